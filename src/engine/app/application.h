@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/base/event.h"
+
+namespace engine {
+
+/// The moments of a launch, in order. The preloaded assets are enabled after the first.
+enum class StartupPhase {
+    SubsystemRegistration,
+    AfterCodeLoaded,
+    BeforeSplashScreen,
+    BeforeSceneLoad,
+    AfterSceneLoad,
+    Count
+};
+
+enum class Reachability { NotReachable, CarrierData, LocalNetwork };
+
+/// The running program and what the system tells it. Listeners and hooks are dropped when the engine stops.
+class Application {
+public:
+    /// Alternates strictly, beginning with true once the first scene has loaded.
+    static inline Event<bool> FocusChanged;
+    /// Minimising pauses. No frames run while paused.
+    static inline Event<bool> PauseChanged;
+    static inline Event<> LowMemory;
+    /// After focus was lost, the pause and every OnApplicationQuit.
+    static inline Event<> Quitting;
+    /// A link was handed to the system, or would have been if there were a desktop.
+    static inline Event<const std::string&> UrlOpened;
+
+    static void AddStartupHook(StartupPhase phase, std::function<void()> hook);
+
+    /// The player's files live here.
+    static const std::filesystem::path& DataPath();
+    /// For files that can be made or fetched again; inside the data folder.
+    static std::filesystem::path CachePath();
+
+    /// True from the start of the engine until it has stopped.
+    static bool IsPlaying();
+    static bool IsHeadless();
+    /// The setting "developmentBuild", which turns on the developers' log lines and tools.
+    static bool IsDevelopmentBuild();
+    static bool HasFocus();
+    static bool IsPaused();
+
+    /// Ends the game after this frame, as closing the window does.
+    static void Quit(int exitCode = 0);
+    static bool IsQuitRequested();
+
+    /// 0 or less follows the display.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// Reachable unless the game was told that it is offline. Callable from any thread.
+    static Reachability InternetReachability();
+    /// Hands an http, https, mailto or market link to the desktop, never through a shell. False for any other.
+    static bool OpenUrl(const std::string& url);
+
+    // What the system, or a script in its place, sends.
+    static void SendFocus(bool hasFocus);
+    static void SendPause(bool isPaused);
+    static void SendLowMemory();
+    static void SendReachability(Reachability reachability);
+
+private:
+    friend class Engine;
+
+    static void Begin(std::filesystem::path dataPath, bool isHeadless);
+    static void RunStartupHooks(StartupPhase phase);
+    static void SendQuit();
+    static int ExitCode();
+    static void End();
+};
+
+}  // namespace engine

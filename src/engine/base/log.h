@@ -1,0 +1,61 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Writes one line to standard error and tells the sinks. Callable from any thread.
+void WriteLog(LogLevel level, std::string_view message);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Error lines written since the process began.
+int LoggedErrorCount();
+
+/// Hears every log line for as long as it lives, on the thread that wrote it. Lines written by a sink reach no sink.
+class LogSink {
+public:
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+
+    explicit LogSink(Listener listener);
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+    ~LogSink();
+
+private:
+    Listener _listener;
+};
+
+/// Runs `work`; an exception is logged under `what` and goes no further. False when it threw.
+template <class Work>
+bool Guarded(std::string_view what, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        LogError("Exception in {}: {}", what, error.what());
+        return false;
+    }
+}
+
+}  // namespace engine

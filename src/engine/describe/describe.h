@@ -1,0 +1,19 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+
+/// Lists, once, what data can reach in a class: its stored fields in order, and the member functions (not overloaded,
+/// with at most one argument) that a scene may wire an event to. It stands last in the class, sees private members, and
+/// takes at most 52; a bigger record is composed from described bases.
+///
+///     DESCRIBE(RevivePopup, (Component), _title, _seconds, OnReviveButton)
+///
+/// Files in JSON use the names exactly. Scene files may leave out a leading underscore, and an attribute `x` that names
+/// no field calls a listed `SetX`.
+#define DESCRIBE(Class, Bases, ...) BOOST_DESCRIBE_CLASS(Class, Bases, (__VA_ARGS__), (), ())
+
+/// Gives an enumeration's names to data and to EnumName(). It follows the enumeration, in the same namespace.
+#define DESCRIBE_ENUM(Enum, ...) BOOST_DESCRIBE_ENUM(Enum, __VA_ARGS__)
+/// The same inside a class.
+#define DESCRIBE_NESTED_ENUM(Enum, ...) BOOST_DESCRIBE_NESTED_ENUM(Enum, __VA_ARGS__)
