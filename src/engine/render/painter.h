@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class Atlas;
+class Window;
+
+/// How a shape is coloured.
+struct Paint {
+    Color color;
+    /// Adds light instead of covering.
+    bool additive = false;
+    SpriteLook look = SpriteLook::Normal;
+    /// With this the tint runs from `color` at the top of the area to here at its bottom.
+    std::optional<Color> bottomColor;
+};
+
+struct MeshVertex {
+    Vec2 position;
+    /// From 0 to 1 over the sprite, y up.
+    Vec2 uv;
+    Color color;
+};
+
+/// Draws shapes in the order given and sends them to the graphics card in as few batches as it can: only a change of
+/// clip or of atlas page ends one. Coordinates have y up and go through the current transform to the screen.
+class Painter {
+public:
+    Painter(Window& window, Atlas& atlas);
+
+    void SetTransform(const Affine& localToScreen);
+    /// In screen coordinates. Nothing lifts the clip.
+    void SetClip(const std::optional<Rect2>& clip);
+    /// Real pixels per local unit, along the axis that is stretched most.
+    float PixelScale() const { return _pixelScale; }
+
+    void DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint = {});
+    /// Of the sprite laid over `area`, only `part`, which goes from 0 to 1 over both.
+    void DrawPart(const Sprite& sprite, const Rect2& area, const Rect2& part, const Paint& paint = {});
+    /// Only the wedge about the middle that begins at `startDegrees` (0 is right, 90 up) and sweeps counter-clockwise,
+    /// or clockwise when negative.
+    void DrawArc(const Sprite& sprite, const Rect2& area, float startDegrees, float sweepDegrees,
+                 const Paint& paint = {});
+    /// Keeps the sprite's borders at `borderScale` units a pixel, or smaller when they do not fit, and stretches the
+    /// rest.
+    void DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint = {}, float borderScale = 1);
+    /// Repeats the sprite from the lower left corner. Tiles off the screen cost nothing.
+    void DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, const Paint& paint = {});
+    /// Triangles, plain when there is no sprite. `spriteSize` is about how large the whole sprite would appear.
+    void DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const MeshVertex> vertices,
+                  std::span<const int> indices, bool additive = false);
+
+    void FillRect(const Rect2& area, const Paint& paint);
+    void DrawLine(Vec2 from, Vec2 to, Color color, float width = 1);
+
+    /// For those who keep pictures of their own in the atlas, as text does.
+    Atlas& GetAtlas() const { return _atlas; }
+    void DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint);
+
+    /// For the render system: around all drawing of one picture.
+    void Begin();
+    void Flush();
+
+private:
+    /// In real pixels, with its colour multiplied by its alpha.
+    struct Vertex {
+        Vec2 position;
+        Rgba32 color;
+        Vec2 uv;
+    };
+
+    const AtlasRegion& RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
+    AtlasRegion PlainRegion() const;
+    void UsePage(int page);
+    void AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top);
+    /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
+    void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
+                  const Paint& paint);
+
+    Window& _window;
+    Atlas& _atlas;
+    Affine _screenToPixels;
+    Affine _localToScreen;
+    Affine _localToPixels;
+    float _pixelScale = 1;
+    std::optional<Rect2> _clip;
+    int _page = 0;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Camera;
+class Painter;
+
+/// Something in the world that cameras draw. While it is disabled or its object inactive, a frame does not touch it.
+class Renderer : public Component {
+public:
+    /// Higher is drawn later. Among equals the younger renderer is.
+    int sortingOrder = 0;
+
+    /// Holds all that it draws, in world coordinates.
+    virtual Rect2 WorldBounds() const = 0;
+
+    /// For the render system: draws the enabled renderers that the camera sees.
+    static void DrawAll(const Camera& camera, Painter& painter);
+
+protected:
+    /// A class that overrides these calls them too.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Sets the painter's transform and draws.
+    virtual void Draw(Painter& painter, const Affine& worldToScreen) const = 0;
+
+private:
+    static constexpr std::size_t NotListed = ~std::size_t{0};
+
+    std::size_t _listIndex = NotListed;
+
+    DESCRIBE(Renderer, (Component), sortingOrder)
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// A picture in memory, in rows from the top.
+struct Bitmap {
+    Vec2i size{0};
+    std::vector<Rgba32> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(Vec2i size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+
+    Rgba32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    Rgba32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+};
+
+/// The screen that the game sees: as large as the window was at launch, in pixels from the bottom left. When the window
+/// is resized it is scaled to fit, between black bars, and still drawn at the display's own density.
+class Screen {
+public:
+    static Vec2i Size();
+    static int Width() { return Size().x; }
+    static int Height() { return Size().y; }
+    /// Width over height.
+    static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+    /// What no notch or system bar covers; on a desktop, everything.
+    static Rect2 SafeArea() { return Rect2::FromCorners(Vec2(0), Size()); }
+    /// In hertz; 60 when unknown.
+    static int RefreshRate();
+    /// 96 when unknown.
+    static float Dpi();
+    /// True when showing a frame waits for the display's next refresh.
+    static bool IsSynchronized();
+
+    /// From the window's coordinates as its events give them, from the top left. A point on a bar lies off the screen.
+    static Vec2 FromWindow(Vec2 point);
+    static Vec2 ToWindow(Vec2 point);
+    static Vec2i WindowSize();
+
+    /// Draws the present state of the game, also when headless. Throws when nothing can draw.
+    static Bitmap Capture();
+    /// The same into a PNG file. Throws when it cannot be written.
+    static void Screenshot(const std::filesystem::path& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/describe/type.h"
+#include "engine/render/atlas_region.h"
+
+namespace engine {
+
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// How a sprite's own colours are treated before the tint.
+enum class SpriteLook {
+    Normal,
+    Grey,
+    Silhouette,  ///< white in the sprite's shape, for shadows, outlines and flashes
+};
+
+/// A picture, kept as SVG and rasterised only when drawn, at about the size it then has. The root element gives its
+/// `width` and `height` in pixels and may give `data-ppu` (pixels per world unit), `data-pivot="x y"` and
+/// `data-border="left bottom right top"`. In the interface a pixel is a canvas unit.
+class Sprite {
+public:
+    static constexpr float DefaultPixelsPerUnit = 20;
+
+    /// The sprite of "art/<name>.svg", the same one each time. Throws LoadError.
+    static SpritePtr Load(std::string_view name);
+    /// Null when there is no such file, and also, with an error logged, when it is damaged.
+    static SpritePtr TryLoad(std::string_view name);
+    /// Throws LoadError.
+    static SpritePtr FromSvg(std::string name, std::string svg);
+    /// Lets go of the loaded sprites that nobody holds, so that the next Load reads the file again.
+    static void ForgetUnused();
+    static void ForgetAll();
+
+    const std::string& Name() const { return _name; }
+    /// In pixels.
+    Vec2 Size() const { return _size; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    /// From 0 to 1, y up.
+    Vec2 Pivot() const { return _pivot; }
+    /// The margins that slicing does not stretch, in pixels: left, bottom, right, top.
+    Vec4 Border() const { return _border; }
+    /// In world units, with the pivot at the origin.
+    const Rect2& Bounds() const { return _bounds; }
+
+private:
+    friend class SpriteImages;
+
+    struct Image {
+        int level;
+        SpriteLook look;
+        AtlasRegion region;
+    };
+
+    Sprite(std::string name, std::string svg);
+
+    std::string _name;
+    std::string _svg;
+    Vec2 _size{0};
+    float _pixelsPerUnit = DefaultPixelsPerUnit;
+    Vec2 _pivot{0.5f};
+    Vec4 _border{0};
+    Rect2 _bounds;
+    mutable std::vector<Image> _images;
+    mutable int _atlasGeneration = 0;
+};
+
+/// A sprite's name; an empty one is no sprite.
+template <>
+struct TextForm<SpritePtr> {
+    static bool Parse(std::string_view text, SpritePtr& value);
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/color.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Shows a sprite in the world, with its pivot at the object's position.
+class SpriteRenderer : public Renderer {
+public:
+    /// A see-through, washed-out look.
+    struct Ghost {
+        /// Multiplies the renderer's own colour.
+        Color tint;
+        /// What the sprite is washed out towards.
+        Color wash;
+    };
+
+    SpritePtr sprite;
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    bool additive = false;
+    /// In local units; zero is the sprite's own. A sprite with borders keeps them as it is stretched.
+    Vec2 size{0};
+    /// How many times the sprite repeats across and up within that size.
+    Vec2 tiling{1};
+    /// The degrees that are cut away: 0 shows all and 360 nothing. What is left runs clockwise from the top.
+    float hiddenArc = 0;
+    std::optional<Ghost> ghost;
+
+    /// What it covers, in its object's coordinates and before flipping.
+    Rect2 LocalBounds() const;
+    Rect2 WorldBounds() const override;
+
+private:
+    Affine Placement() const;
+    void Draw(Painter& painter, const Affine& worldToScreen) const override;
+
+    DESCRIBE(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, additive, size, tiling, hiddenArc)
+};
+
+}  // namespace engine
