@@ -83,6 +83,9 @@ struct Type {
     // Record: the members of its bases come first.
     std::vector<Field> fields;
     std::vector<Method> methods;
+    /// Its public OnBeforeSerialize() and OnAfterDeserialize(), where it has them.
+    void (*beforeWrite)(void* record) = nullptr;
+    void (*afterRead)(void* record) = nullptr;
 
     // Reference. Setting is false, and changes nothing, when the object is not of the target type.
     Object* (*getObject)(const void* value) = nullptr;

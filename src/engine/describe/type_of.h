@@ -77,6 +77,16 @@ concept HasTextForm = requires(T& value) {
 };
 
 template <class T>
+concept HasWriteHook = requires(T& value) {
+    value.OnBeforeSerialize();
+};
+
+template <class T>
+concept HasReadHook = requires(T& value) {
+    value.OnAfterDeserialize();
+};
+
+template <class T>
 T& As(void* value) {
     return *static_cast<T*>(value);
 }
@@ -198,6 +208,8 @@ void DescribeRecord(Type& type) {
         AddFields<T>(type, describe_members<T, mod_any_access | mod_inherited>());
         AddMethods<T>(type, describe_members<T, mod_any_access | mod_inherited | mod_function>());
     }
+    if constexpr (HasWriteHook<T>) type.beforeWrite = [](void* record) { As<T>(record).OnBeforeSerialize(); };
+    if constexpr (HasReadHook<T>) type.afterRead = [](void* record) { As<T>(record).OnAfterDeserialize(); };
 }
 
 template <class T>

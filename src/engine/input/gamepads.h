@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/event.h"
+
+namespace engine {
+
+enum class GamepadId : int {};
+enum class DeviceChange { Added, Removed };
+
+/// The connected pads. Their sticks and buttons are read through InputActions.
+class Gamepads {
+public:
+    /// Told after the list has changed. Pads that were there at launch are added in the first frame.
+    static inline Event<GamepadId, DeviceChange> Changed;
+
+    static std::vector<GamepadId> Connected();
+    static bool IsAnyConnected();
+    /// Only a paired pad drives actions. A pad is paired when it arrives; an unknown one is ignored.
+    static void SetPaired(GamepadId pad, bool paired);
+};
+
+}  // namespace engine
