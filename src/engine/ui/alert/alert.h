@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AlertButton {
+    std::string title;
+    std::function<void()> onClick;
+};
+
+/// A message over everything else that must be answered before the game takes input again. It outlasts scene loads,
+/// and one that comes while another shows waits its turn. Its buttons are the objects "AlertAccept" and "AlertCancel".
+struct Alert {
+    std::string title;
+    std::string message;
+    /// The main answer, and perhaps a second that declines. Without any there is an "OK". Escape picks the last.
+    std::vector<AlertButton> buttons;
+    /// After the chosen button's callback.
+    std::function<void()> onDismiss;
+
+    static void Show(Alert alert);
+    static bool IsShowing();
+};
+
+}  // namespace engine
