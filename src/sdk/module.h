@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sdk {
+
+void RegisterClasses();
+void AddStartupHooks();
+
+}  // namespace sdk
