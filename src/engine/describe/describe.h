@@ -13,6 +13,11 @@
 /// no field calls a listed `SetX`.
 #define DESCRIBE(Class, Bases, ...) BOOST_DESCRIBE_CLASS(Class, Bases, (__VA_ARGS__), (), ())
 
+/// The same with two bracketed lists. The fields of the second are read like any other, but the core library's JSON
+/// writer leaves them out.
+#define DESCRIBE_WITH_UNWRITTEN(Class, Bases, Written, Unwritten) \
+    BOOST_DESCRIBE_CLASS(Class, Bases, Written, (), Unwritten)
+
 /// Gives an enumeration's names to data and to EnumName(). It follows the enumeration, in the same namespace.
 #define DESCRIBE_ENUM(Enum, ...) BOOST_DESCRIBE_ENUM(Enum, __VA_ARGS__)
 /// The same inside a class.

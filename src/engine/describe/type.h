@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct Field {
     std::string_view name;
     TypeGetter type;
     void* (*address)(void* record);
+    /// False for a member of DESCRIBE_WITH_UNWRITTEN's second list.
+    bool isWritten = true;
 
     void* In(void* record) const { return address(record); }
     const void* In(const void* record) const { return address(const_cast<void*>(record)); }
@@ -61,6 +64,11 @@ struct Type {
 
     /// Assignment; null for types that have none.
     void (*copy)(void* to, const void* from) = nullptr;
+    /// Lends `use` a default value for the length of the call; null for types that have none or cannot be assigned.
+    void (*withDefault)(const std::function<void(void* value)>& use) = nullptr;
+    /// Its public ReadJson and WriteJson, where it has them. `json` points at what ReadJson takes.
+    bool (*readJson)(void* value, const void* json) = nullptr;
+    std::string (*writeJson)(const void* value, bool pretty) = nullptr;
     /// Reads the one-line form that scene files use; null for types that have none.
     bool (*parse)(std::string_view text, void* value) = nullptr;
 
@@ -68,6 +76,7 @@ struct Type {
     std::int64_t (*getInteger)(const void* value) = nullptr;
     bool (*setInteger)(void* value, std::int64_t number) = nullptr;
     std::span<const Enumerator> enumerators;
+    bool isUnsigned = false;
 
     // Float
     double (*getFloat)(const void* value) = nullptr;
@@ -79,6 +88,11 @@ struct Type {
     std::size_t (*count)(const void* value) = nullptr;
     void (*reset)(void* value, std::size_t count) = nullptr;
     void* (*item)(void* value, std::size_t index) = nullptr;
+
+    // Opaque containers of `element`s: maps, and sets and queues, which have no key.
+    TypeGetter key = nullptr;
+    void (*forEach)(const void* value, const std::function<void(const void* key, const void* item)>& visit) = nullptr;
+    void (*insert)(void* value, const void* key, const void* item) = nullptr;
 
     // Record: the members of its bases come first.
     std::vector<Field> fields;

@@ -87,6 +87,27 @@ concept HasReadHook = requires(T& value) {
 };
 
 template <class T>
+concept IsMap = std::is_copy_assignable_v<typename T::mapped_type> && requires(T& map, typename T::key_type key) {
+    map[key] = std::declval<const typename T::mapped_type&>();
+};
+
+template <class T>
+concept IsSetOrQueue =
+    !IsMap<T> && std::is_copy_assignable_v<typename T::value_type> && requires(T & items, typename T::value_type item) {
+    items.insert(items.end(), item);
+};
+
+template <class T>
+concept ReadsJson = requires {
+    &T::ReadJson;
+};
+
+template <class T>
+concept WritesJson = requires(const T& value) {
+    value.WriteJson(true);
+};
+
+template <class T>
 T& As(void* value) {
     return *static_cast<T*>(value);
 }
@@ -102,6 +123,7 @@ bool ParseVector(const Type& type, std::string_view text, void* value);
 template <class T>
 void DescribeInteger(Type& type) {
     using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    type.isUnsigned = std::is_unsigned_v<Number>;
     type.getInteger = [](const void* value) { return static_cast<std::int64_t>(As<T>(value)); };
     type.setInteger = [](void* value, std::int64_t number) {
         if (static_cast<std::int64_t>(static_cast<Number>(number)) != number) return false;
@@ -140,6 +162,29 @@ void DescribeNullable(Type& type) {
     };
 }
 
+template <class T>
+void DescribeMap(Type& type) {
+    type.key = &TypeOf<typename T::key_type>;
+    type.element = &TypeOf<typename T::mapped_type>;
+    type.forEach = [](const void* value, const std::function<void(const void*, const void*)>& visit) {
+        for (const auto& [key, item] : As<T>(value)) visit(&key, &item);
+    };
+    type.insert = [](void* value, const void* key, const void* item) {
+        As<T>(value)[As<typename T::key_type>(key)] = As<typename T::mapped_type>(item);
+    };
+}
+
+template <class T>
+void DescribeSetOrQueue(Type& type) {
+    type.element = &TypeOf<typename T::value_type>;
+    type.forEach = [](const void* value, const std::function<void(const void*, const void*)>& visit) {
+        for (const auto& item : As<T>(value)) visit(nullptr, &item);
+    };
+    type.insert = [](void* value, const void*, const void* item) {
+        As<T>(value).insert(As<T>(value).end(), As<typename T::value_type>(item));
+    };
+}
+
 template <class Target>
 void DescribeReference(Type& type, std::type_identity<Ref<Target>>) {
     type.kind = Type::Kind::Reference;
@@ -156,9 +201,9 @@ void DescribeReference(Type& type, std::type_identity<Ref<Target>>) {
 }
 
 template <class T, auto Pointer>
-Field MakeField(std::string_view name) {
+Field MakeField(std::string_view name, bool isWritten = true) {
     using Member = std::remove_cvref_t<decltype(std::declval<T&>().*Pointer)>;
-    return {name, &TypeOf<Member>, [](void* record) -> void* { return &(As<T>(record).*Pointer); }};
+    return {name, &TypeOf<Member>, [](void* record) -> void* { return &(As<T>(record).*Pointer); }, isWritten};
 }
 
 template <class Result, class Class, class Argument>
@@ -185,7 +230,9 @@ Method MakeMethod(std::string_view name) {
 
 template <class T, template <class...> class List, class... Members>
 void AddFields([[maybe_unused]] Type& type, List<Members...>) {
-    (type.fields.push_back(MakeField<T, Members::pointer>(Members::name)), ...);
+    (type.fields.push_back(
+         MakeField<T, Members::pointer>(Members::name, Members::modifiers & boost::describe::mod_public)),
+     ...);
 }
 
 template <class T, template <class...> class List, class... Members>
@@ -238,6 +285,22 @@ void DescribeKind(Type& type) {
         type.kind = Wiring;
     } else if constexpr (IsVec<T> || std::is_same_v<T, Color> || boost::describe::has_describe_members<T>::value) {
         DescribeRecord<T>(type);
+    } else if constexpr (IsMap<T>) {
+        DescribeMap<T>(type);
+    } else if constexpr (IsSetOrQueue<T>) {
+        DescribeSetOrQueue<T>(type);
+    }
+}
+
+template <class T>
+void DescribeOwnJson([[maybe_unused]] Type& type) {
+    if constexpr (ReadsJson<T>) {
+        type.readJson = [](void* value, const void* json) {
+            return As<T>(value).ReadJson(As<decltype(ArgumentOf(&T::ReadJson))>(json));
+        };
+    }
+    if constexpr (WritesJson<T>) {
+        type.writeJson = [](const void* value, bool pretty) { return As<T>(value).WriteJson(pretty); };
     }
 }
 
@@ -245,8 +308,15 @@ template <class T>
 Type MakeType() {
     Type type{.name = TypeName<T>(), .size = sizeof(T)};
     DescribeKind<T>(type);
+    DescribeOwnJson<T>(type);
     if constexpr (std::is_copy_assignable_v<T>) {
         type.copy = [](void* to, const void* from) { As<T>(to) = As<T>(from); };
+        if constexpr (std::is_default_constructible_v<T>) {
+            type.withDefault = [](const std::function<void(void*)>& use) {
+                T value = T();
+                use(&value);
+            };
+        }
     }
     if constexpr (HasTextForm<T>) {
         type.parse = [](std::string_view text, void* value) { return TextForm<T>::Parse(text, As<T>(value)); };
