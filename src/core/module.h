@@ -1,0 +1,8 @@
+#pragma once
+
+namespace core {
+
+void RegisterClasses();
+void AddStartupHooks();
+
+}  // namespace core

@@ -1,0 +1,21 @@
+#include "core/runtime/komponent.h"
+
+#include "core/foundation/konsole.h"
+#include "engine/app/application.h"
+#include "engine/scene/templates.h"
+
+namespace core {
+
+void Komponent::DebugLog(std::string_view message) const {
+    if (engine::Application::IsDevelopmentBuild()) Konsole::Log(message, this);
+}
+
+void Komponent::SpawnLocal(const engine::SceneObject* original) const {
+    if (original) engine::Instantiate(*original, Owner().Position(), Owner().Rotation() * original->Rotation());
+}
+
+void Komponent::SpawnWorld(const engine::SceneObject* original) const {
+    if (original) engine::Instantiate(*original, original->Position(), original->Rotation());
+}
+
+}  // namespace core
