@@ -37,6 +37,7 @@ public:
 private:
     friend class RoutineScheduler;
     friend class DelayedCalls;
+    friend class World;
 
     static inline double _now = 0;
     static inline double _unscaledNow = 0;

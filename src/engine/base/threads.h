@@ -11,7 +11,8 @@ public:
     static void Run(std::function<void()> work);
     /// Runs `work` on a worker and then `done` on the main thread, at the start of a later frame.
     static void Run(std::function<void()> work, std::function<void()> done);
-    /// Blocks until all work, also work started meanwhile, has ended.
+    /// Blocks until all work, also work started meanwhile, has ended. On virtual time work runs only during this call,
+    /// one piece after another, so that a run repeats exactly.
     static void WaitUntilIdle();
 };
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class EventWiring;
 class Object;
 struct Type;
 
@@ -104,6 +105,9 @@ struct Type {
     // Reference. Setting is false, and changes nothing, when the object is not of the target type.
     Object* (*getObject)(const void* value) = nullptr;
     bool (*setObject)(void* value, Object* object) = nullptr;
+
+    // Wiring
+    EventWiring& (*wiring)(void* value) = nullptr;
 
     const void* Item(const void* value, std::size_t index) const { return item(const_cast<void*>(value), index); }
     /// By its exact name; null when there is none.

@@ -19,8 +19,6 @@
 
 namespace engine {
 
-class EventWiring;
-
 /// The description of `T`. Every type that its fields name must be complete here, so use it in source files.
 template <class T>
 const Type& TypeOf();
@@ -283,6 +281,7 @@ void DescribeKind(Type& type) {
         DescribeReference(type, std::type_identity<T>());
     } else if constexpr (std::is_base_of_v<EventWiring, T>) {
         type.kind = Wiring;
+        type.wiring = [](void* value) -> EventWiring& { return As<T>(value); };
     } else if constexpr (IsVec<T> || std::is_same_v<T, Color> || boost::describe::has_describe_members<T>::value) {
         DescribeRecord<T>(type);
     } else if constexpr (IsMap<T>) {

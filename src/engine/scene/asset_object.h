@@ -36,7 +36,7 @@ public:
     virtual void OnDestroy() {}
 
 private:
-    friend class World;
+    friend class AssetStore;
 
     void RequestDestroy() override;
 

@@ -46,4 +46,7 @@ private:
     static void Add(const RegisteredClass& entry);
 };
 
+/// A component by its class and its object, for messages.
+std::string Identify(const Component& component);
+
 }  // namespace engine

@@ -93,7 +93,9 @@ private:
     friend class World;
 
     static void RunPendingLoads();
-    static Scene& Activate(std::unique_ptr<Scene> scene, LoadSceneMode mode);
+    static void Begin();
+    static void End();
+    static void Empty(Scene& scene);
     static void Remove(Scene& scene);
 };
 

@@ -133,8 +133,9 @@ public:
 private:
     friend class Component;
     friend class Scene;
+    friend class Scenes;
     friend class World;
-    friend class SceneBuilder;
+    friend class Detached;
 
     explicit SceneObject(std::string name);
 
@@ -152,8 +153,10 @@ private:
     void Link(SceneObject* parent, Scene* scene);
     void Unlink();
     void Notify(void (Component::*callback)(), const char* callbackName);
+    static void RefreshActivity(std::span<SceneObject* const> objects);
     void RefreshActivity();
-    void MarkActivity(bool parentIsActive, std::vector<Ref<Component>>& touched);
+    void MarkActivity(bool parentIsActive);
+    void MarkDying(std::vector<Ref<Component>>& components);
     void RequestDestroy() override;
     void DestroyNow();
 

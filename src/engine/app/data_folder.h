@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+/// Makes a data folder and holds it for this process alone, so that two programs never write over each other's saves.
+/// The system lets go of it when the process dies.
+class DataFolderLock {
+public:
+    /// Throws, with a message for the player, when the folder cannot be written or is in use.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    DataFolderLock(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int _descriptor;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/engine.h"
+
+#include <random>
+#include <thread>
+
+#include "engine/app/application.h"
+#include "engine/app/data_folder.h"
+#include "engine/app/project.h"
+#include "engine/app/settings.h"
+#include "engine/assets/resources.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/base/threads.h"
+#include "engine/describe/type_of.h"
+#include "engine/module.h"
+#include "engine/scene/asset_object.h"
+#include "engine/scene/loading/field_reader.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+/// The systems, in the order they come up. They stop in the opposite order, after every object is gone.
+struct Engine::Systems {
+    /// What all the others stand on: the data folder, the clocks, the assets and an empty world.
+    class Ground {
+    public:
+        explicit Ground(const EngineOptions& options) : _lock(options.dataPath) {
+            Resources::UnmountAll();
+            if (!Resources::Mount(options.assetsPath)) {
+                throw LoadError(fmt::format("{}: cannot open the assets", options.assetsPath.string()));
+            }
+            Project::Current() = {};
+            LoadRecord("project.xml", TypeOf<Project>(), &Project::Current());
+            Settings::Load(options.dataPath / "settings.json");
+
+            Time::Restart(options.virtualTime);
+            WallClock::UseSystemTime();
+            if (options.unixTime || options.virtualTime) WallClock::Set(options.unixTime.value_or(WallClock::UnixSeconds()));
+            Random::Seed(options.seed ? *options.seed : std::random_device()());
+
+            RegisterClasses();
+            Application::Begin(std::filesystem::absolute(options.dataPath), options.headless);
+            World::Begin();
+        }
+
+        ~Ground() {
+            StopWorld();
+            Application::End();
+            Time::Restart(false);
+            WallClock::UseSystemTime();
+        }
+
+        static void StopWorld() {
+            ThreadPool::WaitUntilIdle();
+            World::End();
+            ThreadPool::WaitUntilIdle();
+            MainThread::DropPosted();
+        }
+
+    private:
+        DataFolderLock _lock;
+    };
+
+    explicit Systems(const EngineOptions& options) : ground(options) {}
+    ~Systems() { Ground::StopWorld(); }
+
+    Ground ground;
+    double lastFrameAt = 0;
+};
+
+Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {}
+
+Engine::~Engine() { Close(); }
+
+void Engine::Launch() {
+    Application::RunStartupHooks(StartupPhase::SubsystemRegistration);
+    for (const std::string& path : Project::Current().preloaded) AssetObject::Load(path);
+    Application::RunStartupHooks(StartupPhase::AfterCodeLoaded);
+    Application::RunStartupHooks(StartupPhase::BeforeSplashScreen);
+    Application::RunStartupHooks(StartupPhase::BeforeSceneLoad);
+    if (!Project::Current().scenes.empty()) Scenes::LoadNow(Project::Current().scenes.front());
+    Application::RunStartupHooks(StartupPhase::AfterSceneLoad);
+    Application::SendFocus(true);
+    _systems->lastFrameAt = Time::RealNow();
+}
+
+void Engine::RunFrame() {
+    if (Time::IsVirtual()) {
+        ThreadPool::WaitUntilIdle();
+        World::RunPhase(FramePhase::Settle);
+        ThreadPool::WaitUntilIdle();
+    }
+    const double now = Time::RealNow();
+    const auto elapsed = static_cast<float>(now - std::exchange(_systems->lastFrameAt, now));
+    if (Application::IsPaused()) {
+        Time::PassVirtualTime(VirtualFrameTime);
+        World::RunPhase(FramePhase::Input);
+        return;
+    }
+    Time::Advance(Time::IsVirtual() ? VirtualFrameTime : elapsed);
+    World::RunFrame();
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    constexpr int DefaultRate = 60;
+    constexpr int PausedRate = 10;
+
+    Clock::time_point next = Clock::now();
+    while (!Application::IsQuitRequested()) {
+        RunFrame();
+        const int target = Application::TargetFrameRate();
+        const int rate = Application::IsPaused() ? PausedRate : target > 0 ? target : DefaultRate;
+        next = std::max(next + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+        std::this_thread::sleep_until(next);
+    }
+}
+
+int Engine::Close() {
+    Application::SendQuit();
+    return Application::ExitCode();
+}
+
+}  // namespace engine
