@@ -36,7 +36,8 @@ struct Engine::Systems {
 
             Time::Restart(options.virtualTime);
             WallClock::UseSystemTime();
-            if (options.unixTime || options.virtualTime) WallClock::Set(options.unixTime.value_or(WallClock::UnixSeconds()));
+            if (options.unixTime || options.virtualTime)
+                WallClock::Set(options.unixTime.value_or(WallClock::UnixSeconds()));
             Random::Seed(options.seed ? *options.seed : std::random_device()());
 
             RegisterClasses();
@@ -71,7 +72,9 @@ struct Engine::Systems {
 
 Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {}
 
-Engine::~Engine() { Close(); }
+Engine::~Engine() {
+    Close();
+}
 
 void Engine::Launch() {
     Application::RunStartupHooks(StartupPhase::SubsystemRegistration);

@@ -45,19 +45,45 @@ void Application::AddStartupHook(StartupPhase phase, std::function<void()> hook)
     state.hooks[static_cast<std::size_t>(phase)].push_back(std::move(hook));
 }
 
-const std::filesystem::path& Application::DataPath() { return state.dataPath; }
-std::filesystem::path Application::CachePath() { return state.dataPath / "cache"; }
-bool Application::IsPlaying() { return state.isPlaying; }
-bool Application::IsHeadless() { return state.isHeadless; }
-bool Application::IsDevelopmentBuild() { return Settings::GetBool("developmentBuild"); }
-bool Application::HasFocus() { return state.hasFocus; }
-bool Application::IsPaused() { return state.isPaused; }
-bool Application::IsQuitRequested() { return state.isQuitRequested; }
-int Application::ExitCode() { return state.exitCode; }
-int Application::TargetFrameRate() { return state.targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { state.targetFrameRate = framesPerSecond; }
-Reachability Application::InternetReachability() { return currentReachability; }
-void Application::SendReachability(Reachability reachability) { currentReachability = reachability; }
+const std::filesystem::path& Application::DataPath() {
+    return state.dataPath;
+}
+std::filesystem::path Application::CachePath() {
+    return state.dataPath / "cache";
+}
+bool Application::IsPlaying() {
+    return state.isPlaying;
+}
+bool Application::IsHeadless() {
+    return state.isHeadless;
+}
+bool Application::IsDevelopmentBuild() {
+    return Settings::GetBool("developmentBuild");
+}
+bool Application::HasFocus() {
+    return state.hasFocus;
+}
+bool Application::IsPaused() {
+    return state.isPaused;
+}
+bool Application::IsQuitRequested() {
+    return state.isQuitRequested;
+}
+int Application::ExitCode() {
+    return state.exitCode;
+}
+int Application::TargetFrameRate() {
+    return state.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    state.targetFrameRate = framesPerSecond;
+}
+Reachability Application::InternetReachability() {
+    return currentReachability;
+}
+void Application::SendReachability(Reachability reachability) {
+    currentReachability = reachability;
+}
 
 void Application::Quit(int exitCode) {
     state.isQuitRequested = true;
@@ -90,7 +116,9 @@ void Application::SendPause(bool isPaused) {
     PauseChanged.InvokeGuarded("a pause listener", isPaused);
 }
 
-void Application::SendLowMemory() { LowMemory.InvokeGuarded("a low-memory listener"); }
+void Application::SendLowMemory() {
+    LowMemory.InvokeGuarded("a low-memory listener");
+}
 
 void Application::SendQuit() {
     if (std::exchange(state.hasQuit, true)) return;

@@ -25,12 +25,14 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     }
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
-        throw std::runtime_error(
-            fmt::format("the data folder {} is in use by another game. Close that one, or choose another with --data-dir.",
-                        folder.string()));
+        throw std::runtime_error(fmt::format(
+            "the data folder {} is in use by another game. Close that one, or choose another with --data-dir.",
+            folder.string()));
     }
 }
 
-DataFolderLock::~DataFolderLock() { close(_descriptor); }
+DataFolderLock::~DataFolderLock() {
+    close(_descriptor);
+}
 
 }  // namespace engine

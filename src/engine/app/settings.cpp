@@ -41,7 +41,9 @@ std::string Settings::Get(std::string_view key, std::string_view fallback) {
     return found == values.end() ? std::string(fallback) : found->second;
 }
 
-bool Settings::GetBool(std::string_view key, bool fallback) { return Get(key, fallback ? "true" : "") == "true"; }
+bool Settings::GetBool(std::string_view key, bool fallback) {
+    return Get(key, fallback ? "true" : "") == "true";
+}
 
 void Settings::Set(std::string_view key, std::string value) {
     const std::lock_guard lock(mutex);

@@ -13,9 +13,19 @@ namespace {
 constexpr PHYSFS_sint64 LargestFile = 64 << 20;
 
 /// Starts PhysicsFS on first use; it stays up until the process ends.
-void Start() { [[maybe_unused]] static const bool started = PHYSFS_init(nullptr); }
+void Start() {
+    [[maybe_unused]] static const bool started = PHYSFS_init(nullptr);
+}
 
 }  // namespace
+
+std::filesystem::path Resources::FindShipped() {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    for (auto folder = program.parent_path(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "assets/project.xml")) return folder / "assets";
+    }
+    throw LoadError(fmt::format("assets/project.xml: not found beside or above {}", program.string()));
+}
 
 bool Resources::Mount(const std::filesystem::path& source, const std::string& mountPoint) {
     Start();

@@ -19,6 +19,9 @@ public:
 /// out of it. Reading is safe from any thread.
 class Resources {
 public:
+    /// The "assets" folder beside the running program or above it. Throws LoadError.
+    static std::filesystem::path FindShipped();
+
     /// Lays a folder or a zip file over the tree, at its top or under `mountPoint`. False when it cannot be opened.
     static bool Mount(const std::filesystem::path& source, const std::string& mountPoint = "");
     static void Unmount(const std::filesystem::path& source);

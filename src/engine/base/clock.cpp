@@ -9,7 +9,9 @@ namespace {
 
 using Duration = std::chrono::duration<double>;
 
-double SteadySeconds() { return Duration(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double SteadySeconds() {
+    return Duration(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 std::atomic<bool> isVirtualTime;
 std::atomic<double> virtualSeconds;
@@ -21,9 +23,13 @@ std::atomic<double> wallClockSetAt;
 
 }  // namespace
 
-double Time::RealNow() { return isVirtualTime ? virtualSeconds.load() : SteadySeconds() - launchSeconds; }
+double Time::RealNow() {
+    return isVirtualTime ? virtualSeconds.load() : SteadySeconds() - launchSeconds;
+}
 
-bool Time::IsVirtual() { return isVirtualTime; }
+bool Time::IsVirtual() {
+    return isVirtualTime;
+}
 
 void Time::Restart(bool isVirtual) {
     isVirtualTime = isVirtual;
@@ -46,7 +52,9 @@ void Time::Advance(float seconds) {
     PassVirtualTime(seconds);
 }
 
-void Time::PassVirtualTime(double seconds) { virtualSeconds += seconds; }
+void Time::PassVirtualTime(double seconds) {
+    virtualSeconds += seconds;
+}
 
 std::chrono::system_clock::time_point WallClock::Now() {
     using namespace std::chrono;
@@ -65,6 +73,8 @@ void WallClock::Set(std::int64_t unixSeconds) {
     isWallClockSet = true;
 }
 
-void WallClock::UseSystemTime() { isWallClockSet = false; }
+void WallClock::UseSystemTime() {
+    isWallClockSet = false;
+}
 
 }  // namespace engine

@@ -7,14 +7,15 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"aqua", "#0FF"},      {"black", "#000"},     {"blue", "#00F"},      {"brown", "#A52A2A"},
-    {"cyan", "#0FF"},      {"fuchsia", "#F0F"},   {"gray", "#808080"},   {"green", "#008000"},
-    {"grey", "#808080"},   {"lime", "#0F0"},      {"magenta", "#F0F"},   {"maroon", "#800000"},
-    {"navy", "#000080"},   {"olive", "#808000"},  {"orange", "#FFA500"}, {"purple", "#800080"},
-    {"red", "#F00"},       {"silver", "#C0C0C0"}, {"teal", "#008080"},   {"white", "#FFF"},
+    {"aqua", "#0FF"},      {"black", "#000"},     {"blue", "#00F"},      {"brown", "#A52A2A"}, {"cyan", "#0FF"},
+    {"fuchsia", "#F0F"},   {"gray", "#808080"},   {"green", "#008000"},  {"grey", "#808080"},  {"lime", "#0F0"},
+    {"magenta", "#F0F"},   {"maroon", "#800000"}, {"navy", "#000080"},   {"olive", "#808000"}, {"orange", "#FFA500"},
+    {"purple", "#800080"}, {"red", "#F00"},       {"silver", "#C0C0C0"}, {"teal", "#008080"},  {"white", "#FFF"},
     {"yellow", "#FF0"}};
 
-std::uint8_t ToByte(float channel) { return SaturatingCast<std::uint8_t>(channel * 255 + 0.5f); }
+std::uint8_t ToByte(float channel) {
+    return SaturatingCast<std::uint8_t>(channel * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -47,7 +48,9 @@ std::optional<Color> Color::FromHtml(std::string_view text) {
     return FromBytes({channels[0], channels[1], channels[2], channels[3]});
 }
 
-Rgba32 Color::Bytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Rgba32 Color::Bytes() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
 
 void Color::ToHsv(float& hue, float& saturation, float& value) const {
     value = std::max({r, g, b});

@@ -9,8 +9,12 @@
 namespace engine {
 namespace {
 
-unsigned char* Bytes(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
-const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 std::string Digest(const EVP_MD* algorithm, std::string_view bytes) {
     std::string digest(EVP_MD_get_size(algorithm), '\0');
@@ -22,8 +26,12 @@ std::string Digest(const EVP_MD* algorithm, std::string_view bytes) {
 
 }  // namespace
 
-std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
-std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Md5(std::string_view bytes) {
+    return Digest(EVP_md5(), bytes);
+}
+std::string Sha256(std::string_view bytes) {
+    return Digest(EVP_sha256(), bytes);
+}
 
 std::string ToHex(std::string_view bytes) {
     constexpr std::string_view Digits = "0123456789abcdef";

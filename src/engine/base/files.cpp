@@ -14,11 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags, mode_t mode = 0) : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    OpenFile(const fs::path& path, int flags, mode_t mode = 0)
+        : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (*this) close(_descriptor);
@@ -91,7 +94,8 @@ std::error_code WriteFile(const fs::path& path, std::string_view bytes, const Wr
 void SetAside(const fs::path& path) {
     std::error_code error;
     fs::path aside = fs::path(path) += ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fs::path(path) += fmt::format(".damaged{}", number);
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fs::path(path) += fmt::format(".damaged{}", number);
     fs::rename(path, aside, error);
     if (error) {
         LogError("{} is damaged and could not be set aside: {}", path.string(), error.message());
@@ -101,7 +105,8 @@ void SetAside(const fs::path& path) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
 }
 
 std::string EscapeFileName(std::string_view name) {

@@ -43,7 +43,9 @@ void WriteLog(LogLevel level, std::string_view message) {
     sinks.isDelivering = false;
 }
 
-int LoggedErrorCount() { return errorCount; }
+int LoggedErrorCount() {
+    return errorCount;
+}
 
 LogSink::LogSink(Listener listener) : _listener(std::move(listener)) {
     const std::lock_guard lock(AllSinks().mutex);

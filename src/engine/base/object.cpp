@@ -35,7 +35,9 @@ Object::Object() {
     _id = slots.occupants[_slot] = ++slots.lastId;
 }
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+    Expire();
+}
 
 const std::string& Object::Name() const {
     static const std::string none;

@@ -87,7 +87,9 @@ std::vector<std::function<void()>> TakePosted() {
 
 }  // namespace
 
-void ThreadPool::Run(std::function<void()> work) { Pool().Add(std::move(work)); }
+void ThreadPool::Run(std::function<void()> work) {
+    Pool().Add(std::move(work));
+}
 
 void ThreadPool::Run(std::function<void()> work, std::function<void()> done) {
     Run([work = std::move(work), done = std::move(done)]() mutable {
@@ -96,9 +98,13 @@ void ThreadPool::Run(std::function<void()> work, std::function<void()> done) {
     });
 }
 
-void ThreadPool::WaitUntilIdle() { Pool().WaitUntilIdle(); }
+void ThreadPool::WaitUntilIdle() {
+    Pool().WaitUntilIdle();
+}
 
-bool MainThread::IsCurrent() { return std::this_thread::get_id() == mainThreadId; }
+bool MainThread::IsCurrent() {
+    return std::this_thread::get_id() == mainThreadId;
+}
 
 void MainThread::Post(std::function<void()> action) {
     const std::lock_guard lock(postedMutex);
@@ -109,6 +115,8 @@ void MainThread::RunPosted() {
     for (const auto& action : TakePosted()) Guarded("a posted action", action);
 }
 
-void MainThread::DropPosted() { TakePosted(); }
+void MainThread::DropPosted() {
+    TakePosted();
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/base/unicode.h"
 
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
-#include <unicode/locid.h>
 #include <unicode/utf8.h>
 
 namespace engine {
@@ -62,8 +62,14 @@ std::string_view Utf16Prefix(std::string_view utf8, std::size_t units) {
     return utf8.substr(0, end);
 }
 
-std::string ToUpper(std::string_view utf8, const char* language) { return FromIcu(ToIcu(utf8).toUpper(language)); }
-std::string ToLower(std::string_view utf8, const char* language) { return FromIcu(ToIcu(utf8).toLower(language)); }
-bool IsWhiteSpace(char32_t codePoint) { return u_isUWhiteSpace(static_cast<UChar32>(codePoint)); }
+std::string ToUpper(std::string_view utf8, const char* language) {
+    return FromIcu(ToIcu(utf8).toUpper(language));
+}
+std::string ToLower(std::string_view utf8, const char* language) {
+    return FromIcu(ToIcu(utf8).toLower(language));
+}
+bool IsWhiteSpace(char32_t codePoint) {
+    return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
+}
 
 }  // namespace engine

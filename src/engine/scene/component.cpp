@@ -7,13 +7,17 @@
 
 namespace engine {
 
-const std::string& Component::Name() const { return _owner ? _owner->Name() : Object::Name(); }
+const std::string& Component::Name() const {
+    return _owner ? _owner->Name() : Object::Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && _owner) Refresh();
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _owner && _owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _owner && _owner->ActiveInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (_isFinished || !_owner->ActiveInHierarchy()) {
@@ -31,11 +35,19 @@ void Component::ScheduleCall(MethodKey method, std::function<void()> call, float
     DelayedCalls::Add(*this, method, std::move(call), delay, interval);
 }
 
-void Component::CancelInvoke() { DelayedCalls::Cancel(*this, std::nullopt); }
-void Component::CancelCalls(MethodKey method) { DelayedCalls::Cancel(*this, method); }
-bool Component::HasCall(MethodKey method) const { return DelayedCalls::Has(*this, method); }
+void Component::CancelInvoke() {
+    DelayedCalls::Cancel(*this, std::nullopt);
+}
+void Component::CancelCalls(MethodKey method) {
+    DelayedCalls::Cancel(*this, method);
+}
+bool Component::HasCall(MethodKey method) const {
+    return DelayedCalls::Has(*this, method);
+}
 
-void Component::RequestDestroy() { World::DestroyLater(*this); }
+void Component::RequestDestroy() {
+    World::DestroyLater(*this);
+}
 
 void Component::Refresh() {
     if (!_isAwake && !_isFinished && _owner->ActiveInHierarchy()) {

@@ -30,7 +30,8 @@ void DelayedCalls::Cancel(const Component& owner, std::optional<MethodKey> metho
 }
 
 bool DelayedCalls::Has(const Component& owner, MethodKey method) {
-    return std::ranges::any_of(calls, [&](const auto& entry) { return entry.owner == &owner && entry.method == method; });
+    return std::ranges::any_of(calls,
+                               [&](const auto& entry) { return entry.owner == &owner && entry.method == method; });
 }
 
 void DelayedCalls::Run() {
@@ -53,6 +54,8 @@ void DelayedCalls::Run() {
     std::erase_if(calls, [](const DelayedCall& entry) { return !entry.owner; });
 }
 
-void DelayedCalls::Clear() { calls.clear(); }
+void DelayedCalls::Clear() {
+    calls.clear();
+}
 
 }  // namespace engine

@@ -115,7 +115,9 @@ void RoutineScheduler::Resume(Moment moment) {
     std::erase_if(routines, [](const auto& routine) { return !routine->owner; });
 }
 
-void RoutineScheduler::Clear() { routines.clear(); }
+void RoutineScheduler::Clear() {
+    routines.clear();
+}
 
 void RoutineScheduler::BeginWait(RunningRoutine& routine, Wait wait) {
     routine.waitKind = wait.kind;

@@ -62,14 +62,18 @@ Scene& Scenes::LoadNow(std::string_view name, LoadSceneMode mode) {
     return scene;
 }
 
-Scene& Scenes::Active() { return *active; }
+Scene& Scenes::Active() {
+    return *active;
+}
 
 void Scenes::SetActive(Scene& scene) {
     Scene* const previous = std::exchange(active, &scene);
     if (previous != &scene) ActiveSceneChanged.InvokeGuarded("a scene listener", previous, &scene);
 }
 
-Scene& Scenes::Kept() { return *Ref<Scene>(kept.get()); }
+Scene& Scenes::Kept() {
+    return *Ref<Scene>(kept.get());
+}
 
 Scene* Scenes::Find(std::string_view name) {
     const auto found = std::ranges::find(loaded, name, &Scene::Name);

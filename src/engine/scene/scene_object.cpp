@@ -29,7 +29,9 @@ SceneObject* FindActive(const Predicate& matches) {
     return nullptr;
 }
 
-float DividedOr(float dividend, float divisor, float fallback) { return divisor == 0 ? fallback : dividend / divisor; }
+float DividedOr(float dividend, float divisor, float fallback) {
+    return divisor == 0 ? fallback : dividend / divisor;
+}
 
 }  // namespace
 
@@ -58,15 +60,21 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
     return FindActive([tag](const SceneObject& object) { return object._tag == tag; });
 }
 
-std::string SceneObject::Path() const { return _parent ? _parent->Path() + '/' + _name : _name; }
+std::string SceneObject::Path() const {
+    return _parent ? _parent->Path() + '/' + _name : _name;
+}
 
 void SceneObject::SetActive(bool active) {
     if (std::exchange(_active, active) != active) RefreshActivity();
 }
 
-Scene* SceneObject::GetScene() const { return _parent ? _parent->GetScene() : _scene; }
+Scene* SceneObject::GetScene() const {
+    return _parent ? _parent->GetScene() : _scene;
+}
 
-void SceneObject::KeepAcrossScenes() { MoveToScene(Scenes::Kept()); }
+void SceneObject::KeepAcrossScenes() {
+    MoveToScene(Scenes::Kept());
+}
 
 void SceneObject::MoveToScene(Scene& scene) {
     SetParent(nullptr);
@@ -140,7 +148,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component, const Compo
     return attached;
 }
 
-std::vector<SceneObject*>& SceneObject::Siblings() const { return _parent ? _parent->_children : _scene->_roots; }
+std::vector<SceneObject*>& SceneObject::Siblings() const {
+    return _parent ? _parent->_children : _scene->_roots;
+}
 
 void SceneObject::Link(SceneObject* parent, Scene* scene) {
     _parent = parent;
@@ -163,7 +173,9 @@ void SceneObject::Notify(void (Component::*callback)(), const char* callbackName
     }
 }
 
-void SceneObject::RefreshActivity() { RefreshActivity(std::array{this}); }
+void SceneObject::RefreshActivity() {
+    RefreshActivity(std::array{this});
+}
 
 // Every flag is set before the first callback, and each component then catches up with whatever holds when its turn
 // comes. That is what lets a callback switch any object, its own included.

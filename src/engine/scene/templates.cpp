@@ -12,7 +12,8 @@ public:
     Detached Copy(const SceneObject& original) {
         Detached tree(original.Name());
         CopyShape(original, tree.Root());
-        for (const auto& [from, to, type] : _components) CopyFields(*type, dynamic_cast<void*>(to), dynamic_cast<void*>(from));
+        for (const auto& [from, to, type] : _components)
+            CopyFields(*type, dynamic_cast<void*>(to), dynamic_cast<void*>(from));
         return tree;
     }
 
@@ -39,7 +40,8 @@ private:
             _copies[component.get()] = &added;
             _components.push_back({component.get(), &added, entry->type});
         }
-        for (const SceneObject* child : original.Children()) CopyShape(*child, SceneObject::Create(child->Name(), &copy));
+        for (const SceneObject* child : original.Children())
+            CopyShape(*child, SceneObject::Create(child->Name(), &copy));
     }
 
     void CopyFields(const Type& type, void* to, void* from) {
@@ -57,7 +59,8 @@ private:
             CopyFields(type, to, from);
         } else if (type.kind == Type::Kind::List) {
             type.reset(to, type.count(from));
-            for (std::size_t i = 0; i < type.count(from); ++i) CopyValue(type.element(), type.item(to, i), type.item(from, i));
+            for (std::size_t i = 0; i < type.count(from); ++i)
+                CopyValue(type.element(), type.item(to, i), type.item(from, i));
         } else if (type.copy) {
             type.copy(to, from);
         }

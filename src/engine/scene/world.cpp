@@ -69,7 +69,9 @@ double fixedTime = 0;
 
 }  // namespace
 
-Event<>& OnFrame(FramePhase phase) { return phases[static_cast<std::size_t>(phase)]; }
+Event<>& OnFrame(FramePhase phase) {
+    return phases[static_cast<std::size_t>(phase)];
+}
 
 void World::Begin() {
     fixedTime = 0;
@@ -108,7 +110,9 @@ void World::RunFrame() {
     RunDestructions();
 }
 
-void World::RunPhase(FramePhase phase) { OnFrame(phase).InvokeGuarded("the frame loop"); }
+void World::RunPhase(FramePhase phase) {
+    OnFrame(phase).InvokeGuarded("the frame loop");
+}
 
 void World::Broadcast(const char* callbackName, const std::function<void(Component&)>& call) {
     std::vector<Component*> all = Scenes::FindComponents<Component>();
@@ -134,7 +138,9 @@ void World::Delist(Component& component) {
     lateUpdates.Remove(component);
 }
 
-void World::DestroyLater(Object& object) { doomed.emplace_back(&object); }
+void World::DestroyLater(Object& object) {
+    doomed.emplace_back(&object);
+}
 
 void World::RunStarts() {
     while (!awaitingStart.empty()) {

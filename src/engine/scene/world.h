@@ -3,11 +3,9 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-include "engine/scene/frame.h"
+#include "engine/scene/frame.h"
 
 namespace engine {
-
-
 
 /// Runs the objects of all scenes through a frame. Only the engine itself calls it.
 class World {
@@ -34,4 +32,3 @@ private:
 };
 
 }  // namespace engine
-

@@ -16,11 +16,19 @@ std::map<std::string, Ref<SceneObject>, std::less<>> templatesByName;
 
 }  // namespace
 
-AssetObject& AssetObject::Load(std::string_view path) { return AssetStore::Load(path); }
-AssetObject& AssetObject::Adopt(std::unique_ptr<AssetObject> asset) { return AssetStore::Adopt(std::move(asset)); }
-void AssetObject::RequestDestroy() { World::DestroyLater(*this); }
+AssetObject& AssetObject::Load(std::string_view path) {
+    return AssetStore::Load(path);
+}
+AssetObject& AssetObject::Adopt(std::unique_ptr<AssetObject> asset) {
+    return AssetStore::Adopt(std::move(asset));
+}
+void AssetObject::RequestDestroy() {
+    World::DestroyLater(*this);
+}
 
-SceneObject& LoadTemplate(std::string_view name) { return AssetStore::Template(name); }
+SceneObject& LoadTemplate(std::string_view name) {
+    return AssetStore::Template(name);
+}
 
 AssetObject& AssetStore::Load(std::string_view path) {
     if (AssetObject* known = assetsByPath[std::string(path)]) return *known;

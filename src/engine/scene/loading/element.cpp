@@ -76,6 +76,8 @@ void Element::Expand(const Arguments& arguments, std::string_view usedAt) {
     for (Element& child : children) child.Expand(arguments, usedAt);
 }
 
-void Element::Fail(std::string_view reason) const { throw LoadError(fmt::format("{}: {}", place, reason)); }
+void Element::Fail(std::string_view reason) const {
+    throw LoadError(fmt::format("{}: {}", place, reason));
+}
 
 }  // namespace engine

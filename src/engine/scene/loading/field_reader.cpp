@@ -56,16 +56,20 @@ void SetReference(const Element& element, const Type& type, void* value, Object&
 }
 
 EventWiring::Wire FindWire(const Element& element, Object& target, std::string_view name) {
-    const auto [className, methodName] = name.find('.') == name.npos ? std::pair(std::string_view(), name) : SplitOnce(name, '.');
+    const auto [className, methodName] =
+        name.find('.') == name.npos ? std::pair(std::string_view(), name) : SplitOnce(name, '.');
     std::vector<EventWiring::Wire> found;
     for (Object* candidate : Candidates(target)) {
         const RegisteredClass* entry = Registry::Find(*candidate);
-        const Type* type = dynamic_cast<SceneObject*>(candidate) ? &TypeOf<SceneObject>() : entry ? entry->type : nullptr;
+        const Type* type = dynamic_cast<SceneObject*>(candidate) ? &TypeOf<SceneObject>()
+                           : entry                               ? entry->type
+                                                                 : nullptr;
         if (!type || (!className.empty() && type->name != className)) continue;
         if (const Method* method = type->FindMethod(methodName)) found.push_back({candidate, method});
     }
     if (found.empty()) element.Fail(fmt::format("\"{}\" has no method {}", target.Name(), name));
-    if (found.size() > 1) element.Fail(fmt::format("\"{}\" has several methods {}; name the class", target.Name(), name));
+    if (found.size() > 1)
+        element.Fail(fmt::format("\"{}\" has several methods {}; name the class", target.Name(), name));
     return found.front();
 }
 
@@ -102,7 +106,8 @@ void FieldReader::ReadRecord(const Element& element, const Type& type, void* rec
 void FieldReader::ReadAttribute(const Element& element, const Element::Attribute& attribute, const Type& type,
                                 void* record) {
     const auto& [name, value] = attribute;
-    if (const Field* field = FindStoredField(type, name)) return ReadText(element, value, field->type(), field->In(record));
+    if (const Field* field = FindStoredField(type, name))
+        return ReadText(element, value, field->type(), field->In(record));
 
     const Method* setter = type.FindMethod("Set" + AsciiUpper(name.substr(0, 1)) + name.substr(1));
     if (!setter || !setter->argument) element.Fail(fmt::format("{} has no field \"{}\"", type.name, name));
@@ -155,7 +160,8 @@ void FieldReader::ReadText(const Element& element, std::string_view text, const 
         const auto items = Trim(text).empty() ? std::vector<std::string_view>() : Split(text, ',');
         type.reset(value, items.size());
         if (type.count(value) < items.size()) element.Fail(fmt::format("too many items in \"{}\"", text));
-        for (std::size_t i = 0; i < items.size(); ++i) ReadText(element, Trim(items[i]), type.element(), type.item(value, i));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ReadText(element, Trim(items[i]), type.element(), type.item(value, i));
     } else if (type.kind == Kind::Nullable) {
         type.reset(value, 1);
         ReadText(element, text, type.element(), type.item(value, 0));
@@ -182,7 +188,8 @@ void FieldReader::ReadWiring(const Element& element, std::string_view text, Even
         EventWiring::Wire wire = FindWire(element, Resolve(element, path), name);
         if (hasArgument) {
             wire.argument = argument.substr(0, argument.size() - 1);
-            const bool fits = wire.method->argument ? wire.method->call(nullptr, *wire.argument) : wire.argument->empty();
+            const bool fits =
+                wire.method->argument ? wire.method->call(nullptr, *wire.argument) : wire.argument->empty();
             if (!fits) element.Fail(fmt::format("{} cannot take \"{}\"", name, *wire.argument));
         }
         wiring.wires.push_back(std::move(wire));

@@ -63,7 +63,8 @@ public:
         Element::Arguments arguments = user ? ArgumentsOf(*user) : Element::Arguments();
         arguments.merge(ArgumentsOf(root));
         // All of them go on to the template that this one builds on.
-        std::erase_if(root.attributes, [](const auto& attribute) { return attribute.name.starts_with(ArgumentPrefix); });
+        std::erase_if(root.attributes,
+                      [](const auto& attribute) { return attribute.name.starts_with(ArgumentPrefix); });
         for (const auto& [argument, value] : arguments) {
             root.attributes.push_back({std::string(ArgumentPrefix) + argument, value});
         }

@@ -1,0 +1,54 @@
+#include "main/probes.h"
+
+#include "engine/base/log.h"
+
+namespace wrigglehall {
+namespace {
+
+using Value = Probe::Value;
+
+constexpr char Unset[] = "unset";
+
+Value State() {
+    return Unset;
+}
+Value Score() {
+    return 0;
+}
+Value Best() {
+    return 0;
+}
+Value Games() {
+    return 0;
+}
+Value Snakes() {
+    return 0;
+}
+Value Pellets() {
+    return 0;
+}
+Value Skin() {
+    return 0;
+}
+Value Profile() {
+    return Unset;
+}
+Value Language() {
+    return Unset;
+}
+Value Errors() {
+    return engine::LoggedErrorCount();
+}
+
+constexpr Probe AllProbes[] = {
+    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
+    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"errors", Errors},
+};
+
+}  // namespace
+
+std::span<const Probe> Probes() {
+    return AllProbes;
+}
+
+}  // namespace wrigglehall

@@ -1,0 +1,207 @@
+#include "main/script_driver.h"
+
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/application.h"
+#include "engine/base/clock.h"
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/input/simulated_input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "main/probes.h"
+
+namespace wrigglehall {
+namespace {
+
+using engine::Application;
+using engine::SimulatedInput;
+
+constexpr float DefaultPatience = 30;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> reason, Args&&... args) {
+    throw std::runtime_error(fmt::format(reason, std::forward<Args>(args)...));
+}
+
+/// Takes the first word off `text`.
+std::string_view TakeWord(std::string_view& text) {
+    const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+    text = engine::Trim(text.substr(word.size()));
+    return word;
+}
+
+template <class Number>
+Number ToNumber(std::string_view word) {
+    const auto number = engine::ParseNumber<Number>(word);
+    if (!number || !std::isfinite(static_cast<double>(*number))) Fail("\"{}\" is not a number", word);
+    return *number;
+}
+
+Vec2 ToPoint(std::string_view text) {
+    const auto x = ToNumber<float>(TakeWord(text));
+    return {x, ToNumber<float>(text)};
+}
+
+std::string ReadProbe(std::string_view name) {
+    const auto probe = std::ranges::find(Probes(), name, &Probe::name);
+    if (probe == Probes().end()) Fail("there is no probe \"{}\"", name);
+    return std::visit([](const auto& value) { return fmt::to_string(value); }, probe->read());
+}
+
+}  // namespace
+
+void ScriptDriver::Run(std::istream& script, std::string_view name) {
+    std::string line;
+    for (int number = 1; !Application::IsQuitRequested() && std::getline(script, line); ++number) {
+        try {
+            RunCommand(line);
+        } catch (const std::exception& error) {
+            Fail("{}:{}: {}: {}", name, number, engine::Trim(line), error.what());
+        }
+    }
+}
+
+void ScriptDriver::RunCommand(std::string_view line) {
+    struct Command {
+        std::string_view name;
+        void (ScriptDriver::*run)(std::string_view);
+        bool takesArguments = true;
+    };
+    using Self = ScriptDriver;
+    static constexpr Command Commands[] = {
+        {"frames", &Self::Frames},
+        {"until", &Self::Until},
+        {"expect", &Self::Expect},
+        {"tap", &Self::Tap},
+        {"press", &Self::Press},
+        {"move", &Self::Move},
+        {"release", &Self::Release, false},
+        {"key", &Self::Key},
+        {"keydown", &Self::KeyDown},
+        {"keyup", &Self::KeyUp},
+        {"type", &Self::Type},
+        {"event", &Self::Event},
+        {"screenshot", &Self::Screenshot},
+        {"dump", &Self::Dump, false},
+        {"quit", &Self::Quit, false},
+    };
+
+    line = engine::Trim(line);
+    if (line.empty() || line.starts_with('#')) return;
+    const std::string_view name = TakeWord(line);
+    const auto* command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands)) Fail("there is no command \"{}\"", name);
+    if (command->takesArguments == line.empty())
+        Fail("{} {}", name, line.empty() ? "needs arguments" : "takes no arguments");
+    (this->*command->run)(line);
+}
+
+void ScriptDriver::Frames(std::string_view arguments) {
+    const int count = ToNumber<int>(arguments);
+    if (count < 0) Fail("the count is negative");
+    RunFrames(count);
+}
+
+void ScriptDriver::Until(std::string_view arguments) {
+    const std::string_view probe = TakeWord(arguments);
+    const std::string_view wanted = TakeWord(arguments);
+    if (wanted.empty()) Fail("until needs a probe and a value");
+    const float seconds = arguments.empty() ? DefaultPatience : ToNumber<float>(arguments);
+
+    for (int left = engine::RoundToInt(seconds / engine::Engine::VirtualFrameTime); ReadProbe(probe) != wanted;
+         --left) {
+        if (Application::IsQuitRequested()) Fail("the game quit while {} was {}", probe, ReadProbe(probe));
+        if (left <= 0) Fail("{} is still {} after {} seconds", probe, ReadProbe(probe), seconds);
+        _engine.RunFrame();
+    }
+}
+
+void ScriptDriver::Expect(std::string_view arguments) {
+    const std::string_view probe = TakeWord(arguments);
+    if (const std::string value = ReadProbe(probe); value != arguments) Fail("{} is {}", probe, value);
+}
+
+void ScriptDriver::Tap(std::string_view name) {
+    const engine::TapTarget target = engine::FindTapTarget(name);
+    if (!target.point) Fail("{}", target.error);
+    SimulatedInput::Press(engine::Screen::ToWindow(*target.point));
+    RunFrames(1);
+    SimulatedInput::Release();
+    RunFrames(1);
+}
+
+void ScriptDriver::Press(std::string_view arguments) {
+    SimulatedInput::Press(ToPoint(arguments));
+}
+void ScriptDriver::Move(std::string_view arguments) {
+    SimulatedInput::Move(ToPoint(arguments));
+}
+void ScriptDriver::Release(std::string_view) {
+    SimulatedInput::Release();
+}
+
+void ScriptDriver::Key(std::string_view name) {
+    KeyDown(name);
+    RunFrames(1);
+    KeyUp(name);
+    RunFrames(1);
+}
+
+void ScriptDriver::KeyDown(std::string_view name) {
+    if (!SimulatedInput::KeyDown(name)) Fail("there is no key \"{}\"", name);
+}
+
+void ScriptDriver::KeyUp(std::string_view name) {
+    if (!SimulatedInput::KeyUp(name)) Fail("there is no key \"{}\"", name);
+}
+
+void ScriptDriver::Type(std::string_view text) {
+    SimulatedInput::Type(text);
+    RunFrames(1);
+}
+
+void ScriptDriver::Event(std::string_view name) {
+    if (name == "pause" || name == "resume") {
+        Application::SendPause(name == "pause");
+    } else if (name == "focus" || name == "blur") {
+        Application::SendFocus(name == "focus");
+    } else if (name == "online" || name == "offline") {
+        using enum engine::Reachability;
+        Application::SendReachability(name == "online" ? LocalNetwork : NotReachable);
+    } else if (name == "lowmemory") {
+        Application::SendLowMemory();
+    } else {
+        Fail("there is no event \"{}\"", name);
+    }
+}
+
+void ScriptDriver::Screenshot(std::string_view path) {
+    engine::Screen::Screenshot(path);
+}
+
+void ScriptDriver::Dump(std::string_view) {
+    using Json = nlohmann::ordered_json;
+    Json probes = Json::object();
+    for (const Probe& probe : Probes()) {
+        std::visit([&](const auto& value) { probes[std::string(probe.name)] = value; }, probe.read());
+    }
+    const Json dump = {{"frame", engine::Time::FrameCount()},
+                       {"probes", probes},
+                       {"buttons", engine::TappableNames()},
+                       {"texts", engine::VisibleTexts()}};
+    _output << dump.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+void ScriptDriver::Quit(std::string_view) {
+    Application::Quit();
+}
+
+void ScriptDriver::RunFrames(int count) {
+    for (int i = 0; i < count && !Application::IsQuitRequested(); ++i) _engine.RunFrame();
+}
+
+}  // namespace wrigglehall

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <iosfwd>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace wrigglehall {
+
+/// Plays the game from text commands, one a line, as docs/scripts.md describes them. Input takes the road that a
+/// player's would, and no frame runs between commands.
+class ScriptDriver {
+public:
+    /// Dumps go to `output`.
+    ScriptDriver(engine::Engine& engine, std::ostream& output) : _engine(engine), _output(output) {}
+
+    /// Runs each line as it arrives, until the script ends or the game quits. A command that fails throws, with the
+    /// line and the reason.
+    void Run(std::istream& script, std::string_view name);
+    void RunCommand(std::string_view line);
+
+private:
+    void Frames(std::string_view arguments);
+    void Until(std::string_view arguments);
+    void Expect(std::string_view arguments);
+    void Tap(std::string_view name);
+    void Press(std::string_view arguments);
+    void Move(std::string_view arguments);
+    void Release(std::string_view);
+    void Key(std::string_view name);
+    void KeyDown(std::string_view name);
+    void KeyUp(std::string_view name);
+    void Type(std::string_view text);
+    void Event(std::string_view name);
+    void Screenshot(std::string_view path);
+    void Dump(std::string_view);
+    void Quit(std::string_view);
+
+    void RunFrames(int count);
+
+    engine::Engine& _engine;
+    std::ostream& _output;
+};
+
+}  // namespace wrigglehall

@@ -1,0 +1,9 @@
+#include "main/wiring.h"
+
+namespace wrigglehall {
+
+void RegisterClasses() {}
+
+void AddStartupHooks() {}
+
+}  // namespace wrigglehall

@@ -1,0 +1,103 @@
+#include <set>
+
+#include "engine/base/digest.h"
+#include "engine/base/event.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/base/unicode.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Counter : Object {
+    int calls = 0;
+    void Count() { ++calls; }
+};
+
+TEST(Event, CallsASnapshotAndSkipsOwnersThatAreGone) {
+    Event<> event;
+    Counter leaver;
+    auto mortal = std::make_unique<Counter>();
+    int lateCalls = 0;
+    event.Add([&] {
+        event.Remove(&leaver, &Counter::Count);
+        event.Add([&] { ++lateCalls; });
+        mortal.reset();
+    });
+    event.Add(&leaver, &Counter::Count);
+    event.Add(&leaver, &Counter::Count);
+    event.Add(mortal.get(), [] { FAIL() << "called for a destroyed owner"; });
+
+    event.Invoke();
+    EXPECT_EQ(std::pair(leaver.calls, lateCalls), std::pair(2, 0));
+    event.Invoke();
+    EXPECT_EQ(std::pair(leaver.calls, lateCalls), std::pair(3, 1));
+    EXPECT_FALSE(event.Contains(&leaver, &Counter::Count));
+}
+
+TEST(Random, IntegersExcludeTheUpperEndAndASeedRepeats) {
+    Random::Seed(7);
+    const float first = Random::Value();
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(Random::Range(-1, 2));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
+    Random::Seed(7);
+    EXPECT_EQ(Random::Value(), first);
+}
+
+TEST(Math, CastsSaturate) {
+    EXPECT_EQ(SaturatingCast(NAN), 0);
+    EXPECT_EQ(SaturatingCast(2147483648.f), INT_MAX);
+    EXPECT_EQ(SaturatingCast(-INFINITY), INT_MIN);
+    EXPECT_EQ(SaturatingCast<std::int64_t>(-1.9), -1);
+}
+
+TEST(Strings, ABadPatternComesBackUnformatted) {
+    EXPECT_EQ(Format("{1} {{of}} {0}", 3, "two"), "two {of} 3");
+    for (const char* pattern : {"{", "{0", "}", "{1}", "{x}", "{}", "{-1}", "{0} {99999999999999999999}"}) {
+        EXPECT_EQ(Format(pattern, 1), pattern);
+    }
+}
+
+TEST(Unicode, CountsAndCutsInUtf16Units) {
+    EXPECT_EQ(Utf16Length("aé😀"), 4u);
+    EXPECT_EQ(Utf16Prefix("aé😀", 3), "aé");
+    EXPECT_EQ(DecodeUtf8("a\xF0\x9F"), U"a\uFFFD");
+    EXPECT_EQ(ToUpper("iß", "tr"), "İSS");
+}
+
+TEST(Digest, MatchesThePublishedVectorsAndRefusesBadBase64) {
+    EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+    for (const std::string bytes : {"", "f", "fo", "foo", "foob"}) EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes);
+    EXPECT_EQ(FromBase64("Zm9v\nYg=="), "foob");
+    for (const char* text : {"Zm9", "Z=9v", "Zm9v====", "Zm!v", "Zm9v----"})
+        EXPECT_EQ(FromBase64(text), std::nullopt) << text;
+}
+
+TEST(Files, AFailedWriteLeavesTheOldContent) {
+    const test::TempFolder folder;
+    const fs::path path = folder / "deep/save";
+    ASSERT_FALSE(WriteFile(path, "old", {.ownerOnly = true}));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directory(folder / "deep/save.tmp");
+    EXPECT_TRUE(WriteFile(path, "new"));
+    EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST(Files, EscapedNamesStayInTheirFolderAndApart) {
+    std::set<std::string> escaped;
+    const std::vector<std::string> names{"", ".", "..", "../x", "/x", "%2Fx", "a\\b", std::string("a\0b", 3)};
+    for (const std::string& name : names) EXPECT_TRUE(IsPlainFileName(*escaped.insert(EscapeFileName(name)).first));
+    EXPECT_EQ(escaped.size(), names.size());
+    EXPECT_EQ(EscapeFileName("profile-1.x"), "profile-1.x");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,58 @@
+# Shared by ./play, ./run-tests and .ci/run. Sourced, with $root set to the repository.
+
+say() { printf '%s\n' "$*" >&2; }
+
+# The packages for "play", or with "tests" all of them.
+wanted_packages() {
+    if [[ $1 == tests ]]; then
+        grep -Ev '^(#|\[|$)' "$root/tools/packages.txt"
+    else
+        sed '/^\[tests\]/,$d' "$root/tools/packages.txt" | grep -Ev '^(#|$)'
+    fi
+}
+
+is_debian_12() {
+    [[ -r /etc/os-release ]] && (. /etc/os-release && [[ ${ID:-} == debian && ${VERSION_ID:-} == 12 ]])
+}
+
+install_packages() {
+    if ! is_debian_12; then
+        if [[ ! -e $root/build/release/build.ninja ]]; then
+            say "This is not Debian 12, so nothing is installed for you. Wrigglehall needs the equivalents of:"
+            wanted_packages "$1" | xargs | fold -sw 100 >&2
+        fi
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package in $(wanted_packages "$1"); do
+        [[ $(dpkg-query -Wf '${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    say "Installing the packages that are missing: ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { say "That takes root, and there is no sudo. Install them and run this again."; exit 1; }
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq </dev/null >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
+}
+
+# build PRESET ON|OFF [TARGET...]; the second argument says whether the tests are configured too.
+# Everything goes to standard error, which leaves standard output to the game.
+build() {
+    local folder=$root/build/$1 preset=$1 tests=$2
+    shift 2
+    export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+    if [[ ! -e $folder/build.ninja ]] || { [[ $tests == ON ]] && ! grep -q '^WRIGGLEHALL_TESTS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
+        say "Building in build/$preset. The first time takes a few minutes."
+        cmake -S "$root" --preset "$preset" -DWRIGGLEHALL_TESTS="$tests" --log-level=WARNING </dev/null >/dev/null
+    fi
+    ninja -C "$folder" ${WRIGGLEHALL_JOBS:+-j "$WRIGGLEHALL_JOBS"} "$@" </dev/null >&2
+}
+
+# run_tests PRESET [CTEST OPTION...]
+run_tests() {
+    ctest --test-dir "$root/build/$1" --parallel "${WRIGGLEHALL_JOBS:-$(nproc)}" --output-on-failure --no-tests=error "${@:2}"
+}
