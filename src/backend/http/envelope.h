@@ -1,0 +1,40 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace backend {
+
+using Json = nlohmann::ordered_json;
+
+/// The refusals that all services share. A client takes 0 and 500 for a lost connection, so no code is either.
+enum ErrorCode {
+    BadRequest = 400001,
+    BadSignature = 401001,
+    BadToken = 401002,
+    NotFound = 404001,
+    TooLarge = 413001,
+    InternalError = 500001,
+};
+
+/// Thrown by a service to refuse a request. What the request had changed in the database is undone.
+class ServiceError : public std::runtime_error {
+public:
+    ServiceError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+
+    int Code() const { return _code; }
+
+private:
+    int _code;
+};
+
+/// {"status":"ok","result":...}
+std::string OkEnvelope(const Json& result);
+/// {"error":{"code":"...","message":"...","details":""}}
+std::string ErrorEnvelope(const ServiceError& error);
+/// Compact; bytes that are no UTF-8 are replaced.
+std::string JsonText(const Json& json);
+
+}  // namespace backend

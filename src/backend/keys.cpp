@@ -1,0 +1,62 @@
+#include "backend/keys.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/settings.h"
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+
+namespace backend {
+namespace {
+
+constexpr const char* UrlSetting = "backend.url";
+constexpr std::pair<const char*, std::string Keys::*> KeySettings[] = {
+    {"backend.publicKey", &Keys::publicKey},
+    {"backend.privateKey", &Keys::privateKey},
+    {"geoip.hash", &Keys::geoIpHash},
+};
+constexpr std::size_t KeyBytes = 16;
+
+nlohmann::json ToJson(const Keys& keys) {
+    nlohmann::json json;
+    for (const auto& [name, member] : KeySettings) json[name] = keys.*member;
+    return json;
+}
+
+std::optional<Keys> FromJson(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    Keys keys;
+    for (const auto& [name, member] : KeySettings) {
+        if (!json.contains(name) || !json[name].is_string() || json[name] == "") return std::nullopt;
+        keys.*member = json[name];
+    }
+    return keys;
+}
+
+}  // namespace
+
+Keys Keys::LoadOrCreate(const std::filesystem::path& file) {
+    if (const auto text = engine::ReadFile(file)) {
+        if (const auto keys = FromJson(*text)) return *keys;
+        engine::SetAside(file);
+    }
+    Keys keys;
+    for (const auto& [name, member] : KeySettings) keys.*member = engine::ToHex(engine::RandomBytes(KeyBytes));
+    if (const auto error = engine::WriteFile(file, ToJson(keys).dump(2) + "\n", {.ownerOnly = true})) {
+        throw std::system_error(error, "cannot write " + file.string());
+    }
+    return keys;
+}
+
+std::string Keys::ClientSettings(const std::string& url) const {
+    nlohmann::json json = ToJson(*this);
+    json[UrlSetting] = url;
+    return json.dump(2) + "\n";
+}
+
+void Keys::ApplyToSettings(const std::string& url) const {
+    engine::Settings::Set(UrlSetting, url);
+    for (const auto& [name, member] : KeySettings) engine::Settings::Set(name, this->*member);
+}
+
+}  // namespace backend

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace backend {
+
+/// What a client must know to be served.
+struct Keys {
+    std::string publicKey;
+    std::string privateKey;
+    std::string geoIpHash;
+
+    /// Reads the owner-only file, or draws new keys and writes it. Throws when they cannot be kept.
+    static Keys LoadOrCreate(const std::filesystem::path& file);
+
+    /// The text of a settings.json that points a game at the server with these keys.
+    std::string ClientSettings(const std::string& url) const;
+    /// Points this process at that server, for this run.
+    void ApplyToSettings(const std::string& url) const;
+};
+
+}  // namespace backend

@@ -1,0 +1,57 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "backend/server.h"
+#include "engine/base/files.h"
+
+namespace {
+
+constexpr int DefaultPort = 8470;
+
+void Serve(const backend::ServerOptions& options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const backend::Server server(options);
+    const auto settings = options.dataPath / "client-settings.json";
+    if (const auto error = engine::WriteFile(settings, server.GetKeys().ClientSettings(server.Url()), {.ownerOnly = true})) {
+        throw std::system_error(error, "cannot write " + settings.string());
+    }
+    fmt::print("Listening on {}\nTo point a game here, copy {} into its data folder as settings.json.\n", server.Url(),
+               settings.string());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    backend::ServerOptions options{.assetsPath = WRIGGLEHALL_ASSETS, .port = DefaultPort};
+    std::int64_t now = 0;
+
+    CLI::App app("Wrigglehall's back end, on loopback. Games with different data folders can share it as devices do.");
+    app.add_option("--data-dir", options.dataPath, "Folder for its keys and its database")->required();
+    app.add_option("--port", options.port, "Port to listen on; 0 takes any free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    const CLI::Option* nowOption = app.add_option("--now", now, "Start its clock at this time, in Unix seconds");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (*nowOption) engine::WallClock::Set(now);
+        Serve(options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "wrigglehall-backend: {}\n", error.what());
+        return 1;
+    }
+}

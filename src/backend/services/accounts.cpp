@@ -1,0 +1,82 @@
+#include "backend/services/accounts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/services/services.h"
+#include "backend/site.h"
+#include "engine/base/digest.h"
+
+namespace backend {
+namespace {
+
+constexpr std::int64_t TokenLifeSeconds = 30 * 24 * 3600;
+constexpr std::size_t TokenBytes = 32;
+constexpr std::size_t MaxGlobalDataBytes = 4096;
+
+// AUTOINCREMENT, so that the id of a deleted account is never given to another.
+constexpr Sql Tables = R"(
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, app TEXT NOT NULL, udid TEXT NOT NULL, password_hash TEXT NOT NULL,
+        name TEXT NOT NULL, global_data TEXT NOT NULL, UNIQUE (app, udid));
+    CREATE TABLE IF NOT EXISTS tokens (
+        hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        expires INTEGER NOT NULL))";
+
+std::string Digest(std::string_view secret) {
+    return engine::ToHex(engine::Sha256(secret));
+}
+
+/// The password is the app's id and no secret: it is the keyed signature that guards an account.
+std::string PasswordHash(const Form& form) {
+    return Digest(form.Required("udid") + ":" + form.Required("password"));
+}
+
+std::int64_t FindAccount(Site& site, const Form& form) {
+    const auto account = site.database.QueryOne("SELECT id, password_hash FROM accounts WHERE app = ? AND udid = ?",
+                                                {form.Required("appName"), form.Required("udid")});
+    if (!account) throw ServiceError(NoSuchAccount, "No account exists for this udid");
+    if (!engine::SecretsEqual(account->Text(1), PasswordHash(form))) throw ServiceError(WrongPassword, "Login refused");
+    return account->Integer(0);
+}
+
+Json Create(Site& site, const Form& form) {
+    const int added = site.database.Execute(
+        "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data) VALUES (?, ?, ?, ?, ?)",
+        {form.Required("appName"), form.Required("udid"), PasswordHash(form), form.Optional("name"),
+         form.Optional("userGlobalData", MaxGlobalDataBytes)});
+    if (added == 0) throw ServiceError(AccountExists, "An account for this udid exists already");
+    return {{"ovUserId", std::to_string(FindAccount(site, form))}};
+}
+
+/// Earlier tokens stay good, since each of the player's devices has its own.
+Json Login(Site& site, const Form& form) {
+    const std::int64_t account = FindAccount(site, form);
+    const std::string token = engine::ToHex(engine::RandomBytes(TokenBytes));
+    const std::int64_t expires = site.Now() + TokenLifeSeconds;
+    site.database.Execute("DELETE FROM tokens WHERE expires <= ?", {site.Now()});
+    site.database.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), account, expires});
+    return {{"ovUserId", std::to_string(account)}, {"token", token}, {"expire", expires}};
+}
+
+Json Delete(Site& site, const Form& form) {
+    site.database.Execute("DELETE FROM accounts WHERE id = ?", {FindAccount(site, form)});
+    return Json::object();
+}
+
+}  // namespace
+
+std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view token) {
+    const auto row =
+        site.database.QueryOne("SELECT account FROM tokens WHERE hash = ? AND expires > ?", {Digest(token), site.Now()});
+    if (!row || std::to_string(row->Integer(0)) != userId) throw ServiceError(BadToken, "Invalid login");
+    return row->Integer(0);
+}
+
+void AddAccountService(Site& site) {
+    site.database.Script(Tables);
+    site.router.Signed("/orvaneAuthentication/createWithUdid.php", std::bind_front(Create, std::ref(site)));
+    site.router.Signed("/orvaneAuthentication/loginWithUdid.php", std::bind_front(Login, std::ref(site)));
+    site.router.Signed("/orvaneAuthentication/deleteWithUdid.php", std::bind_front(Delete, std::ref(site)));
+}
+
+}  // namespace backend

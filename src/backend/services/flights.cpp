@@ -1,0 +1,105 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/services/services.h"
+#include "backend/site.h"
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Each table by name: an array of flat objects, or one flat object of keys and values.
+using Tables = std::map<std::string, Json>;
+
+/// The folder below config/ that holds each application's tables, one file a table.
+constexpr std::pair<std::string_view, std::string_view> FlightFolders[] = {
+    {"com.orvane.snakehalvaneandroid", "main"},
+    {"platform.ovAppUpdates", "app_updates"},
+};
+constexpr const char* VersionTable = "FlightVersion";
+
+fs::path FolderOf(std::string_view appName) {
+    for (const auto& [name, folder] : FlightFolders) {
+        if (name == appName) return fs::path("config") / folder;
+    }
+    throw ServiceError(NotFound, "No flight for this application");
+}
+
+/// A table of keys and values adds to one that is already there; any other replaces it.
+void ReadTables(const fs::path& folder, Tables& tables) {
+    std::error_code missing;
+    for (const fs::path file : fs::directory_iterator(folder, missing)) {
+        if (file.extension() != ".json") continue;
+        Json table = Json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+        if (table.is_discarded()) throw std::runtime_error(file.string() + " is no JSON");
+        Json& known = tables[file.stem()];
+        if (known.is_object() && table.is_object()) {
+            known.update(table);
+        } else {
+            known = std::move(table);
+        }
+    }
+}
+
+/// Nothing for a value that a row cannot carry and that means "keep the default".
+std::optional<std::string> ValueText(const std::string& table, const std::string& key, const Json& value) {
+    if (value.is_null() || value == "" || value == "-") return std::nullopt;
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    if (value.is_structured() || (key + text).find_first_of(";=") != std::string::npos) {
+        throw std::runtime_error(fmt::format("{}.{} must be a plain value without ';' and '='", table, key));
+    }
+    return text;
+}
+
+std::string RecordRow(const std::string& table, const Json& record) {
+    std::string row;
+    for (const auto& [key, value] : record.items()) {
+        if (const auto text = ValueText(table, key, value)) row += (row.empty() ? "" : ";") + key + "=" + *text;
+    }
+    if (row.find("key") != row.npos && row.find("value") != row.npos) {
+        throw std::runtime_error(fmt::format("a row of {} with 'key' and 'value' would not read as a record", table));
+    }
+    return row;
+}
+
+void AppendRows(const std::string& name, const Json& table, Json& rows) {
+    const auto append = [&](const std::string& row) { rows.push_back({{"dataType", name}, {"dataValue", row}}); };
+    if (table.is_array()) {
+        // An empty row tells the client that the list is there, and empty.
+        if (table.empty()) append("");
+        for (const Json& record : table) append(RecordRow(name, record));
+        return;
+    }
+    for (const auto& [key, value] : table.items()) {
+        if (const auto text = ValueText(name, key, value)) append("ConfigKey=" + key + ";ConfigValue=" + *text);
+    }
+}
+
+/// Every table is sent whatever hash the client has: its cache of this reply takes the place of its built-in tables.
+Json GetData(const Site& site, const Form& form) {
+    const fs::path folder = FolderOf(form.Required("appName"));
+    const std::string flight = form.Required("flight");
+    if (flight != "live" && flight != "test") throw ServiceError(NotFound, "No flight of this name");
+
+    Tables tables;
+    ReadTables(site.assetsPath / folder, tables);
+    ReadTables(site.dataPath / folder, tables);
+    if (!tables.contains(VersionTable)) throw std::runtime_error(folder.string() + " has no " + VersionTable);
+    const std::string version = tables.extract(VersionTable).mapped().dump();
+
+    Json rows = Json::array();
+    for (const auto& [name, table] : tables) AppendRows(name, table, rows);
+    const std::string hash = engine::ToHex(engine::Md5(version + JsonText(rows)));
+    return {{"flight", version}, {"lastUpdateHash", hash}, {"summaryData", std::move(rows)}};
+}
+
+}  // namespace
+
+void AddFlightService(Site& site) {
+    site.router.Signed("/orvaneFlights/getData.php", std::bind_front(GetData, std::cref(site)), "udid");
+}
+
+}  // namespace backend

@@ -1,0 +1,16 @@
+#pragma once
+
+/// Each of these makes its service's tables and adds its end points. The server calls them all as it starts.
+namespace backend {
+
+struct Site;
+
+/// Creation, login and deletion of the account that belongs to a udid.
+void AddAccountService(Site& site);
+void AddTimeService(Site& site);
+/// The remote configuration.
+void AddFlightService(Site& site);
+void AddErrorReportService(Site& site);
+void AddGeoIpService(Site& site);
+
+}  // namespace backend

@@ -1,0 +1,108 @@
+#include "backend/storage/database.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/files.h"
+
+namespace backend {
+namespace {
+
+constexpr int BusyMilliseconds = 2000;
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::nullptr_t) const { return sqlite3_bind_null(statement, index); }
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    int operator()(const std::string& text) const {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+};
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) return nullptr;
+    if (type == SQLITE_INTEGER) return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    if (type == SQLITE_FLOAT) return sqlite3_column_double(statement, column);
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string(bytes, bytes + sqlite3_column_bytes(statement, column));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    int status = Open(file);
+    if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
+        _connection.reset();
+        engine::SetAside(file);
+        status = Open(file);
+    }
+    Check(status);
+}
+
+int Database::Open(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    _connection.reset(connection, sqlite3_close);
+    if (status != SQLITE_OK) return status;
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    return sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON",
+                        nullptr, nullptr, nullptr);
+}
+
+void Database::Check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection.get()));
+}
+
+void Database::Script(Sql statements) {
+    Check(sqlite3_exec(_connection.get(), statements.text, nullptr, nullptr, nullptr));
+}
+
+std::vector<Row> Database::Query(Sql statement, const std::vector<SqlValue>& values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(_connection.get(), statement.text, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+
+    int index = 0;
+    for (const SqlValue& value : values) Check(std::visit(Binder{prepared, ++index}, value));
+
+    std::vector<Row> rows;
+    int status;
+    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            row.columns.push_back(ReadColumn(prepared, column));
+        }
+    }
+    Check(status);
+    return rows;
+}
+
+std::optional<Row> Database::QueryOne(Sql statement, const std::vector<SqlValue>& values) {
+    std::vector<Row> rows = Query(statement, values);
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+int Database::Execute(Sql statement, const std::vector<SqlValue>& values) {
+    Query(statement, values);
+    return sqlite3_changes(_connection.get());
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+    Script("BEGIN IMMEDIATE");
+    try {
+        work();
+        Script("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace backend
