@@ -9,11 +9,10 @@
 namespace backend {
 namespace {
 
-constexpr const char* UrlSetting = "backend.url";
 constexpr std::pair<const char*, std::string Keys::*> KeySettings[] = {
-    {"backend.publicKey", &Keys::publicKey},
-    {"backend.privateKey", &Keys::privateKey},
-    {"geoip.hash", &Keys::geoIpHash},
+    {PublicKeySetting, &Keys::publicKey},
+    {PrivateKeySetting, &Keys::privateKey},
+    {GeoIpHashSetting, &Keys::geoIpHash},
 };
 constexpr std::size_t KeyBytes = 16;
 

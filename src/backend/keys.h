@@ -5,6 +5,11 @@
 
 namespace backend {
 
+inline constexpr const char* UrlSetting = "backend.url";
+inline constexpr const char* PublicKeySetting = "backend.publicKey";
+inline constexpr const char* PrivateKeySetting = "backend.privateKey";
+inline constexpr const char* GeoIpHashSetting = "geoip.hash";
+
 /// What a client must know to be served.
 struct Keys {
     std::string publicKey;

@@ -18,7 +18,7 @@ Form Form::Parse(std::string_view body) {
         if (pair.empty()) continue;
         const std::size_t equals = pair.find('=');
         const std::string_view value = equals == pair.npos ? "" : pair.substr(equals + 1);
-        fields.emplace_back(engine::UrlDecode(pair.substr(0, equals)), engine::UrlDecode(value));
+        fields.emplace_back(engine::UnescapeUrl(pair.substr(0, equals)), engine::UnescapeUrl(value));
     }
     return Form(std::move(fields));
 }

@@ -1,0 +1,38 @@
+#include "backend/local_backend.h"
+
+#include "backend/server.h"
+#include "engine/app/application.h"
+#include "engine/app/settings.h"
+#include "engine/base/log.h"
+
+namespace backend {
+
+using engine::Settings;
+
+LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& assetsPath) {
+    if (choice.empty()) choice = Settings::Get(UrlSetting);
+    Settings::Set(UrlSetting, "");
+    if (choice == "off") return;
+    if (choice.empty()) {
+        StartServer(assetsPath);
+        return;
+    }
+    while (choice.ends_with('/')) choice.pop_back();
+    Settings::Set(UrlSetting, choice);
+    if (!Settings::Has(PrivateKeySetting)) {
+        engine::LogWarning("settings.json has no keys for {}, so it will refuse to log in", choice);
+    }
+}
+
+LocalBackend::~LocalBackend() = default;
+
+void LocalBackend::StartServer(const std::filesystem::path& assetsPath) {
+    try {
+        _server = std::make_unique<Server>(ServerOptions{engine::Application::DataPath() / "backend", assetsPath});
+        _server->GetKeys().ApplyToSettings(_server->Url());
+    } catch (const std::exception& error) {
+        engine::LogError("Playing offline, as the local back end cannot start: {}", error.what());
+    }
+}
+
+}  // namespace backend
