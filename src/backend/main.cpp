@@ -1,8 +1,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "backend/server.h"
 #include "engine/base/files.h"
@@ -21,7 +21,8 @@ void Serve(const backend::ServerOptions& options) {
 
     const backend::Server server(options);
     const auto settings = options.dataPath / "client-settings.json";
-    if (const auto error = engine::WriteFile(settings, server.GetKeys().ClientSettings(server.Url()), {.ownerOnly = true})) {
+    if (const auto error =
+            engine::WriteFile(settings, server.GetKeys().ClientSettings(server.Url()), {.ownerOnly = true})) {
         throw std::system_error(error, "cannot write " + settings.string());
     }
     fmt::print("Listening on {}\nTo point a game here, copy {} into its data folder as settings.json.\n", server.Url(),

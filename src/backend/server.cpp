@@ -13,7 +13,8 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddErrorReportService(site);
         AddGeoIpService(site);
     });
-    _listener = std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });
+    _listener =
+        std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });
 }
 
 void Server::WithSite(const std::function<void(Site&)>& work) {

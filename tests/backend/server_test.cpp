@@ -53,7 +53,9 @@ protected:
     }
     Json Post(const std::string& path, const FormFields& fields) { return Send(path, engine::EncodeForm(fields)); }
     Json Call(const std::string& path, const FormFields& fields) { return Post(path, Sign(fields)); }
-    Json Flight(const std::string& app) { return Call("/orvaneFlights/getData.php", {{"appName", app}, {"flight", "live"}}); }
+    Json Flight(const std::string& app) {
+        return Call("/orvaneFlights/getData.php", {{"appName", app}, {"flight", "live"}});
+    }
 
     bool Accepts(const std::string& userId, const std::string& token) {
         try {
@@ -93,7 +95,8 @@ TEST_F(ServerTest, ATokenIsKeptHashedAndOpensOnlyItsOwnAccountUntilItExpires) {
     EXPECT_TRUE(Accepts(first["ovUserId"], first["token"]));
     EXPECT_TRUE(Accepts(first["ovUserId"], second["token"]));
     EXPECT_FALSE(Accepts(otherUser, first["token"]));
-    for (const Row& row : backend.Query("SELECT hash FROM tokens")) EXPECT_FALSE(Accepts(first["ovUserId"], row.Text(0)));
+    for (const Row& row : backend.Query("SELECT hash FROM tokens"))
+        EXPECT_FALSE(Accepts(first["ovUserId"], row.Text(0)));
     EXPECT_THAT(log.Text(), Not(HasSubstr(first["token"].get<std::string>())));
 
     backend.server->ShiftClock(first["expire"].get<std::int64_t>() - StartTime);
@@ -114,8 +117,8 @@ TEST_F(ServerTest, AccountsDemandTheKeyedSignature) {
 }
 
 TEST(Signature, SortsWithoutRegardToCaseAndSeedsTheUnkeyedForm) {
-    const Form form({{"version", "v"}, {"udid", "u"}, {"userID", "2"}, {"userdata", "1"},
-                     {"hash", Md5Hex(Md5Hex("u") + "u12v")}});
+    const Form form(
+        {{"version", "v"}, {"udid", "u"}, {"userID", "2"}, {"userdata", "1"}, {"hash", Md5Hex(Md5Hex("u") + "u12v")}});
     EXPECT_NO_THROW(CheckSignature(form, {}, "udid"));
     EXPECT_THROW(CheckSignature(form, {}, "version"), ServiceError);
 }
@@ -153,9 +156,9 @@ TEST_F(ServerTest, TablesBecomeRowsAndTheHashFollowsTheContent) {
     const Json result = Flight(App)["result"];
 
     EXPECT_EQ(result["flight"], "77");
-    for (const char* row : {R"({"dataType":"Empty","dataValue":""})",
-                            R"({"dataType":"List","dataValue":"ID=1;On=true;Name=a b"})",
-                            R"({"dataType":"Values","dataValue":"ConfigKey=Speed;ConfigValue=1.5"})"}) {
+    for (const char* row :
+         {R"({"dataType":"Empty","dataValue":""})", R"({"dataType":"List","dataValue":"ID=1;On=true;Name=a b"})",
+          R"({"dataType":"Values","dataValue":"ConfigKey=Speed;ConfigValue=1.5"})"}) {
         EXPECT_THAT(result["summaryData"].dump(), HasSubstr(row));
     }
     EXPECT_EQ(Flight(App)["result"]["lastUpdateHash"], result["lastUpdateHash"]);

@@ -14,7 +14,8 @@ public:
 
     /// The first time on any free port, and later on the same one.
     void Start() {
-        server = std::make_unique<backend::Server>(backend::ServerOptions{folder.Path(), SourcePath() / "assets", _port});
+        server =
+            std::make_unique<backend::Server>(backend::ServerOptions{folder.Path(), SourcePath() / "assets", _port});
         _port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1));
         Connect();
     }

@@ -43,7 +43,9 @@ HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer
     _server->set_keep_alive_max_count(1).set_keep_alive_timeout(SilenceSeconds).set_read_timeout(SilenceSeconds);
     AddHandlers(answer);
 
-    const int bound = port == 0 ? _server->bind_to_any_port(Loopback) : _server->bind_to_port(Loopback, port) ? port : -1;
+    const int bound = port == 0                               ? _server->bind_to_any_port(Loopback)
+                      : _server->bind_to_port(Loopback, port) ? port
+                                                              : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, port));
     _url = fmt::format("http://{}:{}", Loopback, bound);
     _thread = std::thread([this] { _server->listen_after_bind(); });

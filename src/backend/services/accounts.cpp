@@ -66,8 +66,8 @@ Json Delete(Site& site, const Form& form) {
 }  // namespace
 
 std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view token) {
-    const auto row =
-        site.database.QueryOne("SELECT account FROM tokens WHERE hash = ? AND expires > ?", {Digest(token), site.Now()});
+    const auto row = site.database.QueryOne("SELECT account FROM tokens WHERE hash = ? AND expires > ?",
+                                            {Digest(token), site.Now()});
     if (!row || std::to_string(row->Integer(0)) != userId) throw ServiceError(BadToken, "Invalid login");
     return row->Integer(0);
 }

@@ -15,10 +15,10 @@ constexpr Sql Tables = R"(
         description TEXT NOT NULL, details TEXT NOT NULL))";
 
 Json Submit(Site& site, const Form& form) {
-    site.database.Execute("INSERT INTO error_reports VALUES (NULL, ?, ?, ?, ?, ?)",
-                          {site.Now(), form.Required("appName"), form.Optional("version"),
-                           form.Required("errorDescription", MaxTextBytes),
-                           form.Optional("additionalInfo", MaxTextBytes)});
+    site.database.Execute(
+        "INSERT INTO error_reports VALUES (NULL, ?, ?, ?, ?, ?)",
+        {site.Now(), form.Required("appName"), form.Optional("version"),
+         form.Required("errorDescription", MaxTextBytes), form.Optional("additionalInfo", MaxTextBytes)});
     site.database.Execute("DELETE FROM error_reports WHERE id <= last_insert_rowid() - ?", {KeptReports});
     return Json::object();
 }

@@ -31,7 +31,8 @@ fs::path FolderOf(std::string_view appName) {
 /// A table of keys and values adds to one that is already there; any other replaces it.
 void ReadTables(const fs::path& folder, Tables& tables) {
     std::error_code missing;
-    for (const fs::path file : fs::directory_iterator(folder, missing)) {
+    for (const auto& entry : fs::directory_iterator(folder, missing)) {
+        const fs::path& file = entry.path();
         if (file.extension() != ".json") continue;
         Json table = Json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
         if (table.is_discarded()) throw std::runtime_error(file.string() + " is no JSON");
