@@ -3,8 +3,8 @@ import math
 import random
 
 import emblems
-from palette import (AMBER, CYAN, FLOOR, INK, NIGHT, ORANGE, RAINBOW, RED, VIOLET, WALL, WHITE, YELLOW, dark, light,
-                     mix)
+from palette import (AMBER, BLUE, CYAN, FLOOR, INK, NIGHT, ORANGE, RAINBOW, RED, VIOLET, WALL, WHITE, YELLOW, dark,
+                     light, mix)
 from shapes import arc, box, circle, ellipse, flame, ngon, polar, polygon, rounded, scallop, sparkle, star
 from sprite import drawing
 
@@ -22,15 +22,15 @@ def floor_tiles(s, columns, rows, size=70, colour=FLOOR):
     s.fill(box(left - 2, top - 2, columns * size + 4, rows * size + 4), dark(colour, 0.2))
     for column in range(columns):
         for row in range(rows):
-            stone = mix(colour, light(colour, 0.045), chance.random())
+            stone = mix(colour, mix(colour, BLUE, 0.07), chance.random())
             with s.at(left + (column + 0.5) * size, top + (row + 0.5) * size, size / 70):
-                s.fill(ngon(0, -0.4, 35.6, 8, 22.5, 5), light(stone, 0.04))
+                s.fill(ngon(0, -0.4, 35.6, 8, 22.5, 5), mix(stone, BLUE, 0.1))
                 s.fill(ngon(0, 0.6, 35.2, 8, 22.5, 5), s.vertical(-34, 34, stone, dark(stone, 0.07)))
     for column in range(columns + 1):
         for row in range(rows + 1):
             x, y = left + column * size, top + row * size
             s.fill(ngon(x, y, size * 0.235, 4, 0, size * 0.06), mix(colour, VIOLET, 0.05))
-            s.fill(sparkle(x, y, size * 0.09), light(colour, 0.09))
+            s.fill(sparkle(x, y, size * 0.09), mix(colour, VIOLET, 0.2))
 
 
 # From the far outside (0) through the tube (0.5) to the arena's floor (1).
@@ -46,7 +46,8 @@ def wall_strip(s, length):
            s.linear(0, -WALL_REACH, 0, WALL_REACH, *_WALL_PROFILE))
     for i in range(length // 64):
         x = -length / 2 + 32 + i * 64
-        s.fill(rounded([(x - 19, -24), (x, -52), (x + 19, -24)], 5), s.linear(0, -24, 0, -54, (0, WALL), (1, WALL, 0.15)))
+        s.fill(rounded([(x - 19, -24), (x, -52), (x + 19, -24)], 5),
+               s.linear(0, -24, 0, -54, (0, WALL), (1, WALL, 0.15)))
 
 
 def _floor_and_wall():
@@ -97,7 +98,8 @@ def explosion(s, t):
     puffs = [(*polar(8 + out * chance.uniform(44, 58), i * 40 + chance.uniform(-9, 9)),
               chance.uniform(18, 26) * math.sin(math.pi * (0.16 + 0.84 * t) ** 0.8)) for i in range(9)]
     for colour, share in ((mix(ORANGE, WALL, t), 1), (mix(YELLOW, ORANGE, t), 0.76), (light(YELLOW, 0.75), 0.45)):
-        s.fill("".join(circle(x * (0.8 + share / 5), y * (0.8 + share / 5), r * share) for x, y, r in puffs), colour, fade)
+        s.fill("".join(circle(x * (0.8 + share / 5), y * (0.8 + share / 5), r * share) for x, y, r in puffs), colour,
+               fade)
     if t < 0.55:
         size = 66 * math.sin(math.pi * (0.2 + t * 1.45))
         s.fill(star(0, 0, size, size * 0.52, 8, t * 40, 2), WHITE, rim=YELLOW, width=4)
@@ -179,14 +181,16 @@ def _boss():
     for name, colour in (("warning_band", RED), ("victory_band", "#22b573")):
         with drawing(f"arena/boss/{name}", 800, 96) as s:
             def faded(paint, alpha):
-                return s.linear(-400, 0, 400, 0, (0, paint, 0), (0.22, paint, alpha), (0.78, paint, alpha), (1, paint, 0))
+                return s.linear(-400, 0, 400, 0, (0, paint, 0), (0.22, paint, alpha), (0.78, paint, alpha),
+                                (1, paint, 0))
             s.fill(box(-400, -46, 800, 92), faded(dark(colour, 0.65), 0.9))
             for y in (-46, 35):
                 s.fill("".join(polygon([(x, y + 11), (x + 9, y), (x + 25, y), (x + 16, y + 11)])
                                for x in range(-400, 400, 32)), faded(colour, 1))
             s.fill(box(-400, -48, 800, 2) + box(-400, 46, 800, 2), faded(light(colour), 1))
     with drawing("arena/boss/vignette", 320, 180) as s, s.at(stretch=16 / 9):
-        s.fill(box(-91, -91, 182, 182), s.radial(0, 0, 128, (0, WHITE, 0), (0.5, WHITE, 0), (0.75, WHITE, 0.25), (1, WHITE, 0.8)))
+        s.fill(box(-91, -91, 182, 182),
+               s.radial(0, 0, 128, (0, WHITE, 0), (0.5, WHITE, 0), (0.75, WHITE, 0.25), (1, WHITE, 0.8)))
 
 
 def draw():

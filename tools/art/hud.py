@@ -23,7 +23,8 @@ def joystick_knob(s):
 
 
 def steering_arrow(s):
-    s.fill(rounded([(0, -23), (21, 20), (0, 10), (-21, 20)], 4), s.vertical(-20, 20, WHITE, "#cdd2ff"), rim=INK, width=2.5)
+    s.fill(rounded([(0, -23), (21, 20), (0, 10), (-21, 20)], 4), s.vertical(-20, 20, WHITE, "#cdd2ff"), rim=INK,
+           width=2.5)
 
 
 def draw():

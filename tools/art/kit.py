@@ -10,7 +10,8 @@ BUTTONS = {"primary": AMBER, "secondary": BLUE, "positive": GREEN, "danger": RED
 
 
 def _sliced(name, width, height, border):
-    return drawing(f"ui/{name}", width, height, border=" ".join([str(border)] * 4) if isinstance(border, int) else border)
+    return drawing(f"ui/{name}", width, height,
+                   border=" ".join([str(border)] * 4) if isinstance(border, int) else border)
 
 
 def _frame(s, inset, radius, top=0, bottom=0):
@@ -36,7 +37,8 @@ def _button(s, colour, radius):
     s.fill(_frame(s, 0, radius), INK)
     s.fill(_frame(s, 2, radius, top=5), dark(colour, 0.36))
     s.fill(_frame(s, 2, radius, bottom=6), s.vertical(top, bottom - 8, light(colour, 0.65), light(colour, 0.12)))
-    s.fill(_frame(s, 3.5, radius, top=0.5, bottom=5.5), s.vertical(top, bottom - 8, light(colour, 0.28), colour, dark(colour, 0.07)))
+    s.fill(_frame(s, 3.5, radius, top=0.5, bottom=5.5),
+           s.vertical(top, bottom - 8, light(colour, 0.28), colour, dark(colour, 0.07)))
 
 
 def _panels():
@@ -46,7 +48,8 @@ def _panels():
         _slab(s, "#f3f1ff", 26, 6)
     with _sliced("inset", 48, 48, 18) as s:
         _well(s, INSET, 14)
-    for name, colour, rim in (("card", CARD, INK), ("card_selected", light(CARD, 0.12), YELLOW), ("card_locked", "#2c2b6b", INK),
+    for name, colour, rim in (("card", CARD, INK), ("card_selected", light(CARD, 0.12), YELLOW),
+                              ("card_locked", "#2c2b6b", INK),
                               ("card_white", "#f4f4f8", INK)):
         with _sliced(name, 64, 64, "20 22 20 20") as s:
             _slab(s, colour, 16, 4, rim)
@@ -76,9 +79,11 @@ def _panels():
     for name, colour in (("ribbon", "#f0479a"), ("ribbon_gold", AMBER), ("ribbon_white", "#f4f4f8")):
         with _sliced(name, 160, 60, "52 0 52 0") as s:
             with s.mirrored():
-                s.fill(rounded([(38, -14), (80, -14), (68, 7), (80, 28), (38, 28)], 3), dark(colour, 0.22), rim=INK, width=2)
+                s.fill(rounded([(38, -14), (80, -14), (68, 7), (80, 28), (38, 28)], 3), dark(colour, 0.22), rim=INK,
+                       width=2)
                 s.fill("M38 17L55 17L38 28Z", dark(colour, 0.55), rim=INK, width=2)
-            s.fill(box(-56, -29, 112, 48, 9), s.vertical(-29, 19, light(colour, 0.2), colour, dark(colour, 0.1)), rim=INK, width=2)
+            s.fill(box(-56, -29, 112, 48, 9), s.vertical(-29, 19, light(colour, 0.2), colour, dark(colour, 0.1)),
+                   rim=INK, width=2)
             s.line("M-47 -24.5L47 -24.5", WHITE, 2, 0.45)
 
 
@@ -150,7 +155,8 @@ def _ornaments():
             with s.at(x, y, turn=turn):
                 s.line("M-160 0C-100 -80 -60 -80 0 0C60 80 100 80 160 0", MIST, 46, 0.04)
     for name, paint in (("trophy", emblems.trophy), ("star", emblems.gold_star), ("skull", emblems.skull),
-                        ("heart", emblems.life), ("gift", emblems.gift), ("lock", emblems.padlock), ("crown", emblems.crown)):
+                        ("heart", emblems.life), ("gift", emblems.gift), ("lock", emblems.padlock),
+                        ("crown", emblems.crown)):
         with drawing(f"ui/emblems/{name}", 100) as s:
             paint(s)
     for name, colour in (("gold", emblems.GOLD), ("silver", "#c5d0ea"), ("bronze", "#e08a4c")):

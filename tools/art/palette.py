@@ -41,6 +41,10 @@ def mix(a, b, amount):
     return _hex(x + (y - x) * amount for x, y in zip(_channels(a), _channels(b)))
 
 
+def luminance(colour):
+    return sum(weight * channel for weight, channel in zip((0.3, 0.59, 0.11), _channels(colour)))
+
+
 def light(colour, amount=0.35):
     return mix(colour, "#fffdf0", amount)
 

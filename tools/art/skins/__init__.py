@@ -1,0 +1,8 @@
+"""Every skin, a module to a theme."""
+from . import animals, colours, cosmos, cursed, legends, nature, reef, treats  # noqa: F401 (they register their skins)
+from .anatomy import SKINS
+
+
+def draw():
+    for each in SKINS.values():
+        each.save()
