@@ -56,7 +56,8 @@ def piano(pitch, seconds):
     """An electric piano: the tine's brightness dies before its body."""
     def wave(t):
         phase = TAU * pitch * t
-        return math.sin(phase + 1.3 * math.exp(-4 * t) * math.sin(phase)) * math.exp(-1.7 * t) * (1 + 0.1 * math.sin(TAU * 4.5 * t))
+        tremolo = 1 + 0.1 * math.sin(TAU * 4.5 * t)
+        return math.sin(phase + 1.3 * math.exp(-4 * t) * math.sin(phase)) * math.exp(-1.7 * t) * tremolo
     return render(seconds + 0.08, wave, 0.005, 0.1)
 
 
@@ -65,8 +66,8 @@ def reed(pitch, seconds):
     """A hollow lead whose vibrato grows on long notes."""
     def wave(t):
         phase = TAU * pitch * t + min(1, t * 2.5) * pitch * 0.0011 * math.sin(TAU * 5.5 * t)
-        tone = math.sin(phase) + 0.16 * math.sin(2 * phase) + (0.26 * math.sin(3 * phase)
-                                                               + 0.09 * math.sin(5 * phase)) * math.exp(-3 * t)
+        edge = (0.26 * math.sin(3 * phase) + 0.09 * math.sin(5 * phase)) * math.exp(-3 * t)
+        tone = math.sin(phase) + 0.16 * math.sin(2 * phase) + edge
         return tone * (0.6 + 0.4 * math.exp(-9 * t))
     return render(seconds * 0.92 + 0.03, wave, 0.012, 0.06)
 
