@@ -31,6 +31,10 @@ struct PlayerTransferInfo {
     std::string MemberPlayerId;
     std::string GuestPlayerId;
     bool TransferFromGuest = false;
+
+    std::string ToString() const { return "PlayerTransferInfo(" + MemberPlayerId + ", " + GuestPlayerId + ")"; }
+
+    DESCRIBE(PlayerTransferInfo, (), MemberPlayerId, GuestPlayerId, TransferFromGuest)
 };
 
 /// Reads the messages of the access channel. Unreadable text throws.

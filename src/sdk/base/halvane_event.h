@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/describe/describe.h"
+
 namespace sdk {
 
 /// One message of the Android side's event channels.
@@ -17,6 +19,8 @@ struct HalvaneEvent {
 
     /// A message that cannot be read is logged and gives nothing.
     static std::optional<HalvaneEvent> Parse(std::string_view message);
+
+    DESCRIBE(HalvaneEvent, (), eventId, eventMsg)
 };
 
 /// Thrown in the frame that meets an event which its channel does not have.
