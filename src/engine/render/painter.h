@@ -7,11 +7,11 @@
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/render/sprite.h"
+#include "engine/render/window.h"
 
 namespace engine {
 
 class Atlas;
-class Window;
 
 /// How a shape is coloured.
 struct Paint {
@@ -66,19 +66,11 @@ public:
     void DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint);
 
     /// For the render system: around all drawing of one picture.
-    void Begin();
+    void Begin(Color background);
     void Flush();
 
 private:
-    /// In real pixels, with its colour multiplied by its alpha.
-    struct Vertex {
-        Vec2 position;
-        Rgba32 color;
-        Vec2 uv;
-    };
-
-    const AtlasRegion& RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
-    AtlasRegion PlainRegion() const;
+    AtlasRegion RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
     void UsePage(int page);
     void AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top);
     /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
@@ -93,7 +85,7 @@ private:
     float _pixelScale = 1;
     std::optional<Rect2> _clip;
     int _page = 0;
-    std::vector<Vertex> _vertices;
+    std::vector<PixelVertex> _vertices;
     std::vector<int> _indices;
 };
 

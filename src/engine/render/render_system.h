@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 
 namespace engine {
 
 class Painter;
+class Window;
+struct Bitmap;
 struct EngineOptions;
 
 /// What is drawn over the cameras' pictures, in this order.
@@ -24,15 +27,19 @@ public:
     explicit RenderSystem(const EngineOptions& options);
     ~RenderSystem();
 
-    /// Lists the classes of this folder for scene files.
-    static void RegisterClasses();
-
 private:
     friend class Screen;
-    struct State;
+    struct Output;
 
-    static inline State* _current = nullptr;
-    std::unique_ptr<State> _state;
+    /// Null while there is no window to see.
+    static const Window* VisibleWindow();
+    void ShowFrame();
+    Bitmap Capture();
+
+    static inline RenderSystem* _current = nullptr;
+    Vec2i _screenSize;
+    bool _isHeadless;
+    std::unique_ptr<Output> _output;
 };
 
 }  // namespace engine

@@ -1,24 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
-#include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
-
-/// A picture in memory, in rows from the top.
-struct Bitmap {
-    Vec2i size{0};
-    std::vector<Rgba32> pixels;
-
-    Bitmap() = default;
-    explicit Bitmap(Vec2i size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
-
-    Rgba32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
-    Rgba32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
-};
 
 /// The screen that the game sees: as large as the window was at launch, in pixels from the bottom left. When the window
 /// is resized it is scaled to fit, between black bars, and still drawn at the display's own density.

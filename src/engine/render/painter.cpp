@@ -1,0 +1,219 @@
+#include "engine/render/painter.h"
+
+#include <array>
+
+#include "engine/render/atlas.h"
+#include "engine/render/bounds.h"
+#include "engine/render/sprite_images.h"
+
+namespace engine {
+namespace {
+
+/// Beyond this many tiles on the screen each would be a speck, and the frame would stall.
+constexpr float MostTiles = 20'000;
+
+Rgba32 VertexColor(Color color, bool additive) {
+    const float alpha = Clamp01(color.a);
+    const auto channel = [](float value) { return SaturatingCast<std::uint8_t>(value * 255 + 0.5f); };
+    return {channel(color.r * alpha), channel(color.g * alpha), channel(color.b * alpha),
+            additive ? std::uint8_t{0} : channel(alpha)};
+}
+
+/// `height` goes from 0 at the bottom of the painted area to 1 at its top.
+Rgba32 VertexColor(const Paint& paint, float height) {
+    return VertexColor(paint.bottomColor ? Lerp(*paint.bottomColor, paint.color, height) : paint.color, paint.additive);
+}
+
+bool IsInvisible(const Paint& paint) {
+    return paint.color.a <= 0 && (!paint.bottomColor || paint.bottomColor->a <= 0);
+}
+
+Vec2 PointIn(const Rect2& area, Vec2 share) {
+    return area.Min() + area.Size() * share;
+}
+
+/// Where a ray from the middle of the unit square leaves it.
+Vec2 EdgeOfSquare(float degrees) {
+    const Vec2 direction = Rotation::FromDegrees(degrees).Right();
+    return Vec2(0.5f) + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y)));
+}
+
+}  // namespace
+
+Painter::Painter(Window& window, Atlas& atlas) : _window(window), _atlas(atlas) {}
+
+void Painter::Begin(Color background) {
+    const Vec2 pixels = _window.BeginPicture(background);
+    const Vec2 density = pixels / Vec2(_window.ScreenSize());
+    _screenToPixels = {{density.x, 0}, {0, -density.y}, {0, pixels.y}};
+    _clip.reset();
+    _page = 0;
+    _vertices.clear();
+    _indices.clear();
+    SetTransform({});
+}
+
+void Painter::Flush() {
+    if (!_indices.empty()) _window.DrawTriangles(_atlas.PageTexture(_page), _vertices, _indices);
+    _vertices.clear();
+    _indices.clear();
+}
+
+void Painter::SetTransform(const Affine& localToScreen) {
+    _localToScreen = localToScreen;
+    _localToPixels = _screenToPixels * localToScreen;
+    _pixelScale = std::sqrt(std::max(SquaredLength(_localToPixels.x), SquaredLength(_localToPixels.y)));
+}
+
+void Painter::SetClip(const std::optional<Rect2>& clip) {
+    if (clip == _clip) return;
+    Flush();
+    _clip = clip;
+    if (!clip) return _window.SetClip(std::nullopt);
+    const Vec2 bottomLeft = _screenToPixels.Point(clip->Min());
+    const Vec2 topRight = _screenToPixels.Point(clip->Max());
+    _window.SetClip(Rect2::FromCorners({bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}));
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
+    if (!IsInvisible(paint)) DrawRegion(RegionOf(sprite, area.Size(), paint.look), area, paint);
+}
+
+void Painter::DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint) {
+    UsePage(region.page);
+    const Rgba32 top = VertexColor(paint.color, paint.additive);
+    const Rgba32 bottom = paint.bottomColor ? VertexColor(*paint.bottomColor, paint.additive) : top;
+    AddQuad(area, region.bottomLeft, region.topRight, bottom, top);
+}
+
+void Painter::DrawPart(const Sprite& sprite, const Rect2& area, const Rect2& part, const Paint& paint) {
+    if (IsInvisible(paint)) return;
+    const Vec2 min = glm::clamp(part.Min(), 0.f, 1.f);
+    const Vec2 max = glm::clamp(part.Max(), 0.f, 1.f);
+    AddPiece(RegionOf(sprite, area.Size(), paint.look), area,
+             Rect2::FromCorners(PointIn(area, min), PointIn(area, max)), Rect2::FromCorners(min, max), paint);
+}
+
+void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegrees, float sweepDegrees,
+                      const Paint& paint) {
+    if (std::abs(sweepDegrees) >= 360) return DrawSprite(sprite, area, paint);
+    if (IsInvisible(paint) || sweepDegrees == 0 || !std::isfinite(startDegrees + sweepDegrees)) return;
+    const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
+    UsePage(region.page);
+
+    const int middle = static_cast<int>(_vertices.size());
+    const auto addPoint = [&](Vec2 share) {
+        _vertices.push_back({_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y), region.At(share)});
+    };
+    float angle = std::fmod(startDegrees + std::min(sweepDegrees, 0.f), 360.f);
+    const float end = angle + std::abs(sweepDegrees);
+    addPoint(Vec2(0.5f));
+    addPoint(EdgeOfSquare(angle));
+    // One triangle for each side of the square that the wedge touches.
+    for (float corner = std::floor((angle + 45) / 90) * 90 + 45; angle < end; corner += 90) {
+        angle = std::min(corner, end);
+        const int next = static_cast<int>(_vertices.size());
+        addPoint(EdgeOfSquare(angle));
+        _indices.insert(_indices.end(), {middle, next - 1, next});
+    }
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint, float borderScale) {
+    const Vec4 border = sprite.Border();
+    if (border == Vec4(0)) return DrawSprite(sprite, area, paint);
+    if (IsInvisible(paint) || area.width <= 0 || area.height <= 0) return;
+
+    // Both axes shrink together, so that round corners stay round.
+    const Vec2 low(border.x, border.y);
+    const Vec2 high(border.z, border.w);
+    const Vec2 room = area.Size() / glm::max(low + high, 1e-3f);
+    const float scale = std::min({borderScale, room.x, room.y});
+    const AtlasRegion region = RegionOf(sprite, sprite.Size() * scale, paint.look);
+
+    const std::array<Vec2, 4> places{area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
+    const std::array<Vec2, 4> shares{Vec2(0), glm::clamp(low / sprite.Size(), 0.f, 1.f),
+                                     glm::clamp(1.f - high / sprite.Size(), 0.f, 1.f), Vec2(1)};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const auto cell = [&](const std::array<Vec2, 4>& lines) {
+                return Rect2::FromCorners({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
+            };
+            AddPiece(region, area, cell(places), cell(shares), paint);
+        }
+    }
+}
+
+void Painter::DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, const Paint& paint) {
+    if (IsInvisible(paint) || !(tileSize.x > 0 && tileSize.y > 0)) return;
+    const Rect2 onScreen = MappedBounds(_localToScreen.Inverse(), Rect2::FromCorners(Vec2(0), _window.ScreenSize()));
+    const Vec2 first = glm::floor((glm::max(onScreen.Min(), area.Min()) - area.Min()) / tileSize);
+    const Vec2 counts = glm::ceil((glm::min(onScreen.Max(), area.Max()) - area.Min()) / tileSize) - first;
+    if (!(counts.x > 0 && counts.y > 0 && counts.x * counts.y <= MostTiles)) return;
+
+    const AtlasRegion region = RegionOf(sprite, tileSize, paint.look);
+    for (int row = 0; row < SaturatingCast(counts.y); ++row) {
+        for (int column = 0; column < SaturatingCast(counts.x); ++column) {
+            const Vec2 tile = first + Vec2(column, row);
+            const Vec2 min = area.Min() + tile * tileSize;
+            const Vec2 max = glm::min(area.Min() + (tile + 1.f) * tileSize, area.Max());
+            const Rect2 part = Rect2::FromCorners(Vec2(0), glm::min((max - min) / tileSize, 1.f));
+            AddPiece(region, area, Rect2::FromCorners(min, max), part, paint);
+        }
+    }
+}
+
+void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const MeshVertex> vertices,
+                       std::span<const int> indices, bool additive) {
+    const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : Atlas::Plain(_page);
+    UsePage(region.page);
+    const int first = static_cast<int>(_vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        _vertices.push_back({_localToPixels.Point(vertex.position), VertexColor(vertex.color, additive),
+                             region.At(glm::clamp(vertex.uv, 0.f, 1.f))});
+    }
+    for (const int index : indices) _indices.push_back(first + index);
+}
+
+void Painter::FillRect(const Rect2& area, const Paint& paint) {
+    if (!IsInvisible(paint)) DrawRegion(Atlas::Plain(_page), area, paint);
+}
+
+void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {
+    const Vec2 along = Normalized(to - from) * (width / 2);
+    const Vec2 side(-along.y, along.x);
+    const std::array<MeshVertex, 4> corners{
+        {{from - side, {}, color}, {to - side, {}, color}, {to + side, {}, color}, {from + side, {}, color}}};
+    DrawMesh(nullptr, {}, corners, std::array{0, 1, 2, 0, 2, 3});
+}
+
+AtlasRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const {
+    const Vec2 stretch = glm::abs(drawnSize) / sprite.Size();
+    return SpriteImages::Find(_atlas, sprite, std::max(stretch.x, stretch.y) * _pixelScale, look);
+}
+
+void Painter::UsePage(int page) {
+    if (page == _page) return;
+    Flush();
+    _page = page;
+}
+
+void Painter::AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
+    const int first = static_cast<int>(_vertices.size());
+    const Vec2 min = area.Min();
+    const Vec2 max = area.Max();
+    _vertices.push_back({_localToPixels.Point(min), bottom, uvMin});
+    _vertices.push_back({_localToPixels.Point({max.x, min.y}), bottom, {uvMax.x, uvMin.y}});
+    _vertices.push_back({_localToPixels.Point(max), top, uvMax});
+    _vertices.push_back({_localToPixels.Point({min.x, max.y}), top, {uvMin.x, uvMax.y}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+}
+
+void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
+                       const Paint& paint) {
+    if (piece.width == 0 || piece.height == 0) return;
+    UsePage(region.page);
+    const auto colorAt = [&](float y) { return VertexColor(paint, InverseLerp(area.y, area.Max().y, y)); };
+    AddQuad(piece, region.At(part.Min()), region.At(part.Max()), colorAt(piece.y), colorAt(piece.Max().y));
+}
+
+}  // namespace engine

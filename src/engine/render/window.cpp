@@ -1,0 +1,212 @@
+#include "engine/render/window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include "engine/app/project.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2i SmallestWindow{160, 90};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!wanted || driver != wanted);
+}
+
+/// To the nearest whole pixels.
+SDL_Rect ToSdl(const Rect2& rect) {
+    const Vec2i min(RoundToInt(rect.x), RoundToInt(rect.y));
+    const Vec2i max(RoundToInt(rect.Max().x), RoundToInt(rect.Max().y));
+    return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
+}
+
+int Pitch(const Bitmap& bitmap) {
+    return bitmap.size.x * static_cast<int>(sizeof(Rgba32));
+}
+
+}  // namespace
+
+void SdlDeleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void SdlDeleter::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+void SdlDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+Surface ViewAsSurface(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba32*>(bitmap.pixels.data()), bitmap.size.x,
+                                                      bitmap.size.y, 32, Pitch(bitmap), SDL_PIXELFORMAT_RGBA32));
+}
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!started) Fail("Cannot draw without a window");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (!FellBackOnBlindDriver()) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    throw std::runtime_error("There is no display to open a window on. Use --headless to run without one.");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Options& options) : _video(options.offscreen), _screenSize(options.size) {
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_DisplayMode desktop;
+    if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        _screenSize = {desktop.w, desktop.h};
+    }
+    _window.reset(SDL_CreateWindow(Project::Current().name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   _screenSize.x, _screenSize.y, flags));
+    if (!_window) Fail("Cannot open an OpenGL window");
+    const Vec2i smallest = glm::min(SmallestWindow, _screenSize);
+    SDL_SetWindowMinimumSize(_window.get(), smallest.x, smallest.y);
+
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!_renderer) Fail("Cannot draw with OpenGL");
+    if (options.offscreen) SDL_FlushEvent(SDL_WINDOWEVENT);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(_window.get(), ViewAsSurface(icon).get());
+}
+
+Vec2i Window::Size() const {
+    Vec2i size;
+    SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+    return size;
+}
+
+Rect2 Window::PictureIn(Vec2i size) const {
+    const Vec2 scales = Vec2(size) / Vec2(_screenSize);
+    const Vec2 fitted = glm::max(glm::round(Vec2(_screenSize) * std::min(scales.x, scales.y)), 1.f);
+    const Vec2 corner = glm::floor((Vec2(size) - fitted) / 2.f);
+    return Rect2::FromCorners(corner, corner + fitted);
+}
+
+std::optional<int> Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) != 0) return std::nullopt;
+    return mode.refresh_rate > 0 ? std::optional(mode.refresh_rate) : std::nullopt;
+}
+
+std::optional<float> Window::Dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr);
+    return dpi > 0 ? std::optional(dpi) : std::nullopt;
+}
+
+bool Window::IsSynchronized() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+Texture Window::CreateTexture(Vec2i size) {
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    Texture texture(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) Fail("Cannot make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Window::Upload(SDL_Texture& texture, Vec2i corner, const Bitmap& bitmap) {
+    const SDL_Rect area{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
+    SDL_UpdateTexture(&texture, &area, bitmap.pixels.data(), Pitch(bitmap));
+}
+
+Vec2i Window::BeginPicture(Color background) {
+    SDL_Renderer* renderer = _renderer.get();
+    Vec2i output;
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+    const SDL_Rect picture = ToSdl(PictureIn(output));
+    _pictureSize = {picture.w, picture.h};
+    SDL_RenderSetViewport(renderer, &picture);
+    SetClip(std::nullopt);
+
+    const bool hasBars = _pictureSize != output;
+    if (hasBars) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+    }
+    const Rgba32 color = background.Bytes();
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    if (hasBars) {
+        SDL_RenderFillRect(renderer, nullptr);
+    } else {
+        SDL_RenderClear(renderer);
+    }
+    return _pictureSize;
+}
+
+void Window::SetClip(const std::optional<Rect2>& clip) {
+    _isClippedAway = false;
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer.get(), nullptr);
+        return;
+    }
+    // SDL would let a clip reach into the bars, and takes an empty one for none.
+    const Vec2 size = _pictureSize;
+    const SDL_Rect area =
+        ToSdl(Rect2::FromCorners(glm::clamp(clip->Min(), Vec2(0), size), glm::clamp(clip->Max(), Vec2(0), size)));
+    _isClippedAway = SDL_RectEmpty(&area);
+    SDL_RenderSetClipRect(_renderer.get(), &area);
+}
+
+void Window::DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices) {
+    if (_isClippedAway) return;
+    constexpr int Stride = sizeof(PixelVertex);
+    const PixelVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(_renderer.get(), &texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+Bitmap Window::ReadPicture() {
+    Bitmap bitmap(_pictureSize);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), Pitch(bitmap))) {
+        Fail("Cannot read the picture");
+    }
+    for (Rgba32& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+void Window::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+}  // namespace engine
