@@ -13,6 +13,7 @@
 #include "engine/base/threads.h"
 #include "engine/describe/type_of.h"
 #include "engine/module.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/asset_object.h"
 #include "engine/scene/loading/field_reader.h"
 #include "engine/scene/scene.h"
@@ -63,10 +64,11 @@ struct Engine::Systems {
         DataFolderLock _lock;
     };
 
-    explicit Systems(const EngineOptions& options) : ground(options) {}
+    explicit Systems(const EngineOptions& options) : ground(options), render(options) {}
     ~Systems() { Ground::StopWorld(); }
 
     Ground ground;
+    RenderSystem render;
     double lastFrameAt = 0;
 };
 

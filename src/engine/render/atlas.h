@@ -64,8 +64,8 @@ private:
     bool _isExact = false;
 };
 
-/// Pictures are kept at sizes that lie a factor of √2 apart, since the renderer has no mipmaps. This is the lowest level
-/// whose scale exceeds the given one.
+/// Pictures are kept at sizes that lie a factor of √2 apart, since the renderer has no mipmaps. This is the lowest
+/// level whose scale exceeds the given one.
 inline int SizeLevel(float scale) {
     constexpr float Smallest = 1.f / 64;
     constexpr float Largest = 4096;

@@ -10,7 +10,8 @@ std::vector<Camera*> cameras;
 }  // namespace
 
 Camera* Camera::Main() {
-    const auto tagged = std::ranges::find_if(cameras, [](Camera* camera) { return camera->Owner().Tag() == "MainCamera"; });
+    const auto tagged =
+        std::ranges::find_if(cameras, [](Camera* camera) { return camera->Owner().Tag() == "MainCamera"; });
     if (tagged != cameras.end()) return *tagged;
     return cameras.empty() ? nullptr : cameras.front();
 }

@@ -103,7 +103,8 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
 
     const int middle = static_cast<int>(_vertices.size());
     const auto addPoint = [&](Vec2 share) {
-        _vertices.push_back({_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y), region.At(share)});
+        _vertices.push_back(
+            {_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y), region.At(share)});
     };
     float angle = std::fmod(startDegrees + std::min(sweepDegrees, 0.f), 360.f);
     const float end = angle + std::abs(sweepDegrees);

@@ -82,7 +82,8 @@ void ParticleSystem::EmitFor(float seconds) {
     const int count = std::min(FloorToInt(_owed), maxParticles);
     _owed -= std::floor(_owed);
     for (int index = 1; index <= count; ++index) {
-        if (worldSpace) emitter.origin = position - stride * (1 - static_cast<float>(index) / static_cast<float>(count));
+        if (worldSpace)
+            emitter.origin = position - stride * (1 - static_cast<float>(index) / static_cast<float>(count));
         Emit(emitter);
     }
 

@@ -43,7 +43,8 @@ struct RenderSystem::Output {
         atlas.BeginPicture(exact);
         painter.Begin(cameras.empty() ? Color::Black : cameras.front()->background);
         for (const Camera* camera : cameras) {
-            if (camera != cameras.front()) painter.FillRect(Rect2::FromCorners(Vec2(0), window.ScreenSize()), {camera->background});
+            if (camera != cameras.front())
+                painter.FillRect(Rect2::FromCorners(Vec2(0), window.ScreenSize()), {camera->background});
             Renderer::DrawAll(*camera, painter);
             ResetToScreen(painter);
         }

@@ -37,11 +37,6 @@ float Screen::Dpi() {
     return window ? window->Dpi().value_or(UsualDpi) : UsualDpi;
 }
 
-bool Screen::IsSynchronized() {
-    const Window* window = RenderSystem::VisibleWindow();
-    return window && window->IsSynchronized();
-}
-
 Vec2 Screen::FromWindow(Vec2 point) {
     return ScreenToWindow(RenderSystem::VisibleWindow()).Inverse().Point(point);
 }

@@ -22,8 +22,6 @@ public:
     static int RefreshRate();
     /// 96 when unknown.
     static float Dpi();
-    /// True when showing a frame waits for the display's next refresh.
-    static bool IsSynchronized();
 
     /// From the window's coordinates as its events give them, from the top left. A point on a bar lies off the screen.
     static Vec2 FromWindow(Vec2 point);

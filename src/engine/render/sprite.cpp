@@ -47,8 +47,9 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
     ReadAttribute(root, "data-pivot", _name, _pivot);
     ReadAttribute(root, "data-border", _name, _border);
     if (!IsSoundSize(_size) || !(_pixelsPerUnit > 0)) {
-        throw LoadError(fmt::format("{}: needs an <svg> with a width and a height from 1 to {}, and a positive data-ppu",
-                                    PathOf(_name), LargestSide));
+        throw LoadError(
+            fmt::format("{}: needs an <svg> with a width and a height from 1 to {}, and a positive data-ppu",
+                        PathOf(_name), LargestSide));
     }
     const Vec2 worldSize = _size / _pixelsPerUnit;
     _bounds = Rect2::FromCorners(-_pivot * worldSize, (1.f - _pivot) * worldSize);

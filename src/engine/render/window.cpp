@@ -127,11 +127,6 @@ std::optional<float> Window::Dpi() const {
     return dpi > 0 ? std::optional(dpi) : std::nullopt;
 }
 
-bool Window::IsSynchronized() const {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
 Texture Window::CreateTexture(Vec2i size) {
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,

@@ -60,7 +60,6 @@ public:
     /// Nothing when unknown.
     std::optional<int> RefreshRate() const;
     std::optional<float> Dpi() const;
-    bool IsSynchronized() const;
 
     Texture CreateTexture(Vec2i size);
     static void Upload(SDL_Texture& texture, Vec2i corner, const Bitmap& bitmap);

@@ -55,8 +55,8 @@ std::vector<int> DiscDepths(float radius, int reach) {
     return depths;
 }
 
-/// Stamps a disc on every pixel of the glyph's edge. Unlike stroking the outline this cannot fold over in tight corners.
-/// A pixel's coverage tells how far the edge lies beyond it, which keeps the result smooth.
+/// Stamps a disc on every pixel of the glyph's edge. Unlike stroking the outline this cannot fold over in tight
+/// corners. A pixel's coverage tells how far the edge lies beyond it, which keeps the result smooth.
 GlyphMask Grown(const GlyphMask& mask, float radius) {
     const int reach = CeilToInt(radius);
     const int margin = reach + 1;
@@ -69,7 +69,8 @@ GlyphMask Grown(const GlyphMask& mask, float radius) {
         for (int y = 0; y < side; ++y) {
             std::uint8_t* row = &grown.coverage[(top + y) * grown.size.x + left];
             const int* depth = &depths[y * side];
-            for (int x = 0; x < side; ++x) row[x] = static_cast<std::uint8_t>(Clamp<int>(depth[x] + coverage, row[x], Opaque));
+            for (int x = 0; x < side; ++x)
+                row[x] = static_cast<std::uint8_t>(Clamp<int>(depth[x] + coverage, row[x], Opaque));
         }
     };
     for (int y = 0; y < mask.size.y; ++y) {

@@ -21,7 +21,8 @@ constexpr float WidthTolerance = 1e-3f;
 
 bool TakesNoRoom(char32_t codePoint) {
     const auto character = static_cast<UChar32>(codePoint);
-    return u_charType(character) == U_CONTROL_CHAR || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return u_charType(character) == U_CONTROL_CHAR ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 bool IsHangul(char32_t codePoint) {

@@ -104,7 +104,8 @@ struct TextLayout::State {
         if (arrangedFor == box) return;
         size = FitSize(box);
         Break(box.x, size, lines);
-        while (format.truncate && lines.size() > 1 && HeightOf(lines, format.lineSpacing) * size > box.y + FitTolerance) {
+        while (format.truncate && lines.size() > 1 &&
+               HeightOf(lines, format.lineSpacing) * size > box.y + FitTolerance) {
             lines.pop_back();
         }
         arrangedFor = box;
@@ -148,7 +149,8 @@ struct TextLayout::State {
             if (!layer.gradient && character.color) paint.color.a *= character.color->a;
             const Vec2 origin(pen.x + character.inset * size, pen.y);
             painter.DrawRegion(image.region,
-                               Rect2::FromCorners(origin + image.area.Min() * em, origin + image.area.Max() * em), paint);
+                               Rect2::FromCorners(origin + image.area.Min() * em, origin + image.area.Max() * em),
+                               paint);
         }
     }
 };

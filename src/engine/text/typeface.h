@@ -21,7 +21,8 @@ struct GlyphMask {
     std::vector<std::uint8_t> coverage;
 };
 
-/// One face of a font file. Its measures are in ems and unhinted, so a text is laid out alike at every size and density.
+/// One face of a font file. Its measures are in ems and unhinted, so a text is laid out alike at every size and
+/// density.
 class Typeface {
 public:
     /// Throws when the file holds no such face with outlines.

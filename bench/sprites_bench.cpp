@@ -1,0 +1,153 @@
+// What the scene and the renderer cost on top of the least that could draw the same picture. Sprites/scene should take
+// at most 1.10 times Sprites/raw, and Sprites/hidden at most 1.05 times Sprites/scene.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_images.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/window.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int SpriteCount = 3'000;
+constexpr int HiddenCount = 30'000;
+constexpr int WarmUpFrames = 5;
+constexpr Vec2 ScreenSize{1280, 720};
+constexpr float BeadSize = 24;
+constexpr const char* BeadSvg = R"(<svg width="24" height="24" data-ppu="1">
+    <circle cx="12" cy="12" r="11" fill="#3C6"/><circle cx="9" cy="8" r="4" fill="#FFF"/></svg>)";
+
+/// Runs in small circles, so that it never leaves the screen.
+struct Bead {
+    Vec2 position{Random::Range(60.f, ScreenSize.x - 60), Random::Range(60.f, ScreenSize.y - 60)};
+    Rotation heading = Rotation::FromDegrees(Random::Range(0.f, 360.f));
+    Rotation turn = Rotation::FromDegrees(3);
+
+    void Step() {
+        heading = heading * turn;
+        position += heading.Up();
+    }
+};
+
+class BeadMover : public Component {
+    void Update() override {
+        _bead.Step();
+        Owner().SetLocalPosition(Vec3(_bead.position, 0));
+        Owner().SetLocalRotation(_bead.heading);
+    }
+
+    Bead _bead;
+};
+
+/// An engine with an empty project that draws every frame, unseen unless SDL_VIDEODRIVER says otherwise.
+class Stage {
+public:
+    Stage() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        WriteFile(_folder / "project.xml", "<project/>");
+        _engine.emplace(EngineOptions{.assetsPath = _folder,
+                                      .dataPath = _folder / "data",
+                                      .windowSize = ScreenSize,
+                                      .virtualTime = true,
+                                      .seed = 1});
+    }
+    ~Stage() {
+        _engine.reset();
+        std::filesystem::remove_all(_folder);
+    }
+
+    void RunFrame() { _engine->RunFrame(); }
+    static SDL_Renderer* SdlRenderer() { return SDL_GetRenderer(SDL_GL_GetCurrentWindow()); }
+
+private:
+    std::filesystem::path _folder = std::filesystem::temp_directory_path() / ("wrigglehall-bench-" + NewGuid());
+    std::optional<Engine> _engine;
+};
+
+/// Reading a pixel back makes each frame wait until it has really been drawn.
+template <class Frame>
+void Measure(benchmark::State& state, Frame frame) {
+    const auto runWholeFrame = [&] {
+        frame();
+        const SDL_Rect corner{0, 0, 1, 1};
+        Rgba32 pixel;
+        SDL_RenderReadPixels(Stage::SdlRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+    };
+    for (int count = 0; count < WarmUpFrames; ++count) runWholeFrame();
+    for (auto _ : state) runWholeFrame();
+}
+
+void RunScene(benchmark::State& state, int hiddenCount) {
+    Stage stage;
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetPosition(Vec3(ScreenSize / 2.f, 0));
+    camera.AddComponent<Camera>().size = ScreenSize.y / 2;
+
+    const SpritePtr sprite = Sprite::FromSvg("bead", BeadSvg);
+    for (int index = 0; index < SpriteCount + hiddenCount; ++index) {
+        SceneObject& bead = SceneObject::Create("Bead");
+        bead.AddComponent<SpriteRenderer>().sprite = sprite;
+        bead.AddComponent<BeadMover>();
+        bead.SetActive(index < SpriteCount);
+    }
+    Measure(state, [&] { stage.RunFrame(); });
+}
+
+void Raw(benchmark::State& state) {
+    const Stage stage;
+    SDL_Renderer* renderer = Stage::SdlRenderer();
+    const Bitmap bitmap = SpriteImages::Rasterize(*Sprite::FromSvg("bead", BeadSvg), 1);
+    const Texture texture(SDL_CreateTextureFromSurface(renderer, ViewAsSurface(bitmap).get()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+
+    std::vector<Bead> beads(SpriteCount);
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (int index = 0; index < SpriteCount; ++index) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(index * 4 + corner);
+    }
+    Measure(state, [&] {
+        vertices.clear();
+        for (Bead& bead : beads) {
+            bead.Step();
+            for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+                const Vec2 point = bead.position + bead.heading * ((uv - 0.5f) * BeadSize);
+                vertices.push_back({{point.x, ScreenSize.y - point.y}, {255, 255, 255, 255}, {uv.x, 1 - uv.y}});
+            }
+        }
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture.get(), vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderPresent(renderer);
+    });
+}
+
+/// A software rasteriser works on other threads, so the whole process is timed.
+void TimeWholeFrames(benchmark::internal::Benchmark* benchmark) {
+    benchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+void AllShown(benchmark::State& state) {
+    RunScene(state, 0);
+}
+
+void MostHidden(benchmark::State& state) {
+    RunScene(state, HiddenCount);
+}
+
+BENCHMARK(Raw)->Name("Sprites/raw")->Apply(TimeWholeFrames);
+BENCHMARK(AllShown)->Name("Sprites/scene")->Apply(TimeWholeFrames);
+BENCHMARK(MostHidden)->Name("Sprites/hidden")->Apply(TimeWholeFrames);
+
+}  // namespace

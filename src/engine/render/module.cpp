@@ -1,0 +1,16 @@
+#include "engine/render/module.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/registry.h"
+#include "engine/text/world_text.h"
+
+namespace engine {
+
+void RegisterRenderClasses() {
+    Registry::Add<Camera, SpriteRenderer, ParticleSystem, TrailRenderer, WorldText>();
+}
+
+}  // namespace engine

@@ -1,0 +1,229 @@
+#include <SDL2/SDL.h>
+
+#include "engine/app/application.h"
+#include "engine/assets/resources.h"
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+MATCHER_P(Shows, color, "#" + color.Hex()) {
+    *result_listener << "#" << Color::FromBytes(arg).Hex();
+    const Color gap = Color::FromBytes(arg) - color;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < 0.03f;
+}
+
+/// A screen of 200 by 100 pixels and a camera for which world units are screen pixels.
+class DrawingTest : public test::EngineTest {
+protected:
+    DrawingTest() {
+        options.windowSize = {200, 100};
+        Restart();
+        WriteSvg("white", "", R"(<rect width="20" height="20" fill="#FFF"/>)");
+        WriteSvg("halves", "",
+                 R"(<rect width="20" height="20" fill="#00F"/><rect width="10" height="20" fill="#F00"/>)");
+    }
+
+    void WriteSvg(const std::string& name, std::string_view attributes, std::string_view shapes) {
+        WriteAsset("art/" + name + ".svg",
+                   fmt::format(R"(<svg width="20" height="20" data-ppu="1" {}>{}</svg>)", attributes, shapes));
+    }
+    void Show(const std::string& objects) {
+        LoadObjects(R"(<object name="Camera" position="100 50"><Camera size="50"/></object>)" + objects);
+        Look();
+    }
+    void Look() { picture = Screen::Capture(); }
+    Rgba32 At(int x, int y) const { return picture.At(x, picture.size.y - 1 - y); }
+    static SceneObject& Named(std::string_view name) { return *SceneObject::Find(name); }
+
+    void OpenUnseenWindow() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        options.headless = false;
+        Restart();
+    }
+
+    Bitmap picture;
+};
+
+TEST_F(DrawingTest, SpritesTellTheirMeasuresAndTheirFaults) {
+    WriteAsset("art/flag.svg", R"(<svg width="40px" height="20" data-pivot="0 1" data-border="1 2 3 4"/>)");
+    const SpritePtr flag = Sprite::Load("flag");
+    EXPECT_EQ(flag->Bounds(), (Rect2{0, -1, 2, 1}));
+    EXPECT_EQ(flag->Border(), Vec4(1, 2, 3, 4));
+    EXPECT_EQ(Sprite::TryLoad("flag"), flag);
+
+    EXPECT_EQ(Sprite::TryLoad("absent"), nullptr);
+    EXPECT_THAT([] { Sprite::Load("absent"); }, ThrowsMessage<LoadError>(HasSubstr("art/absent.svg")));
+    EXPECT_THAT([] { Sprite::FromSvg("torn", "<svg>\n<g></svg>"); }, ThrowsMessage<LoadError>(HasSubstr("torn.svg:2")));
+    for (const char* svg : {"<svg/>", "<html/>", R"(<svg width="1e9" height="1"/>)", R"(<svg width="nan" height="1"/>)",
+                            R"(<svg width="9" height="9" data-ppu="0"/>)"}) {
+        EXPECT_THROW(Sprite::FromSvg("odd", svg), LoadError) << svg;
+    }
+}
+
+TEST_F(DrawingTest, SortsByOrderThenAgeWhateverWasHiddenMeanwhile) {
+    Show(R"(
+        <object name="Top" position="20 50"><SpriteRenderer sprite="white" color="#F00" sortingOrder="1"/></object>
+        <object name="Old" position="30 50"><SpriteRenderer sprite="white" color="#0F0" sortingOrder="-1"/></object>
+        <object name="Young" position="40 50" layer="31">
+          <SpriteRenderer sprite="white" color="#00F" sortingOrder="-1"/>
+        </object>)");
+    Named("Old").GetComponent<Renderer>()->SetEnabled(false);
+    Named("Old").GetComponent<Renderer>()->SetEnabled(true);
+    Look();
+    EXPECT_THAT(At(25, 50), Shows(Red));
+    EXPECT_THAT(At(35, 50), Shows(Blue));
+
+    Camera::Main()->cullingMask = 1;
+    Named("Top").SetActive(false);
+    Look();
+    EXPECT_THAT(At(25, 50), Shows(Green));
+    EXPECT_THAT(At(45, 50), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, SpritesAreFlippedTurnedBlendedTiledAndCut) {
+    Show(R"(
+        <object name="Flipped" position="20 80"><SpriteRenderer sprite="halves" flipX="true"/></object>
+        <object name="Turned" position="50 80" rotation="90" scale="1 1 0"><SpriteRenderer sprite="halves"/></object>
+        <object name="Base" position="90 80"><SpriteRenderer sprite="halves"/></object>
+        <object name="Veil" position="90 90"><SpriteRenderer sprite="white" color="#00FF0080"/></object>
+        <object name="Glow" position="90 70"><SpriteRenderer sprite="white" color="#00FF0080" additive="true"/></object>
+        <object name="Arc" position="130 80"><SpriteRenderer sprite="white" hiddenArc="225"/></object>
+        <object name="Floor" position="0 10"><SpriteRenderer sprite="halves" size="2e6 20" tiling="1e5 1"/></object>)");
+    const struct {
+        Vec2i place;
+        Color color;
+    } cases[] = {{{15, 80}, Blue},          {{50, 75}, Red},           {{85, 85}, {0.5f, 0.5f, 0}},
+                 {{85, 75}, {1, 0.5f, 0}},  {{138, 88}, Color::White}, {{138, 77}, Color::White},
+                 {{132, 72}, Color::Black}, {{125, 85}, Color::Black}, {{160, 10}, Red},
+                 {{179, 10}, Blue}};
+    for (const auto& [place, color] : cases)
+        EXPECT_THAT(At(place.x, place.y), Shows(color)) << place.x << " " << place.y;
+}
+
+TEST_F(DrawingTest, AnEnlargedSpriteIsSharpAndHasNoDarkFringe) {
+    WriteSvg("dot", "", R"(<circle cx="10" cy="10" r="7" fill="#FFF"/>)");
+    Show(R"(<object name="Dot" position="100 50"><SpriteRenderer sprite="dot"/></object>)");
+    Named("Dot").SetLocalScale(Vec3(10));
+    Look();
+    EXPECT_THAT(At(168, 50), Shows(Color::White));
+    EXPECT_THAT(At(171, 50), Shows(Color::Black));
+
+    Camera::Main()->background = Color::White;
+    Look();
+    EXPECT_TRUE(std::ranges::all_of(picture.pixels, [](Rgba32 pixel) { return pixel.r > 250; }));
+}
+
+TEST_F(DrawingTest, OverlaysSliceClipAndGreyAlsoAfterLowMemory) {
+    WriteSvg("frame", R"(data-border="4 4 4 4")",
+             R"(<rect width="20" height="20" fill="#F00"/><rect x="3" y="3" width="14" height="14" fill="#0F0"/>)");
+    OnDraw(Overlay::Interface).Add([](Painter& painter) {
+        painter.DrawSliced(*Sprite::Load("frame"), {0, 0, 100, 100});
+        painter.DrawSprite(*Sprite::Load("halves"), {100, 0, 20, 20}, {.look = SpriteLook::Grey});
+        painter.SetClip(Rect2{150, 60, 20, 20});
+        painter.FillRect({0, 0, 200, 100}, {Blue});
+        painter.SetClip(Rect2{10, 10, 0, 0});
+        painter.FillRect({0, 0, 200, 100}, {Blue});
+    });
+    OnDraw(Overlay::Diagnostics).Add([](Painter& painter) { painter.DrawLine({190, 0}, {190, 100}, Green, 2); });
+    for (int round = 0; round < 2; ++round) {
+        Look();
+        EXPECT_THAT(At(1, 50), Shows(Red));
+        EXPECT_THAT(At(5, 50), Shows(Green));
+        EXPECT_THAT(At(104, 10), Shows(Color{0.3f, 0.3f, 0.3f}));
+        EXPECT_THAT(At(160, 70), Shows(Blue));
+        EXPECT_THAT(At(160, 30), Shows(Color::Black));
+        EXPECT_THAT(At(190, 30), Shows(Green));
+        Application::SendLowMemory();
+    }
+}
+
+TEST_F(DrawingTest, CameraProjectsBothWays) {
+    LoadObjects(R"(<object name="Camera" position="500 400 -10"><Camera size="10"/></object>)");
+    const Camera& camera = *Camera::Main();
+    EXPECT_EQ(camera.View(), (Rect2{480, 390, 40, 20}));
+    EXPECT_EQ(camera.WorldToScreenPoint({490, 410}), Vec2(50, 100));
+    EXPECT_EQ(camera.WorldToViewportPoint({490, 410}), Vec2(0.25f, 1));
+    EXPECT_LT(glm::distance(camera.ViewportToWorldPoint({1, 0}), Vec2(520, 390)), 1e-3f);
+}
+
+TEST_F(DrawingTest, ParticlesPauseAndOutliveAStop) {
+    LoadObjects(R"(<object name="Smoke"><ParticleSystem sprite="white" rate="30" burst="5" loop="false"/></object>)");
+    ParticleSystem& smoke = *Scenes::FindComponent<ParticleSystem>();
+    RunSeconds(0.5f);
+    const int count = smoke.ParticleCount();
+    EXPECT_NEAR(count, 20, 1);
+
+    smoke.Pause();
+    RunSeconds(2);
+    EXPECT_EQ(smoke.ParticleCount(), count);
+
+    smoke.Play();
+    EXPECT_TRUE(RunUntil([&] { return !smoke.IsPlaying(); }, 0.6f));
+    EXPECT_GT(smoke.ParticleCount(), 0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(smoke.ParticleCount(), 0);
+}
+
+TEST_F(DrawingTest, ATrailFollowsAndFades) {
+    Show(R"(<object name="Comet"><TrailRenderer time="1" startWidth="20" endWidth="20"/></object>)");
+    for (int x = 0; x < 150; x += 5) {
+        Named("Comet").SetPosition({x, 50, 0});
+        RunFrames();
+    }
+    Look();
+    EXPECT_GT(At(140, 50).r, At(20, 50).r);
+    EXPECT_GT(At(20, 50).r, 100);
+    RunSeconds(1.1f);
+    Look();
+    EXPECT_THAT(At(100, 50), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, WorldTextHasItsColoursInsideItsOutline) {
+    Show(R"(<object name="Name" position="100 50">
+              <WorldText text="&lt;color=#00F>I" fontSize="100" outlineWidth="8" outlineColor="#F00"/>
+            </object>)");
+    EXPECT_THAT(At(100, 50), Shows(Blue));
+    EXPECT_THAT(At(90, 50), Shows(Red));
+    EXPECT_THAT(At(110, 50), Shows(Red));
+    EXPECT_THAT(At(120, 50), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, HeadlessStartsVideoOnlyForAScreenshot) {
+    RunFrames(2);
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+    Screen::Screenshot(dataFolder / "shots/one.png");
+    EXPECT_THAT(ReadFile(dataFolder / "shots/one.png").value(), testing::StartsWith("\x89PNG"));
+    EXPECT_THROW(Screen::Screenshot(dataFolder / "shots"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, AResizedWindowLetterboxesTheSameScreen) {
+    OpenUnseenWindow();
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 400);
+    EXPECT_EQ(Screen::Size(), Vec2i(200, 100));
+    EXPECT_EQ(Screen::FromWindow({100, 100}), Vec2(50, 100));
+    EXPECT_EQ(Screen::ToWindow({200, 0}), Vec2(400, 300));
+}
+
+TEST_F(DrawingTest, WithoutADisplayTheMessageNamesHeadless) {
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("DISPLAY");
+    options.headless = false;
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--headless")));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include <cstdlib>
+#include <new>
+
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace {
+thread_local std::size_t allocations = 0;
+}
+
+// Replaced for this whole program. The array forms lead here, or under a sanitizer stay a pair of its own.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return std::malloc(std::max<std::size_t>(size, 1));
+}
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    if (void* memory = operator new(size, std::nothrow)) return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace engine {
+namespace {
+
+/// Circles the origin, and hides its sprite for a part of each round.
+class Orbit : public Component {
+    void Update() override {
+        Owner().SetLocalRotation(Owner().LocalRotation() * Rotation::FromDegrees(6));
+        Owner().SetLocalPosition(Vec3(Owner().LocalRotation().Up() * 3.f, 0));
+        Owner().GetComponent<SpriteRenderer>()->SetEnabled(Owner().LocalPosition().x > -2);
+    }
+};
+
+using SteadyFrameTest = test::EngineTest;
+
+TEST_F(SteadyFrameTest, AllocatesNothing) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    options.headless = false;
+    options.windowSize = {320, 180};
+    Restart();
+    WriteAsset("art/dot.svg", R"(<svg width="20" height="20"><circle cx="10" cy="10" r="9"/></svg>)");
+    LoadObjects(R"(
+        <object name="Camera"><Camera/></object>
+        <object name="Floor"><SpriteRenderer sprite="dot" size="40" tiling="10"/></object>
+        <object name="Comet">
+          <SpriteRenderer sprite="dot"/>
+          <ParticleSystem sprite="dot" rate="60"/>
+          <TrailRenderer/>
+          <WorldText text="A name too long for a short string" outlineWidth="0.1"/>
+        </object>)");
+    SceneObject::Find("Comet")->AddComponent<Orbit>();
+    RunSeconds(3);
+
+    const std::size_t before = allocations;
+    RunSeconds(2);
+    EXPECT_EQ(allocations - before, 0u);
+    EXPECT_GT(before, 0u);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
