@@ -1,0 +1,74 @@
+#include "engine/ui/alert/alert.h"
+
+#include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/alert/alert_view.h"
+#include "engine/ui/events/event_system.h"
+
+namespace engine {
+namespace {
+
+void SetTitle(Button& button, const std::string& title) {
+    if (Text* label = button.Owner().GetComponentInChildren<Text>()) label->text = title;
+}
+
+}  // namespace
+
+void Alert::Show(Alert alert) {
+    if (!AlertView::Current) {
+        SceneObject& root = Instantiate(LoadTemplate("engine/alert"));
+        root.KeepAcrossScenes();
+        AlertView::Current = root.GetComponent<AlertView>();
+    }
+    if (alert.buttons.empty()) alert.buttons.push_back({"OK"});
+    AlertView::Current->Enqueue(std::move(alert));
+}
+
+bool Alert::IsShowing() {
+    return AlertView::Current && AlertView::Current->Owner().ActiveSelf();
+}
+
+void AlertView::Enqueue(Alert alert) {
+    _queue.push_back(std::move(alert));
+    if (!Owner().ActiveSelf()) ShowFirst();
+}
+
+void AlertView::OnEnable() {
+    EventSystem::SetSelected(nullptr);
+    Input::SetKeyboardCaptured(true);
+}
+
+void AlertView::OnDisable() {
+    Input::SetKeyboardCaptured(false);
+}
+
+void AlertView::Update() {
+    // The same press of Escape may have brought the alert up.
+    if (Input::WasPressed(Key::Escape) && Time::FrameCount() != _shownFrame) Answer(_cancel->Owner().ActiveSelf() ? 1 : 0);
+}
+
+void AlertView::Answer(std::size_t button) {
+    if (_queue.empty()) return;
+    const Alert alert = std::move(_queue.front());
+    _queue.pop_front();
+    Owner().SetActive(false);
+    if (alert.buttons[button].onClick) Guarded("an alert's button", alert.buttons[button].onClick);
+    if (alert.onDismiss) Guarded("an alert's dismissal", alert.onDismiss);
+    if (!_queue.empty() && !Owner().ActiveSelf()) ShowFirst();
+}
+
+void AlertView::ShowFirst() {
+    const Alert& alert = _queue.front();
+    _title->text = alert.title;
+    _title->Owner().SetActive(!alert.title.empty());
+    _message->text = alert.message;
+    _message->Owner().SetActive(!alert.message.empty());
+    SetTitle(*_accept, alert.buttons[0].title);
+    _cancel->Owner().SetActive(alert.buttons.size() > 1);
+    if (alert.buttons.size() > 1) SetTitle(*_cancel, alert.buttons[1].title);
+    _shownFrame = Time::FrameCount();
+    Owner().SetActive(true);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/ui/alert/alert.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+
+namespace engine {
+
+/// The root of the template "engine/alert". It shows the first alert of its queue, and is inactive without one.
+class AlertView : public Component {
+public:
+    static inline Ref<AlertView> Current;
+
+    void Enqueue(Alert alert);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void OnAccept() { Answer(0); }
+    void OnCancel() { Answer(1); }
+    void Answer(std::size_t button);
+    void ShowFirst();
+
+    Ref<Text> _title;
+    Ref<Text> _message;
+    Ref<Button> _accept;
+    Ref<Button> _cancel;
+    std::deque<Alert> _queue;
+    int _shownFrame = 0;
+
+    DESCRIBE(AlertView, (Component), _title, _message, _accept, _cancel, OnAccept, OnCancel)
+};
+
+}  // namespace engine

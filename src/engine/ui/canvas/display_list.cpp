@@ -1,0 +1,109 @@
+#include "engine/ui/canvas/display_list.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout.h"
+
+namespace engine {
+namespace {
+
+constexpr float FaintestAlpha = 1.f / 255;
+
+Rect2 Intersection(const Rect2& a, const Rect2& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    return Rect2::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+Affine ZoomAbout(Vec2 center, float zoom) {
+    return {{zoom, 0}, {0, zoom}, center * (1 - zoom)};
+}
+
+void Apply(const RectTransform& rect, DisplayList::Context& context) {
+    const UiParts& parts = rect.Parts();
+    if (parts.canvas) {
+        context.takesHits &= parts.canvas->hitTesting;
+        if (parts.canvas->sortingOrder != 0) {
+            context.sortingOrder = parts.canvas->sortingOrder;
+            context.clip.reset();
+        }
+    }
+    if (parts.group) {
+        context.tint.a *= Clamp01(parts.group->alpha);
+        context.takesHits &= parts.group->blocksHits;
+    }
+    context.tint = context.tint * parts.tint;
+    if (parts.zoom != 1) context.toPicture = context.toPicture * ZoomAbout(rect.Rect().Center(), parts.zoom);
+}
+
+}  // namespace
+
+Rect2 DisplayList::Item::VisibleBounds() const {
+    const Rect2 onScreen = Intersection(BoundsOf(graphic->Transform().Rect(), toScreen), Screen::SafeArea());
+    return clip ? Intersection(onScreen, *clip) : onScreen;
+}
+
+bool DisplayList::Item::IsVisible() const {
+    if (tint.a * graphic->color.a < FaintestAlpha || Cross(toScreen.x, toScreen.y) == 0) return false;
+    const Rect2 window = clip.value_or(Screen::SafeArea());
+    return window.width > 0 && window.height > 0 && window.Overlaps(BoundsOf(graphic->Extent(), toPicture));
+}
+
+void DisplayList::Collect() {
+    Layout::Flush();
+    _items.clear();
+    for (const Canvas* canvas : Canvas::AllEnabled()) {
+        if (!canvas->IsRoot()) continue;
+        const SceneObject* parent = canvas->Owner().Parent();
+        const Affine around = parent ? parent->LocalToWorld() : Affine();
+        Visit(canvas->Owner(), {.toScreen = around, .toPicture = around});
+    }
+    const auto depth = [](const Item& item) { return std::pair(item.sortingOrder, item.sequence); };
+    if (!std::ranges::is_sorted(_items, {}, depth)) std::ranges::sort(_items, {}, depth);
+}
+
+void DisplayList::Visit(const SceneObject& object, Context context) {
+    const Affine toParent = object.LocalToParent();
+    context.toScreen = context.toScreen * toParent;
+    context.toPicture = context.toPicture * toParent;
+
+    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+        const UiParts& parts = rect->Parts();
+        if (parts.canvas && !parts.canvas->Enabled()) return;
+        Apply(*rect, context);
+        if (parts.graphic) _items.push_back({context, parts.graphic, static_cast<int>(_items.size())});
+        if (parts.isMask) {
+            const Rect2 bounds = BoundsOf(rect->Rect(), context.toPicture);
+            context.clip = context.clip ? Intersection(*context.clip, bounds) : bounds;
+        }
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->ActiveSelf()) Visit(*child, context);
+    }
+}
+
+void DisplayList::Draw(Painter& painter) const {
+    for (const Item& item : _items) {
+        if (!item.IsVisible()) continue;
+        painter.SetClip(item.clip);
+        painter.SetTransform(item.toPicture);
+        item.graphic->Draw(painter, item.tint);
+    }
+    painter.SetClip(std::nullopt);
+    painter.SetTransform({});
+}
+
+SceneObject* DisplayList::HitTest(Vec2 screenPoint) const {
+    for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
+        if (!item->takesHits || !item->graphic->hitTarget) continue;
+        if (item->clip && !item->clip->Contains(screenPoint)) continue;
+        if (Cross(item->toScreen.x, item->toScreen.y) == 0) continue;
+        if (item->graphic->HitArea().Contains(item->toScreen.Inverse().Point(screenPoint))) {
+            return &item->graphic->Owner();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

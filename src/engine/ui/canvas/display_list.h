@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+class Graphic;
+class Painter;
+class SceneObject;
+
+/// The graphics of all canvases from back to front, as drawing and hit testing both see them. It is good until the
+/// scene next changes, and keeps its memory from one collection to the next.
+class DisplayList {
+public:
+    /// What the canvases, groups, masks and controls above a graphic do to it.
+    struct Context {
+        Affine toScreen;
+        /// The same with the zoom of pressed controls, which must not move the edge from under the finger.
+        Affine toPicture;
+        Color tint;
+        std::optional<Rect2> clip;
+        int sortingOrder = 0;
+        bool takesHits = true;
+    };
+
+    struct Item : Context {
+        Graphic* graphic = nullptr;
+        int sequence = 0;
+
+        /// The part of the screen that its rectangle may show in; empty when there is none.
+        Rect2 VisibleBounds() const;
+        bool IsVisible() const;
+    };
+
+    void Collect();
+    std::span<const Item> Items() const { return _items; }
+
+    void Draw(Painter& painter) const;
+    /// The object of the frontmost graphic that takes a hit there; null for none.
+    SceneObject* HitTest(Vec2 screenPoint) const;
+
+private:
+    void Visit(const SceneObject& object, Context context);
+
+    std::vector<Item> _items;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/ui/graphics/image.h"
+
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+Rect2 PartOf(const Rect2& area, const Rect2& part) {
+    return Rect2::FromCorners(area.Min() + area.Size() * part.Min(), area.Min() + area.Size() * part.Max());
+}
+
+Rect2 FitInside(const Rect2& area, Vec2 shape, Vec2 pivot) {
+    const Vec2 size = shape * std::min(area.width / shape.x, area.height / shape.y);
+    const Vec2 min = area.Min() + (area.Size() - size) * pivot;
+    return Rect2::FromCorners(min, min + size);
+}
+
+}  // namespace
+
+void Image::SetSprite(SpritePtr value) {
+    sprite = std::move(value);
+    RequestLayout();
+}
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    Transform().SetLength(AxisX, sprite->Size().x);
+    Transform().SetLength(AxisY, sprite->Size().y);
+}
+
+float Image::PreferredLength(Axis axis) const {
+    if (!sprite) return 0;
+    return IsSliced(*sprite) ? (sprite->Border()[axis] + sprite->Border()[axis + 2]) * pixelScale : sprite->Size()[axis];
+}
+
+void Image::Draw(Painter& painter, Color tint) const {
+    Rect2 area = Transform().Rect();
+    if (area.width <= 0 || area.height <= 0 || !(fillAmount > 0)) return;
+    const Paint paint = PaintFor(tint);
+    const Sprite* shown = _overrideSprite ? _overrideSprite.get() : sprite.get();
+    if (!shown) return painter.FillRect(PartOf(area, FilledPart()), paint);
+
+    if (preserveAspect) area = FitInside(area, shown->Size(), Transform().Pivot());
+    if (fillAmount < 1) {
+        DrawFilled(painter, *shown, area, paint);
+    } else if (type == ImageType::Tiled) {
+        painter.DrawTiled(*shown, area, shown->Size() * pixelScale, paint);
+    } else if (IsSliced(*shown)) {
+        painter.DrawSliced(*shown, area, paint, pixelScale);
+    } else {
+        painter.DrawSprite(*shown, area, paint);
+    }
+}
+
+Paint Image::PaintFor(Color tint) const {
+    Paint paint{.color = color * tint * gradientTop, .additive = additive};
+    if (gradientBottom != gradientTop) paint.bottomColor = color * tint * gradientBottom;
+    if (greyscale) paint.look = SpriteLook::Grey;
+    if (silhouette) paint.look = SpriteLook::Silhouette;
+    return paint;
+}
+
+bool Image::IsSliced(const Sprite& shown) const {
+    return type == ImageType::Sliced && !preserveAspect && shown.Border() != Vec4(0);
+}
+
+void Image::DrawFilled(Painter& painter, const Sprite& shown, const Rect2& area, const Paint& paint) const {
+    if (fillMethod == FillMethod::Clockwise || fillMethod == FillMethod::CounterClockwise) {
+        const float fullSweep = fillMethod == FillMethod::Clockwise ? -360 : 360;
+        painter.DrawArc(shown, area, fillStart, fullSweep * fillAmount, paint);
+    } else if (IsSliced(shown)) {
+        painter.DrawSliced(shown, PartOf(area, FilledPart()), paint, pixelScale);
+    } else {
+        painter.DrawPart(shown, area, FilledPart(), paint);
+    }
+}
+
+Rect2 Image::FilledPart() const {
+    const float amount = Clamp01(fillAmount);
+    switch (fillMethod) {
+        case FillMethod::FromRight: return {1 - amount, 0, amount, 1};
+        case FillMethod::FromBottom: return {0, 0, 1, amount};
+        case FillMethod::FromTop: return {0, 1 - amount, 1, amount};
+        default: return {0, 0, amount, 1};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/ui/inspection.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/text.h"
+
+namespace engine {
+namespace {
+
+/// Shares of a rectangle at which to try a tap, the middle first.
+constexpr float Probes[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
+
+DisplayList CurrentDisplay() {
+    DisplayList display;
+    display.Collect();
+    return display;
+}
+
+void FindByPath(SceneObject& object, const std::string& ending, std::vector<SceneObject*>& found) {
+    if (!object.ActiveSelf()) return;
+    if (ending.ends_with(object.Name()) && ("/" + object.Path()).ends_with(ending)) found.push_back(&object);
+    for (SceneObject* child : object.Children()) FindByPath(*child, ending, found);
+}
+
+/// A point, on one of the graphics of `target` or below it, whose hit satisfies `accepts`.
+template <class Predicate>
+std::optional<Vec2> FindPoint(const DisplayList& display, const SceneObject& target, Predicate accepts) {
+    for (const DisplayList::Item& item : display.Items()) {
+        if (!item.graphic->Owner().IsChildOf(target)) continue;
+        const Rect2 bounds = item.VisibleBounds();
+        if (bounds.width <= 0 || bounds.height <= 0) continue;
+        for (const float y : Probes) {
+            for (const float x : Probes) {
+                const Vec2 point = bounds.Min() + bounds.Size() * Vec2(x, y);
+                SceneObject* hit = display.HitTest(point);
+                if (hit && accepts(*hit)) return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// A point at which a press goes where a press on `target` itself would.
+std::optional<Vec2> FindOwnPoint(const DisplayList& display, SceneObject& target) {
+    const SceneObject* receiver = EventSystem::FindPressTarget(&target);
+    if (!receiver) return std::nullopt;
+    return FindPoint(display, target, [receiver](SceneObject& hit) { return EventSystem::FindPressTarget(&hit) == receiver; });
+}
+
+/// For an object that only holds a control, or none at all.
+std::optional<Vec2> FindPointWithin(const DisplayList& display, SceneObject& target) {
+    if (EventSystem::FindPressTarget(&target) == &target) return std::nullopt;
+    const auto isOwn = [&](SceneObject& hit) { return hit.IsChildOf(target); };
+    const auto isOwnControl = [&](SceneObject& hit) { return isOwn(hit) && EventSystem::FindPressTarget(&hit); };
+    const std::optional<Vec2> onControl = FindPoint(display, target, isOwnControl);
+    return onControl ? onControl : FindPoint(display, target, isOwn);
+}
+
+std::string WhyOutOfReach(const DisplayList& display, const SceneObject& target) {
+    const SceneObject* obstacle = nullptr;
+    FindPoint(display, target, [&](const SceneObject& hit) { return obstacle = &hit; });
+    if (obstacle) return fmt::format("a tap on \"{}\" would hit \"{}\"", target.Path(), obstacle->Path());
+    return fmt::format("\"{}\" is out of view or takes no taps", target.Path());
+}
+
+}  // namespace
+
+TapTarget FindTapTarget(std::string_view name) {
+    std::vector<SceneObject*> candidates;
+    for (const Scene* scene : Scenes::All()) {
+        for (SceneObject* root : scene->Roots()) FindByPath(*root, "/" + std::string(name), candidates);
+    }
+    if (candidates.empty()) return {.error = fmt::format("there is no active object \"{}\"", name)};
+
+    const DisplayList display = CurrentDisplay();
+    for (const auto find : {FindOwnPoint, FindPointWithin}) {
+        for (SceneObject* candidate : candidates) {
+            if (const std::optional<Vec2> point = find(display, *candidate)) return {.point = point};
+        }
+    }
+    return {.error = WhyOutOfReach(display, *candidates.front())};
+}
+
+std::vector<std::string> TappableNames() {
+    const DisplayList display = CurrentDisplay();
+    std::vector<const SceneObject*> seen;
+    std::vector<std::string> names;
+    for (const DisplayList::Item& item : display.Items()) {
+        SceneObject* receiver = EventSystem::FindPressTarget(&item.graphic->Owner());
+        if (!receiver || std::ranges::find(seen, receiver) != seen.end()) continue;
+        seen.push_back(receiver);
+        const Selectable* control = receiver->GetComponent<Selectable>();
+        const bool reacts = control ? control->IsInteractable() : receiver->GetComponent<IPointerClickHandler>() != nullptr;
+        if (reacts && FindOwnPoint(display, *receiver)) names.push_back(receiver->Name());
+    }
+    return names;
+}
+
+std::vector<std::string> VisibleTexts() {
+    const DisplayList display = CurrentDisplay();
+    std::vector<std::string> texts;
+    for (const DisplayList::Item& item : display.Items()) {
+        const Text* text = dynamic_cast<const Text*>(item.graphic);
+        if (text && !text->text.empty() && item.IsVisible()) texts.push_back(text->ShownText());
+    }
+    return texts;
+}
+
+}  // namespace engine

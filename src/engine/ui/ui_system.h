@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/canvas/display_list.h"
+#include "engine/ui/events/event_system.h"
+
+namespace engine {
+
+/// The UI's share of a frame: pointer events before the updates, layout after them, and the canvases over the world.
+class UiSystem {
+public:
+    UiSystem();
+
+    /// Lists the classes of this folder for scene files.
+    static void RegisterClasses();
+
+private:
+    EventSystem _events;
+    DisplayList _display;
+};
+
+}  // namespace engine
