@@ -83,7 +83,7 @@ public:
     static TweenHandle Property(Target* target, Getter get, Setter set, T end, float duration) {
         if (!target) return {};
         return To(
-            target, [=] { return (target->*get)(); }, [=](T value) { (target->*set)(value); }, end, duration);
+            target, [=] { return std::invoke(get, target); }, [=](T value) { (target->*set)(value); }, end, duration);
     }
     static TweenSequence Sequence(const Object* target = nullptr);
 

@@ -45,7 +45,8 @@ std::optional<Vec2> FindPoint(const DisplayList& display, const SceneObject& tar
 std::optional<Vec2> FindOwnPoint(const DisplayList& display, SceneObject& target) {
     const SceneObject* receiver = EventSystem::FindPressTarget(&target);
     if (!receiver) return std::nullopt;
-    return FindPoint(display, target, [receiver](SceneObject& hit) { return EventSystem::FindPressTarget(&hit) == receiver; });
+    return FindPoint(display, target,
+                     [receiver](SceneObject& hit) { return EventSystem::FindPressTarget(&hit) == receiver; });
 }
 
 /// For an object that only holds a control, or none at all.
@@ -91,7 +92,8 @@ std::vector<std::string> TappableNames() {
         if (!receiver || std::ranges::find(seen, receiver) != seen.end()) continue;
         seen.push_back(receiver);
         const Selectable* control = receiver->GetComponent<Selectable>();
-        const bool reacts = control ? control->IsInteractable() : receiver->GetComponent<IPointerClickHandler>() != nullptr;
+        const bool reacts =
+            control ? control->IsInteractable() : receiver->GetComponent<IPointerClickHandler>() != nullptr;
         if (reacts && FindOwnPoint(display, *receiver)) names.push_back(receiver->Name());
     }
     return names;

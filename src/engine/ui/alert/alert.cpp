@@ -36,16 +36,12 @@ void AlertView::Enqueue(Alert alert) {
 
 void AlertView::OnEnable() {
     EventSystem::SetSelected(nullptr);
-    Input::SetKeyboardCaptured(true);
-}
-
-void AlertView::OnDisable() {
-    Input::SetKeyboardCaptured(false);
 }
 
 void AlertView::Update() {
     // The same press of Escape may have brought the alert up.
-    if (Input::WasPressed(Key::Escape) && Time::FrameCount() != _shownFrame) Answer(_cancel->Owner().ActiveSelf() ? 1 : 0);
+    if (Input::WasPressed(Key::Escape) && Time::FrameCount() != _shownFrame)
+        Answer(_cancel->Owner().ActiveSelf() ? 1 : 0);
 }
 
 void AlertView::Answer(std::size_t button) {

@@ -17,7 +17,6 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void OnAccept() { Answer(0); }

@@ -34,7 +34,8 @@ private:
     Ref<Image> _fill;
     Ref<RectTransform> _handle;
 
-    DESCRIBE(Slider, (Selectable), onValueChanged, _value, _minValue, _maxValue, _wholeNumbers, _fill, _handle, SetValue)
+    DESCRIBE(Slider, (Selectable), onValueChanged, _value, _minValue, _maxValue, _wholeNumbers, _fill, _handle,
+             SetValue)
 };
 
 }  // namespace engine

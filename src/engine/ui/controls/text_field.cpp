@@ -106,7 +106,9 @@ void TextField::Update() {
 
 std::string TextField::Admit(std::string_view before, std::string_view typed, std::string_view after) const {
     std::string admitted;
-    const auto hasPoint = [&] { return before.find('.') != before.npos || after.find('.') != after.npos || admitted.find('.') != admitted.npos; };
+    const auto hasPoint = [&] {
+        return before.find('.') != before.npos || after.find('.') != after.npos || admitted.find('.') != admitted.npos;
+    };
     const auto fitsNumber = [&](char32_t character) {
         const bool isFirst = before.empty() && admitted.empty();
         if (isFirst && after.starts_with('-')) return false;
@@ -208,7 +210,8 @@ void TextField::ShowCaret(std::size_t from, std::size_t to) {
     const Rect2 caret = _label->Lines().CaretAt(box, to);
     const float otherEnd = _label->Lines().CaretAt(box, from).x;
     if (_caret) Cover(*_caret, {caret.x, caret.y, CaretWidth, caret.height});
-    if (_selection) Cover(*_selection, {std::min(caret.x, otherEnd), caret.y, std::abs(caret.x - otherEnd), caret.height});
+    if (_selection)
+        Cover(*_selection, {std::min(caret.x, otherEnd), caret.y, std::abs(caret.x - otherEnd), caret.height});
 
     Vec2 slide = label.AnchoredPosition();
     if (_label->PreferredWidth() <= box.width) slide.x = 0;

@@ -103,7 +103,8 @@ void EventSystem::DropVanishedPointers() {
 }
 
 void EventSystem::Scroll(Vec2 notches) {
-    const PointerEvent event{.position = Input::MousePosition(), .scroll = notches, .hit = HitAt(Input::MousePosition())};
+    const PointerEvent event{
+        .position = Input::MousePosition(), .scroll = notches, .hit = HitAt(Input::MousePosition())};
     Send(FindHandler<IScrollHandler>(event.hit), &IScrollHandler::OnScroll, event);
 }
 
@@ -138,7 +139,8 @@ void EventSystem::Press(Pointer& pointer) {
 void EventSystem::Drag(Pointer& pointer) {
     if (!pointer.draggable) return;
     if (!pointer.isDragging) {
-        if (glm::distance(pointer.event.position, pointer.event.pressPosition) < Screen::Height() * DragThreshold) return;
+        if (glm::distance(pointer.event.position, pointer.event.pressPosition) < Screen::Height() * DragThreshold)
+            return;
         pointer.isDragging = true;
         if (pointer.pressed != pointer.draggable) {
             Send(std::exchange(pointer.pressed, nullptr), &IPointerUpHandler::OnPointerUp, pointer.event);

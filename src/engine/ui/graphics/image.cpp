@@ -30,7 +30,8 @@ void Image::SetNativeSize() {
 
 float Image::PreferredLength(Axis axis) const {
     if (!sprite) return 0;
-    return IsSliced(*sprite) ? (sprite->Border()[axis] + sprite->Border()[axis + 2]) * pixelScale : sprite->Size()[axis];
+    return IsSliced(*sprite) ? (sprite->Border()[axis] + sprite->Border()[axis + 2]) * pixelScale
+                             : sprite->Size()[axis];
 }
 
 void Image::Draw(Painter& painter, Color tint) const {

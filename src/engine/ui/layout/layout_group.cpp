@@ -159,7 +159,8 @@ void GridLayout::Arrange(Axis axis) {
     const Vec2i shape = Shape(std::ssize(members));
     const float start = StartOf(axis, LengthOf(axis, shape[axis]));
     for (int index = 0; index < std::ssize(members); ++index) {
-        const Vec2i cell = _rows > 0 ? Vec2i(index / shape.y, index % shape.y) : Vec2i(index % shape.x, index / shape.x);
+        const Vec2i cell =
+            _rows > 0 ? Vec2i(index / shape.y, index % shape.y) : Vec2i(index % shape.x, index / shape.x);
         members[index]->PlaceAlong(axis, start + cell[axis] * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
     }
 }
