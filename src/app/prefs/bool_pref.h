@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/storage/preferences.h"
+
+namespace app {
+
+/// A flag in the stored preferences, kept as the integer 1 or 0. An absent one is false.
+class BoolPref {
+public:
+    /// The key's text must outlive this.
+    constexpr explicit BoolPref(std::string_view key) : _key(key) {}
+
+    bool Val() const { return engine::Preferences::GetInt(_key) == 1; }
+    void SetVal(bool value) const { engine::Preferences::SetInt(_key, value ? 1 : 0); }
+    void Yes() const { SetVal(true); }
+    void Reset() const { SetVal(false); }
+
+private:
+    std::string_view _key;
+};
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "engine/base/saturating.h"
+#include "engine/describe/describe.h"
+
+namespace player {
+
+/// A count of days on which the game was opened.
+struct DailyLoginTracker {
+    /// Unix seconds of the midnight that began the last counted day.
+    std::int64_t LastLoginTimestamp = 0;
+    int LoginCount = 0;
+
+    void Update(std::int64_t timestamp) { *this = {timestamp, engine::SaturatingAdd(LoginCount, 1)}; }
+    void Reset(std::int64_t timestamp) { *this = {timestamp, 1}; }
+    void Merge(const DailyLoginTracker& other) {
+        *this = {std::max(LastLoginTimestamp, other.LastLoginTimestamp), std::max(LoginCount, other.LoginCount)};
+    }
+    bool operator==(const DailyLoginTracker&) const = default;
+
+    DESCRIBE(DailyLoginTracker, (), LastLoginTimestamp, LoginCount)
+};
+
+/// The player's progress towards one unlock condition.
+struct UnlockConditionUserInfo {
+    int ID = 0;
+    int CurrentValue = 0;
+    bool HasUnlockedBefore = false;
+
+    void ResetUnlockCondition() { *this = {.ID = ID}; }
+
+    DESCRIBE(UnlockConditionUserInfo, (), ID, CurrentValue, HasUnlockedBefore)
+};
+
+/// The player's progress towards one skin. Two are equal when they are about the same skin.
+struct SkinUserInfo {
+    int ID = 0;
+    player::UnlockConditionUserInfo UnlockConditionUserInfo;
+
+    bool operator==(const SkinUserInfo& other) const { return ID == other.ID; }
+
+    DESCRIBE(SkinUserInfo, (), ID, UnlockConditionUserInfo)
+};
+
+struct EventLeaderboardRankRecord {
+    std::string EventId;
+    int Rank = 0;
+
+    DESCRIBE(EventLeaderboardRankRecord, (), EventId, Rank)
+};
+
+struct EventLeaderboardScoreTarget {
+    std::string EventId;
+    std::string Name;
+    /// A decimal integer.
+    std::string Score;
+
+    DESCRIBE(EventLeaderboardScoreTarget, (), EventId, Name, Score)
+};
+
+}  // namespace player

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "player/settings/game_settings.h"
+
+namespace player {
+
+/// The settings of the signed-in profile, kept in a scrambled file beside its save.
+class PerProfileGameSettings : public IGameSettings {
+public:
+    /// Notifications begin as the system allows them now.
+    PerProfileGameSettings();
+
+    void ResetToDefault() override;
+    void Save() const override;
+    /// A value that no version of the game could have written goes back to its default.
+    void OnAfterDeserialize();
+
+    DESCRIBE(PerProfileGameSettings, (IGameSettings))
+};
+
+class PerProfileSettingsHelper {
+public:
+    static std::filesystem::path GetPathToFile();
+    static bool LoadFromFile(const std::filesystem::path& path, PerProfileGameSettings& settings);
+    /// The defaults when there is no file. An unreadable one is set aside.
+    static PerProfileGameSettings LoadOrCreate();
+    static void Save(const IGameSettings& settings);
+};
+
+class GameSettingsSerializer {
+public:
+    static std::string SerializeAndEncrypt(const IGameSettings& settings);
+};
+
+class GameSettingsDeserializer {
+public:
+    /// Nothing for a text that is not settings.
+    static std::optional<PerProfileGameSettings> DecryptAndDeserialize(std::string_view text);
+};
+
+}  // namespace player
