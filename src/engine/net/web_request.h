@@ -26,7 +26,7 @@ public:
         InProgress,
         Success,
         ConnectionError,      ///< no reply: offline, a bad address, refused, timed out or aborted
-        ProtocolError,        ///< a status of 400 or more; the body is there
+        ProtocolError,        ///< an error status, or a redirect that was not followed; the body is there
         DataProcessingError,  ///< the reply was too long or could not be unpacked
     };
     DESCRIBE_NESTED_ENUM(Result, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError)
