@@ -26,6 +26,7 @@ private:
     enum class Kind { None, Position, Rotation, Scale, Active, Member };
 
     bool BindMember(std::string_view className, std::string_view memberName);
+    Vec4 GetMember() const;
     void SetMember(Vec4 value) const;
 
     Kind _kind = Kind::None;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +11,8 @@
 
 namespace engine {
 
-/// Plays one of its clips at a time. It starts with the first whenever its object becomes active; disabling only the
-/// component holds it still.
+/// Plays one of its clips at a time. It starts with the first whenever it is enabled, and leaves the values as they are
+/// when it is disabled.
 ///
 ///     <Animator><clips>
 ///       <item name="Idle"/>
@@ -27,9 +26,10 @@ namespace engine {
 ///     </clips></Animator>
 class Animator : public Component {
 public:
-    /// After the game's own updates.
+    /// It moves in the late update, after the game's own.
     static constexpr int ExecutionOrder = 10'000;
 
+    /// Not to be changed while it is enabled.
     std::vector<AnimationClip> clips;
     float speed = 1;
     bool unscaledTime = false;
@@ -49,11 +49,12 @@ private:
     static constexpr int NoClip = -1;
 
     struct BoundTrack {
+        const AnimationTrack* track;
         AnimatedProperty property;
         Vec4 valueAtEntry;
     };
 
-    void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void Enter(int clip);
     void Advance(float seconds);

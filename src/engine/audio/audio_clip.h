@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,12 +14,12 @@ namespace engine {
 
 /// A sound from an Ogg Vorbis file. Loading only reads the file; it is decoded on a worker. In scene files a clip is
 /// its name.
-class AudioClip {
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     /// The clip of "audio/<name>.ogg", shared by all who ask. Throws LoadError.
     static std::shared_ptr<const AudioClip> Load(std::string_view name);
-    /// Null when the bytes are not Ogg Vorbis.
-    static std::shared_ptr<const AudioClip> FromBytes(std::string name, std::string bytes);
+    /// Left and right in turn, at the mixer's rate.
+    static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<std::int16_t> samples);
 
     const std::string& Name() const { return _name; }
     /// In seconds.
@@ -28,17 +27,17 @@ public:
 
     /// Left and right in turn at the mixer's rate; empty until decoded. Callable from any thread.
     std::span<const std::int16_t> Samples() const;
-    /// Blocks until Samples() is there. Needs an open sound device.
-    void Decode() const;
+    /// Has a worker decode it, once, if there is a device to play it on.
+    void Prepare() const;
 
 private:
     AudioClip() = default;
 
     std::string _name;
     float _length = 0;
+    /// The file, until it is handed to the worker.
     mutable std::string _encoded;
     mutable std::vector<std::int16_t> _samples;
-    mutable std::once_flag _decoding;
     mutable std::atomic<bool> _isDecoded = false;
 };
 

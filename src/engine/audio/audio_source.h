@@ -43,6 +43,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void StopClip();
     float Gain() const;
 
     std::shared_ptr<const AudioClip> _clip;
