@@ -3,21 +3,28 @@
 #include <random>
 #include <thread>
 
+#include "engine/animation/tween.h"
 #include "engine/app/application.h"
 #include "engine/app/data_folder.h"
 #include "engine/app/project.h"
 #include "engine/app/settings.h"
+#include "engine/assets/catalog.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/threads.h"
 #include "engine/describe/type_of.h"
+#include "engine/input/input_system.h"
 #include "engine/module.h"
+#include "engine/net/web_system.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/asset_object.h"
 #include "engine/scene/loading/field_reader.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 
@@ -64,11 +71,19 @@ struct Engine::Systems {
         DataFolderLock _lock;
     };
 
-    explicit Systems(const EngineOptions& options) : ground(options), render(options) {}
+    explicit Systems(const EngineOptions& options) 
+        : ground(options), preferences(options.dataPath), render(options), input(options.headless), audio(options.headless) {}
     ~Systems() { Ground::StopWorld(); }
 
     Ground ground;
+    PreferencesSystem preferences;
     RenderSystem render;
+    InputSystem input;
+    AudioSystem audio;
+    WebSystem web;
+    ContentSystem content;
+    TweenSystem tweens;
+    TriggerSystem triggers;
     double lastFrameAt = 0;
 };
 

@@ -14,7 +14,7 @@ bool IsNumber(const Type& type) {
 
 bool IsAnimatable(const Type& type) {
     if (type.kind != Type::Kind::Record) return IsNumber(type);
-    return type.fields.size() <= Vec4::length() &&
+    return std::ssize(type.fields) <= Vec4::length() &&
            std::ranges::all_of(type.fields, [](const Field& field) { return IsNumber(field.type()); });
 }
 

@@ -55,6 +55,13 @@ bool Resources::IsFolder(const std::string& path) {
     return PHYSFS_stat(path.c_str(), &facts) && facts.filetype == PHYSFS_FILETYPE_DIRECTORY;
 }
 
+std::filesystem::path Resources::Locate(const std::string& path) {
+    Start();
+    const char* source = path.empty() ? nullptr : PHYSFS_getRealDir(path.c_str());
+    if (!source) throw LoadError(fmt::format("{}: no such asset", path));
+    return source / std::filesystem::path(path).relative_path();
+}
+
 std::optional<std::string> Resources::TryRead(const std::string& path) {
     Start();
     const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(PHYSFS_openRead(path.c_str()), PHYSFS_close);

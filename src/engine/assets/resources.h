@@ -29,6 +29,8 @@ public:
 
     static bool Exists(const std::string& path);
     static bool IsFolder(const std::string& path);
+    /// Where a file or folder of a mounted folder lies on the disk. Throws LoadError.
+    static std::filesystem::path Locate(const std::string& path);
     /// Nothing for a missing or damaged file, or one of an absurd size.
     static std::optional<std::string> TryRead(const std::string& path);
     /// Throws LoadError.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/describe/type_of.h"
+#include "engine/input/devices.h"
+#include "engine/scene/loading/field_reader.h"
+
 namespace engine {
 namespace {
 
@@ -23,10 +27,17 @@ Vec2 ActionBinding::Read() const {
     return length < deadZone ? Vec2(0) : value / std::max(length, 1.f);
 }
 
-void ActionBindings::OnEnable() {
+ActionBindings::ActionBindings() {
+    LoadRecord("input/actions.xml", TypeOf<ActionBindings>(), this);
     Current = this;
     if (!_maps.empty()) _currentMap = _maps.front();
-    for (const ActionBinding& binding : _actions) _live.push_back({&binding, std::make_unique<InputAction>(binding.name)});
+    for (const ActionBinding& binding : _actions) {
+        _live.push_back({&binding, std::make_unique<InputAction>(binding.name)});
+    }
+}
+
+ActionBindings::~ActionBindings() {
+    Current = nullptr;
 }
 
 InputAction* ActionBindings::Find(std::string_view name) const {
@@ -68,7 +79,12 @@ InputAction* InputActions::Find(std::string_view name) {
 }
 
 const std::string& InputActions::CurrentMap() {
-    return ActionBindings::Current->CurrentMap();
+    static const std::string none;
+    return ActionBindings::Current ? ActionBindings::Current->CurrentMap() : none;
+}
+
+void InputActions::GiveKeysTo(const Object* owner) {
+    Devices::Current().keyOwner = owner;
 }
 
 void InputActions::SwitchMap(std::string_view name) {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/describe/describe.h"
 #include "engine/input/control.h"
 #include "engine/input/input_actions.h"
-#include "engine/scene/asset_object.h"
 
 namespace engine {
 
@@ -26,10 +26,16 @@ struct ActionBinding {
     DESCRIBE(ActionBinding, (), name, maps, buttons, up, down, left, right, deadZone)
 };
 
-/// The object of assets/input/actions.xml. It owns the actions and fires them as their controls change.
-class ActionBindings : public AssetObject {
+/// What assets/input/actions.xml says. It owns the actions and fires them as their controls change.
+class ActionBindings {
 public:
-    static inline Ref<ActionBindings> Current;
+    /// Null while the engine is stopped.
+    static inline ActionBindings* Current = nullptr;
+
+    /// Throws LoadError.
+    ActionBindings();
+    ActionBindings(const ActionBindings&) = delete;
+    ~ActionBindings();
 
     InputAction* Find(std::string_view name) const;
     const std::string& CurrentMap() const { return _currentMap; }
@@ -44,7 +50,6 @@ private:
         bool awaitsRelease = false;
     };
 
-    void OnEnable() override;
     static void Change(InputAction& action, Vec2 value);
 
     std::vector<std::string> _maps;
@@ -52,7 +57,7 @@ private:
     std::vector<LiveAction> _live;
     std::string _currentMap;
 
-    DESCRIBE(ActionBindings, (AssetObject), _maps, _actions)
+    DESCRIBE(ActionBindings, (), _maps, _actions)
 };
 
 }  // namespace engine

@@ -125,7 +125,9 @@ bool Devices::ApplyFinger(const SDL_Event& event) {
 bool Devices::ApplyKey(const SDL_Event& event) {
     const bool down = event.type == SDL_KEYDOWN;
     const SDL_Keysym& key = event.key.keysym;
-    if (!scancodes.Set(key.scancode, down) || !keys.Set(key.sym, down)) return false;
+    if (!keys.Set(key.sym, down)) return false;
+    const bool isForActions = !down || !(event.key.repeat || isTextInputActive || keyOwner);
+    if (isForActions && !scancodes.Set(key.scancode, down)) return false;
     if (down) {
         keystrokes.push_back({.key = static_cast<Key>(key.sym),
                               .shift = keys.IsDown(SDLK_LSHIFT) || keys.IsDown(SDLK_RSHIFT),

@@ -42,13 +42,14 @@ struct Devices {
     Vec2 wheel{0};
     ButtonSet mouseButtons;
 
-    /// By their place on the keyboard, which is what controls are bound to.
+    /// By their place on the keyboard, and only those that the actions may have.
     ButtonSet scancodes;
     /// By their meaning.
     ButtonSet keys;
     std::vector<Keystroke> keystrokes;
     std::string composition;
     bool isTextInputActive = false;
+    Ref<const Object> keyOwner;
     /// Stands in for the desktop's when there is no window.
     std::string clipboard;
 

@@ -4,7 +4,6 @@
 
 #include "engine/app/application.h"
 #include "engine/audio/audio_source.h"
-#include "engine/input/action_bindings.h"
 #include "engine/input/devices.h"
 #include "engine/scene/frame.h"
 
@@ -39,8 +38,6 @@ void ClosePad(const SDL_Event& removal) {
 
 InputSystem::InputSystem(bool headless) {
     Devices::Reset();
-    AssetObject::Load("input/actions");
-
     if (!headless) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -77,7 +74,7 @@ void InputSystem::Update() {
     if (Application::IsPaused()) return Devices::DropQueuedPresses();
 
     Devices::Current().TakeQueuedEvents();
-    if (ActionBindings::Current) ActionBindings::Current->Update();
+    _bindings.Update();
     Input::AfterUpdate.InvokeGuarded("the after-input hook");
     Devices::Current().CollectPointers();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/input/action_bindings.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -19,6 +21,7 @@ private:
     void Update();
     void Dispatch(const SDL_Event& event);
 
+    ActionBindings _bindings;
     /// Those of SDL that were started here.
     std::uint32_t _subsystems = 0;
 };

@@ -31,7 +31,7 @@ public:
         switch (type.kind) {
             case Kind::Bool: return Put(type.getInteger(value) ? "true" : "false");
             case Kind::Integer:
-            case Kind::Enum: return Put(fmt::to_string(type.getInteger(value)));
+            case Kind::Enum: return WriteInteger(type.getInteger(value), type.isUnsigned);
             case Kind::Float: return WriteFloat(type.getFloat(value), type.size == sizeof(float));
             case Kind::Text: return WriteText(*static_cast<const std::string*>(value));
             case Kind::List: return WriteList(type, value);
@@ -43,6 +43,10 @@ public:
 
 private:
     void Put(std::string_view text) { _text += text; }
+
+    void WriteInteger(std::int64_t number, bool isUnsigned) {
+        Put(isUnsigned ? fmt::to_string(static_cast<std::uint64_t>(number)) : fmt::to_string(number));
+    }
 
     /// JSON has no numbers for infinity and NaN; as texts they read back.
     void WriteFloat(double number, bool isSingle) {
@@ -113,7 +117,8 @@ std::optional<double> AsFloat(const Json& json) {
 }
 
 std::optional<std::int64_t> AsInteger(const Json& json, const Type& type) {
-    if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) return std::nullopt;
+    const bool isHuge = json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>());
+    if (isHuge && !type.isUnsigned) return std::nullopt;
     if (json.is_number_integer()) return json.get<std::int64_t>();
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
