@@ -71,8 +71,12 @@ struct Engine::Systems {
         DataFolderLock _lock;
     };
 
-    explicit Systems(const EngineOptions& options) 
-        : ground(options), preferences(options.dataPath), render(options), input(options.headless), audio(options.headless) {}
+    explicit Systems(const EngineOptions& options)
+        : ground(options),
+          preferences(options.dataPath),
+          render(options),
+          input(options.headless),
+          audio(options.headless) {}
     ~Systems() { Ground::StopWorld(); }
 
     Ground ground;

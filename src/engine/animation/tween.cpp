@@ -145,8 +145,11 @@ TweenSequence TweenSequence::AppendCallback(std::function<void()> callback) cons
 TweenHandle Tweens::Start(const Object* target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 end,
                           float duration) {
     TweenHandle handle;
-    handle._state = running.emplace_back(std::make_shared<TweenState>(TweenState{
-        .target = target, .get = std::move(get), .set = std::move(set), .end = end, .duration = std::max(0.f, duration)}));
+    handle._state = running.emplace_back(std::make_shared<TweenState>(TweenState{.target = target,
+                                                                                 .get = std::move(get),
+                                                                                 .set = std::move(set),
+                                                                                 .end = end,
+                                                                                 .duration = std::max(0.f, duration)}));
     return handle;
 }
 

@@ -60,17 +60,15 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file
 
 std::shared_ptr<ContentOperation> AssetBundle::OpenAsync(std::filesystem::path file) {
     const auto operation = std::make_shared<ContentOperation>();
-    MainThread::Post([operation, file = std::move(file)] {
-        operation->Finish([&] { operation->bundles.push_back(Open(file)); });
-    });
+    MainThread::Post(
+        [operation, file = std::move(file)] { operation->Finish([&] { operation->bundles.push_back(Open(file)); }); });
     return operation;
 }
 
 std::shared_ptr<ContentOperation> AssetBundle::OpenPackagedAsync(const std::string& path) {
     const auto operation = std::make_shared<ContentOperation>();
-    MainThread::Post([operation, path] {
-        operation->Finish([&] { operation->bundles.push_back(Open(Resources::Locate(path))); });
-    });
+    MainThread::Post(
+        [operation, path] { operation->Finish([&] { operation->bundles.push_back(Open(Resources::Locate(path))); }); });
     return operation;
 }
 

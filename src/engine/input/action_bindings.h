@@ -35,6 +35,7 @@ public:
     /// Throws LoadError.
     ActionBindings();
     ActionBindings(const ActionBindings&) = delete;
+    ActionBindings& operator=(const ActionBindings&) = delete;
     ~ActionBindings();
 
     InputAction* Find(std::string_view name) const;

@@ -14,9 +14,7 @@ void DispatchWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SendFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SendFocus(false);
-        case SDL_WINDOWEVENT_MINIMIZED:
-            Application::SendFocus(false);
-            return Application::SendPause(true);
+        case SDL_WINDOWEVENT_MINIMIZED: Application::SendFocus(false); return Application::SendPause(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return Application::SendPause(false);
         default: return;

@@ -8,9 +8,9 @@ namespace engine {
 class Transfer;
 class WebRequest;
 
-/// Moves the sent requests along every frame and delivers those that have ended, in the order sent. On virtual time they
-/// run one after another before the next frame, so that the server too sees the same order in every run. Requests still
-/// under way when it is destroyed never complete.
+/// Moves the sent requests along every frame and delivers those that have ended, in the order sent. On virtual time
+/// they run one after another before the next frame, so that the server too sees the same order in every run. Requests
+/// still under way when it is destroyed never complete.
 class WebSystem {
 public:
     WebSystem();

@@ -197,7 +197,8 @@ bool Read(const Json& json, const Type& type, void* value) {
 
 bool IsDeeperThan(const Json& json, int depth) {
     if (!json.is_structured()) return false;
-    return depth == 0 || std::any_of(json.begin(), json.end(), [depth](const Json& item) { return IsDeeperThan(item, depth - 1); });
+    return depth == 0 ||
+           std::any_of(json.begin(), json.end(), [depth](const Json& item) { return IsDeeperThan(item, depth - 1); });
 }
 
 Json Parse(std::string_view text) {
