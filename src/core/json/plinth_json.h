@@ -52,6 +52,8 @@ public:
     /// A number that is not finite and a container that lies too deep are written as null.
     static std::string Serialize(JsonData obj, bool pretty = false);
     static void SerializeTo(std::ostream& writer, JsonData obj, bool pretty = false);
+    /// A value as the name of a member or in plain text: without quotes or escapes, and nothing for null.
+    static std::optional<std::string> KeyText(JsonData key);
 
 private:
     class RecursiveParser;
