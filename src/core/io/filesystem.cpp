@@ -38,7 +38,8 @@ bool Attempt(const std::function<void()>& operation) {
         operation();
     } catch (const std::exception&) {
         failure = std::current_exception();
-        const bool isExpected = Exceptions::As<IOException>(failure) || Exceptions::As<UnauthorizedAccessException>(failure) ||
+        const bool isExpected = Exceptions::As<IOException>(failure) ||
+                                Exceptions::As<UnauthorizedAccessException>(failure) ||
                                 Exceptions::As<JsonError>(failure) || Exceptions::As<UnanticipatedException>(failure);
         if (!isExpected) failure = std::make_exception_ptr(UnanticipatedException(failure));
     }
@@ -74,7 +75,8 @@ void WriteMarked(const fs::path& filepath, const std::string& text, Encoding enc
 }
 
 std::string ReadBytes(const fs::path& filepath) {
-    if (!Paths::IsValidPath(filepath.native())) throw std::invalid_argument(fmt::format("filepath: \"{}\"", filepath.string()));
+    if (!Paths::IsValidPath(filepath.native()))
+        throw std::invalid_argument(fmt::format("filepath: \"{}\"", filepath.string()));
     std::error_code error;
     std::optional<std::string> bytes = engine::ReadFile(filepath, &error);
     ThrowIfFailed(error, filepath);
@@ -116,7 +118,8 @@ bool Filesystem::TryWriteJson(const Path& filepath, JsonData data, Encoding enco
     return Attempt([&] { WriteMarked(filepath, JsonAuthority::Write(data), encoding); });
 }
 
-bool Filesystem::TryWriteJson(const Path& filepath, JsonData data, const JsonSerializerSettings& serializer, Encoding encoding) {
+bool Filesystem::TryWriteJson(const Path& filepath, JsonData data, const JsonSerializerSettings& serializer,
+                              Encoding encoding) {
     return Attempt([&] { WriteMarked(filepath, JsonLibraryAuthority::Serialize(data, &serializer), encoding); });
 }
 
@@ -128,12 +131,14 @@ bool Filesystem::TryWriteBinary(const Path& filepath, std::string_view data) {
     return Attempt([&] { WriteBytes(filepath, data); });
 }
 
-bool Filesystem::TryParseFile(const Path& filepath, Encoding encoding, const std::function<bool(std::string_view)>& parse) {
+bool Filesystem::TryParseFile(const Path& filepath, Encoding encoding,
+                              const std::function<bool(std::string_view)>& parse) {
     return Attempt([&] {
         if (!fs::is_regular_file(StatusOf(filepath))) {
             throw FileNotFoundException(fmt::format("File does not exist! \"{}\"", filepath.string()));
         }
-        if (!parse(ReadText(filepath, encoding))) throw UnanticipatedException("Some other squelched exception case occurred.");
+        if (!parse(ReadText(filepath, encoding)))
+            throw UnanticipatedException("Some other squelched exception case occurred.");
     });
 }
 
@@ -148,7 +153,8 @@ bool Filesystem::TryReadJsonArray(const Path& filepath, JsonList& list, Encoding
 }
 
 bool Filesystem::TryPopulateJson(const Path& filepath, JsonTarget obj, Encoding encoding) {
-    return TryParseFile(filepath, encoding, [&](std::string_view json) { return JsonAuthority::TryPopulate(json, obj); });
+    return TryParseFile(filepath, encoding,
+                        [&](std::string_view json) { return JsonAuthority::TryPopulate(json, obj); });
 }
 
 bool Filesystem::TryReadText(const Path& filepath, std::string& text, Encoding encoding) {
@@ -179,7 +185,8 @@ void Filesystem::MakePathTo(const Path& filepath) {
     std::error_code error;
     fs::create_directories(directory, error);
     ThrowIfFailed(error, directory);
-    if (!fs::is_directory(StatusOf(directory))) throw IOException(fmt::format("Could not create directory \"{}\".", directory));
+    if (!fs::is_directory(StatusOf(directory)))
+        throw IOException(fmt::format("Could not create directory \"{}\".", directory));
 }
 
 bool Filesystem::TryMakePathTo(const Path& filepath) {
@@ -214,10 +221,12 @@ bool Filesystem::TryTouch(const Path& filepath) {
 
 std::string Filesystem::GetTempPath(std::string_view forFilename) {
     constexpr std::string_view replacement = "check_ur_warnings.tmp";
-    const bool isPlain = engine::IsPlainFileName(forFilename) && forFilename.find(Paths::LameDirectorySeparator) == forFilename.npos;
+    const bool isPlain =
+        engine::IsPlainFileName(forFilename) && forFilename.find(Paths::LameDirectorySeparator) == forFilename.npos;
     if (!forFilename.empty() && !isPlain) {
-        Konsole::Warn<Filesystem>(fmt::format("Provided filename \"{}\" contains invalid chars. Using \"{}\" until you fix this.",
-                                              forFilename, replacement));
+        Konsole::Warn<Filesystem>(
+            fmt::format("Provided filename \"{}\" contains invalid chars. Using \"{}\" until you fix this.",
+                        forFilename, replacement));
         forFilename = replacement;
     }
     return fmt::format("{}/{}", engine::Application::CachePath().string(), forFilename);
@@ -229,7 +238,8 @@ std::vector<fs::path> Filesystem::GetFiles(const Path& path) {
     if (!fs::is_directory(status)) return {};
     std::vector<Path> files;
     std::error_code error;
-    for (fs::directory_iterator entry(path, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    for (fs::directory_iterator entry(path, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
         if (fs::is_regular_file(StatusOf(*entry))) files.push_back(*entry);
     }
     std::ranges::sort(files);

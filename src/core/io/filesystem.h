@@ -39,7 +39,8 @@ public:
     template <class T>
     static bool TryReadJson(const Path& filepath, T& obj, Encoding encoding = DefaultEncoding()) {
         obj = T();
-        return TryParseFile(filepath, encoding, [&](std::string_view json) { return JsonAuthority::TryRead(json, obj); });
+        return TryParseFile(filepath, encoding,
+                            [&](std::string_view json) { return JsonAuthority::TryRead(json, obj); });
     }
     template <class T>
     static bool TryReadObject(const Path& filepath, T& obj, Encoding encoding = DefaultEncoding()) {
@@ -60,7 +61,8 @@ public:
         return TryPopulateJson(filepath, obj, encoding);
     }
     static bool TryReadText(const Path& filepath, std::string& text, Encoding encoding = DefaultEncoding());
-    static bool TryReadLines(const Path& filepath, std::vector<std::string>& lines, Encoding encoding = DefaultEncoding());
+    static bool TryReadLines(const Path& filepath, std::vector<std::string>& lines,
+                             Encoding encoding = DefaultEncoding());
     static bool TryReadBinary(const Path& filepath, std::string& data);
 
     /// Makes the folder that the file is to be in. This one throws.
@@ -93,7 +95,8 @@ public:
     static void LogLastException(bool consume = true, bool skipNulls = false);
 
 private:
-    static bool TryParseFile(const Path& filepath, Encoding encoding, const std::function<bool(std::string_view)>& parse);
+    static bool TryParseFile(const Path& filepath, Encoding encoding,
+                             const std::function<bool(std::string_view)>& parse);
 };
 
 }  // namespace core

@@ -10,8 +10,8 @@ bool WebRequests::Succeeded(const engine::WebRequest* request) {
 }
 
 std::string WebRequests::GetErrorInfo(const engine::WebRequest& request) {
-    return fmt::format("result={0}, error=\"{1}\"\nresponse={2}", engine::EnumName(request.GetResult()), request.Error(),
-                       request.Text());
+    return fmt::format("result={0}, error=\"{1}\"\nresponse={2}", engine::EnumName(request.GetResult()),
+                       request.Error(), request.Text());
 }
 
 Promise<std::string> WebRequests::PromiseText(const std::shared_ptr<engine::WebRequest>& request,

@@ -20,7 +20,8 @@ struct Settings {
 
 thread_local Settings settings;
 
-constexpr std::string_view CannotMakeMap = "EngineJson cannot support {0} -> IDictionary; falling back to Provider {1}.";
+constexpr std::string_view CannotMakeMap =
+    "EngineJson cannot support {0} -> IDictionary; falling back to Provider {1}.";
 constexpr std::string_view CannotMakeList = "EngineJson cannot support {0} -> IList; falling back to Provider {1}.";
 constexpr std::string_view CannotMakeGeneric =
     "EngineJson cannot support {0} -> (anonymous/generic type); falling back to Provider {1}.";
@@ -55,7 +56,8 @@ bool ReadWithEngine(std::string_view json, JsonTarget obj) {
 
 void AppendCsvLine(std::string& csv, std::span<const std::string> colNames, auto fieldOf) {
     for (const std::string& name : colNames) {
-        csv += fmt::format("\"{}\"{}", engine::ReplaceAll(fieldOf(name), "\"", "\"\""), &name == &colNames.back() ? '\n' : ',');
+        csv += fmt::format("\"{}\"{}", engine::ReplaceAll(fieldOf(name), "\"", "\"\""),
+                           &name == &colNames.back() ? '\n' : ',');
     }
 }
 
@@ -120,7 +122,8 @@ std::string JsonAuthority::Write(JsonData data, const JsonSerializerSettings* se
         case JsonProvider::None: return PlinthJson::KeyText(data).value_or("null");
         case JsonProvider::JsonLibrary: return JsonLibraryAuthority::Serialize(data, serializer);
         case JsonProvider::EngineJson:
-            if (data.type.kind == engine::Type::Kind::Record) return engine::WriteJson(data.type, data.value, PrettyPrint());
+            if (data.type.kind == engine::Type::Kind::Record)
+                return engine::WriteJson(data.type, data.value, PrettyPrint());
             [[fallthrough]];
         default: return PlinthJson::Serialize(data, PrettyPrint());
     }
@@ -133,7 +136,8 @@ std::ostream& JsonAuthority::Write(JsonData data, std::ostream& writer, const Js
 
 Json JsonAuthority::Read(std::string_view json) {
     WarnOfFallback(CannotMakeGeneric, "Read");
-    if (Provider() != JsonProvider::None && Provider() != JsonProvider::JsonLibrary) return PlinthJson::Deserialize(json);
+    if (Provider() != JsonProvider::None && Provider() != JsonProvider::JsonLibrary)
+        return PlinthJson::Deserialize(json);
     Json value;
     TryReadNew(json, value);
     return value;
@@ -163,7 +167,8 @@ bool JsonAuthority::IsValidJson(std::string_view json) {
 
 bool JsonAuthority::ReadNew(std::string_view json, JsonTarget obj) {
     if (Provider() == JsonProvider::None || Provider() == JsonProvider::JsonLibrary) return TryReadNew(json, obj);
-    if (Provider() == JsonProvider::EngineJson && obj.type.kind == engine::Type::Kind::Record) return ReadWithEngine(json, obj);
+    if (Provider() == JsonProvider::EngineJson && obj.type.kind == engine::Type::Kind::Record)
+        return ReadWithEngine(json, obj);
     WarnOfFallback(CannotMakeGeneric, "Read");
     const Json parsed = PlinthJson::Deserialize(json);
     PlinthJson::Bind(parsed, obj);
@@ -226,11 +231,13 @@ std::string JsonAuthority::WriteCSV(std::span<const JsonMap> rows, std::span<con
     }
     std::string csv;
     AppendCsvLine(csv, colNames, std::identity());
-    for (const JsonMap& row : rows) AppendCsvLine(csv, colNames, [&](const std::string& name) { return row[name].ToText(); });
+    for (const JsonMap& row : rows)
+        AppendCsvLine(csv, colNames, [&](const std::string& name) { return row[name].ToText(); });
     return csv;
 }
 
-void JsonAuthority::WriteCSV(std::ostream& toStream, std::span<const std::string> colNames, std::span<const JsonMap> rows) {
+void JsonAuthority::WriteCSV(std::ostream& toStream, std::span<const std::string> colNames,
+                             std::span<const JsonMap> rows) {
     if (!colNames.empty()) toStream << WriteCSV(rows, colNames);
 }
 

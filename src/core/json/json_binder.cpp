@@ -119,7 +119,8 @@ bool JsonBinder::Fill(const Json& value, JsonTarget fresh) {
         if (value.IsNull() && fresh.type.kind != Kind::Nullable) return true;
         if (DateTime* date = fresh.If<DateTime>()) return Store(ToDate(value), *date);
         if (TimeSpan* span = fresh.If<TimeSpan>()) return value.IsInt() && Store({TimeSpan(value.AsInt())}, *span);
-        if (char* character = fresh.If<char>(); character && value.IsText()) return Store({value.AsText()[0]}, *character);
+        if (char* character = fresh.If<char>(); character && value.IsText())
+            return Store({value.AsText()[0]}, *character);
         return (fresh.type.readJson && fresh.type.readJson(fresh.value, &value)) || FillByKind(value, fresh);
     });
     _depth -= step;
@@ -189,7 +190,8 @@ bool JsonBinder::Insert(const Json* key, const Json& item, JsonTarget container)
         };
         if (!Fill(item, madeItem)) return false;
         if (!key) return insert(nullptr);
-        return WithDefault(type.key(), [&](JsonTarget madeKey) { return Fill(*key, madeKey) && insert(madeKey.value); });
+        return WithDefault(type.key(),
+                           [&](JsonTarget madeKey) { return Fill(*key, madeKey) && insert(madeKey.value); });
     });
 }
 
