@@ -2,16 +2,7 @@
 
 #include "engine/render/render_system.h"
 #include "engine/scene/frame.h"
-#include "engine/scene/registry.h"
-#include "engine/ui/alert/alert_view.h"
-#include "engine/ui/canvas/canvas.h"
-#include "engine/ui/controls/dropdown_list.h"
-#include "engine/ui/controls/slider.h"
-#include "engine/ui/controls/text_field.h"
-#include "engine/ui/controls/toggle.h"
-#include "engine/ui/layout/layout_group.h"
-#include "engine/ui/scrolling/recycling_list.h"
-#include "engine/ui/scrolling/scroll_view.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 
@@ -22,13 +13,6 @@ UiSystem::UiSystem() {
         _display.Collect();
         _display.Draw(painter);
     });
-}
-
-void UiSystem::RegisterClasses() {
-    Registry::Add<RectTransform, HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
-    Registry::Add<Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, HitZone>();
-    Registry::Add<Button, Toggle, ToggleGroup, Slider, TextField, DropdownList>();
-    Registry::Add<ScrollView, Scrollbar, RecyclingList, ListCell, AlertView>();
 }
 
 }  // namespace engine

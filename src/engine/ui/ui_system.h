@@ -10,9 +10,6 @@ class UiSystem {
 public:
     UiSystem();
 
-    /// Lists the classes of this folder for scene files.
-    static void RegisterClasses();
-
 private:
     EventSystem _events;
     DisplayList _display;

@@ -70,7 +70,7 @@ TEST_F(PointerTest, FingersAndTheVirtualMouseWorkSideBySide) {
 }
 
 TEST_F(PointerTest, AHandlerMayThrowOrDestroyItsOwnObject) {
-    LoadCanvas(R"(<object name="Go" template="ui/button" arg.onClick="Go:SetActive(false)"/>)");
+    LoadCanvas(R"xml(<object name="Go" template="ui/button" arg.onClick="Go:SetActive(false)"/>)xml");
     Button& button = Get<Button>("Go");
     button.onClick.Add([&button] {
         Destroy(&button.Owner());
