@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -88,6 +89,7 @@ struct Engine::Systems {
     ContentSystem content;
     TweenSystem tweens;
     TriggerSystem triggers;
+    UiSystem ui;
     double lastFrameAt = 0;
 };
 

@@ -44,7 +44,9 @@ TEST_P(GalleryTest, DrawsTheKitAndDimsItBehindPopups) {
     Tap("OpenPopup");
     EXPECT_LT(Picture("popup").r, 128);
     Tap("Close");
-    Alert::Show({"No connection", "The scores could not be fetched. Check your connection and try again.", {{"Retry"}, {"Cancel"}}});
+    Alert::Show({"No connection",
+                 "The scores could not be fetched. Check your connection and try again.",
+                 {{"Retry"}, {"Cancel"}}});
     EXPECT_LT(Picture("alert").r, 128);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }

@@ -115,7 +115,8 @@ TEST_F(LayoutTest, ASteadyFrameLaysOutNothing) {
         }
         int count = 0;
     };
-    LoadCanvas(R"(<object name="Column"><object template="ui/button" arg.label="A"/><object template="ui/scroll_view"/></object>)");
+    LoadCanvas(
+        R"(<object name="Column"><object template="ui/button" arg.label="A"/><object template="ui/scroll_view"/></object>)");
     const auto& layout = SceneObject::Find("Column")->AddComponent<CountingLayout>();
     RunFrames(2);
     const int settled = layout.count;

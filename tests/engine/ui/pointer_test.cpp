@@ -27,7 +27,9 @@ struct Listener : Component,
 
 class PointerTest : public test::UiTest {
 protected:
-    static std::string& Listen(std::string_view name) { return SceneObject::Find(name)->AddComponent<Listener>().heard; }
+    static std::string& Listen(std::string_view name) {
+        return SceneObject::Find(name)->AddComponent<Listener>().heard;
+    }
 };
 
 TEST_F(PointerTest, AReleaseIsFollowedByAnExitAndClicksOnlyWhereItWasPressed) {
@@ -83,7 +85,8 @@ TEST_F(PointerTest, AHandlerMayThrowOrDestroyItsOwnObject) {
 }
 
 TEST_F(PointerTest, OrderGroupsAndSwitchesDecideWhatIsHit) {
-    LoadCanvas(R"(<object name="Lifted"><Canvas/><object name="Go" template="ui/button" arg.label="&lt;b>Go&lt;/b>"/></object>
+    LoadCanvas(
+        R"(<object name="Lifted"><Canvas/><object name="Go" template="ui/button" arg.label="&lt;b>Go&lt;/b>"/></object>
                   <object name="Popup" template="ui/popup"/>)");
     EXPECT_THAT(TappableNames(), ElementsAre("Close"));
     EXPECT_THAT(FindTapTarget("Go").error, HasSubstr("Popup/Panel/Background"));

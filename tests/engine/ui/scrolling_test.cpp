@@ -11,7 +11,8 @@ protected:
     ScrollViewTest() {
         std::string rows;
         for (int row = 0; row < 20; ++row) rows += fmt::format(R"(<object name="Row{}" template="ui/button"/>)", row);
-        LoadCanvas(R"(<object name="View" template="ui/scroll_view"><with name="Content">)" + rows + "</with></object>");
+        LoadCanvas(R"(<object name="View" template="ui/scroll_view"><with name="Content">)" + rows +
+                   "</with></object>");
         view = &Get<ScrollView>("View");
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/alert/alert_view.h"
 #include "engine/ui/events/event_system.h"
@@ -36,6 +37,11 @@ void AlertView::Enqueue(Alert alert) {
 
 void AlertView::OnEnable() {
     EventSystem::SetSelected(nullptr);
+    InputActions::GiveKeysTo(this);
+}
+
+void AlertView::OnDisable() {
+    InputActions::GiveKeysTo(nullptr);
 }
 
 void AlertView::Update() {
