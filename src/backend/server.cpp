@@ -12,6 +12,8 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddFlightService(site);
         AddErrorReportService(site);
         AddGeoIpService(site);
+        AddCloudSaveService(site);
+        AddCreditService(site);
     });
     _listener =
         std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });

@@ -12,5 +12,8 @@ void AddTimeService(Site& site);
 void AddFlightService(Site& site);
 void AddErrorReportService(Site& site);
 void AddGeoIpService(Site& site);
+void AddCloudSaveService(Site& site);
+/// What support grants a player: skins, a lost score.
+void AddCreditService(Site& site);
 
 }  // namespace backend

@@ -45,6 +45,15 @@ std::string EnumName(Enum value) {
     return std::to_string(static_cast<std::int64_t>(value));
 }
 
+/// False for a number that came from outside and is none of the enumeration's values.
+template <class Enum>
+bool IsNamed(Enum value) {
+    for (const Enumerator& item : Enumerators<Enum>()) {
+        if (item.value == static_cast<std::int64_t>(value)) return true;
+    }
+    return false;
+}
+
 template <class Enum>
 std::optional<Enum> EnumFromName(std::string_view name) {
     for (const Enumerator& item : Enumerators<Enum>()) {
