@@ -16,7 +16,7 @@ struct TextForm;
 
 namespace core {
 
-class JsonValue;
+class Json;
 
 /// A version number read from free text such as "v2.0-beta": the text, its dotted numbers and the tag after them. No
 /// text fails: a piece that is no number counts as -1, and a text without digits is version 1.
@@ -85,7 +85,7 @@ public:
     int GetHashCode() const;
 
     /// Takes a text, an integer, or an object with the text as "m_String".
-    bool ReadJson(const JsonValue& json);
+    bool ReadJson(const Json& json);
     std::string WriteJson(bool pretty = false) const;
 
 private:

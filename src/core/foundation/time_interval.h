@@ -17,7 +17,7 @@ struct TextForm;
 
 namespace core {
 
-class JsonValue;
+class Json;
 struct FormatProvider;
 
 /// A duration that counts either ticks of 100 ns or whole frames. Where the two kinds meet, frames become ticks at the
@@ -152,7 +152,7 @@ public:
     static TimeInterval SmolParse(std::string_view text);
 
     /// An integer is ticks, a real number seconds, a text goes to SmolParse and an object holds the two fields.
-    bool ReadJson(const JsonValue& json);
+    bool ReadJson(const Json& json);
     std::string WriteJson(bool pretty = false) const;
 
 private:
