@@ -70,12 +70,13 @@ public:
 
     // For code that takes any collection: each throws NotSupportedException.
     void Add(const V&) const { Clear(); }
-    bool Remove(const V&) const { Clear(); }
+    void Remove(const V&) const { Clear(); }
     [[noreturn]] void Clear() const { throw NotSupportedException("ValueCollection is read only."); }
 };
 
 /// A HashMap's keys as a set. Writing throws NotSupportedException until MakeWriteProxy; after it, writes go straight
-/// into the map and a new key gets the default value. `other` is any range of keys, in which a repeated key counts once.
+/// into the map and a new key gets the default value. `other` is any range of keys, in which a repeated key counts
+/// once.
 template <class Map>
 class HashMapKeySet : public HashMapView<Map, typename Map::key_type, &Map::Entry::Key> {
     using K = typename Map::key_type;

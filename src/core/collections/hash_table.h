@@ -239,7 +239,8 @@ template <class K, class V>
 void HashTable<K, V>::PlaceIn(int hash31, K&& key, V&& value) {
     Probe probe(*this, hash31);
     for (; m_Buckets[probe.Index()].IsLive; Pass(probe)) {
-        if (probe.Jumps() == BucketCount()) hash_errors::ThrowTooManyCollisions(hash31, BucketCount(), plain::TextOf(key));
+        if (probe.Jumps() == BucketCount())
+            hash_errors::ThrowTooManyCollisions(hash31, BucketCount(), plain::TextOf(key));
     }
     m_Buckets[probe.Index()].Fill(hash31, std::move(key), std::move(value));
     ++m_Count;

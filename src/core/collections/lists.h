@@ -18,8 +18,8 @@
 
 namespace core {
 
-/// Helpers for anything with random access, and a typed lookup in dictionaries. Taking an item from an empty list throws
-/// std::out_of_range.
+/// Helpers for anything with random access, and a typed lookup in dictionaries. Taking an item from an empty list
+/// throws std::out_of_range.
 class Lists {
     template <class List>
     using Item = std::ranges::range_value_t<List>;
