@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "leaderboards/global_leaderboard_object.h"
+
+namespace leaderboards {
+
+/// A live event's leaderboard. No event has one yet, so there is nothing to show, send or claim.
+class EventLeaderboardManager : public engine::Component {
+public:
+    static inline Ref<EventLeaderboardManager> current;
+
+    /// The player's row.
+    std::shared_ptr<GlobalLeaderboardObject> playerScoreObject;
+
+    static bool ShouldEnableEventLeaderboardUI() { return false; }
+    static void SubmitScore(int /*score*/) {}
+    void ClaimRewards() {}
+
+private:
+    void Awake() override { current = this; }
+
+    DESCRIBE(EventLeaderboardManager, (engine::Component))
+};
+
+/// Presents the outcomes of finished boards.
+class EventLeaderboardCompletionManager : public engine::Component {
+public:
+    static inline Ref<EventLeaderboardCompletionManager> Current;
+
+    void ShowPendingPopups() {}
+
+private:
+    void Awake() override { Current = this; }
+
+    DESCRIBE(EventLeaderboardCompletionManager, (engine::Component))
+};
+
+}  // namespace leaderboards

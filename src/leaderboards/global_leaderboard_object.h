@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace leaderboards {
+
+/// A row of a leaderboard.
+struct GlobalLeaderboardObject {
+    std::string facebookName;
+    std::string name;
+    std::string rank;
+};
+
+}  // namespace leaderboards

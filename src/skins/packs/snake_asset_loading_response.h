@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace skins {
+
+enum class SnakeErrorType {
+    None,
+    StorageFullError,
+    NetworkAvailabilityError,
+    RuntimeAssetsError,
+    KeyException,
+    DisabledForDevice,
+};
+
+/// How the load of downloadable content ended.
+struct SnakeAssetLoadingResponse {
+    bool Success = false;
+    SnakeErrorType Type = SnakeErrorType::None;
+    std::string Description;
+};
+
+}  // namespace skins
