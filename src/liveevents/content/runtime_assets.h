@@ -37,8 +37,8 @@ public:
     /// Whether the load brought anything.
     virtual bool ValidateLoad() const = 0;
 
-    /// The asset of that name, or nothing. `T` is std::string for a text, Sprite, AudioClip, SceneObject for a template,
-    /// or a class of asset object.
+    /// The asset of that name, or nothing. `T` is std::string for a text, Sprite, AudioClip, SceneObject for a
+    /// template, or a class of asset object.
     template <class T>
     auto GetAsset(std::string_view name) const {
         const engine::AssetBundle* bundle = BundleWith(name);

@@ -109,7 +109,6 @@ private:
     std::optional<SkinList> _aiUsableSkins;
     SkinList _updatedSkins;
     engine::RoutineHandle _saving;
-    std::vector<std::function<void()>> _unsubscribe;
     bool _initialized = false;
 
     DESCRIBE(SkinController, (engine::Component), Feature, _fallbackArt)

@@ -19,7 +19,8 @@ struct UnlockConditionProgressData {
     UnlockConditionType Type = UnlockConditionType::None;
 
     /// Takes the offer when empty or when it is further along.
-    void Set(std::shared_ptr<skins::Skin> skin, int progressCurrent, float progressPercentage, UnlockConditionType type);
+    void Set(std::shared_ptr<skins::Skin> skin, int progressCurrent, float progressPercentage,
+             UnlockConditionType type);
     /// An estimate of the matches still to play.
     double GamesRequired() const;
     /// Of this and the others, the one that needs the fewest; the earlier on a tie. Empty only when all are.
