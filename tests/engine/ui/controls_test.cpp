@@ -91,6 +91,12 @@ TEST_F(ControlsTest, ADropdownOpensOverItsMaskAndClosesOnAnyTap) {
     EXPECT_FALSE(list.IsOpen());
 }
 
+TEST_F(ControlsTest, ALongAlertKeepsItsButtonOnScreen) {
+    Alert::Show({"Terms", std::string(20'000, 'w')});
+    Tap("AlertAccept");
+    EXPECT_FALSE(Alert::IsShowing());
+}
+
 TEST_F(ControlsTest, AlertsAreModalQueueAndOutlastScenes) {
     LoadCanvas(R"(<object name="Go" template="ui/button"/>)");
     std::string heard;

@@ -6,9 +6,12 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/alert/alert_view.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 namespace {
+
+constexpr float MaxMessageHeight = 220;
 
 void SetTitle(Button& button, const std::string& title) {
     if (Text* label = button.Owner().GetComponentInChildren<Text>()) label->text = title;
@@ -71,6 +74,11 @@ void AlertView::ShowFirst() {
     if (alert.buttons.size() > 1) SetTitle(*_cancel, alert.buttons[1].title);
     _shownFrame = Time::FrameCount();
     Owner().SetActive(true);
+
+    // A long message shrinks instead of pushing the buttons off the screen.
+    Layout::Flush();
+    _message->Owner().GetOrAddComponent<LayoutElement>().SetPreferredLength(
+        AxisY, std::min(_message->PreferredHeight(), MaxMessageHeight));
 }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ Rect2 PartOf(const Rect2& area, const Rect2& part) {
     return Rect2::FromCorners(area.Min() + area.Size() * part.Min(), area.Min() + area.Size() * part.Max());
 }
 
+float BorderLength(const Sprite& sprite, Axis axis) {
+    return sprite.Border()[axis] + sprite.Border()[axis + 2];
+}
+
 Rect2 FitInside(const Rect2& area, Vec2 shape, Vec2 pivot) {
     const Vec2 size = shape * std::min(area.width / shape.x, area.height / shape.y);
     const Vec2 min = area.Min() + (area.Size() - size) * pivot;
@@ -30,7 +34,7 @@ void Image::SetNativeSize() {
 
 float Image::PreferredLength(Axis axis) const {
     if (!sprite) return 0;
-    return IsSliced(*sprite) ? (sprite->Border()[axis] + sprite->Border()[axis + 2]) * pixelScale
+    return IsSliced(*sprite) ? BorderLength(*sprite, axis) * pixelScale
                              : sprite->Size()[axis];
 }
 
@@ -39,7 +43,7 @@ void Image::Draw(Painter& painter, Color tint) const {
     if (area.width <= 0 || area.height <= 0 || !(fillAmount > 0)) return;
     const Paint paint = PaintFor(tint);
     const Sprite* shown = _overrideSprite ? _overrideSprite.get() : sprite.get();
-    if (!shown) return painter.FillRect(PartOf(area, FilledPart()), paint);
+    if (!shown) return painter.FillRect(PartOf(area, FilledPart(fillAmount)), paint);
 
     if (preserveAspect) area = FitInside(area, shown->Size(), Transform().Pivot());
     if (fillAmount < 1) {
@@ -70,14 +74,17 @@ void Image::DrawFilled(Painter& painter, const Sprite& shown, const Rect2& area,
         const float fullSweep = fillMethod == FillMethod::Clockwise ? -360 : 360;
         painter.DrawArc(shown, area, fillStart, fullSweep * fillAmount, paint);
     } else if (IsSliced(shown)) {
-        painter.DrawSliced(shown, PartOf(area, FilledPart()), paint, pixelScale);
+        // Never shorter than its two ends, which would lose their shape.
+        const Axis axis = fillMethod == FillMethod::FromLeft || fillMethod == FillMethod::FromRight ? AxisX : AxisY;
+        const float shortest = BorderLength(shown, axis) * pixelScale / area.Size()[axis];
+        painter.DrawSliced(shown, PartOf(area, FilledPart(std::max(fillAmount, shortest))), paint, pixelScale);
     } else {
-        painter.DrawPart(shown, area, FilledPart(), paint);
+        painter.DrawPart(shown, area, FilledPart(fillAmount), paint);
     }
 }
 
-Rect2 Image::FilledPart() const {
-    const float amount = Clamp01(fillAmount);
+Rect2 Image::FilledPart(float amount) const {
+    amount = Clamp01(amount);
     switch (fillMethod) {
         case FillMethod::FromRight: return {1 - amount, 0, amount, 1};
         case FillMethod::FromBottom: return {0, 0, 1, amount};

@@ -58,7 +58,7 @@ private:
     bool IsSliced(const Sprite& shown) const;
     void DrawFilled(Painter& painter, const Sprite& shown, const Rect2& area, const Paint& paint) const;
     /// The filled part of the unit square.
-    Rect2 FilledPart() const;
+    Rect2 FilledPart(float amount) const;
 
     SpritePtr _overrideSprite;
 
