@@ -1,7 +1,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/base/files.h"
+#include "engine/input/simulated_input.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -53,6 +56,9 @@ TEST_F(SteadyFrameTest, AllocatesNothing) {
           <TrailRenderer/>
           <WorldText text="A name too long for a short string" outlineWidth="0.1"/>
         </object>)");
+    WriteAsset("scenes/gallery.xml", ReadFile(test::SourcePath() / "tests/engine/ui/gallery.xml").value());
+    Scenes::LoadNow("gallery", LoadSceneMode::Additive);
+    SimulatedInput::Press({40, 50});
     SceneObject::Find("Comet")->AddComponent<Orbit>();
     RunSeconds(3);
 

@@ -34,8 +34,7 @@ void Image::SetNativeSize() {
 
 float Image::PreferredLength(Axis axis) const {
     if (!sprite) return 0;
-    return IsSliced(*sprite) ? BorderLength(*sprite, axis) * pixelScale
-                             : sprite->Size()[axis];
+    return IsSliced(*sprite) ? BorderLength(*sprite, axis) * pixelScale : sprite->Size()[axis];
 }
 
 void Image::Draw(Painter& painter, Color tint) const {
