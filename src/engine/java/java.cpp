@@ -78,6 +78,13 @@ const JavaObject& JavaObject::Set(std::string field, JavaValue value) const {
     return *this;
 }
 
+void JavaObject::Revoke() const {
+    if (!_body) return;
+    const std::lock_guard lock(_body->mutex);
+    _body->methods.clear();
+    _body->fields.clear();
+}
+
 JavaValue::JavaValue(const std::optional<std::string>& text) {
     if (text) _value = *text;
 }

@@ -49,6 +49,8 @@ public:
     /// A method that always answers the same.
     const JavaObject& DefineConstant(std::string method, JavaValue result) const;
     const JavaObject& Set(std::string field, JavaValue value) const;
+    /// Takes all members away, so that handles which outlive the implementation throw instead of reaching it.
+    void Revoke() const;
 
 private:
     struct Members;

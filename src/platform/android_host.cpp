@@ -1,0 +1,16 @@
+#include "platform/android_host.h"
+
+#include "platform/android/java_classes.h"
+
+namespace platform {
+
+AndroidHost::AndroidHost() {
+    RegisterSystemClasses();
+    RegisterPlugins();
+}
+
+AndroidHost::~AndroidHost() {
+    engine::Java::ForgetClasses();
+}
+
+}  // namespace platform

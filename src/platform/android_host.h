@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/games_sdk/crash_client.h"
+#include "platform/games_sdk/games_sdk_library.h"
+
+namespace platform {
+
+/// Stands where Android would: while it lives, the Java bridge has the system's classes, the maker's plug-ins and the
+/// games SDK's library. Make it after the engine and before launch, and let it outlast the engine's objects.
+class AndroidHost {
+public:
+    AndroidHost();
+    AndroidHost(const AndroidHost&) = delete;
+    ~AndroidHost();
+
+    GamesSdkLibrary gamesSdk;
+    CrashClient crashClient;
+};
+
+}  // namespace platform

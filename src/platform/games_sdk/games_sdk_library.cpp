@@ -1,0 +1,116 @@
+#include "platform/games_sdk/games_sdk_library.h"
+
+#include <sys/utsname.h>
+
+#include "engine/app/project.h"
+#include "platform/games_sdk/access_overlay.h"
+#include "platform/games_sdk/java_results.h"
+
+namespace platform {
+namespace {
+
+using engine::JavaArguments;
+using engine::JavaObject;
+
+constexpr const char* Version = "1.0.0-desktop";
+constexpr std::size_t KeptReports = 200;
+
+}  // namespace
+
+GamesSdkLibrary::GamesSdkLibrary() {
+    _object.Define("init", [this](const JavaArguments& call) { Init(call.Object(0)); });
+    _object.DefineConstant("getHvgSdkVersion", Version);
+    DefineAccessMethods();
+    DefineReportMethods();
+    DefineCrashMethods();
+    engine::Java::RegisterClass(_object.ClassName()).DefineConstant(engine::Java::Constructor, _object);
+}
+
+GamesSdkLibrary::~GamesSdkLibrary() {
+    _object.Revoke();
+    if (_hasNewReports) _journal.Save();
+}
+
+void GamesSdkLibrary::Init(const JavaObject& context) {
+    if (!context) throw engine::JavaException("java.lang.IllegalArgumentException: init needs a context");
+    AccessOverlay::AttachTo(_access);
+}
+
+void GamesSdkLibrary::DefineAccessMethods() {
+    _object.Define("registerHalvaneCallback", [this](const JavaArguments& call) { _access.SetListener(call.Object(0)); });
+    _object.Define("requestPlayerAccess", [this](const JavaArguments& call) { _access.RequestAccess(call.Object(0)); });
+    _object.Define("getCurrentProfile", [this] { return _access.CurrentProfileResult(); });
+    _object.Define("showHalvaneAccessButton", [this] { _access.ShowButton(true); });
+    _object.Define("hideHalvaneAccessButton", [this] { _access.ShowButton(false); });
+}
+
+void GamesSdkLibrary::DefineReportMethods() {
+    _object.Define("sendCLEvent", [this](const JavaArguments& call) { Record({call.Text(0), call.Text(1)}); });
+    _object.Define("registerMessagingToken", [this] { Record({"messaging.token", ""}); });
+    _object.Define("notifyMessagingEvent", [this](const JavaArguments& call) {
+        Record({fmt::format("messaging.{}", call[0].As<int>()), call.Text(1)});
+    });
+    _object.Define("unlockAchievement",
+                   [this](const JavaArguments& call) { UnlockAchievement(call.Text(0), call.Object(1)); });
+}
+
+void GamesSdkLibrary::DefineCrashMethods() {
+    _object.DefineConstant("getHvgSymbolicationId", Version);
+    _object.Define("getCrashReporterConfig", [this] { return CrashConfig(); });
+    _object.Define("registerCrashReporterConfigChangeListener",
+                   [this](const JavaArguments& call) { _crashConfigListener = call.Object(0); });
+    _access.PlayerChanged.Add(this, &GamesSdkLibrary::SendCrashConfig);
+    engine::Application::FocusChanged.Add(this, [this](bool) { SendCrashConfig(); });
+}
+
+void GamesSdkLibrary::UnlockAchievement(const std::string& name, const JavaObject& callback) {
+    _callbacks.Post([callback, result = Unlock(name)] { callback.Call("onResult", result); });
+}
+
+JavaObject GamesSdkLibrary::Unlock(const std::string& name) {
+    const StoredProfile* current = _access.Store().Current();
+    if (!current) return ErrorResult(NotSignedIn, "Nobody is signed in");
+    if (name.empty()) return ErrorResult(InvalidArgument, "An achievement needs a name");
+    if (std::ranges::count(current->achievements, name) == 0) {
+        StoredProfile profile = *current;
+        profile.achievements.push_back(name);
+        _access.Store().Update(profile);
+    }
+    return DataResult(JavaObject::Implement("com.halvane.games.Achievement").Set("name", name).Set("isLocked", false));
+}
+
+void GamesSdkLibrary::Record(SdkReport report) {
+    const std::lock_guard lock(_journalMutex);
+    std::vector<SdkReport>& reports = _journal->reports;
+    reports.push_back(std::move(report));
+    if (reports.size() > KeptReports) reports.erase(reports.begin(), reports.end() - KeptReports);
+    _hasNewReports = true;
+}
+
+std::vector<SdkReport> GamesSdkLibrary::Reports() const {
+    const std::lock_guard lock(_journalMutex);
+    return _journal->reports;
+}
+
+JavaObject GamesSdkLibrary::CrashConfig() {
+    const engine::Project& project = engine::Project::Current();
+    const StoredProfile* current = _access.Store().Current();
+    utsname system{};
+    uname(&system);
+    return JavaObject::Implement("com.halvane.games.performance.crashreporting.Config")
+        .Set("projectId", "wrigglehall")
+        .Set("playerId", current ? current->id : "")
+        .Set("applicationId", project.identifier)
+        .Set("applicationVersion", project.version)
+        .Set("applicationBuildVersion", project.version)
+        .Set("deviceModel", fmt::format("{} {}", system.sysname, system.machine))
+        .Set("deviceOSVersion", std::string(system.release))
+        .Set("applicationIsInForeground", engine::Application::HasFocus());
+}
+
+void GamesSdkLibrary::SendCrashConfig() {
+    if (!_crashConfigListener) return;
+    _callbacks.Post([listener = _crashConfigListener, config = CrashConfig()] { listener.Call("onConfigChanged", config); });
+}
+
+}  // namespace platform
