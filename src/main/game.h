@@ -1,7 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "backend/local_backend.h"
 #include "engine/engine.h"
 #include "main/command_line.h"
+
+namespace platform {
+class AndroidHost;
+}
 
 namespace wrigglehall {
 
@@ -13,8 +20,12 @@ public:
     ~Game();
 
     engine::Engine& Engine() { return _engine; }
+    platform::AndroidHost& Android() { return *_android; }
 
 private:
+    // The stand-ins start after the engine but also stop after it, since the game's objects call them to the last.
+    std::unique_ptr<platform::AndroidHost> _android;
+    std::unique_ptr<backend::LocalBackend> _backend;
     engine::Engine _engine;
 };
 

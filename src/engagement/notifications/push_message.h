@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engagement {
+
+/// What the push-messaging service delivers.
+struct PushMessage {
+    struct Content {
+        std::string title;
+        std::string body;
+    };
+
+    std::optional<Content> notification;
+    std::vector<std::pair<std::string, std::string>> data;
+    std::string messageId;
+    bool openedTheApp = false;
+};
+
+}  // namespace engagement

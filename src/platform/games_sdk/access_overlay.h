@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace platform {
+
+class AccessService;
+
+/// The SDK's own UI, over the game's: the access button, and the overlay in which the player picks or adds a profile
+/// or signs out. It only shows the state of the AccessService and passes the player's choices on.
+class AccessOverlay : public engine::Component {
+public:
+    /// The objects are made from the template "platform/access_overlay" when there is first something to show.
+    static void AttachTo(AccessService& access);
+
+private:
+    void Update() override;
+    void Refresh();
+
+    void OnOpen();
+    void OnClose();
+    void OnPick(int card);
+    void OnAdd();
+    void OnSignOut();
+
+    Ref<engine::SceneObject> _button;
+    Ref<engine::SceneObject> _popup;
+    /// One for each profile that the store can hold, with the children "Name" and "Current".
+    std::vector<Ref<engine::SceneObject>> _cards;
+    Ref<engine::SceneObject> _add;
+    std::vector<Ref<engine::SceneObject>> _whileSignedIn;
+    Ref<engine::SceneObject> _whileSignedOut;
+    Ref<AccessService> _access;
+
+    DESCRIBE(AccessOverlay, (Component), _button, _popup, _cards, _add, _whileSignedIn, _whileSignedOut, OnOpen, OnClose,
+             OnPick, OnAdd, OnSignOut)
+};
+
+}  // namespace platform
