@@ -1,6 +1,7 @@
 #include "platform/games_sdk/access_overlay.h"
 
 #include "engine/input/input.h"
+#include "engine/input/input_actions.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
@@ -43,7 +44,9 @@ void AccessOverlay::Refresh() {
     for (const auto& object : _whileSignedIn) object->SetActive(current != nullptr);
     _whileSignedOut->SetActive(!current);
     _button->SetActive(_access->IsButtonShown());
+    if (_popup->ActiveSelf() == _access->IsOverlayOpen()) return;
     _popup->SetActive(_access->IsOverlayOpen());
+    engine::InputActions::GiveKeysTo(_popup->ActiveSelf() ? this : nullptr);
 }
 
 void AccessOverlay::OnOpen() {
