@@ -14,7 +14,5 @@ void RegisterPlugins();
 
 /// Sixteen hexadecimal digits, drawn once for this data folder.
 std::string AndroidId();
-/// The country of the user's locale, or empty.
-std::string LocaleCountry();
 
 }  // namespace platform

@@ -1,5 +1,4 @@
-#include <map>
-
+#include "engine/app/system_info.h"
 #include "engine/base/strings.h"
 #include "engine/java/java.h"
 #include "engine/net/url.h"
@@ -18,8 +17,15 @@ struct NativeSwitches {
     DESCRIBE(NativeSwitches, (), disabled)
 };
 
+struct Credential {
+    std::string name;
+    std::string secret;
+
+    DESCRIBE(Credential, (), name, secret)
+};
+
 struct Credentials {
-    std::map<std::string, std::string> secrets;
+    std::vector<Credential> secrets;
 
     DESCRIBE(Credentials, (), secrets)
 };
@@ -49,16 +55,20 @@ void RegisterNativeSwitches() {
 
 void RegisterCredentialStore() {
     const auto store = std::make_shared<Stored<Credentials>>("credentials.json");
-    const auto put = [store](const JavaArguments& call) {
-        (*store)->secrets[call.Text(0)] = call.Text(1);
+    const auto forget = [store](const std::string& name) {
+        return std::erase_if((*store)->secrets, [&](const Credential& stored) { return stored.name == name; }) > 0;
+    };
+    const auto put = [store, forget](const JavaArguments& call) {
+        forget(call.Text(0));
+        (*store)->secrets.push_back({call.Text(0), call.Text(1)});
         return store->Save();
     };
     const auto get = [store](const JavaArguments& call) {
-        const auto found = (*store)->secrets.find(call.Text(0));
-        return found == (*store)->secrets.end() ? std::nullopt : std::optional(found->second);
+        const auto found = std::ranges::find((*store)->secrets, call.Text(0), &Credential::name);
+        return found == (*store)->secrets.end() ? std::nullopt : std::optional(found->secret);
     };
-    const auto remove = [store](const JavaArguments& call) {
-        if ((*store)->secrets.erase(call.Text(0)) > 0) store->Save();
+    const auto remove = [store, forget](const JavaArguments& call) {
+        if (forget(call.Text(0))) store->Save();
     };
     RegisterPlugin("security.CredentialStore").Define("put", put).Define("get", get).Define("remove", remove);
 }
@@ -85,7 +95,7 @@ void RegisterPermissions() {
 }  // namespace
 
 void RegisterPlugins() {
-    RegisterPlugin("utils.Region").Define("getRegion", LocaleCountry);
+    RegisterPlugin("utils.Region").Define("getRegion", engine::SystemInfo::Region);
     RegisterPlugin("identity.AndroidIdentity").Define("getUniqueIdentifier", AndroidId);
     RegisterPlugin("mail.MailPlugin").DefineConstant("canSendMail", true).Define("sendMail", SendMail);
     RegisterNativeSwitches();

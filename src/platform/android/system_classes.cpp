@@ -3,6 +3,7 @@
 #include <unicode/uloc.h>
 
 #include "engine/app/project.h"
+#include "engine/app/system_info.h"
 #include "engine/base/digest.h"
 #include "engine/base/threads.h"
 #include "engine/java/java.h"
@@ -23,13 +24,6 @@ struct Device {
 
     DESCRIBE(Device, (), androidId)
 };
-
-std::string LocalePart(decltype(uloc_getLanguage) read) {
-    char part[ULOC_FULLNAME_CAPACITY] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    read(uloc_getDefault(), part, sizeof part - 1, &status);
-    return part;
-}
 
 /// One figure of /proc/meminfo, in bytes.
 std::int64_t MemoryFigure(std::string_view label) {
@@ -54,7 +48,8 @@ JavaObject ActivityManager() {
 
 /// The game is the only package there is: no browser resolves and no other app can be launched.
 JavaObject PackageManager() {
-    const JavaObject info = JavaObject::Implement("android.content.pm.ApplicationInfo").Set("targetSdkVersion", ApiLevel);
+    const JavaObject info =
+        JavaObject::Implement("android.content.pm.ApplicationInfo").Set("targetSdkVersion", ApiLevel);
     return JavaObject::Implement("android.content.pm.PackageManager")
         .DefineConstant("getApplicationInfo", info)
         .DefineConstant("resolveActivity", nullptr)
@@ -87,9 +82,10 @@ void RegisterIdentifiers() {
     Java::RegisterClass("android.provider.Settings$Secure").Define("getString", [](const JavaArguments& call) {
         return call.Text(1) == "android_id" ? std::optional(AndroidId()) : std::nullopt;
     });
-    const JavaObject advertising = JavaObject::Implement("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info")
-                                       .DefineConstant("isLimitAdTrackingEnabled", true)
-                                       .DefineConstant("getId", nullptr);
+    const JavaObject advertising =
+        JavaObject::Implement("com.google.android.gms.ads.identifier.AdvertisingIdClient$Info")
+            .DefineConstant("isLimitAdTrackingEnabled", true)
+            .DefineConstant("getId", nullptr);
     Java::RegisterClass("com.google.android.gms.ads.identifier.AdvertisingIdClient")
         .DefineConstant("getAdvertisingIdInfo", advertising);
 }
@@ -105,18 +101,15 @@ std::string AndroidId() {
     return device->androidId;
 }
 
-std::string LocaleCountry() {
-    return LocalePart(uloc_getCountry);
-}
-
 void RegisterSystemClasses() {
     Java::RegisterClass(std::string(Java::PlayerClass)).Set("currentActivity", Activity());
     Java::RegisterClass("android.os.Build$VERSION").Set("SDK_INT", ApiLevel);
 
+    const std::string language = engine::SystemInfo::LanguageCode();
     const JavaObject locale = JavaObject::Implement("java.util.Locale")
-                                  .DefineConstant("getLanguage", LocalePart(uloc_getLanguage))
-                                  .DefineConstant("getISO3Language", uloc_getISO3Language(uloc_getDefault()))
-                                  .DefineConstant("getCountry", LocaleCountry());
+                                  .DefineConstant("getLanguage", language)
+                                  .DefineConstant("getISO3Language", uloc_getISO3Language(language.c_str()))
+                                  .DefineConstant("getCountry", engine::SystemInfo::Region());
     Java::RegisterClass("java.util.Locale").DefineConstant("getDefault", locale);
 
     RegisterIdentifiers();

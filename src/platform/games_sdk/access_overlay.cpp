@@ -4,6 +4,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/alert/alert.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/games_sdk/access_service.h"
 
@@ -25,7 +26,10 @@ void AccessOverlay::AttachTo(AccessService& access) {
 }
 
 void AccessOverlay::Update() {
-    if (_popup->ActiveSelf() && engine::Input::WasPressed(engine::Key::Escape)) OnClose();
+    if (!_popup->ActiveSelf() || engine::Alert::IsShowing()) return;
+    // In every frame, because an alert that closes gives the keys back to the game.
+    engine::InputActions::GiveKeysTo(this);
+    if (engine::Input::WasPressed(engine::Key::Escape)) OnClose();
 }
 
 void AccessOverlay::Refresh() {
@@ -44,9 +48,9 @@ void AccessOverlay::Refresh() {
     for (const auto& object : _whileSignedIn) object->SetActive(current != nullptr);
     _whileSignedOut->SetActive(!current);
     _button->SetActive(_access->IsButtonShown());
-    if (_popup->ActiveSelf() == _access->IsOverlayOpen()) return;
+    const bool isClosing = _popup->ActiveSelf() && !_access->IsOverlayOpen();
+    if (isClosing && !engine::Alert::IsShowing()) engine::InputActions::GiveKeysTo(nullptr);
     _popup->SetActive(_access->IsOverlayOpen());
-    engine::InputActions::GiveKeysTo(_popup->ActiveSelf() ? this : nullptr);
 }
 
 void AccessOverlay::OnOpen() {

@@ -34,8 +34,8 @@ private:
     Ref<engine::SceneObject> _whileSignedOut;
     Ref<AccessService> _access;
 
-    DESCRIBE(AccessOverlay, (Component), _button, _popup, _cards, _add, _whileSignedIn, _whileSignedOut, OnOpen, OnClose,
-             OnPick, OnAdd, OnSignOut)
+    DESCRIBE(AccessOverlay, (Component), _button, _popup, _cards, _add, _whileSignedIn, _whileSignedOut, OnOpen,
+             OnClose, OnPick, OnAdd, OnSignOut)
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #include "platform/games_sdk/crash_client.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/files.h"
-#include "engine/storage/json.h"
 
 namespace platform {
 namespace {
@@ -23,10 +24,11 @@ CrashClient::CrashClient() : _sink(std::bind_front(&CrashClient::OnLog, this)) {
         const std::lock_guard lock(_mutex);
         _draft.symbolicationId = call.Text(0);
     });
-    engine::Java::RegisterClass(_object.ClassName()).Define(engine::Java::Constructor, [this](const JavaArguments& call) {
-        Configure(call.Object(0));
-        return _object;
-    });
+    engine::Java::RegisterClass(_object.ClassName())
+        .Define(engine::Java::Constructor, [this](const JavaArguments& call) {
+            Configure(call.Object(0));
+            return _object;
+        });
 }
 
 CrashClient::~CrashClient() {
@@ -59,9 +61,13 @@ void CrashClient::OnLog(engine::LogLevel level, std::string_view message) {
     if (level != engine::LogLevel::Error || !message.starts_with("Exception in ")) return;
     const std::lock_guard lock(_mutex);
     if (_database.empty() || _reported.size() == MaxReports || !_reported.emplace(message).second) return;
-    CrashReport report = _draft;
-    report.error = message;
-    engine::WriteFile(_database / fmt::format("report-{}.json", _reported.size()), engine::ToJson(report, true));
+    const nlohmann::json report = {{"error", message},
+                                   {"submissionUrl", _draft.submissionUrl},
+                                   {"symbolicationId", _draft.symbolicationId},
+                                   {"attributes", _draft.attributes},
+                                   {"breadcrumbs", _draft.breadcrumbs}};
+    engine::WriteFile(_database / fmt::format("report-{}.json", _reported.size()),
+                      report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace platform

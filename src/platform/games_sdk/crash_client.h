@@ -8,19 +8,16 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/describe/describe.h"
 #include "engine/java/java.h"
 
 namespace platform {
 
+/// What a report says beside the error.
 struct CrashReport {
-    std::string error;
     std::string submissionUrl;
     std::string symbolicationId;
     std::map<std::string, std::string> attributes;
     std::vector<std::string> breadcrumbs;
-
-    DESCRIBE(CrashReport, (), error, submissionUrl, symbolicationId, attributes, breadcrumbs)
 };
 
 /// The crash-reporting client, as the class "com.halvane.crash.CrashClient". Once set up it files a report for each of

@@ -37,7 +37,8 @@ void GamesSdkLibrary::Init(const JavaObject& context) {
 }
 
 void GamesSdkLibrary::DefineAccessMethods() {
-    _object.Define("registerHalvaneCallback", [this](const JavaArguments& call) { _access.SetListener(call.Object(0)); });
+    _object.Define("registerHalvaneCallback",
+                   [this](const JavaArguments& call) { _access.SetListener(call.Object(0)); });
     _object.Define("requestPlayerAccess", [this](const JavaArguments& call) { _access.RequestAccess(call.Object(0)); });
     _object.Define("getCurrentProfile", [this] { return _access.CurrentProfileResult(); });
     _object.Define("showHalvaneAccessButton", [this] { _access.ShowButton(true); });
@@ -110,7 +111,8 @@ JavaObject GamesSdkLibrary::CrashConfig() {
 
 void GamesSdkLibrary::SendCrashConfig() {
     if (!_crashConfigListener) return;
-    _callbacks.Post([listener = _crashConfigListener, config = CrashConfig()] { listener.Call("onConfigChanged", config); });
+    _callbacks.Post(
+        [listener = _crashConfigListener, config = CrashConfig()] { listener.Call("onConfigChanged", config); });
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ inline engine::JavaObject DataResult(const engine::JavaValue& data) {
 }
 
 inline engine::JavaObject ErrorResult(int code, const std::string& message) {
-    const auto error = engine::JavaObject::Implement("com.halvane.games.Error").Set("code", code).Set("message", message);
+    const auto error =
+        engine::JavaObject::Implement("com.halvane.games.Error").Set("code", code).Set("message", message);
     return DataResult(nullptr).Set("error", error);
 }
 
