@@ -11,6 +11,8 @@ static_assert(Devices::Pad::AxisCount == SDL_CONTROLLER_AXIS_MAX);
 static_assert(static_cast<int>(Key::Home) == SDLK_HOME && static_cast<int>(Key::End) == SDLK_END);
 static_assert(static_cast<int>(Key::Right) == SDLK_RIGHT && static_cast<int>(Key::Up) == SDLK_UP);
 static_assert(static_cast<int>(Key::KeypadEnter) == SDLK_KP_ENTER);
+static_assert(static_cast<int>(PadButton::Confirm) == SDL_CONTROLLER_BUTTON_A);
+static_assert(static_cast<int>(PadButton::Cancel) == SDL_CONTROLLER_BUTTON_B);
 
 Devices devices;
 std::deque<SDL_Event> queue;

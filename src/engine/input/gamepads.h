@@ -8,6 +8,8 @@ namespace engine {
 
 enum class GamepadId : int {};
 enum class DeviceChange { Added, Removed };
+/// The lower and the right one of the four face buttons.
+enum class PadButton { Confirm, Cancel };
 
 /// The connected pads. Their sticks and buttons are read through InputActions.
 class Gamepads {
@@ -17,6 +19,8 @@ public:
 
     static std::vector<GamepadId> Connected();
     static bool IsAnyConnected();
+    /// On any pad, in this frame. For the engine's own dialogs, which no action map knows of.
+    static bool WasPressed(PadButton button);
     /// Only a paired pad drives actions. A pad is paired when it arrives; an unknown one is ignored.
     static void SetPaired(GamepadId pad, bool paired);
 };

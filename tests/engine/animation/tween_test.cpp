@@ -10,7 +10,9 @@ namespace {
 class TweenTest : public test::EngineTest {
 protected:
     float X() const { return object->LocalPosition().x; }
-    TweenHandle MoveTo(float x, float duration) { return Tweens::LocalMoveX(object, x, duration).SetEase(Ease::Linear); }
+    TweenHandle MoveTo(float x, float duration) {
+        return Tweens::LocalMoveX(object, x, duration).SetEase(Ease::Linear);
+    }
     auto Note(std::string word) {
         return [this, word] { heard += word; };
     }

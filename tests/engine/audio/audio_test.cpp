@@ -22,7 +22,8 @@ Samples Mixed(Mixer& mixer, std::size_t count) {
 TEST(MixerTest, OneShotsOverlapALoopThatGoesOnWithoutAGap) {
     Mixer mixer;
     mixer.Play({.source = 1, .clip = AudioClip::FromSamples("loop", {10, 20, 30, 40}), .loop = true}, 1);
-    mixer.Play({.source = 2, .clip = AudioClip::FromSamples("shot", {400, 800}), .isOneShot = true, .volume = 0.5f}, 0.5f);
+    mixer.Play({.source = 2, .clip = AudioClip::FromSamples("shot", {400, 800}), .isOneShot = true, .volume = 0.5f},
+               0.5f);
     EXPECT_THAT(Mixed(mixer, 6), ElementsAre(110, 220, 30, 40, 10, 20));
     mixer.Stop(1, false);
     Mixed(mixer, 4);

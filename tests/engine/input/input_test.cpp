@@ -4,6 +4,7 @@
 #include "engine/input/input_actions.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/alert/alert.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -136,7 +137,8 @@ TEST_F(InputTest, TypingArrivesWholeAndKeepsKeysFromTheActions) {
 }
 
 TEST_F(InputTest, APadSteersBeyondItsDeadZoneUntilItIsUnplugged) {
-    Gamepads::Changed.Add([&](GamepadId, DeviceChange change) { heard += change == DeviceChange::Added ? "+ " : "- "; });
+    Gamepads::Changed.Add(
+        [&](GamepadId, DeviceChange change) { heard += change == DeviceChange::Added ? "+ " : "- "; });
     InputActions::SwitchMap("InGame");
     const InputAction& move = Watch("MoveSnake");
     const GamepadId pad = SimulatedInput::ConnectPad();
@@ -148,6 +150,12 @@ TEST_F(InputTest, APadSteersBeyondItsDeadZoneUntilItIsUnplugged) {
     SimulatedInput::DisconnectPad(pad);
     EXPECT_EQ(HeardOver(1), "- cancelled ");
     EXPECT_FALSE(Gamepads::IsAnyConnected());
+}
+
+TEST_F(InputTest, APadCanAnswerAnAlert) {
+    Alert::Show({.buttons = {{"Yes", [&] { heard = "yes"; }}, {"No"}}});
+    SimulatedInput::SetPadButton(SimulatedInput::ConnectPad(), "a", true);
+    EXPECT_EQ(HeardOver(2), "yes");
 }
 
 TEST_F(InputTest, TheVirtualMouseIsAPointerButNoTouch) {

@@ -43,8 +43,9 @@ TEST(EngineJson, OverwritingConvertsTextsAndKeepsWhatIsNotNamedOrDoesNotFit) {
     ASSERT_TRUE(OverwriteFromJson(R"({"id": "-9007199254740993", "count": 5000000000, "mood": "1", "name": 12,
         "tuning": {"on": "True"}, "rows": [{"speed": "1.5"}], "next": 4, "unknown": []})",
                                   save));
-    EXPECT_EQ(ToJson(save), R"({"id":-9007199254740993,"count":3,"mood":1,"name":"12","tuning":{"speed":5.0,"on":true},)"
-                            R"("rows":[{"speed":1.5,"on":false}],"next":null})");
+    EXPECT_EQ(ToJson(save),
+              R"({"id":-9007199254740993,"count":3,"mood":1,"name":"12","tuning":{"speed":5.0,"on":true},)"
+              R"("rows":[{"speed":1.5,"on":false}],"next":null})");
     EXPECT_EQ(save.timesRead, 1);
 }
 
@@ -52,7 +53,8 @@ TEST(EngineJson, BadTextChangesNothing) {
     std::string deep;
     for (int level = 0; level < 20'000; ++level) deep += R"({"count":9,"next":)";
     deep += "null" + std::string(20'000, '}');
-    for (const std::string json : {"", "[]", "null", R"({"count": 9)", R"({"count": 9} x)", "{\"\xFF\":1}", deep.c_str()}) {
+    for (const std::string json :
+         {"", "[]", "null", R"({"count": 9)", R"({"count": 9} x)", "{\"\xFF\":1}", deep.c_str()}) {
         Save save;
         std::string error;
         EXPECT_FALSE(OverwriteFromJson(json, save, &error)) << json.substr(0, 20);

@@ -1,6 +1,7 @@
 #include "engine/ui/alert/alert.h"
 
 #include "engine/base/clock.h"
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
 #include "engine/scene/templates.h"
@@ -48,9 +49,13 @@ void AlertView::OnDisable() {
 }
 
 void AlertView::Update() {
-    // The same press of Escape may have brought the alert up.
-    if (Input::WasPressed(Key::Escape) && Time::FrameCount() != _shownFrame)
+    // The same press may have brought the alert up.
+    if (Time::FrameCount() == _shownFrame) return;
+    if (Input::WasPressed(Key::Escape) || Gamepads::WasPressed(PadButton::Cancel)) {
         Answer(_cancel->Owner().ActiveSelf() ? 1 : 0);
+    } else if (Gamepads::WasPressed(PadButton::Confirm)) {
+        Answer(0);
+    }
 }
 
 void AlertView::Answer(std::size_t button) {
