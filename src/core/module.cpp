@@ -1,5 +1,7 @@
 #include "core/module.h"
 
+#include "core/foundation/konsole_asset.h"
+#include "core/foundation/recycled_string_builder.h"
 #include "core/runtime/active_scene.h"
 #include "core/runtime/on_enable_runner.h"
 #include "core/runtime/routine_runner.h"
@@ -10,12 +12,13 @@
 namespace core {
 
 void RegisterClasses() {
-    engine::Registry::Add<ActiveScene, RoutineRunner, OnEnableRunner, SceneLord>();
+    engine::Registry::Add<KonsoleAsset, ActiveScene, RoutineRunner, OnEnableRunner, SceneLord>();
 }
 
 void AddStartupHooks() {
     using engine::Application;
     using enum engine::StartupPhase;
+    Application::LowMemory.Add(&RecycledStringBuilder::OnLowMemory);
     Application::AddStartupHook(SubsystemRegistration, &ActiveScene::StaticInit);
     Application::AddStartupHook(AfterCodeLoaded, &ActiveScene::RegisterActiveSceneListener);
 }

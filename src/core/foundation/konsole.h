@@ -79,6 +79,7 @@ public:
         Panic(typeid(T));
     }
 
+    // The two setters are for the main thread.
     static std::string Prefix();
     static void SetPrefix(std::string prefix);
     static bool RaiseExceptions();
