@@ -121,7 +121,7 @@ void Raw(benchmark::State& state) {
         vertices.clear();
         for (Bead& bead : beads) {
             bead.Step();
-            for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
                 const Vec2 point = bead.position + bead.heading * ((uv - 0.5f) * BeadSize);
                 vertices.push_back({{point.x, ScreenSize.y - point.y}, {255, 255, 255, 255}, {uv.x, 1 - uv.y}});
             }

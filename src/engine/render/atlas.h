@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -70,7 +72,8 @@ inline int SizeLevel(float scale) {
     constexpr float Smallest = 1.f / 64;
     constexpr float Largest = 4096;
     const float bounded = scale > Smallest ? std::min(scale, Largest) : Smallest;
-    return std::ilogb(bounded * bounded) + 1;
+    // The exponent of the square, read from its bits: this runs for every sprite of every frame.
+    return (std::bit_cast<std::int32_t>(bounded * bounded) >> 23) - 126;
 }
 
 inline float ScaleOfLevel(int level) {

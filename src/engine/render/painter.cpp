@@ -202,11 +202,11 @@ void Painter::AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, 
     const int first = static_cast<int>(_vertices.size());
     const Vec2 min = area.Min();
     const Vec2 max = area.Max();
-    _vertices.push_back({_localToPixels.Point(min), bottom, uvMin});
-    _vertices.push_back({_localToPixels.Point({max.x, min.y}), bottom, {uvMax.x, uvMin.y}});
-    _vertices.push_back({_localToPixels.Point(max), top, uvMax});
-    _vertices.push_back({_localToPixels.Point({min.x, max.y}), top, {uvMin.x, uvMax.y}});
-    for (const int corner : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + corner);
+    _vertices.insert(_vertices.end(), {{_localToPixels.Point(min), bottom, uvMin},
+                                       {_localToPixels.Point({max.x, min.y}), bottom, {uvMax.x, uvMin.y}},
+                                       {_localToPixels.Point(max), top, uvMax},
+                                       {_localToPixels.Point({min.x, max.y}), top, {uvMin.x, uvMax.y}}});
+    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,

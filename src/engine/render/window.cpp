@@ -1,5 +1,6 @@
 #include "engine/render/window.h"
 
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,6 +16,11 @@ constexpr Vec2i SmallestWindow{160, 90};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Looking for a display in a bare environment would make the system's libraries print complaints of their own.
+bool MayHaveDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}, SDL_getenv);
 }
 
 /// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -67,7 +73,7 @@ Window::Video::Video(bool offscreen) {
         return;
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (MayHaveDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         if (!FellBackOnBlindDriver()) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// In ems on every side, for each weight and for the step above the last.
-constexpr std::array WeightGrowth{0.f, 0.016f, 0.034f, 0.042f};
+constexpr std::array WeightGrowth{0.f, 0.015f, 0.028f, 0.034f};
 /// The strokes of CJK characters lie too close together for more.
 constexpr float FallbackGrowthShare = 0.3f;
 /// Lets a text fit a box that was given its preferred width, whatever the rounding.
