@@ -7,8 +7,8 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "engine/assets/resources.h"
 #include "engine/base/digest.h"
-#include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -50,14 +50,14 @@ class BeadMover : public Component {
     Bead _bead;
 };
 
-/// An engine with an empty project that draws every frame, unseen unless SDL_VIDEODRIVER says otherwise.
+/// An engine with an empty scene that draws every frame, unseen unless SDL_VIDEODRIVER says otherwise.
 class Stage {
 public:
     Stage() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WriteFile(_folder / "project.xml", "<project/>");
-        _engine.emplace(EngineOptions{.assetsPath = _folder,
-                                      .dataPath = _folder / "data",
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        _engine.emplace(EngineOptions{.assetsPath = Resources::FindShipped(),
+                                      .dataPath = _folder,
                                       .windowSize = ScreenSize,
                                       .virtualTime = true,
                                       .seed = 1});

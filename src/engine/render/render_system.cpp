@@ -2,10 +2,6 @@
 
 #include <array>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/app/application.h"
 #include "engine/engine.h"
 #include "engine/render/atlas.h"
@@ -42,14 +38,6 @@ struct RenderSystem::Output {
 
     explicit Output(const Window::Options& options) : window(options) {}
 
-    static std::unique_ptr<Output> Open(const Window::Options& options) {
-#ifdef __SANITIZE_ADDRESS__
-        // The graphics driver keeps some of what it allocates as it starts, and is unloaded before leaks are counted.
-        const __lsan::ScopedDisabler driverStart;
-#endif
-        return std::make_unique<Output>(options);
-    }
-
     void Draw(bool exact) {
         const std::span<Camera* const> cameras = Camera::All();
         atlas.BeginPicture(exact);
@@ -71,8 +59,8 @@ struct RenderSystem::Output {
 RenderSystem::RenderSystem(const EngineOptions& options)
     : _screenSize(options.windowSize), _isHeadless(options.headless) {
     if (!_isHeadless) {
-        _output = Output::Open(
-            {.size = _screenSize, .fullscreen = options.fullscreen, .vsync = !options.virtualTime});
+        _output = std::make_unique<Output>(
+            Window::Options{.size = _screenSize, .fullscreen = options.fullscreen, .vsync = !options.virtualTime});
         _screenSize = _output->window.ScreenSize();
         if (const SpritePtr icon = Sprite::TryLoad(IconSprite)) {
             _output->window.SetIcon(SpriteImages::Rasterize(*icon, IconWidth / icon->Size().x));
@@ -104,7 +92,7 @@ void RenderSystem::ShowFrame() {
 }
 
 Bitmap RenderSystem::Capture() {
-    if (!_output) _output = Output::Open({.size = _screenSize, .offscreen = true});
+    if (!_output) _output = std::make_unique<Output>(Window::Options{.size = _screenSize, .offscreen = true});
     _output->Draw(true);
     return _output->window.ReadPicture();
 }

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/app/project.h"
 
@@ -20,7 +22,8 @@ constexpr Vec2i SmallestWindow{160, 90};
 
 /// Looking for a display in a bare environment would make the system's libraries print complaints of their own.
 bool MayHaveDisplay() {
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}, SDL_getenv);
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"},
+                               SDL_getenv);
 }
 
 /// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -28,6 +31,15 @@ bool FellBackOnBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!wanted || driver != wanted);
+}
+
+/// The graphics driver is unloaded with the window, and a leak checker would then take all it still held for lost.
+void KeepDriverLoadedForLeakChecks() {
+#ifdef __SANITIZE_ADDRESS__
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
 }
 
 /// To the nearest whole pixels.
@@ -101,6 +113,7 @@ Window::Window(const Options& options) : _video(options.offscreen), _screenSize(
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!_renderer) Fail("Cannot draw with OpenGL");
+    KeepDriverLoadedForLeakChecks();
     if (options.offscreen) SDL_FlushEvent(SDL_WINDOWEVENT);
 }
 
