@@ -1,15 +1,84 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "core/json/json.h"
 #include "engine/scene/component.h"
+
+namespace game {
+struct OnGameStateChangedEvent;
+}
+namespace ui {
+class LocalizedNativePopup;
+}
 
 namespace player {
 
-/// Keeps the profile in step with its copy on the back end.
+class CloudSaveServices;
+
+/// Keeps the player's profile, statistics and settings in step with a copy on the back end. A sync is a download, its
+/// resolution against the local data, and an upload of the outcome; only one runs at a time. While the app waits at
+/// login, a sync always ends that wait, whatever the server does.
 class CloudSaveManager : public engine::Component {
 public:
-    void LoadCloudSaveData(std::function<void()> completion);
+    using Completion = std::function<void()>;
+
+    static constexpr int MAX_CLOUD_SAVE_RETRIES = 15;
+
+    static inline engine::Event<> OnCloudSaveDownloadStarted;
+    /// After a copy has been applied, and whenever the wait at login ends.
+    static inline engine::Event<> OnCloudSaveDownloadFinished;
+
+    Ref<player::CloudSaveServices> CloudSaveServices;
+    /// Set when the player's data may have changed under the screens; the skin menu clears it.
+    bool NeedsUIUpdate = false;
+
+    static bool IsEnabled();
+    static bool IsLoading() { return _isSyncing; }
+    /// What is uploaded, and its fingerprint.
+    static core::JsonMap GetUserData();
+    static std::string GenerateHash();
+
+    /// Starts a sync. One that is refused, because another runs or nobody is logged in, does not call `completion`.
+    void LoadCloudSaveData(Completion completion = {});
+    void UploadCloudsaveData(Completion completion = {});
+    /// Uploads even during a sync.
+    void OverwriteCloudSaveData();
+    /// Whether there is anything new since the last upload.
+    bool ShouldUpdateCloudSaveDataOnMultitask() const;
+    /// Gives up the wait at login and goes on with the local data.
+    void SkipToMainMenu();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
+
+    void RetryWhileWaiting(Completion completion);
+    void OnDownloadFailed(const Completion& completion);
+    Routine OnCloudSaveDataDownloaded(core::JsonMap saveData, Completion completion);
+    /// False when nothing was applied.
+    static bool ApplyCloudObject(const core::Json& text);
+    static Routine ResetLocalDataForFTUEUser();
+    void FinishDownload();
+
+    static bool CanUpload();
+    static void UploadEncryptedUserStringData(Completion completion);
+    static void SendUserData(Completion completion);
+
+    static inline bool _isSyncing = false;
+    /// Of the last successful upload.
+    static inline std::optional<std::string> _cachedHashString;
+
+    Ref<ui::LocalizedNativePopup> _dataResetOnAnotherDevicePopup;
+    int _failedRequestCount = 0;
+    float _lastSyncTime = 0;
+
+    DESCRIBE(CloudSaveManager, (Component), CloudSaveServices, _dataResetOnAnotherDevicePopup)
 };
 
 }  // namespace player

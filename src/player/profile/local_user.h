@@ -59,6 +59,7 @@ public:
     static bool IsSignedInProfileLoaded();
     /// Empty before anyone has signed in.
     static std::string GetHalvaneProfileId();
+    static std::filesystem::path PathToProfile(const std::string& profileId);
     /// Loads the signed-in profile's file, or else its backup, and hands on its statistics. False changes nothing.
     static bool LoadUser();
     /// Installs `user`, which may be null, and loads the file over it. Without a usable file a new player begins.
@@ -76,6 +77,7 @@ public:
 
     // For the cloud save.
     static std::string GetUserSaveData();
+    static std::optional<User> DecodeUser(std::string_view scrambled, std::string* error = nullptr);
     static void MergeWithUser(const User& other);
     static void OverrideWithUser(const User& other);
     static void ResetChangedFlags() { User::ResetChangedFlags(); }
@@ -258,7 +260,8 @@ private:
     /// The current record, or a blank one that is never saved.
     static User& Record();
     static engine::Event<>& PendingActions();
-    static void Install(std::shared_ptr<User> user, const std::string& fileName);
+    static void Install(std::shared_ptr<User> user);
+    static void TurnTo(const std::string& profileId);
     static void Migrate();
     static Routine SaveAtEndOfFrame();
 

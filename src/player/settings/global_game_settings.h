@@ -57,6 +57,7 @@ private:
     const IGameSettings& Current() const;
     /// Loads first if need be, so that an early change cannot put defaults over the file.
     IGameSettings& Editable();
+    void AnnounceUpdate() const;
     template <class T>
     void Store(GameSettingsEntry<T> IGameSettings::*entry, T value);
 

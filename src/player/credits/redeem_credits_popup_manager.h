@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "player/credits/credits_info.h"
+
+namespace player {
+
+/// Hands out the credits that have arrived, and thanks the player for each with an alert that takes its turn in the
+/// popup queue. Skins wait for the main menu, and for their pack.
+class RedeemCreditsPopupManager : public engine::Component {
+public:
+    static inline Ref<RedeemCreditsPopupManager> Current;
+
+    RedeemCreditsPopupManager();
+    ~RedeemCreditsPopupManager() override;
+
+    void OnComplete(const RedeemCreditsCompleteEvent& event);
+    void TryToRewardSkins();
+    static bool ShouldRewardSkins();
+
+private:
+    /// What the popup queue sees of this.
+    class Popup;
+
+    struct RewardedAlert {
+        std::string title, message, popupSource;
+    };
+
+    void Awake() override { Current = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Redeem(const CreditsInfo& credit, RedeemCreditType type);
+    void RewardSkins();
+    void ShowRewardedAlertView(std::string title, std::string message, std::string popupSource);
+    void QueueFirstAlert();
+    void Show();
+    void OnClose();
+
+    std::unique_ptr<Popup> _popup;
+    /// The first is showing or in the popup queue.
+    std::deque<RewardedAlert> _alerts;
+    bool _isShowing = false;
+    std::vector<CreditsInfo> skinCreditsInfo;
+
+    DESCRIBE(RedeemCreditsPopupManager, (Component))
+};
+
+}  // namespace player

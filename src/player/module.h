@@ -1,0 +1,7 @@
+#pragma once
+
+namespace player {
+
+void RegisterClasses();
+
+}  // namespace player
