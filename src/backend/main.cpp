@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "backend/server.h"
+#include "engine/app/settings.h"
 #include "engine/base/files.h"
 
 namespace {
@@ -19,6 +20,7 @@ void Serve(const backend::ServerOptions& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    engine::Settings::Load(options.dataPath / "settings.json");
     const backend::Server server(options);
     const auto settings = options.dataPath / "client-settings.json";
     if (const auto error =

@@ -32,7 +32,8 @@ struct LinkTuning {
     std::string SearchURL = "https%3A%2F%2Fvideo.example%2Fresults%3Fsearch_query%3DWrigglehall";
     std::string YoutubeUploadPageURL = "https%3A%2F%2Fvideo.example%2Fupload";
     /// A plain host name.
-    std::string CloudSaveEndpoint = "cloudsave.orvane.example";
+    /// A host for the cloud save's upload. Left empty, it goes to the back end like everything else.
+    std::string CloudSaveEndpoint;
 
     DESCRIBE(LinkTuning, (), PrivacyPolicyURL, TermsAndConditionsURL, MoreGamesLink, SearchURL, YoutubeUploadPageURL,
              CloudSaveEndpoint)

@@ -16,9 +16,14 @@ std::string XorEncryption::Encode(std::string_view input) const {
 }
 
 std::string XorEncryption::Decode(std::string_view base64String) const {
+    std::optional<std::string> text = TryDecode(base64String);
+    if (!text) throw core::FormatException("The text is not Base64.");
+    return std::move(*text);
+}
+
+std::optional<std::string> XorEncryption::TryDecode(std::string_view base64String) const {
     std::optional<std::string> bytes = engine::FromBase64(base64String);
-    if (!bytes) throw core::FormatException("The text is not Base64.");
-    return Flip(std::move(*bytes));
+    return bytes ? std::optional(Flip(std::move(*bytes))) : std::nullopt;
 }
 
 std::string XorEncryption::Flip(std::string bytes) const {

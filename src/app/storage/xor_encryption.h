@@ -26,6 +26,8 @@ public:
     const { return Encode(engine::ToJson(objectToEncode)); }
     /// Throws core::FormatException for text that is not Base64.
     std::string Decode(std::string_view base64String) const;
+    /// Nothing for such text.
+    std::optional<std::string> TryDecode(std::string_view base64String) const;
 
 private:
     std::string Flip(std::string bytes) const;

@@ -1,0 +1,269 @@
+#include "player/profile/local_user.h"
+
+#include "app/context/application_info.h"
+#include "app/context/global_context.h"
+#include "app/context/log.h"
+#include "app/storage/object_serializer.h"
+#include "app/storage/paths.h"
+#include "app/storage/xor_encryption.h"
+#include "engine/app/application.h"
+#include "engine/base/files.h"
+#include "engine/storage/json.h"
+#include "player/stats/global_game_metric_manager.h"
+#include "sdk/identity/halvane_sdk_center.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+using app::ApplicationInfo;
+
+struct ScheduledSave {
+    std::shared_ptr<User> user;
+    std::string fileName;
+    bool shouldBackup;
+};
+
+std::optional<ScheduledSave> scheduledSave;
+engine::RoutineHandle savingRoutine;
+/// The profile that the current record came from. It differs from the signed-in one between a switch and the login.
+std::string loadedProfileId;
+
+fs::path BackupOf(const fs::path& path) {
+    return fs::path(path) += ".bak";
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+void WarnSaveFailed(std::string_view reason) {
+    engine::LogWarning("[{}] Failed to save user: {}", LocalUser::LOG_TAG, reason);
+}
+
+/// The file, or else its backup. What cannot be read is set aside, so that no later write destroys it.
+std::shared_ptr<User> ReadProfile(const fs::path& path) {
+    std::shared_ptr<User> user;
+    for (const fs::path& candidate : {path, BackupOf(path)}) {
+        if (!Exists(candidate)) continue;
+        if (LocalUser::LoadUserFromFile(candidate, user) || LocalUser::LoadUserFromFile(candidate, user)) break;
+        engine::SetAside(candidate);
+    }
+    return user;
+}
+
+std::string Scrambled(const User& user) {
+    return app::XorEncryption::Default().Encode(engine::ToJson(user));
+}
+
+}  // namespace
+
+void LocalUser::Update(const std::function<void()>& action, bool shouldBackup, bool notifyObservers, bool save) {
+    if (action) action();
+    if (save) {
+        app::Log::Verbose(LOG_TAG, "LocalUser: Saving User...");
+        Save(shouldBackup);
+    }
+    if (notifyObservers) NotifyObservers();
+    ChangedProperties.clear();
+}
+
+void LocalUser::Save(bool shouldBackup) {
+    OverrideUser(USER, shouldBackup, loadedProfileId, false);
+}
+
+void LocalUser::OverrideUser(std::shared_ptr<User> user, bool shouldBackup, const std::string& fileName, bool forced) {
+    if (!user) return;
+    if (forced || !scheduledSave) scheduledSave = {std::move(user), fileName, shouldBackup};
+    if (savingRoutine.IsRunning()) return;
+
+    app::IContext* host = app::GlobalContext::Get();
+    if (host && !engine::Application::IsPaused()) {
+        savingRoutine = host->StartRoutine(SaveAtEndOfFrame());
+    } else {
+        FlushSave();
+    }
+}
+
+Routine LocalUser::SaveAtEndOfFrame() {
+    co_await engine::EndOfFrame();
+    FlushSave();
+    savingRoutine = {};
+    InvokePendingActions();
+}
+
+void LocalUser::FlushSave() {
+    if (const auto save = std::exchange(scheduledSave, std::nullopt)) {
+        WriteUserToFile(save->user, save->fileName, save->shouldBackup);
+    }
+}
+
+Routine LocalUser::OverrideUserWithCallback(std::shared_ptr<User> user, bool shouldBackup, std::string fileName,
+                                            std::function<void()> onComplete) {
+    SetUser(nullptr);
+    co_await engine::EndOfFrame();
+    scheduledSave.reset();  // it holds the record that is being replaced
+    WriteUserToFile(user, fileName, shouldBackup);
+    InvokePendingActions();
+    if (onComplete) onComplete();
+}
+
+void LocalUser::NotifyObservers() {
+    UserUpdatedEvent event;
+    event.Properties = ChangedProperties;
+    app::GlobalObserver::NotifyObservers(event);
+}
+
+void LocalUser::InvokePendingActions() {
+    std::exchange(PendingActions(), {}).InvokeGuarded("a pending profile action");
+}
+
+bool LocalUser::IsSignedInProfileLoaded() {
+    return IsLoaded() && loadedProfileId == GetHalvaneProfileId();
+}
+
+std::string LocalUser::GetHalvaneProfileId() {
+    const sdk::HalvaneSdkCenter* center = sdk::HalvaneSdkCenter::Current;
+    return center ? center->GetCachedProfileId().value_or("") : "";
+}
+
+fs::path LocalUser::PathToProfile(const std::string& profileId) {
+    return app::Paths::GetPathToSaveFile(profileId.empty() ? "defaultSave" : profileId);
+}
+
+bool LocalUser::LoadUser() {
+    FlushSave();
+    const std::string profileId = GetHalvaneProfileId();
+    std::shared_ptr<User> user = ReadProfile(PathToProfile(profileId));
+    if (!user) return false;
+
+    TurnTo(profileId);
+    Install(std::move(user));
+    if (GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance) {
+        metrics->OverrideGlobalGameMetrics(core::Json::Parse(USER->GameMetricsJson).AsMap());
+    }
+    return true;
+}
+
+void LocalUser::SetUser(std::shared_ptr<User> user) {
+    const bool isFirst = !IsLoaded();
+    if (user) Install(std::move(user));
+    if (LoadUser()) {
+        Migrate();
+    } else {
+        WriteUserToFile(std::make_shared<User>(), GetHalvaneProfileId(), true);
+    }
+    if (isFirst) InvokePendingActions();
+}
+
+void LocalUser::Unload() {
+    FlushSave();
+    USER.reset();
+    loadedProfileId.clear();
+    ChangedProperties.clear();
+    PendingActions().Clear();
+}
+
+bool LocalUser::LoadUserFromFile(const fs::path& pathToFile, std::shared_ptr<User>& loadedUser) {
+    loadedUser.reset();
+    const std::string text = app::ObjectDeserializer::ReadFile(pathToFile);
+    if (text.empty()) {
+        engine::LogInfo("[LocalUser] load failed empty data!");
+        return false;
+    }
+    std::string error;
+    std::optional<User> user = DecodeUser(text, &error);
+    if (!user) {
+        engine::LogWarning("[{}] Failed to load user: {}", LOG_TAG, error);
+        return false;
+    }
+    if (user->VersionCode == 0) {
+        engine::LogInfo("[LocalUser] load failed versionCode = 0!");
+        return false;
+    }
+    app::Log::Verbose(LOG_TAG, "[LocalUser] loaduser Success!");
+    loadedUser = std::make_shared<User>(std::move(*user));
+    return true;
+}
+
+std::optional<User> LocalUser::DecodeUser(std::string_view scrambled, std::string* error) {
+    const std::optional<std::string> json = app::XorEncryption::Default().TryDecode(scrambled);
+    if (!json && error) *error = "the text is not Base64";
+    return json ? engine::FromJson<User>(*json, error) : std::nullopt;
+}
+
+void LocalUser::WriteUserToFile(const std::shared_ptr<User>& user, const std::string& fileName, bool shouldBackup) {
+    // The record takes over even if the disk refuses it, so that the game goes on and the next save tries again.
+    TurnTo(fileName);
+    if (user != USER) Install(user);
+
+    if (user->Version != ApplicationInfo::Version) User::ChangedVersion.Yes();
+    if (user->VersionCode != ApplicationInfo::VersionCode) User::ChangedVersionCode.Yes();
+    if (const GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance) {
+        user->GameMetricsJson = core::Json(metrics->ExportGlobalGameMetrics()).Dump();
+    }
+
+    const fs::path path = PathToProfile(fileName);
+    if (!app::ObjectSerializer::WriteText(path, GetUserSaveData())) {
+        return WarnSaveFailed(fmt::format("{} cannot be written", path.string()));
+    }
+    if (std::shared_ptr<User> readBack; shouldBackup && LoadUserFromFile(path, readBack)) {
+        app::ObjectSerializer::CreateBackup(path);
+    }
+}
+
+void LocalUser::DeleteAllSaveFiles() {
+    scheduledSave.reset();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(app::Paths::GetSaveDirectory(), error)) {
+        if (entry.is_directory(error) || fs::remove(entry, error)) continue;
+        engine::LogError("[LocalUser] cannot delete, file not found with exception: {}", error.message());
+    }
+}
+
+std::string LocalUser::GetUserSaveData() {
+    Record().Version = ApplicationInfo::Version;
+    Record().VersionCode = ApplicationInfo::VersionCode;
+    return Scrambled(Record());
+}
+
+void LocalUser::MergeWithUser(const User& other) {
+    Record().Merge(other);
+    InvokePendingActions();
+}
+
+void LocalUser::OverrideWithUser(const User& other) {
+    Record().Override(other);
+    InvokePendingActions();
+}
+
+User& LocalUser::Record() {
+    static User blank;
+    return USER ? *USER : blank = User();
+}
+
+engine::Event<>& LocalUser::PendingActions() {
+    // Never destroyed: static objects may still take theirs back while the process exits.
+    static auto& actions = *new engine::Event<>;
+    return actions;
+}
+
+void LocalUser::Install(std::shared_ptr<User> user) {
+    if (USER) USER->PropertyChanged.Clear();
+    USER = std::move(user);
+    USER->PropertyChanged.Add([](std::string_view name) { ChangedProperties.emplace_back(name); });
+}
+
+// The statistics are kept once for the whole device, so the previous player's must go before another's file is touched.
+void LocalUser::TurnTo(const std::string& profileId) {
+    if (std::exchange(loadedProfileId, profileId) == profileId) return;
+    if (GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance) metrics->ResetForAnotherProfile();
+}
+
+void LocalUser::Migrate() {
+    USER->VersionCode = std::max(USER->VersionCode, ApplicationInfo::VersionCode);
+    if (USER->Version != User().Version && USER->Version != ApplicationInfo::Version) USER->IsUpdatedVersion = true;
+}
+
+}  // namespace player
