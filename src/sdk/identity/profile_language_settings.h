@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/object.h"
+
 namespace sdk {
 
 /// The language that the signed-in profile prefers, and the way to bring the game's texts into it.
@@ -16,7 +18,7 @@ public:
     virtual void ChangeGameLanguage(bool immediately) = 0;
 };
 
-class ProfileLanguageSettings : public IProfileLanguageSettings {
+class ProfileLanguageSettings : public engine::Object, public IProfileLanguageSettings {
 public:
     std::optional<std::string> GetPreferredLanguage() const override { return _preferredLanguageCode; }
     void SetPreferredLanguage(std::optional<std::string> languageCode) override {
@@ -25,8 +27,8 @@ public:
     void ChangeGameLanguage(bool immediately) override;
 
     /// Does nothing before the texts were first loaded.
-    static void SetGameLanguage();
-    static void QueueGameLanguageChange();
+    void SetGameLanguage();
+    void QueueGameLanguageChange();
 
 private:
     std::optional<std::string> _preferredLanguageCode;
