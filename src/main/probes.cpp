@@ -1,6 +1,7 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
+#include "sdk/identity/halvane_sdk_center.h"
 
 namespace wrigglehall {
 namespace {
@@ -31,7 +32,8 @@ Value Skin() {
     return 0;
 }
 Value Profile() {
-    return Unset;
+    const auto& center = sdk::HalvaneSdkCenter::Current;
+    return center ? center->GetCachedProfileId().value_or(Unset) : Unset;
 }
 Value Language() {
     return Unset;

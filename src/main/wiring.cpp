@@ -1,9 +1,14 @@
 #include "main/wiring.h"
+#include "sdk/module.h"
 
 namespace wrigglehall {
 
-void RegisterClasses() {}
+void RegisterClasses() {
+    sdk::RegisterClasses();
+}
 
-void AddStartupHooks() {}
+void AddStartupHooks() {
+    sdk::AddStartupHooks();
+}
 
 }  // namespace wrigglehall

@@ -29,7 +29,8 @@ std::string HalvaneExtensions::ToJson(const analytics::AnalyticsEvent& event) {
 }
 
 std::string HalvaneExtensions::ToHalvaneMessagingJsonPayload(const engagement::Notification& notification) {
-    const auto seconds = (notification.TriggerDateTime - core::DateTime::Now()).Ticks() / core::TimeSpan::TicksPerSecond;
+    const auto seconds =
+        (notification.TriggerDateTime - core::DateTime::Now()).Ticks() / core::TimeSpan::TicksPerSecond;
     return fmt::format(R"("{{"localTrackingGuid":  {},"duration" : {},"payload" : {}}}")",
                        Quote(notification.UserInfo.TrackingUuid), seconds,
                        TitleAndBody(notification.Title, notification.Body));
@@ -42,7 +43,8 @@ std::string HalvaneExtensions::ToHalvaneMessagingJsonPayload(const engagement::P
                        DictionaryToJsonString(message.data));
 }
 
-std::string HalvaneExtensions::DictionaryToJsonString(const std::vector<std::pair<std::string, std::string>>& dictionary) {
+std::string HalvaneExtensions::DictionaryToJsonString(
+    const std::vector<std::pair<std::string, std::string>>& dictionary) {
     if (dictionary.empty()) return R"("data": null)";
     std::vector<std::string> entries;
     for (const auto& [key, value] : dictionary) {

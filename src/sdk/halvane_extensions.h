@@ -22,7 +22,8 @@ class HalvaneExtensions {
 public:
     template <class T>
     static Result<T, HalvaneError> ToResult(const HalvaneResult<T>& result) {
-        return result.Error ? Result<T, HalvaneError>::Fail(*result.Error) : Result<T, HalvaneError>::Success(result.Data);
+        return result.Error ? Result<T, HalvaneError>::Fail(*result.Error)
+                            : Result<T, HalvaneError>::Success(result.Data);
     }
 
     /// Indented, for a crash breadcrumb.

@@ -31,7 +31,8 @@ JavaObject Map(std::vector<std::pair<std::string, JavaObject>> entries) {
         const auto& [key, value] = entries.at((*position)++);
         return Fields({}).DefineConstant("getKey", key).DefineConstant("getValue", value);
     };
-    const JavaObject iterator = Fields({}).Define("hasNext", [=] { return *position < entries.size(); }).Define("next", next);
+    const JavaObject iterator =
+        Fields({}).Define("hasNext", [=] { return *position < entries.size(); }).Define("next", next);
     return Fields({}).DefineConstant("entrySet", Fields({}).DefineConstant("iterator", iterator));
 }
 
@@ -79,7 +80,8 @@ TEST(ResultProxies, ListsSkipEmptyItemsAndMapsPreferTheError) {
 
 TEST(ResultProxies, ABlobReadIsAConflictAContainerOrAnError) {
     const auto read = [](const JavaObject& conflict, const JavaObject& container) {
-        return Answer<AndroidReadBlobCallback>(DataResult(Fields({{"conflict", conflict}, {"blobContainer", container}})));
+        return Answer<AndroidReadBlobCallback>(
+            DataResult(Fields({{"conflict", conflict}, {"blobContainer", container}})));
     };
     const JavaObject blob = Fields({{"base64String", "Aav/"}, {"serverSyncTimestamp", "t"}});
     EXPECT_EQ(AndroidBlobStoreParsers::BytesAsString(read({}, blob).Data.BlobContainer->Blob), "01-AB-FF");

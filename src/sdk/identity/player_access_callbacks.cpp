@@ -11,7 +11,8 @@ namespace sdk {
 using enum ExtendedPlayerAccessEventType;
 
 void DefaultPlayerAccessCallbacks::OnAccessGranted(const CurrentProfilePtr& profile,
-                                                   const OnAccessOkEventEmitter& onAccessOkEventEmitter, float timestamp) {
+                                                   const OnAccessOkEventEmitter& onAccessOkEventEmitter,
+                                                   float timestamp) {
     _sdkCache.SetCachedProfile(profile);
     _sdkCache.CacheHalvaneInfo(*profile, timestamp);
     _sdkCache.UpdatePlayerHandle(profile->Handle);
