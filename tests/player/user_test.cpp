@@ -1,0 +1,111 @@
+#include "player/profile/user.h"
+
+#include "core/json/json.h"
+#include "engine/storage/json.h"
+#include "player/stats/encrypted_prefs.h"
+#include "support/engine_test.h"
+
+namespace player {
+namespace {
+
+using core::Json;
+using engine::Preferences;
+
+class UserTest : public test::EngineTest {
+protected:
+    struct Case {
+        std::string_view local, cloud, expected;
+    };
+
+    /// Each side is a default record with the given members; the outcome must have the expected ones.
+    static void Check(void (User::*combine)(const User&), std::initializer_list<Case> cases) {
+        const auto braced = [](std::string_view members) { return "{" + engine::ReplaceAll(members, "'", "\"") + "}"; };
+        for (const auto& [local, cloud, expected] : cases) {
+            User user = engine::FromJson<User>(braced(local)).value();
+            (user.*combine)(engine::FromJson<User>(braced(cloud)).value());
+            const Json outcome = Json::Parse(engine::ToJson(user));
+            const Json wanted = Json::Parse(braced(expected));
+            ASSERT_FALSE(wanted.AsMap().empty());
+            for (const auto& [name, value] : wanted.AsMap()) {
+                EXPECT_EQ(outcome[name].Dump(), value.Dump()) << name << " of " << local << " with " << cloud;
+            }
+        }
+    }
+};
+
+TEST_F(UserTest, TheFileHasItsSixtyOneMembersInOrder) {
+    const Json json = Json::Parse(engine::ToJson(User()));
+    ASSERT_EQ(json.AsMap().size(), 61u);
+    EXPECT_EQ(json.AsMap().begin()[0].key, "InstallDate");
+    EXPECT_EQ(json.AsMap().begin()[28].key, "DailyChallengeProgress");
+    EXPECT_EQ(json.AsMap().begin()[60].key, "BeginnerScores");
+}
+
+TEST_F(UserTest, AMergeLosesNoProgress) {
+    Check(&User::Merge,
+          {
+              {"'LaunchCount':10,'TutorialState':1", "'LaunchCount':3,'TutorialState':2,'HasShownTutorial':true",
+               "'LaunchCount':3,'TutorialState':2,'HasShownTutorial':true"},
+              {"'UnlockedSkins':[1,12],'EquippedSkinID':12", "'UnlockedSkins':[1,7],'EquippedSkinID':7",
+               "'UnlockedSkins':[12,1,7],'EquippedSkinID':12"},
+              {"'EquippedSkinID':9", "'UnlockedSkins':[7],'EquippedSkinID':7", "'EquippedSkinID':7"},
+              {"'EquippedSkinID':9", "'EquippedSkinID':7", "'EquippedSkinID':4"},
+              {"'Skins':[{'ID':1,'UnlockConditionUserInfo':{'ID':5,'CurrentValue':8}}]",
+               "'Skins':[{'ID':1,'UnlockConditionUserInfo':{'CurrentValue':3,'HasUnlockedBefore':true}}]",
+               "'Skins':[{'ID':1,'UnlockConditionUserInfo':{'ID':5,'CurrentValue':8,'HasUnlockedBefore':true}}]"},
+              {"'LoginTracker':{'LastLoginTimestamp':100,'LoginCount':3}",
+               "'LoginTracker':{'LastLoginTimestamp':200,'LoginCount':2}",
+               "'LoginTracker':{'LastLoginTimestamp':200,'LoginCount':3}"},
+              {"'LimitedQuestWaitTime':300", "'LimitedQuestOriginTime':500,'LimitedQuestWaitTime':500",
+               "'LimitedQuestOriginTime':500,'LimitedQuestWaitTime':500"},
+              {"'LimitedQuestOriginTime':300,'LimitedQuestWaitTime':0",
+               "'LimitedQuestOriginTime':500,'LimitedQuestWaitTime':500",
+               "'LimitedQuestOriginTime':300,'LimitedQuestWaitTime':0"},
+              {"'StartBigCountdown':2,'StartBigUseTime':100", "'StartBigCountdown':5,'StartBigUseTime':50",
+               "'StartBigCountdown':2,'StartBigUseTime':100"},
+              {"'StartBigUseTime':100", "'StartBigCountdown':3,'StartBigUseTime':200",
+               "'StartBigCountdown':3,'StartBigUseTime':200"},
+              {"'StartBigUseTime':100", "'StartBigCountdown':3,'StartBigUseTime':50",
+               "'StartBigCountdown':0,'StartBigUseTime':100"},
+              {"'BeginnerScores':[10,20]", "'BeginnerScores':[2147483647,2147483647]",
+               "'BeginnerScores':[2147483647,2147483647]"},
+          });
+}
+
+TEST_F(UserTest, OnlyWhatWasChangedHereWinsOverTheCloud) {
+    constexpr std::string_view Local = "'PlayerName':'A'";
+    constexpr std::string_view Cloud = "'PlayerName':'B','DailyChallengeScore':50,'NewlyUnlockedSkins':[3]";
+    Check(&User::Merge, {{Local, Cloud, Cloud}});
+    for (const auto flag : {User::ChangedPlayerName, User::ResetDailyChallengeScore, User::ChangedNewlyUnlockedSkins})
+        flag.Yes();
+    Check(&User::Merge, {{Local, Cloud, "'PlayerName':'A','DailyChallengeScore':0,'NewlyUnlockedSkins':[]"}});
+    Check(&User::Override, {{Local, Cloud, Cloud}});
+}
+
+TEST_F(UserTest, AnOverrideTakesTheCloudsProgressAndKeepsWhatOnlyThisDeviceKnows) {
+    Check(&User::Override,
+          {
+              {"'UnlockedSkins':[1,12],'EquippedSkinID':12,'HasShownTutorial':true", "'UnlockedSkins':[7,7]",
+               "'UnlockedSkins':[7],'EquippedSkinID':4,'HasShownTutorial':false"},
+              {"'Skins':[{'ID':1,'UnlockConditionUserInfo':{'ID':5,'CurrentValue':8,'HasUnlockedBefore':true}}]", "",
+               "'Skins':[{'ID':1,'UnlockConditionUserInfo':{'ID':5,'CurrentValue':0,'HasUnlockedBefore':false}}]"},
+              {"'GameMetricsJson':'mine','LoginTracker':{'LastLoginTimestamp':9,'LoginCount':3}",
+               "'GameMetricsJson':'theirs'",
+               "'GameMetricsJson':'mine','LoginTracker':{'LastLoginTimestamp':9,'LoginCount':3}"},
+          });
+}
+
+TEST_F(UserTest, ScrambledPreferencesTakeOverPlainOnesAndIgnoreGarbage) {
+    Preferences::SetInt("best", 7);
+    EXPECT_EQ(EncryptedPrefs::GetInt("best"), 7);
+    EXPECT_FALSE(Preferences::HasKey("best"));
+    EXPECT_EQ(EncryptedPrefs::GetInt("best_fc698"), 7);
+
+    for (const char* garbage : {"", "!!", "AAAA"}) {
+        Preferences::SetString("best_fc698", garbage);
+        EXPECT_EQ(EncryptedPrefs::GetInt("best", -1), -1);
+    }
+}
+
+}  // namespace
+}  // namespace player
