@@ -1,25 +1,161 @@
 #pragma once
 
+#include <string_view>
+
+#include "app/events/global_observer.h"
 #include "engine/scene/component.h"
-#include "game/match/core_game_controller.h"
+
+namespace game {
+enum class gameState;
+class InGameLeaderboard;
+class KillableReaperTutorialManager;
+}  // namespace game
+namespace liveevents {
+class AllEventSkinsUnlockedUI;
+class LiveEventInfoPopup;
+class LiveEventStartPopup;
+class NewLiveEventStartPopup;
+class SnakeLiveEvent;
+}  // namespace liveevents
+namespace player {
+enum class MetricType;
+struct MetricValue;
+}  // namespace player
 
 namespace ui {
 
-/// The screen router. No scene has one yet.
-class UImanager : public engine::Component {
+class ClassicEndMenuUI;
+class EndMenuUI;
+class IPopup;
+class LoadingSpinnerWithTextUIController;
+
+/// Posted once the router exists and has shown its first screen.
+struct OnUIManagerSpawnedEvent : app::Observable {};
+
+/// The screens and popups of live events and their leaderboards. Any of them may be absent.
+struct LiveEventScreens {
+    Ref<engine::SceneObject> liveEventTutorialUI;
+    Ref<engine::SceneObject> newLiveEventTutorialUI;
+    Ref<liveevents::LiveEventInfoPopup> LiveEventInfoUI;
+    Ref<liveevents::LiveEventInfoPopup> NewLiveEventInfoUI;
+    Ref<liveevents::LiveEventStartPopup> LiveEventStartUI;
+    Ref<liveevents::NewLiveEventStartPopup> NewLiveEventStartUI;
+    Ref<engine::SceneObject> allEventSkinsUnlockedUI;
+    Ref<liveevents::AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;
+    Ref<engine::SceneObject> LiveEventLastChancePopup;
+    Ref<engine::SceneObject> lastChanceAllSkinsUnlockedPopup;
+    Ref<engine::SceneObject> eventLeaderboardUI;
+    Ref<engine::SceneObject> eventLeaderboardProgressUI;
+    Ref<engine::SceneObject> eventLeaderboardCompletionUI;
+    Ref<engine::SceneObject> eventLeaderboardPlayOneGameUI;
+    Ref<engine::SceneObject> eventLeaderboardCompletionSuccessUI;
+    Ref<engine::SceneObject> eventLeaderboardDropWarningUI;
+
+    DESCRIBE(LiveEventScreens, (), liveEventTutorialUI, newLiveEventTutorialUI, LiveEventInfoUI, NewLiveEventInfoUI,
+             LiveEventStartUI, NewLiveEventStartUI, allEventSkinsUnlockedUI, allEventSkinsUnlockedUIModel,
+             LiveEventLastChancePopup, lastChanceAllSkinsUnlockedPopup, eventLeaderboardUI, eventLeaderboardProgressUI,
+             eventLeaderboardCompletionUI, eventLeaderboardPlayOneGameUI, eventLeaderboardCompletionSuccessUI,
+             eventLeaderboardDropWarningUI)
+};
+
+/// The screen router. Nobody shows a screen directly: they set the app's state, and the router hides everything and
+/// shows what belongs to that state. It arrives a frame or two after the main scene, so `current` can be null.
+class UImanager : public engine::Component, public LiveEventScreens {
 public:
+    using OnPlayerScoreUpdate = engine::Event<int>;
+
     static inline Ref<UImanager> current;
+    static inline OnPlayerScoreUpdate onPlayerScoreUpdate;
 
-    static bool IsWaitingForCloudDownload() {
-        using enum game::gameState;
-        const auto& controller = game::CoreGameController::current;
-        const game::gameState state = controller ? controller->state() : unset;
-        return state == onHalvaneProfileSwitching || state == onHalvaneProfileSignedOut ||
-               state == onHalvaneProfileInitialLogin;
-    }
+    Ref<ClassicEndMenuUI> classicEndMenu;
+    Ref<engine::SceneObject> centerBannerEndMenu;
+    Ref<engine::SceneObject> inGameMenu;
+    Ref<game::InGameLeaderboard> inGameLeaderboard;
+    Ref<engine::SceneObject> statsMenu;
+    Ref<engine::SceneObject> updatedSettingsMenu;
+    Ref<engine::SceneObject> loadingUI;
+    Ref<engine::SceneObject> skinMenuUI;
+    Ref<engine::SceneObject> controlModeUI;
+    Ref<engine::SceneObject> leaderboardUI;
+    Ref<engine::SceneObject> reviveUI;
+    Ref<engine::SceneObject> reviveWhoKilledYouUI;
+    Ref<engine::SceneObject> unlockedSkinsUI;
+    Ref<game::KillableReaperTutorialManager> killableReaperTutorialUI;
+    Ref<LoadingSpinnerWithTextUIController> halvaneTransitionOverlay;
+    Ref<engine::SceneObject> gameResetConfirmationPopup;
+    Ref<engine::SceneObject> changeLanguageUI;
+    Ref<engine::SceneObject> featureToggleUI;
+    /// The event's info popup is up as the daily reminder.
+    bool IsInLiveEventPopupDailyReminder = false;
 
-    void ShowLoadingUI() {}
-    void HideLoadingUI() {}
+    /// Runs for every setting of the state, also an unchanged one.
+    void onStateChanged();
+    void DisableUIElements();
+
+    // Made on first use.
+    engine::SceneObject& Tutorial();
+    engine::SceneObject& TutorialInSettings();
+
+    EndMenuUI* GetActiveEndMenu() const;
+    bool IsMenuBeingHidden() const;
+
+    void ShowOrQueuePopup(IPopup* popup);
+    void ShowPopup(IPopup* popup);
+    void ShowLoadingUI();
+    void HideLoadingUI();
+
+    /// A profile is being signed in or switched.
+    static bool IsWaitingForCloudDownload();
+    void EnableProfileSwitchingOverlay();
+    void EnableDownloadingDataOverlay();
+    void DisableHalvaneTransitionOverlay();
+    /// Does nothing the first time after a game reset.
+    void ShowHalvaneButton();
+
+    void updateScore(int value);
+    void UpdateStatText(player::MetricType metricType, const player::MetricValue& metricValue);
+    void UpdateStatsUI(bool showReviveButton);
+
+    void ShowLEProgressPopup();
+    /// The progress popup shows itself; this enters it in the queue.
+    void NotifyLEProgressPopupShown();
+
+    // These do nothing without a router.
+    static void UpdateLiveEventInfoPlayButton();
+    static void SetLiveEventInfoSelectedSkinID(int skinID);
+    /// Null stands for the active event.
+    static void ShowLiveEventInfoPopup(liveevents::SnakeLiveEvent* liveEvent);
+    static bool ShouldUpdateLiveEventStartPlayButton();
+    static void UpdateLiveEventStartPlayButton();
+    static bool CanShowPreEventPopup(liveevents::SnakeLiveEvent*& preEvent);
+    static void ShowPreEventPopup();
+    static void ShowLiveEventStartPopup();
+
+private:
+    void Awake() override { current = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ShowScreen(game::gameState state);
+    void ShowLiveEventScreen(game::gameState state);
+    void ShowMatch();
+    void ShowMainMenu();
+    void ShowProfileSwitch();
+    void HideLiveEventScreens();
+
+    void OnHalvaneProfileSwitched();
+    void OnHalvaneSignOut();
+    void OnHalvaneAccessOk();
+    void OnLoadedCurrentUser(bool success);
+    void OnCloudSaveDownloadFinished();
+
+    Ref<engine::SceneObject> _tutorial;
+    Ref<engine::SceneObject> _tutorialInSettings;
+
+    DESCRIBE(UImanager, (engine::Component, LiveEventScreens), classicEndMenu, centerBannerEndMenu, inGameMenu,
+             inGameLeaderboard, statsMenu, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI,
+             reviveUI, reviveWhoKilledYouUI, unlockedSkinsUI, killableReaperTutorialUI, halvaneTransitionOverlay,
+             gameResetConfirmationPopup, changeLanguageUI, featureToggleUI)
 };
 
 }  // namespace ui
