@@ -158,29 +158,41 @@ protected:
     mutable int m_CachedLookup = NoSlot;
 
 private:
-    /// The buckets that a hash visits. The jump costs a division, so it is worked out only when home is taken.
+    /// The buckets that a hash visits.
     class Probe {
     public:
         Probe(const HashTable& table, int hash31)
-            : _params(table.m_Params), _hash31(hash31), _size(table.BucketCount()), _index(hash31 % _size) {}
+            : _size(table.BucketCount()), _index(hash31 % _size), _jump(table.m_Params.CalcJump(hash31, table.BucketCount())) {}
 
         int Index() const { return static_cast<int>(_index); }
         int Jumps() const { return _jumps; }
         void Jump() {
-            if (_jumps++ == 0) _jump = _params.CalcJump(_hash31, static_cast<int>(_size));
             _index += _jump;
             _index = _index < _size ? _index : _index - _size;
+            ++_jumps;
         }
 
     private:
-        const HashMapParams& _params;
-        int _hash31;
         std::uint32_t _size;
         std::uint32_t _index;
-        std::uint32_t _jump = 0;
+        std::uint32_t _jump;
         int _jumps = 0;
     };
 
+    /// A byte that sums a bucket up. These stay in the processor's cache when the buckets do not, so a lookup finds its
+    /// way by them and reads only the bucket that it ends at. A removal leaves the tag, which costs only a look.
+    struct Hint {
+        std::uint8_t tag : 7 = 0;
+        bool isMarked : 1 = false;
+    };
+
+    static std::uint8_t TagOf(int hash31) { return hash31 & 0x7f; }
+
+    void Fill(int index, int hash31, K&& key, V&& value) {
+        m_Buckets[index].Fill(hash31, std::move(key), std::move(value));
+        _hints[index].tag = TagOf(hash31);
+        ++m_Count;
+    }
     bool Holds(const Bucket& bucket, int hash31, const K& key) const {
         return bucket.Hash31() == hash31 && bucket.IsLive && KeysEqual(key, bucket.Key);
     }
@@ -195,6 +207,8 @@ private:
     int ProbeForInsertion(const K& key, int hash31);
     void Rebuild(int size);
     void Swap(HashTable& other);
+
+    std::vector<Hint> _hints;
 };
 
 template <class K, class V>
@@ -205,9 +219,8 @@ bool HashTable<K, V>::TryInsert(K key, V val, bool overwrite, int& i) {
     if (!IsCached(key)) {
         const int hash31 = Hash31(key);
         m_CachedLookup = ProbeForInsertion(key, hash31);
-        if (Bucket& bucket = m_Buckets[m_CachedLookup]; !bucket.IsLive) {
-            bucket.Fill(hash31, std::move(key), std::move(val));
-            ++m_Count;
+        if (!m_Buckets[m_CachedLookup].IsLive) {
+            Fill(m_CachedLookup, hash31, std::move(key), std::move(val));
             ++m_Version;
             i = m_CachedLookup;
             return true;
@@ -242,8 +255,7 @@ void HashTable<K, V>::PlaceIn(int hash31, K&& key, V&& value) {
         if (probe.Jumps() == BucketCount())
             hash_errors::ThrowTooManyCollisions(hash31, BucketCount(), plain::TextOf(key));
     }
-    m_Buckets[probe.Index()].Fill(hash31, std::move(key), std::move(value));
-    ++m_Count;
+    Fill(probe.Index(), hash31, std::move(key), std::move(value));
 }
 
 template <class K, class V>
@@ -251,6 +263,7 @@ void HashTable<K, V>::Pass(Probe& probe) {
     Bucket& bucket = m_Buckets[probe.Index()];
     m_Collisions += !bucket.IsMarked();
     bucket.DirtyHash |= Bucket::ProbeMark;
+    _hints[probe.Index()].isMarked = true;
     probe.Jump();
     m_LongestChain = std::max(m_LongestChain, probe.Jumps());
 }
@@ -264,17 +277,19 @@ bool HashTable<K, V>::Overwrite(Bucket& bucket, V&& value) {
 }
 
 template <class K, class V>
-int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
+inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
     if (m_Count == 0 || IsNone(key)) return m_CachedLookup = NoSlot;
     if (IsCached(key)) return m_CachedLookup;
 
     if (hash31 < 0) hash31 = Hash31(key);
     Probe probe(*this, hash31);
     for (; probe.Jumps() <= m_LongestChain; probe.Jump()) {
-        const Bucket& bucket = m_Buckets[probe.Index()];
-        if (Holds(bucket, hash31, key)) return m_CachedLookup = probe.Index();
+        const Hint hint = _hints[probe.Index()];
+        if (hint.tag == TagOf(hash31) && Holds(m_Buckets[probe.Index()], hash31, key)) {
+            return m_CachedLookup = probe.Index();
+        }
         // No insertion has gone past a bucket without a mark.
-        if (!bucket.IsMarked()) break;
+        if (!hint.isMarked) break;
     }
     m_CachedLookup = NoSlot;
     return ~probe.Jumps();
@@ -318,7 +333,9 @@ void HashTable<K, V>::Rehash(int newSize) {
 
 template <class K, class V>
 void HashTable<K, V>::Rebuild(int size) {
+    std::vector<Hint> hints(size);
     std::vector<Bucket> old = std::exchange(m_Buckets, std::vector<Bucket>(size));
+    _hints = std::move(hints);
     m_Count = m_Collisions = m_LongestChain = 0;
     m_CachedLookup = NoSlot;
     m_LoadLimit = m_Params.CalcLoadLimit(size);
@@ -340,6 +357,7 @@ bool HashTable<K, V>::ClearNoAlloc() {
     m_Count = m_Collisions = m_LongestChain = 0;
     m_Version += hadEntries;
     for (Bucket& bucket : m_Buckets) bucket = Bucket();
+    std::ranges::fill(_hints, Hint());
     return hadEntries;
 }
 
@@ -349,6 +367,7 @@ void HashTable<K, V>::Swap(HashTable& other) {
     std::swap(m_KeyComparator, other.m_KeyComparator);
     std::swap(m_ValueComparator, other.m_ValueComparator);
     std::swap(m_Buckets, other.m_Buckets);
+    std::swap(_hints, other._hints);
     std::swap(m_Count, other.m_Count);
     std::swap(m_Collisions, other.m_Collisions);
     std::swap(m_LoadLimit, other.m_LoadLimit);

@@ -26,6 +26,8 @@ namespace core {
 template <class T>
 class SerialSet {
 public:
+    using value_type = T;
+
     SerialSet() = default;
     SerialSet(std::initializer_list<T> items) { UnionWith(items); }
     explicit SerialSet(const std::ranges::range auto& items) { UnionWith(items); }

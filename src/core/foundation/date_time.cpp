@@ -85,12 +85,14 @@ DateTime DateTime::AddMonths(int count) const {
 DateTime DateTime::ToUniversalTime() const {
     if (_kind == DateTimeKind::Utc) return *this;
     const TimeSpan offset = TimeZone::Local().UtcOffset(WithKind(DateTimeKind::Unspecified));
-    return Clamped(_ticks - offset.Ticks(), DateTimeKind::Utc);
+    return Clamped(_ticks - offset.Ticks() - _minutesEarlier * TimeSpan::TicksPerMinute, DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
     if (_kind == DateTimeKind::Local) return *this;
-    return TimeZone::Local().Convert(WithKind(DateTimeKind::Utc)).WithKind(DateTimeKind::Local);
+    DateTime local = TimeZone::Local().Convert(WithKind(DateTimeKind::Utc)).WithKind(DateTimeKind::Local);
+    local._minutesEarlier = static_cast<std::int32_t>((local.ToUniversalTime() - *this).TotalMinutes());
+    return local;
 }
 
 std::int64_t DateTime::ToBinary() const {
@@ -106,7 +108,9 @@ std::optional<DateTime> DateTime::FromBinary(std::int64_t binary) {
     if (binary & LocalBit) {
         kind = DateTimeKind::Local;
         if (ticks > UtcBit - TicksPerDay) ticks -= UtcBit;
-        ticks += TimeZone::Local().UtcOffset(Clamped(ticks, DateTimeKind::Utc)).Ticks();
+        const DateTime utc = Clamped(ticks, DateTimeKind::Utc);
+        ticks += TimeZone::Local().UtcOffset(utc).Ticks();
+        if (const DateTime local = utc.ToLocalTime(); local.Ticks() == ticks) return local;
         if (ticks < 0) ticks += TicksPerDay;
     }
     if (!IsInRange(ticks)) return std::nullopt;

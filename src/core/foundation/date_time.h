@@ -102,6 +102,9 @@ private:
 
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
+    /// When clocks go back, a reading comes twice and is taken as the later one. ToLocalTime notes here how much earlier
+    /// it really was, so that converting back is exact.
+    std::int32_t _minutesEarlier = 0;
 };
 
 inline constexpr DateTime DateTime::MinValue;

@@ -66,7 +66,7 @@ public:
                              }) {
             return IsEngineStruct<typename T::value_type>();
         } else {
-            return std::is_trivially_copyable_v<T> && IsDeclaredByEngine(typeid(T));
+            return std::is_class_v<T> && !std::is_polymorphic_v<T> && IsDeclaredByEngine(typeid(T));
         }
     }
 

@@ -45,7 +45,9 @@ private:
     }
 
     void CopyFields(const Type& type, void* to, void* from) {
+        if (type.beforeWrite) type.beforeWrite(from);
         for (const Field& field : type.fields) CopyValue(field.type(), field.In(to), field.In(from));
+        if (type.afterRead) type.afterRead(to);
     }
 
     void CopyValue(const Type& type, void* to, void* from) {

@@ -101,6 +101,7 @@ void FieldReader::ReadRecord(const Element& element, const Type& type, void* rec
         if (!field) child.Fail(fmt::format("{} has no field \"{}\"", type.name, child.name));
         ReadElement(child, field->type(), field->In(record));
     }
+    if (type.afterRead) type.afterRead(record);
 }
 
 void FieldReader::ReadAttribute(const Element& element, const Element::Attribute& attribute, const Type& type,
