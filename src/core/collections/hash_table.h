@@ -162,7 +162,9 @@ private:
     class Probe {
     public:
         Probe(const HashTable& table, int hash31)
-            : _size(table.BucketCount()), _index(hash31 % _size), _jump(table.m_Params.CalcJump(hash31, table.BucketCount())) {}
+            : _size(table.BucketCount()),
+              _index(hash31 % _size),
+              _jump(table.m_Params.CalcJump(hash31, table.BucketCount())) {}
 
         int Index() const { return static_cast<int>(_index); }
         int Jumps() const { return _jumps; }

@@ -102,8 +102,8 @@ private:
 
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
-    /// When clocks go back, a reading comes twice and is taken as the later one. ToLocalTime notes here how much earlier
-    /// it really was, so that converting back is exact.
+    /// When clocks go back, a reading comes twice and is taken as the later one. ToLocalTime notes here how much
+    /// earlier it really was, so that converting back is exact.
     std::int32_t _minutesEarlier = 0;
 };
 

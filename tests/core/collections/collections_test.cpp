@@ -77,7 +77,7 @@ TEST(Lists, ShuffledKeepsTheItems) {
 }
 
 TEST(Lists, FindConvertsWhatItCanAndNeverThrows) {
-    const JsonMap reply{{"digits", "12"}, {"real", 2.5},    {"word", "abc"},        {"huge", 1e300},
+    const JsonMap reply{{"digits", "12"},  {"real", 2.5},      {"word", "abc"},           {"huge", 1e300},
                         {"null", nullptr}, {"wide", 1L << 40}, {"map", JsonMap{{"a", 1}}}};
     const auto findInt = [&](const char* key) {
         int number = -1;

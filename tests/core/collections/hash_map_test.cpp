@@ -48,8 +48,13 @@ TEST(HashMapParams, TurnsCapacitiesIntoPrimeSizes) {
     const struct {
         HashMapParams params;
         int size, loadLimit;
-    } cases[] = {{HashMapParams::Default(), 17, 12}, {100, 149, 107},  {13, 23, 17}, {0, 3, 2}, {-5, 3, 2},
-                 {{10, 0.01f}, 149, 11},             {{10, 7.f}, 11, 11}};
+    } cases[] = {{HashMapParams::Default(), 17, 12},
+                 {100, 149, 107},
+                 {13, 23, 17},
+                 {0, 3, 2},
+                 {-5, 3, 2},
+                 {{10, 0.01f}, 149, 11},
+                 {{10, 7.f}, 11, 11}};
     for (const auto& [params, size, loadLimit] : cases) {
         EXPECT_EQ(params.MinSize, size);
         EXPECT_EQ(params.CalcLoadLimit(), loadLimit);
@@ -177,7 +182,8 @@ TEST(HashMap, ATableOfABadSizeReportsItsCollisions) {
     // These three start at bucket 0 and jump by 2, so they reach only half of the table.
     map.Map(8, 0);
     map.Map(20, 0);
-    EXPECT_THAT([&] { map.Map(32, 0); }, ThrowsMessage<UnanticipatedException>(HasSubstr("hash31=32, jumps=4, key=32")));
+    EXPECT_THAT([&] { map.Map(32, 0); },
+                ThrowsMessage<UnanticipatedException>(HasSubstr("hash31=32, jumps=4, key=32")));
 }
 
 using HashMapInEngine = test::EngineTest;

@@ -137,8 +137,9 @@ TEST_F(KonsoleTest, PanicEndsTheProcess) {
 }
 
 TEST_F(KonsoleTest, ChecksThrowOrLogWhileGuardsStayQuiet) {
-    EXPECT_THAT([] { KAssert::True(false); }, ThrowsMessage<AssertionException>(StrEq(
-                                                  "[Konsole] Assertion failed! Value was false  (expected: true).")));
+    EXPECT_THAT(
+        [] { KAssert::True(false); },
+        ThrowsMessage<AssertionException>(StrEq("[Konsole] Assertion failed! Value was false  (expected: true).")));
     Konsole::SetRaiseExceptions(false);
     const Ref<Lamp> gone = &Spawn<Lamp>();
     engine::Destroy(gone);

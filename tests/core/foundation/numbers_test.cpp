@@ -41,7 +41,12 @@ TEST(Primes, TableSizesSuitDoubleHashing) {
 TEST(Primes, TestsAndSearches) {
     for (const int composite : {-7, 0, 1, 9, 46337 * 46337}) EXPECT_FALSE(Primes::IsPrime(composite)) << composite;
     EXPECT_FALSE(Primes::IsPrime(std::int64_t{65537} * 65537));
-    for (const auto& [value, nearest] : Pairs{{2, 2}, {4, 5}, {9, 11}, {116, 113}, {120, 127}, {2147483647, 2147483647},
+    for (const auto& [value, nearest] : Pairs{{2, 2},
+                                              {4, 5},
+                                              {9, 11},
+                                              {116, 113},
+                                              {120, 127},
+                                              {2147483647, 2147483647},
                                               {2147483645, Primes::MaxValue}}) {
         EXPECT_EQ(Primes::NearestTo(value), nearest);
     }
@@ -137,19 +142,18 @@ TEST(AABBs, ListAndDrawTheirSides) {
 }
 
 TEST(Colors, Arithmetic) {
-    const std::pair<Rgba32, Rgba32> cases[] = {
-        {Colors::AlphaBump({0, 0, 0, 214}), {0, 0, 0, 254}},
-        {Colors::AlphaWash({0, 0, 0, 79}, 2), {0, 0, 0, 0}},
-        {Colors::Alpha(Colors::Red, 0.5f), {255, 0, 0, 127}},
-        {Colors::WithValue({100, 50, 0, 9}, 1), {255, 127, 0, 9}},
-        {Colors::WithValue(Colors::Black, 1), Colors::Black},
-        {Colors::ValueInverted(Colors::Black), Colors::White},
-        {Colors::Complement({255, 0, 0, 9}), Colors::Cyan},
-        {Colors::FromHSV(-120, 1, 1), Colors::Blue},
-        {Colors::NiceForegroundFor(Colors::White, 1), Colors::Black},
-        {Colors::Grayscaled({10, 20, 31, 9}), {20, 20, 20, 9}},
-        {Colors::Average({255, 0, 1, 255}, Colors::None), {127, 0, 0, 127}},
-        {Colors::FromInt32(Colors::ToInt32(Colors::Info)), Colors::Info}};
+    const std::pair<Rgba32, Rgba32> cases[] = {{Colors::AlphaBump({0, 0, 0, 214}), {0, 0, 0, 254}},
+                                               {Colors::AlphaWash({0, 0, 0, 79}, 2), {0, 0, 0, 0}},
+                                               {Colors::Alpha(Colors::Red, 0.5f), {255, 0, 0, 127}},
+                                               {Colors::WithValue({100, 50, 0, 9}, 1), {255, 127, 0, 9}},
+                                               {Colors::WithValue(Colors::Black, 1), Colors::Black},
+                                               {Colors::ValueInverted(Colors::Black), Colors::White},
+                                               {Colors::Complement({255, 0, 0, 9}), Colors::Cyan},
+                                               {Colors::FromHSV(-120, 1, 1), Colors::Blue},
+                                               {Colors::NiceForegroundFor(Colors::White, 1), Colors::Black},
+                                               {Colors::Grayscaled({10, 20, 31, 9}), {20, 20, 20, 9}},
+                                               {Colors::Average({255, 0, 1, 255}, Colors::None), {127, 0, 0, 127}},
+                                               {Colors::FromInt32(Colors::ToInt32(Colors::Info)), Colors::Info}};
     for (const auto& [actual, expected] : cases) EXPECT_EQ(Colors::ToHex(actual), Colors::ToHex(expected));
     EXPECT_NEAR(Colors::Hue({255, 0, 128, 0}), 329.9, 0.05);
     EXPECT_NEAR(Colors::PerceivedLuminanceHQ(Colors::Green), 0.766, 0.001);

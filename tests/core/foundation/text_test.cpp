@@ -42,9 +42,14 @@ inline constexpr bool HasAttribute<&Outer::legacy, Obsolete> = true;
 namespace {
 
 TEST(Strings, WritesNumbers) {
-    const std::pair<double, const char*> shortest[] = {
-        {1, "1"},         {-0.25, "-0.25"}, {1e-4, "0.0001"},           {1e-5, "1E-05"},         {1e14, "100000000000000"},
-        {1.5e15, "1.5E+15"}, {0.1f, "0.10000000149011612"}, {-INFINITY, "-Infinity"}};
+    const std::pair<double, const char*> shortest[] = {{1, "1"},
+                                                       {-0.25, "-0.25"},
+                                                       {1e-4, "0.0001"},
+                                                       {1e-5, "1E-05"},
+                                                       {1e14, "100000000000000"},
+                                                       {1.5e15, "1.5E+15"},
+                                                       {0.1f, "0.10000000149011612"},
+                                                       {-INFINITY, "-Infinity"}};
     for (const auto& [number, text] : shortest) EXPECT_EQ(Strings::ToInvariant(number), text);
     EXPECT_EQ(Strings::ToInvariant(0.1f), "0.1");
     EXPECT_EQ(Strings::ToInvariantLower(true), "true");
@@ -80,13 +85,18 @@ TEST(Strings, InspectsAndRewrites) {
     EXPECT_EQ(Strings::CountDigits("1a٣"), 2);
     EXPECT_EQ(Strings::CountContiguousDigits("12a1.2.345"), 5);
 
-    for (const auto& [name, words] : Texts{{"m_playerName", "Player Name"}, {"kMaxSize", "Max Size"},
-                                           {"myValue2Go", "My Value2 Go"}, {"XMLReader", "XMLReader"},
-                                           {"value_count", "Value count"}, {"m_", "m_"}}) {
+    for (const auto& [name, words] : Texts{{"m_playerName", "Player Name"},
+                                           {"kMaxSize", "Max Size"},
+                                           {"myValue2Go", "My Value2 Go"},
+                                           {"XMLReader", "XMLReader"},
+                                           {"value_count", "Value count"},
+                                           {"m_", "m_"}}) {
         EXPECT_EQ(Strings::ExpandCamelCase(name), words);
     }
-    for (const auto& [marked, plain] : Texts{{"a<b>c</b>d<i>e</i><", "acde<"}, {"</b>x", "</b>x"},
-                                             {"<b><i>x</i></b>", "<i>x</b>"}, {"1 <b>open", "1 <b>open"}}) {
+    for (const auto& [marked, plain] : Texts{{"a<b>c</b>d<i>e</i><", "acde<"},
+                                             {"</b>x", "</b>x"},
+                                             {"<b><i>x</i></b>", "<i>x</b>"},
+                                             {"1 <b>open", "1 <b>open"}}) {
         EXPECT_EQ(Strings::RemoveHypertextTags(marked), plain);
     }
 }
@@ -121,8 +131,10 @@ TEST(StringStream, WritesToEitherSinkUntilDisposed) {
 
 TEST(Parsing, ReadsNumbersAsPeopleWriteThem) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {" 1,000 ", 1000}, {"(5)", -5}, {"5-", -5}, {"¤+7", 7}, {"1.0", 1}, {"1.25e2", 125}, {"0e999999", 0},
-        {"-2147483648", -2147483648}, {"2147483648", {}}, {"1.5", {}}, {"-5-", {}}, {",5", {}}, {"1e", {}}, {"", {}}};
+        {" 1,000 ", 1000},  {"(5)", -5},     {"5-", -5},      {"¤+7", 7},
+        {"1.0", 1},         {"1.25e2", 125}, {"0e999999", 0}, {"-2147483648", -2147483648},
+        {"2147483648", {}}, {"1.5", {}},     {"-5-", {}},     {",5", {}},
+        {"1e", {}},         {"", {}}};
     for (const auto& [text, expected] : cases) {
         int number = 99;
         EXPECT_EQ(Parsing::TryParseInt32(text, number), expected.has_value()) << text;
@@ -141,7 +153,9 @@ TEST(Parsing, ReadsNumbersAsPeopleWriteThem) {
     for (const char* text : {"items[]", "items[-1]", "[", ""}) EXPECT_FALSE(Parsing::TryParseLastIndex(text, number));
     EXPECT_EQ(Parsing::PartialParsePositive("4294967297", 0, 10, 2147483647, number), 0);
     std::string_view line;
-    EXPECT_TRUE(Parsing::FindLine("a\nbc\r\nde", [](auto l) { return l.size() > 1; }, line) && line == "bc\r");
+    EXPECT_TRUE(Parsing::FindLine(
+                    "a\nbc\r\nde", [](auto l) { return l.size() > 1; }, line) &&
+                line == "bc\r");
 }
 
 TEST(Parsing, ReadsZoneOffsets) {
@@ -156,9 +170,14 @@ TEST(Parsing, ReadsZoneOffsets) {
 }
 
 TEST(Parsing, ReadsColours) {
-    for (const auto& [text, hex] : Texts{{"#FCEB48FF", "FCEB48FF"}, {"#F008", "FF000088"}, {"#fff", "FFFFFFFF"},
-                                         {"0x12", "120000FF"}, {"FF00zz", "FF0000FF"}, {"nonsense", "000000FF"},
-                                         {"0x1", "FF00FFFF"}, {"", "FF00FFFF"}}) {
+    for (const auto& [text, hex] : Texts{{"#FCEB48FF", "FCEB48FF"},
+                                         {"#F008", "FF000088"},
+                                         {"#fff", "FFFFFFFF"},
+                                         {"0x12", "120000FF"},
+                                         {"FF00zz", "FF0000FF"},
+                                         {"nonsense", "000000FF"},
+                                         {"0x1", "FF00FFFF"},
+                                         {"", "FF00FFFF"}}) {
         EXPECT_EQ(Colors::ToHex(Colors::FromHex(text)), hex) << text;
     }
 }
@@ -221,9 +240,11 @@ TEST(SerialVersion, ComparesByNumberAndThenByTag) {
 }
 
 TEST(SerialVersion, ComesFromDescriptionsAndJson) {
-    for (const auto& [description, text] :
-         Texts{{"Windows 10  (10.0.19045) 64bit", "Windows 10.0.19045"}, {"Mac OS X 10.15.7", "MacOSX 10.15.7"},
-               {"Android OS 13 / API-33 (TP1A)", "Android API-33 (TP1A)"}, {"Linux 6.8.0", "6.8.0"}, {" ", "1"}}) {
+    for (const auto& [description, text] : Texts{{"Windows 10  (10.0.19045) 64bit", "Windows 10.0.19045"},
+                                                 {"Mac OS X 10.15.7", "MacOSX 10.15.7"},
+                                                 {"Android OS 13 / API-33 (TP1A)", "Android API-33 (TP1A)"},
+                                                 {"Linux 6.8.0", "6.8.0"},
+                                                 {" ", "1"}}) {
         EXPECT_EQ(SerialVersion::ExtractOSVersion(description).ToString(), text);
     }
     SerialVersion version;

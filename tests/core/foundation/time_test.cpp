@@ -147,20 +147,37 @@ TEST(TimeInterval, ServesAsAWait) {
 }
 
 TEST(TimeInterval, IsWrittenInTheUnitThatSuitsIt) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0t"},          {29, "29t"},           {5000, "500.0μs"},         {10'000, "1.0ms"},
-        {12'345'678, "1.2s"}, {-50'000'000, "-5.0s"}, {2'999'999'999, "300.0s"}, {3'000'000'000, "5.0m"},
-        {144'000'000'000, "4.0h"}, {2'592'000'000'000, "3.0d"}, {Interval::MinValue.Ticks, "-10675199.1d"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{0, "0t"},
+                                                          {29, "29t"},
+                                                          {5000, "500.0μs"},
+                                                          {10'000, "1.0ms"},
+                                                          {12'345'678, "1.2s"},
+                                                          {-50'000'000, "-5.0s"},
+                                                          {2'999'999'999, "300.0s"},
+                                                          {3'000'000'000, "5.0m"},
+                                                          {144'000'000'000, "4.0h"},
+                                                          {2'592'000'000'000, "3.0d"},
+                                                          {Interval::MinValue.Ticks, "-10675199.1d"}};
     for (const auto& [ticks, text] : cases) EXPECT_EQ(Interval::OfTicks(ticks).ToString(), text);
     EXPECT_EQ(Interval::OfFrames(120).ToString(), "120f");
     EXPECT_EQ(Interval::Week.ToString(Interval::Units::Weeks, "F2"), "1.00w");
 }
 
 TEST(TimeInterval, ReadsAnyText) {
-    const std::pair<const char*, std::int64_t> cases[] = {
-        {"1.5s", 15'000'000}, {"250 ms", 2'500'000}, {"2min", 1'200'000'000}, {"1w", 6'048'000'000'000},
-        {"10us", 100}, {"10\u00B5s", 100}, {"10\u03BCs", 100}, {"1e3s", 10'000'000'000}, {"2.5f", 416'666},
-        {"7.9t", 7}, {"5S", 5}, {"abc", 0}, {"", 0}, {"1e30s", Interval::MaxValue.Ticks}};
+    const std::pair<const char*, std::int64_t> cases[] = {{"1.5s", 15'000'000},
+                                                          {"250 ms", 2'500'000},
+                                                          {"2min", 1'200'000'000},
+                                                          {"1w", 6'048'000'000'000},
+                                                          {"10us", 100},
+                                                          {"10\u00B5s", 100},
+                                                          {"10\u03BCs", 100},
+                                                          {"1e3s", 10'000'000'000},
+                                                          {"2.5f", 416'666},
+                                                          {"7.9t", 7},
+                                                          {"5S", 5},
+                                                          {"abc", 0},
+                                                          {"", 0},
+                                                          {"1e30s", Interval::MaxValue.Ticks}};
     for (const auto& [text, ticks] : cases) EXPECT_EQ(Interval::SmolParse(text), Interval::OfTicks(ticks)) << text;
     EXPECT_EQ(Interval::SmolParse("3 "), Interval::OfFrames(3));
 
