@@ -1,5 +1,9 @@
 #include "core/module.h"
 
+#include "core/device/android_bridge.h"
+#include "core/device/device_spy.h"
+#include "core/diagnostics/perf_gui.h"
+#include "core/diagnostics/runtime_samplers.h"
 #include "core/foundation/konsole_asset.h"
 #include "core/foundation/recycled_string_builder.h"
 #include "core/runtime/active_scene.h"
@@ -12,7 +16,8 @@
 namespace core {
 
 void RegisterClasses() {
-    engine::Registry::Add<KonsoleAsset, ActiveScene, RoutineRunner, OnEnableRunner, SceneLord>();
+    engine::Registry::Add<KonsoleAsset, ActiveScene, RoutineRunner, OnEnableRunner, SceneLord, RuntimeSamplers,
+                          PerfGUI>();
 }
 
 void AddStartupHooks() {
@@ -20,7 +25,9 @@ void AddStartupHooks() {
     using enum engine::StartupPhase;
     Application::LowMemory.Add(&RecycledStringBuilder::OnLowMemory);
     Application::AddStartupHook(SubsystemRegistration, &ActiveScene::StaticInit);
+    Application::AddStartupHook(SubsystemRegistration, &DeviceSpy::StaticInit);
     Application::AddStartupHook(AfterCodeLoaded, &ActiveScene::RegisterActiveSceneListener);
+    Application::AddStartupHook(AfterSceneLoad, &AndroidBridge::OnAppLaunch);
 }
 
 }  // namespace core

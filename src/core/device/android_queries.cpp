@@ -60,7 +60,8 @@ std::string QueryBrowser(int apiLevel) {
         const JavaObject uri = AndroidBridge::MakeUri("https://example.com");
         const JavaObject intent = AndroidBridge::MakeIntent("android.intent.action.VIEW", uri);
         engine::JavaValue flags = MatchDefaultOnly;
-        if (apiLevel >= FirstApiWithFlagObjects) flags = AndroidBridge::Classes::ResolveInfoFlags().Call<JavaObject>("of", flags);
+        if (apiLevel >= FirstApiWithFlagObjects)
+            flags = AndroidBridge::Classes::ResolveInfoFlags().Call<JavaObject>("of", flags);
         const JavaObject packages = AndroidBridge::PackageManager();
         const auto browser = packages.Call<JavaObject>("resolveActivity", intent, flags);
         return browser ? TrimmedText(browser.Call<JavaObject>("loadLabel", packages), "toString") : "";

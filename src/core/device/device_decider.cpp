@@ -36,7 +36,8 @@ bool DeviceDecider::Load(const DeviceDeciderData& data) {
 bool DeviceDecider::ParseRow(std::string_view dimension, std::string_view key, std::string_view weight) {
     DeviceDimension dim{};
     float number = 0;
-    return Parsing::TryParseFloat(weight, number) && DeviceDimensions::TryParse(dimension, dim) && AddRow(dim, key, number) > 0;
+    return Parsing::TryParseFloat(weight, number) && DeviceDimensions::TryParse(dimension, dim) &&
+           AddRow(dim, key, number) > 0;
 }
 
 int DeviceDecider::AddRow(DeviceDimension dimension, std::string_view discreteKey, float weight) {
@@ -87,7 +88,8 @@ bool DeviceDecider::IsDisabled(bool& defaultDecision) const {
 }
 
 int DeviceDecider::ContinuousCount() const {
-    return static_cast<int>(std::ranges::count_if(_factors, [](const auto& entry) { return DeviceDimensions::IsContinuous(entry.first); }));
+    return static_cast<int>(
+        std::ranges::count_if(_factors, [](const auto& entry) { return DeviceDimensions::IsContinuous(entry.first); }));
 }
 
 std::vector<const DeviceFactor*> DeviceDecider::FactorsWhere(bool (DeviceFactor::*holds)() const) const {

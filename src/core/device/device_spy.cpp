@@ -99,7 +99,8 @@ std::string DeviceSpy::UDID() {
 
 std::string DeviceSpy::FallbackID() {
     return Cached(known.fallbackId, [] {
-        if (!IsIdentifier(Preferences::GetString(PREFKEY_FBID))) Preferences::SetString(PREFKEY_FBID, Strings::MakeGUID());
+        if (!IsIdentifier(Preferences::GetString(PREFKEY_FBID)))
+            Preferences::SetString(PREFKEY_FBID, Strings::MakeGUID());
         return Preferences::GetString(PREFKEY_FBID);
     });
 }
@@ -235,7 +236,8 @@ float DeviceSpy::DPI() {
 }
 
 float DeviceSpy::DiagonalInches() {
-    return Cached(known.diagonalInches, [] { return glm::length(Vec2(Screen::Size())) / (DPI() > 0 ? DPI() : FallbackDpi); });
+    return Cached(known.diagonalInches,
+                  [] { return glm::length(Vec2(Screen::Size())) / (DPI() > 0 ? DPI() : FallbackDpi); });
 }
 
 float DeviceSpy::AspectRatio() {

@@ -25,7 +25,8 @@ const Promise<std::string> sharedPromise;
 /// Throws for a reply without a usable code.
 std::string CountryIn(const std::string& reply) {
     const std::string code = Json::Parse(reply)["result"]["countryCode"].AsText();
-    if (code.empty()) throw UnanticipatedException("Either server returned funky json... or we forgot how to parse it.");
+    if (code.empty())
+        throw UnanticipatedException("Either server returned funky json... or we forgot how to parse it.");
     if (code.size() < ShortestCode || code.size() > LongestCode) {
         throw UnanticipatedException(fmt::format("GeoIP: funky geo returned? \"{}\"", code));
     }

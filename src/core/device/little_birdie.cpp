@@ -129,7 +129,27 @@ void LittleBirdie::SetUDID(std::string value) {
 }
 
 void LittleBirdie::Explode() {
-    for (const char* name : {"ABI", "AspectRatio", "Brand", "Browser", "Carrier", "CountryISOString", "DPI", "FallbackID", "IDFA", "IDFV", "IsBlueStacks", "IsT1Graphics", "IsTablet", "IsTrackingLimited", "LanguageISOString", "Model", "OSVersion", "ScreenRefreshHz", "TimezoneOffset", "TotalRAM", "UDID"}) {
+    for (const char* name : {"ABI",
+                             "AspectRatio",
+                             "Brand",
+                             "Browser",
+                             "Carrier",
+                             "CountryISOString",
+                             "DPI",
+                             "FallbackID",
+                             "IDFA",
+                             "IDFV",
+                             "IsBlueStacks",
+                             "IsT1Graphics",
+                             "IsTablet",
+                             "IsTrackingLimited",
+                             "LanguageISOString",
+                             "Model",
+                             "OSVersion",
+                             "ScreenRefreshHz",
+                             "TimezoneOffset",
+                             "TotalRAM",
+                             "UDID"}) {
         OnCheepCheep.Invoke(name, nullptr);
     }
 }

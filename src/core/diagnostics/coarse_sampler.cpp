@@ -79,7 +79,8 @@ bool CoarseSampler::MoveNext() {
 
 CoarseSampler::Statistics CoarseSampler::Report(double div) const {
     const double mean = Mean() / div;
-    const double stdev = HasSamples() ? std::sqrt(std::abs(_run.deviations) / static_cast<double>(_run.count)) / div : 0;
+    const double stdev =
+        HasSamples() ? std::sqrt(std::abs(_run.deviations) / static_cast<double>(_run.count)) / div : 0;
     return _run.max > 0 ? Statistics{_run.max / div, _run.min / div, mean, stdev} : Statistics{mean, mean, mean, stdev};
 }
 

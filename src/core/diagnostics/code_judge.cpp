@@ -89,7 +89,8 @@ std::string CodeJudge::ReportJson(std::string_view identifier, Units units, std:
     return fmt::format("{}{}}}", json, gap);
 }
 
-void CodeJudge::ReportOnGUI(engine::Painter& painter, std::string_view identifier, Units units, std::string_view format) {
+void CodeJudge::ReportOnGUI(engine::Painter& painter, std::string_view identifier, Units units,
+                            std::string_view format) {
     Case* entry = FindCase(identifier);
     if (!entry) return;
     if (entry->OnGUILine < 0) entry->OnGUILine = nextFreeLine++;
@@ -125,7 +126,8 @@ void CodeJudge::RemoveAll() {
 std::int64_t CodeJudge::GetTicks() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
     static const auto start = std::chrono::steady_clock::now();
-    return std::max<std::int64_t>(std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - start).count(), 1);
+    return std::max<std::int64_t>(std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - start).count(),
+                                  1);
 }
 
 }  // namespace core

@@ -85,8 +85,8 @@ private:
     Sample SampleOfOne(float value);
     Sample SampleOfBucket() const;
     void FitRange(float low, float high, float mean, float deviation);
-    void DrawSeries(engine::Painter& painter, const engine::Rect2& bounds, Rgba32 color, float Sample::*figure, int count,
-                    float low, float span) const;
+    void DrawSeries(engine::Painter& painter, const engine::Rect2& bounds, Rgba32 color, float Sample::*figure,
+                    int count, float low, float span) const;
 
     /// Oldest first.
     std::vector<Sample> m_Samples;

@@ -31,7 +31,8 @@ void DrawNumber(Painter& painter, Vec2 corner, float number, std::string_view fo
     GUIStyle style = MeGUI::TextStyle();
     style.textColor = color;
     style.format.alignment = alignment;
-    MeGUI::Label(painter, {corner.x, corner.y, LabelWidth, style.LineHeight()}, Strings::FormatNumber(number, format), style);
+    MeGUI::Label(painter, {corner.x, corner.y, LabelWidth, style.LineHeight()}, Strings::FormatNumber(number, format),
+                 style);
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void Histogram::DrawOnGUI(Painter& painter, Rect2 screenRect, Draw flags, Rgba32
     using enum engine::TextAlignment;
     Rect2 plot = screenRect;
     if (HasAny(flags, Draw::Background)) {
-        MeGUI::DrawBox(painter, plot, Colors::AlphaWash(background), Colors::WithValue(background, Colors::Value(line)));
+        MeGUI::DrawBox(painter, plot, Colors::AlphaWash(background),
+                       Colors::WithValue(background, Colors::Value(line)));
         plot = AABBs::Expanded(plot, -2);
     }
     if (m_Samples.empty()) return;
@@ -53,7 +55,8 @@ void Histogram::DrawOnGUI(Painter& painter, Rect2 screenRect, Draw flags, Rgba32
     const Rgba32 faint = Colors::Alpha(line, 0.5f);
     if (HasAny(flags, Draw::CeilLabel)) DrawNumber(painter, plot.Min() + LabelInset, m_Ceiling, "F0", faint, UpperLeft);
     if (HasAny(flags, Draw::FloorLabel)) {
-        DrawNumber(painter, {plot.x + LabelInset, plot.Max().y - lineHeight - LabelInset}, m_Floor, "F0", faint, UpperLeft);
+        DrawNumber(painter, {plot.x + LabelInset, plot.Max().y - lineHeight - LabelInset}, m_Floor, "F0", faint,
+                   UpperLeft);
     }
 
     const auto [mean, deviation] = m_Samples.back();

@@ -43,9 +43,10 @@ public:
 
     static void SetScale(Vec2 scale, Vec2 pivot = Vec2(0));
     /// The scale at which the text fills that share of the screen's width.
-    static Vec2 CalcContentScale(std::string_view content, const GUIStyle& style = TextStyle(), float widthFill = 0.85f);
-    /// Scales to the reference's width, or to its height when only one of it and the screen is upright. Gives the screen
-    /// in the new units.
+    static Vec2 CalcContentScale(std::string_view content, const GUIStyle& style = TextStyle(),
+                                 float widthFill = 0.85f);
+    /// Scales to the reference's width, or to its height when only one of it and the screen is upright. Gives the
+    /// screen in the new units.
     static Rect2 NormalizeGUIScale(Vec2 referenceSize);
 
     /// Whether a press that began inside ended inside in this frame. For Update, not for drawing.

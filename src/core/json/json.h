@@ -24,8 +24,13 @@ using JsonList = std::vector<Json>;
 ///     for (const auto& [key, value] : log) ...
 class JsonMap {
 public:
-    JsonMap() = default;
+    JsonMap();
     JsonMap(std::initializer_list<JsonMember> members);
+    JsonMap(const JsonMap& other);
+    JsonMap(JsonMap&& other) noexcept;
+    /// The new map may be a part of the old one.
+    JsonMap& operator=(JsonMap other) noexcept;
+    ~JsonMap();
 
     const Json& operator[](std::string_view key) const;
     /// Null when the name is missing. Good until the next change of the map.

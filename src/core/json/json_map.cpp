@@ -14,6 +14,17 @@ constexpr std::size_t LargestUnindexed = 24;
 
 }  // namespace
 
+JsonMap::JsonMap() = default;
+JsonMap::JsonMap(const JsonMap& other) = default;
+JsonMap::JsonMap(JsonMap&& other) noexcept = default;
+JsonMap::~JsonMap() = default;
+
+JsonMap& JsonMap::operator=(JsonMap other) noexcept {
+    _members.swap(other._members);
+    _index.swap(other._index);
+    return *this;
+}
+
 JsonMap::JsonMap(std::initializer_list<JsonMember> members) {
     Reserve(members.size());
     for (const auto& [key, value] : members) Set(key, value);

@@ -85,9 +85,7 @@ concept HasReadHook = requires(T& value) {
 };
 
 template <class T>
-concept IsMap = std::is_copy_assignable_v<typename T::mapped_type> && requires(T& map, typename T::key_type key) {
-    map[key] = std::declval<const typename T::mapped_type&>();
-};
+concept IsMap = std::is_copy_assignable_v<typename T::key_type> && std::is_copy_assignable_v<typename T::mapped_type>;
 
 template <class T>
 concept IsSetOrQueue =
@@ -168,7 +166,13 @@ void DescribeMap(Type& type) {
         for (const auto& [key, item] : As<T>(value)) visit(&key, &item);
     };
     type.insert = [](void* value, const void* key, const void* item) {
-        As<T>(value)[As<typename T::key_type>(key)] = As<typename T::mapped_type>(item);
+        const auto& newKey = As<typename T::key_type>(key);
+        const auto& newItem = As<typename T::mapped_type>(item);
+        if constexpr (requires(T & map) { map.Set(newKey, newItem); }) {
+            As<T>(value).Set(newKey, newItem);
+        } else {
+            As<T>(value).emplace(newKey, newItem);
+        }
     };
 }
 

@@ -64,8 +64,12 @@ TEST_F(DeviceTest, WithoutAJavaSideEveryFactHasAQuietAnswer) {
     Birdie::SetTimezoneOffset(TimeSpan(-3, -30, 0));
     const Json facts = Json::Parse(DeviceSpy::ToJson());
     EXPECT_EQ(facts.AsMap().size(), 29u);
-    for (const auto& [name, value] : JsonMap{{"LanguageISOString", "ZH-TW"}, {"CountryISOString", "TW"}, {"Carrier", ""},
-                                             {"TotalRAM", 400}, {"LowRAMThreshold", 250}, {"TimezoneISOString", "-0330"}}) {
+    for (const auto& [name, value] : JsonMap{{"LanguageISOString", "ZH-TW"},
+                                             {"CountryISOString", "TW"},
+                                             {"Carrier", ""},
+                                             {"TotalRAM", 400},
+                                             {"LowRAMThreshold", 250},
+                                             {"TimezoneISOString", "-0330"}}) {
         EXPECT_EQ(facts[name].Dump(), value.Dump()) << name;
     }
     EXPECT_GT(facts["CurrentRAM"].AsDouble(), 1);
@@ -83,7 +87,8 @@ TEST_F(DeviceTest, JavaIsAskedSparinglyAndNotAgainAfterAFailure) {
         call.Object(0).Set("threshold", 200'000'000).Set("lowMemory", true);
     });
     NewActivity().DefineConstant("getSystemService", service);
-    Java::RegisterClass("android.app.ActivityManager$MemoryInfo").DefineConstant(Java::Constructor, JavaObject::Implement("Info"));
+    Java::RegisterClass("android.app.ActivityManager$MemoryInfo")
+        .DefineConstant(Java::Constructor, JavaObject::Implement("Info"));
 
     EXPECT_EQ(DeviceSpy::Carrier(), "Tel");
     EXPECT_EQ(DeviceSpy::TotalRAM(), 4000);

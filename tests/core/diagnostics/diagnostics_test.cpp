@@ -4,7 +4,6 @@
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/input/simulated_input.h"
-#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "support/core_test.h"
@@ -62,8 +61,9 @@ TEST_F(DiagnosticsTest, SamplersRecordAndRestInTurn) {
 TEST_F(DiagnosticsTest, CodeJudgeSumsItsCases) {
     CodeJudge::Record("lo\"ad", TimeSpan::FromMilliseconds(10));
     CodeJudge::Record("lo\"ad", TimeSpan::FromMilliseconds(30));
-    EXPECT_EQ(CodeJudge::ReportJson("lo\"ad"), R"({"identifier": "lo\"ad","callCount": 2,"totalTime": "40.0ms",)"
-                                               R"("average": "20.0ms","variance": "-10.0ms","stdev": "0.0ms","bytes": 0})");
+    EXPECT_EQ(CodeJudge::ReportJson("lo\"ad"),
+              R"({"identifier": "lo\"ad","callCount": 2,"totalTime": "40.0ms",)"
+              R"("average": "20.0ms","variance": "-10.0ms","stdev": "0.0ms","bytes": 0})");
     CodeJudge("scope", 5).Dispose();
     EXPECT_EQ(CodeJudge::GetCount("scope"), 5);
     CodeJudge::RemoveAll();
@@ -94,7 +94,8 @@ TEST_F(DiagnosticsTest, HistogramSumsUpPeriodsAndFitsItsRange) {
 }
 
 TEST_F(DiagnosticsTest, TheGraphDrawsInItsCornerAndATapTogglesTheDeviation) {
-    LoadObjects(R"(<object name="Graph"><PerfGUI/></object><object name="Bad"><PerfGUI m_MaxSampleCount="0"/></object>)");
+    LoadObjects(
+        R"(<object name="Graph"><PerfGUI/></object><object name="Bad"><PerfGUI m_MaxSampleCount="0"/></object>)");
     EXPECT_THAT(log.Text(), testing::HasSubstr("skipping FPS histogram due to configuration!"));
     PerfGUI& graph = *engine::Scenes::FindComponent<PerfGUI>();
     graph.SetCustomSampler([] { return 50 + 9 * std::sin(engine::Time::Now() / 2); });
@@ -114,11 +115,6 @@ TEST_F(DiagnosticsTest, TheGraphDrawsInItsCornerAndATapTogglesTheDeviation) {
     const engine::Bitmap picture = engine::Screen::Capture();
     EXPECT_NE(picture.At(205, 15), picture.At(215, 15));
     EXPECT_EQ(picture.At(100, 80), picture.At(215, 15));
-    //SHOT
-    auto& s = Asset::Create<Samplers>(); RunSeconds(6); CodeJudge::Record("load", TimeSpan(0,0,1));CodeJudge::Record("b", TimeSpan(0,0,1));
-    graph.SetPlacement({8,200,180,60});
-    engine::OnDraw(engine::Overlay::Diagnostics).Add([&](engine::Painter& p) { s.DebugDrawOnGUI(p); CodeJudge::ReportOnGUI(p, "load");CodeJudge::ReportOnGUI(p, "b"); });
-    engine::Screen::Screenshot("/tmp/rt_shot.png"); //END
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST_F(FilesystemTest, FailuresAreRecordedByTheirCause) {
         try {
             ThrowIfFailed(std::make_error_code(code), "file");
         } catch (const std::exception&) {
-            return Filesystem::InterpretException(std::make_exception_ptr(UnanticipatedException(std::current_exception())));
+            return Filesystem::InterpretException(
+                std::make_exception_ptr(UnanticipatedException(std::current_exception())));
         }
         return IOResult::None;
     };

@@ -42,8 +42,8 @@ struct Record {
     Json any;
     int secret = 0;
 
-    DESCRIBE_WITH_UNWRITTEN(Record, (), (count, large, flag, real, text, ticks, slots, names, ids, mood, date, wait, any),
-                            (secret))
+    DESCRIBE_WITH_UNWRITTEN(Record, (),
+                            (count, large, flag, real, text, ticks, slots, names, ids, mood, date, wait, any), (secret))
 };
 
 struct Link {
@@ -96,7 +96,8 @@ TEST_F(JsonAuthorityTest, BindingConvertsEachFieldOrLeavesIt) {
 TEST_F(JsonAuthorityTest, ReadingMakesAnewAndPopulatingKeepsTheRest) {
     Record record{.count = 5};
     EXPECT_TRUE(JsonAuthority::TryPopulate(R"({"secret":7})", record));
-    for (const char* refused : {"", "[1]", "4", R"({"Count":1})"}) EXPECT_FALSE(JsonAuthority::TryPopulate(refused, record));
+    for (const char* refused : {"", "[1]", "4", R"({"Count":1})"})
+        EXPECT_FALSE(JsonAuthority::TryPopulate(refused, record));
     EXPECT_EQ(std::pair(record.count, record.secret), std::pair(5, 7));
     EXPECT_FALSE(JsonAuthority::TryRead("4", record));
     EXPECT_EQ(record.count, -1);
@@ -133,7 +134,8 @@ TEST_F(JsonAuthorityTest, OtherProvidersPassTextOrFallBack) {
     const Scope engineJson(JsonProvider::EngineJson);
     EXPECT_EQ(JsonAuthority::Read<Slot>(JsonAuthority::Write(Slot{.mood = Mood::Wild}))->mood, Mood::Wild);
     EXPECT_EQ(JsonAuthority::ReadArray("[1]"), JsonList{1});
-    EXPECT_THAT(log.Text(), HasSubstr("EngineJson cannot support ReadArray -> IList; falling back to Provider PlinthJson."));
+    EXPECT_THAT(log.Text(),
+                HasSubstr("EngineJson cannot support ReadArray -> IList; falling back to Provider PlinthJson."));
 }
 
 TEST_F(JsonAuthorityTest, TheLibraryIsStrictAndLeavesOutDefaultsAndLoops) {

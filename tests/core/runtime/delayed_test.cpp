@@ -1,6 +1,7 @@
 #include "core/runtime/active_scene.h"
 #include "core/runtime/kinvoke.h"
 #include "core/runtime/on_enable_runner.h"
+#include "engine/base/clock.h"
 #include "support/core_test.h"
 
 namespace core {

@@ -13,7 +13,8 @@ protected:
     void Watch(const Promise<int>& promise) {
         promise.Completed([this] { trace += "done;"; });
         promise.Succeeded([this](int value) { trace += fmt::format("ok {};", value); });
-        promise.Failed([this](const std::exception_ptr& error) { trace += "failed " + Exceptions::Message(error) + ";"; });
+        promise.Failed(
+            [this](const std::exception_ptr& error) { trace += "failed " + Exceptions::Message(error) + ";"; });
     }
 
     std::string trace;

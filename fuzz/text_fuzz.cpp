@@ -1,0 +1,98 @@
+// Feeds one text to both JSON readers, the typed binding and the core library's parsers.
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "core/foundation/konsole.h"
+#include "core/foundation/parsing.h"
+#include "core/foundation/serial_version.h"
+#include "core/foundation/time_interval.h"
+#include "core/json/json_authority.h"
+#include "core/json/json_library_authority.h"
+#include "core/runtime/active_scene.h"
+
+// There is no engine here: no scene plays and nothing is logged.
+bool core::ActiveScene::IsPlaying() {
+    return false;
+}
+void core::Konsole::NFE(const std::exception&, Context) {}
+
+namespace {
+
+using namespace core;
+
+enum class Mood : std::uint8_t { Calm, Wild = 2 };
+DESCRIBE_ENUM(Mood, Calm, Wild)
+
+/// A field of every kind that the binding knows, under names short enough to be guessed.
+struct Node {
+    bool b = false;
+    char c = 0;
+    std::int16_t i = 0;
+    std::uint64_t u = 0;
+    float f = 0;
+    std::optional<std::string> s;
+    Mood e = Mood::Calm;
+    Vec2 p;
+    DateTime d;
+    TimeSpan t;
+    TimeInterval w;
+    SerialVersion v;
+    std::array<double, 2> a{};
+    std::map<int, std::set<std::string>> m;
+    Json j;
+    std::shared_ptr<Node> n;
+    std::vector<Node> l;
+
+    DESCRIBE(Node, (), b, c, i, u, f, s, e, p, d, t, w, v, a, m, j, n, l)
+};
+
+void FuzzJson(std::string_view text) {
+    // The first writing mends bad bytes and so may merge names; from then on nothing may change.
+    const Json value = Json::Parse(Json::Parse(text).Dump());
+    if (Json::Parse(value.Dump(true)) != value) std::abort();
+    if (JsonLibraryAuthority::GenericParse(value.Dump()) != value) std::abort();
+    JsonAuthority::ResolvePath(value, text.substr(text.rfind(' ') + 1));
+
+    Node node;
+    PlinthJson::Bind(Json::Parse(text), node);
+    JsonLibraryAuthority::TryDeserializeOverwrite(text, node);
+    JsonLibraryAuthority::GenericParse(PlinthJson::Serialize(node));
+}
+
+void FuzzParsers(std::string_view text) {
+    float real = 0;
+    double precise = 0;
+    int number = 0;
+    std::int64_t large = 0;
+    TimeSpan span;
+    engine::Rgba32 color;
+    Parsing::TryParseFloat(text, real);
+    Parsing::TryParseDouble(text, precise);
+    Parsing::TryParseInt32(text, number);
+    Parsing::TryParseInt64(text, large);
+    Parsing::TryParseHex(text, number);
+    Parsing::TryParseHex(text, large);
+    Parsing::TryParseNextIndex(text, number);
+    Parsing::TryParseLastIndex(text, number);
+    Parsing::TryParseTimezoneOffset(text, real);
+    Parsing::TryParseTimezoneOffset(text, span);
+    Parsing::TryParseColor32(text, color);
+    TimeInterval::SmolParse(text).ToString();
+    DateTime::TryParseExact(text, "ddd, dd MMM yyyy HH:mm:ss.fffK");
+
+    std::vector<std::pair<std::string, int>> parts;
+    const SerialVersion version(text);
+    version.SplitParts(parts);
+    version.ToSemverString();
+    version.DeepCompareTo(SerialVersion::ExtractOSVersion(text));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    FuzzJson({data, size});
+    FuzzParsers({data, size});
+    return 0;
+}
