@@ -54,4 +54,15 @@ DESCRIBE_ENUM(gameState, unset, inGame, onDeath, onEndMenu, onTutorial, onTutori
 enum class GameType { Normal, Daily, Event, Leaderboard, Rerun, DailyChallenger };
 DESCRIBE_ENUM(GameType, Normal, Daily, Event, Leaderboard, Rerun, DailyChallenger)
 
+constexpr bool IsGameTypeLiveEvent(GameType type) {
+    return type == GameType::Event || type == GameType::Leaderboard || type == GameType::Rerun;
+}
+
+/// A new game, or a revive at the length of the last death.
+enum class RestartType { normal, fromLastLength };
+DESCRIBE_ENUM(RestartType, normal, fromLastLength)
+
+enum class GameMode { VSAI };
+DESCRIBE_ENUM(GameMode, VSAI)
+
 }  // namespace game

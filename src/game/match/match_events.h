@@ -9,10 +9,19 @@ struct OnGameStateChangedEvent : app::Observable {
     gameState currentGameState = gameState::onEndMenu;
 };
 
+struct OnGameTypeChangedEvent : app::Observable {};
+
+/// Before anything of the new game is set up.
+struct OnGameWillStartEvent : app::Observable {
+    game::GameType GameType = game::GameType::Normal;
+};
+
+/// The player's snake has spawned.
 struct OnGameStartEvent : app::Observable {
     game::GameType GameType = game::GameType::Normal;
 };
 
+/// The player's snake has died.
 struct OnGameEndEvent : app::Observable {
     game::GameType GameType = game::GameType::Normal;
 };

@@ -1,0 +1,7 @@
+#include "game/module.h"
+
+namespace game {
+
+void RegisterClasses() {}
+
+}  // namespace game
