@@ -14,8 +14,11 @@ enum class AuthType { UDID, Halvane };
 DESCRIBE_ENUM(AuthType, UDID, Halvane)
 
 enum class LoginUserResult { UnknownError = -1, NoError, InvalidAccessToken, InvalidUserId };
+DESCRIBE_ENUM(LoginUserResult, UnknownError, NoError, InvalidAccessToken, InvalidUserId)
 enum class CreateUserResult { UnknownError = -1, NoError, UserExists };
+DESCRIBE_ENUM(CreateUserResult, UnknownError, NoError, UserExists)
 enum class DeleteUserResult { UnknownError = -1, NoError, InvalidUserId };
+DESCRIBE_ENUM(DeleteUserResult, UnknownError, NoError, InvalidUserId)
 
 // The back end's codes for an account that is already there, and for one that is not.
 inline constexpr std::int64_t AccountExistsCode = 500023;

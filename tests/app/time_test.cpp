@@ -1,0 +1,135 @@
+#include "app/prefs/prefs_manager.h"
+#include "app/time/game_time.h"
+#include "app/time/server_time_feature.h"
+#include "app/time/timer.h"
+#include "engine/app/application.h"
+#include "engine/base/clock.h"
+#include "engine/storage/preferences.h"
+#include "support/app_test.h"
+#include "support/test_backend.h"
+
+namespace app {
+namespace {
+
+using core::DateTime;
+using core::TimeZone;
+
+class TimeTest : public test::AppTest {
+protected:
+    ~TimeTest() override { TimeZone::SetLocal(std::nullopt); }
+
+    /// The two clocks drop their fractions apart, so this may be off by one.
+    static double ServerLead() {
+        return static_cast<double>(GameTime::ServerTimeStamp() - GameTime::GetCurrentTimestamp());
+    }
+
+    static DateTime Utc(int month, int day, int hour, int minute = 0) {
+        return DateTime(2024, month, day, hour, minute, 0, core::DateTimeKind::Utc);
+    }
+};
+
+TEST_F(TimeTest, ServerTimeArrivesIgnoresTheDevicesClockAndIsEstimatedOffline) {
+    test::TestBackend backend;
+    backend.server->ShiftClock(120);
+    engine::Object listener;
+    int fetches = 0;
+    GlobalObserver::AddObserver<OnServerTimeRequestCompleteEvent>(&listener, [&](const auto&) { ++fetches; });
+    StartApp();
+    EXPECT_FALSE(GameTime::IsServerTimeAvailable());
+    EXPECT_EQ(ServerLead(), 0);
+
+    RunSeconds(5);
+    EXPECT_EQ(fetches, 1);
+    EXPECT_NEAR(ServerLead(), 120, 1);
+    const std::int64_t before = GameTime::ServerTimeStamp();
+    engine::WallClock::Set(StartTime + 1'000'000);
+    EXPECT_EQ(GameTime::ServerTimeStamp(), before);
+
+    Restart();
+    StartApp();
+    RunFrames(5);
+    EXPECT_TRUE(GameTime::IsServerTimeAvailable());
+    EXPECT_NEAR(ServerLead(), 120, 1);
+}
+
+TEST_F(TimeTest, AMissedFetchIsMadeUpForAtThePause) {
+    test::TestBackend backend;
+    backend.Stop();
+    StartApp();
+    RunFrames(5);
+    backend.Start();
+
+    engine::Application::SendPause(true);
+    engine::Application::SendPause(false);
+    RunFrames(5);
+    EXPECT_TRUE(GameTime::IsServerTimeAvailable());
+}
+
+TEST_F(TimeTest, DamagedStoredTimesCountAsAbsent) {
+    for (const char* damage : {"soon", "9223372036854775807", "-5"}) {
+        Restart();
+        engine::Preferences::SetString(ServerTimeFeature::LastFetchedTimeKey, damage);
+        engine::Preferences::SetString(ServerTimeFeature::ServerTimeFetchedTimeStampKey, "1700000000");
+        engine::Preferences::SetString("leaderboardLatestUploadDate", damage);
+        StartApp();
+        EXPECT_FALSE(GameTime::IsServerTimeAvailable()) << damage;
+        EXPECT_EQ(ServerLead(), 0) << damage;
+        EXPECT_EQ(PrefsManager::GetLatestUploadDate(), DateTime::MinValue) << damage;
+    }
+}
+
+TEST_F(TimeTest, TheServersDayAndThePlayersDayBeginApart) {
+    StartApp();
+    TimeZone::SetLocal(TimeZone::Find("US/Pacific"));
+    const auto seconds = [](DateTime date) { return GameTime::ConvertToEpochTicksInSecond(date); };
+    engine::WallClock::Set(seconds(Utc(1, 11, 3, 30)));
+
+    EXPECT_EQ(GameTime::ServerTimeTodayMidnightTicksInSecond(), seconds(Utc(1, 11, 0)));
+    EXPECT_EQ(GameTime::ServerTimeTodayWithTimezoneOffset(), seconds(Utc(1, 10, 0)));
+    EXPECT_EQ(GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond(), seconds(Utc(1, 10, 19, 30)));
+    EXPECT_EQ(GameTime::EpochTicksInSecond(), seconds(Utc(1, 10, 19, 30)));
+    EXPECT_EQ(GameTime::TodayMidnightTicksInSecond(), seconds(Utc(1, 10, 0)));
+}
+
+TEST_F(TimeTest, PacificTimesAreShownInStandardTimeAllYear) {
+    StartApp();
+    for (const int month : {1, 7}) {
+        EXPECT_THAT(GameTime::GetFormattedStartDatePST(Utc(month, 5, 7, 30)),
+                    testing::ContainsRegex(" 4 @ 11:30.*PM PST$"));
+    }
+}
+
+TEST_F(TimeTest, TimesOutOfRangeGiveTheNearestDate) {
+    constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(GameTime::ConvertEpochSecondsToSystemDateTime(-5), GameTime::EpochStartDate);
+    EXPECT_EQ(GameTime::ConvertEpochSecondsToSystemDateTime(huge), DateTime::MaxValue);
+    EXPECT_EQ(GameTime::TimeSpanBetween(huge, -huge), core::TimeSpan::Zero);
+    EXPECT_EQ(GameTime::TimeSpanBetween(40, 100).TotalSeconds(), 60);
+    EXPECT_EQ(DateTimeUtil::ParseToTimestamp(DateTime::MaxValue), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ((ServerTimeOffset{1 << 30, 0, 0, 1}.TotalSeconds()), (std::int64_t{86400} << 30) + 1);
+}
+
+TEST_F(TimeTest, ACountdownCallsBackOnceUnlessReplacedOrForced) {
+    auto& timer = Spawn<Timer>();
+    int calls = 0;
+    timer.onCountdownFinishedDelegate = [&] { ++calls; };
+    RunFrames();
+
+    timer.StartCountdown(2);
+    RunSeconds(1);
+    timer.StartCountdown(5);
+    RunSeconds(4.9f);
+    EXPECT_EQ(calls, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(calls, 1);
+
+    timer.StartCountdown(1);
+    timer.ForceFinishCountdown();
+    RunSeconds(2);
+    EXPECT_EQ(calls, 1);
+    timer.StartCountdown(0);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+}  // namespace app
