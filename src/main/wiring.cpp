@@ -1,5 +1,6 @@
 #include "main/wiring.h"
 
+#include "app/module.h"
 #include "core/module.h"
 #include "sdk/module.h"
 
@@ -8,11 +9,13 @@ namespace wrigglehall {
 void RegisterClasses() {
     core::RegisterClasses();
     sdk::RegisterClasses();
+    app::RegisterClasses();
 }
 
 void AddStartupHooks() {
     core::AddStartupHooks();
     sdk::AddStartupHooks();
+    app::AddStartupHooks();
 }
 
 }  // namespace wrigglehall

@@ -8,8 +8,8 @@
 #include "app/net/ov_server_request.h"
 #include "app/scripted_server.h"
 #include "app/storage/paths.h"
-#include "app/time/server_time.h"
 #include "app/threading/dispatcher.h"
+#include "app/time/server_time.h"
 #include "engine/app/application.h"
 #include "engine/app/project.h"
 #include "game/match/match_events.h"
@@ -128,8 +128,15 @@ TEST_F(RequestsTest, EachRequestFailsOnceWithoutAContextOrABackEndOrAConnection)
 TEST_F(RequestsTest, EachRequestFailsOnceOnGarbageAndTheClientIsFreeAgain) {
     test::ScriptedServer server;
     StartBareContext();
-    const std::string garbage[] = {"", "<html>", "[1]", "null", "\xff\xfe{", R"({"status":"ok","result":{"time)",
-                                   R"({"error":5})", R"({"status":5,"result":"x"})", std::string(5000, '[')};
+    const std::string garbage[] = {"",
+                                   "<html>",
+                                   "[1]",
+                                   "null",
+                                   "\xff\xfe{",
+                                   R"({"status":"ok","result":{"time)",
+                                   R"({"error":5})",
+                                   R"({"status":5,"result":"x"})",
+                                   std::string(5000, '[')};
     for (const std::string& reply : garbage) {
         server.AnswerWith(reply);
         CallWithEveryClient();

@@ -11,8 +11,9 @@ namespace {
 
 TEST(MathUtilTest, TheFastFloorIsOneLowerForNegativeWholeNumbersAndDefinedForAll) {
     constexpr float infinity = std::numeric_limits<float>::infinity();
-    const std::pair<float, int> cases[] = {{2.7f, 2}, {0, 0}, {-0.5f, -1}, {-1, -2}, {-2.5f, -3},
-                                           {infinity, std::numeric_limits<int>::max()}, {std::nanf(""), 0}};
+    const std::pair<float, int> cases[] = {{2.7f, 2},         {0, 0},      {-0.5f, -1},
+                                           {-1, -2},          {-2.5f, -3}, {infinity, std::numeric_limits<int>::max()},
+                                           {std::nanf(""), 0}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(MathUtil::FastFloorToInt(value), expected) << value;
 }
 
@@ -38,13 +39,15 @@ TEST(StringTest, ANameOfInvisibleCharactersIsBlank) {
     for (const char* name : {"", " \t", "\u200D", "\u200E\uE000", "\u3000"}) {
         EXPECT_TRUE(StringExtensions::IsNullOrWhitespaceExtension(name)) << name;
     }
-    for (const char* name : {"a", "\u200D蛇"}) EXPECT_FALSE(StringExtensions::IsNullOrWhitespaceExtension(name)) << name;
+    for (const char* name : {"a", "\u200D蛇"})
+        EXPECT_FALSE(StringExtensions::IsNullOrWhitespaceExtension(name)) << name;
 }
 
 TEST(StringTest, NumbersAreReadStrictly) {
     EXPECT_EQ(StringParser::InvariantParseFloat(" -1,000.5e1 "), -10005);
     EXPECT_EQ(StringParser::InvariantParseInt(" +12 "), 12);
-    for (const char* text : {"", "abc", "1.5,0"}) EXPECT_THROW(StringParser::InvariantParseFloat(text), core::FormatException);
+    for (const char* text : {"", "abc", "1.5,0"})
+        EXPECT_THROW(StringParser::InvariantParseFloat(text), core::FormatException);
     for (const char* text : {"1.0", "1,000", "2147483648"}) {
         EXPECT_THROW(StringParser::InvariantParseInt(text), core::FormatException);
     }
@@ -52,7 +55,8 @@ TEST(StringTest, NumbersAreReadStrictly) {
 
 TEST(CollectionTest, ValuesAreCoercedOnlyWhenAskedAndWhenTheyFit) {
     using Read = DictionaryExtensions;
-    const core::JsonMap reply{{"five", 5}, {"text", "7"}, {"half", 2.5}, {"word", "abc"}, {"yes", "TRUE"}, {"big", 1LL << 40}};
+    const core::JsonMap reply{{"five", 5},     {"text", "7"},   {"half", 2.5},
+                              {"word", "abc"}, {"yes", "TRUE"}, {"big", 1LL << 40}};
 
     EXPECT_EQ(Read::GetInt(reply, "text", false, -1), -1);
     EXPECT_EQ(Read::GetInt(reply, "text", true, -1), 7);
