@@ -21,4 +21,12 @@ public:
     static void Exception(const std::exception& exception);
 };
 
+/// The game's older debug log, which is switched off in every build.
+class DebugLog {
+public:
+    static constexpr bool ShouldLog(bool /*editorOnly*/) { return false; }
+    static void Verbose(std::string_view /*log*/, bool /*editorOnly*/ = false) {}
+    static void Error(std::string_view /*log*/, bool /*editorOnly*/ = false) {}
+};
+
 }  // namespace app

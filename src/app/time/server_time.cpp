@@ -2,9 +2,23 @@
 
 #include "app/context/log.h"
 #include "app/net/server_reply.h"
+#include "app/net/server_response_parser.h"
 #include "core/foundation/date_time.h"
 
 namespace app {
+namespace {
+
+class ServerTimeServerResponseParser : public ServerResponseParser<core::JsonMap> {
+public:
+    using ServerResponseParser::ServerResponseParser;
+
+    std::optional<core::JsonMap> GetResponse() const override {
+        const core::Json reply = core::Json::Parse(Data);
+        return reply.IsMap() ? std::optional(reply.AsMap()) : std::nullopt;
+    }
+};
+
+}  // namespace
 
 void ServerTimeInternal::RequestForServerTime() {
     if (_isRequesting) return;
@@ -19,7 +33,7 @@ void ServerTimeInternal::OnRequestCompleteHandler(const Service::ServiceRequestI
     if (info.Error) return Failed.Invoke(info.Error->Message);
     if (const auto failure = ServerError::Create(info.ResponseString)) return Failed.Invoke(failure->Message);
 
-    const core::Json reply = core::Json::Parse(info.ResponseData());
+    const auto reply = ServerTimeServerResponseParser(info.ResponseData()).GetResponse().value_or(core::JsonMap());
     if (!reply["error"].IsNull()) return Failed.Invoke(ServerRequestError(reply["error"]).Message);
     const bool isOk = reply["status"].AsText() == "ok";
     if (!isOk && reply.Contains("status")) return Failed.Invoke(std::string(UnknownErrorText));

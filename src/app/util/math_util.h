@@ -60,6 +60,12 @@ public:
     static Vec3 Multiply2d(Vec3 vector, float multiplier) { return {vector.x * multiplier, vector.y * multiplier, 0}; }
 };
 
+class Vector2Extensions {
+public:
+    static Vec2 Add(Vec2 vector2, Vec2 toAdd) { return vector2 + toAdd; }
+    static Vec2 Subtract(Vec2 vector2, Vec2 toSubtract) { return vector2 - toSubtract; }
+};
+
 class BoundsUtil {
 public:
     /// A point on a face is within.
