@@ -13,7 +13,7 @@ using core::JsonMap;
 const std::string& Batch() {
     static const std::string text = [] {
         JsonList logs;
-        for (int i = 0; i < 3600; ++i) {
+        for (int i = 0; i < 4000; ++i) {
             logs.emplace_back(JsonMap{{"name", "game_end"},
                                       {"uuid", fmt::format("{:032x}", i * 2654435761u)},
                                       {"timestamp", 1'800'000'000'000 + i},

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <istream>
 #include <iterator>
+#include <span>
 
 #include "core/json/json_authority.h"
 #include "core/json/plinth_json.h"
@@ -12,9 +13,6 @@
 namespace core {
 
 namespace {
-
-constexpr std::size_t MapCapacityHint = 16;
-constexpr std::size_t ListCapacityHint = 4;
 
 enum class Byte : std::uint8_t { Word, Space, Punctuation, NonAscii };
 
@@ -138,28 +136,44 @@ private:
     }
 
     Json ParseObject(int depth) {
-        JsonMap map = _makeMap(MapCapacityHint);
+        const std::size_t first = _pending.size();
         ++_at;
         for (Token token = NextToken(); token != Token::None; token = NextToken()) {
-            if (token == Token::CurlyClose) return map;
+            if (token == Token::CurlyClose) return TakeMap(first);
             if (token == Token::Comma) continue;
             std::string name = ParseString();
             if (NextToken() != Token::Colon) break;
             ++_at;
-            map.Set(std::move(name), ParseByToken(NextToken(), depth));
+            _pending.push_back({std::move(name), ParseByToken(NextToken(), depth)});
         }
+        _pending.resize(first);
         return {};
     }
 
     Json ParseArray(int depth) {
-        JsonList list = _makeList(ListCapacityHint);
+        const std::size_t first = _pending.size();
         ++_at;
         for (Token token = NextToken(); token != Token::None; token = NextToken()) {
-            if (token == Token::SquaredClose) return list;
+            if (token == Token::SquaredClose) return TakeList(first);
             if (token == Token::Colon) return Abandon();
-            if (token != Token::Comma) list.push_back(ParseByToken(token, depth));
+            if (token != Token::Comma) _pending.push_back({{}, ParseByToken(token, depth)});
         }
+        _pending.resize(first);
         return {};
+    }
+
+    JsonMap TakeMap(std::size_t first) {
+        JsonMap map = _makeMap(_pending.size() - first);
+        for (auto& [name, value] : std::span(_pending).subspan(first)) map.Set(std::move(name), std::move(value));
+        _pending.resize(first);
+        return map;
+    }
+
+    JsonList TakeList(std::size_t first) {
+        JsonList list = _makeList(_pending.size() - first);
+        for (JsonMember& item : std::span(_pending).subspan(first)) list.push_back(std::move(item.value));
+        _pending.resize(first);
+        return list;
     }
 
     /// The next character counts as the opening quote, whatever it is; the end of the text closes the string too.
@@ -230,6 +244,8 @@ private:
     const std::string_view _text;
     const JsonAuthority::ObjMaker& _makeMap = JsonAuthority::JsonObjMaker();
     const JsonAuthority::ArrMaker& _makeList = JsonAuthority::JsonArrMaker();
+    /// The entries of all open containers. Each is made when it closes, and so with exactly the room it needs.
+    std::vector<JsonMember> _pending;
     std::size_t _at = 0;
     bool _isAbandoned = false;
 };

@@ -18,9 +18,16 @@ public:
     static inline engine::Event<> OnFixedUpdate;
     static inline engine::Event<> OnUpdate;
     static inline engine::Event<> OnLateUpdate;
+    /// Never raised; overlays draw from engine::OnDraw.
+    static inline engine::Event<> OnDebugGUI;
 
     /// The game's keyed runner. Until the hub has set it up, requests are queued and then started in order.
     static IRoutineRunner& Routines();
+    // Older names for the runner's Run and Halt.
+    static bool EnqueueRoutine(Routine routine, const auto&... key) {
+        return Routines().Run(std::move(routine), key...);
+    }
+    static bool CancelRoutinesForContract(const RoutineKey& contract) { return Routines().Halt(contract); }
 
     /// The scene last reported as active.
     static engine::Scene* Scene();

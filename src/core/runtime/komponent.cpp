@@ -1,6 +1,7 @@
 #include "core/runtime/komponent.h"
 
 #include "core/foundation/konsole.h"
+#include "core/runtime/kinvoke.h"
 #include "engine/app/application.h"
 #include "engine/scene/templates.h"
 
@@ -16,6 +17,14 @@ void Komponent::SpawnLocal(const engine::SceneObject* original) const {
 
 void Komponent::SpawnWorld(const engine::SceneObject* original) const {
     if (original) engine::Instantiate(*original, original->Position(), original->Rotation());
+}
+
+Routine Komponent::InvokeNextFrameIf(std::function<void()> action, std::function<bool()> condition) {
+    return DelayedRoutine(std::move(action), std::move(condition));
+}
+
+Routine Komponent::DelayInvoke(std::function<void()> action, const TimeInterval& interval) {
+    return DelayedRoutine(std::move(action), interval);
 }
 
 }  // namespace core

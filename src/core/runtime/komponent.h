@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/component.h"
 
 namespace core {
+
+class TimeInterval;
 
 /// The base of the library's scene components, with a few conveniences that scene files can wire events to.
 class Komponent : public engine::Component {
@@ -22,6 +25,11 @@ public:
     void DestroySelf() { engine::Destroy(this); }
     void DestroySceneObject() { engine::Destroy(&Owner()); }
     void DestroyOther(engine::Object* other) { engine::Destroy(other); }
+
+    // Older names for DelayedRoutine. They only make the routine; KInvoke also runs it.
+    static Routine InvokeNextFrame(std::function<void()> action) { return InvokeNextFrameIf(std::move(action), {}); }
+    static Routine InvokeNextFrameIf(std::function<void()> action, std::function<bool()> condition);
+    static Routine DelayInvoke(std::function<void()> action, const TimeInterval& interval);
 
 private:
     DESCRIBE(Komponent, (engine::Component), ToggleSelf, ToggleSceneObject, DestroySelf, DestroySceneObject)
