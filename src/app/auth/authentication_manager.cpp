@@ -14,7 +14,7 @@
 #include "player/profile/local_user.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
-#include "ui/menu/classic_end_menu_ui.h"
+#include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/shell/game_manager.h"
 #include "ui/shell/ui_manager.h"
 
