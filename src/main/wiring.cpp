@@ -2,6 +2,7 @@
 
 #include "app/module.h"
 #include "core/module.h"
+#include "player/module.h"
 #include "sdk/module.h"
 
 namespace wrigglehall {
@@ -10,6 +11,7 @@ void RegisterClasses() {
     core::RegisterClasses();
     sdk::RegisterClasses();
     app::RegisterClasses();
+    player::RegisterClasses();
 }
 
 void AddStartupHooks() {

@@ -1,0 +1,128 @@
+#include "player/credits/redeem_credits_popup_manager.h"
+
+#include "analytics/log_manager.h"
+#include "app/input/back_button_service.h"
+#include "engine/base/strings.h"
+#include "engine/describe/enum_names.h"
+#include "engine/ui/alert/alert.h"
+#include "game/match/core_game_controller.h"
+#include "player/credits/redeemers.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/shell/popups/popup.h"
+
+namespace player {
+namespace {
+
+using app::GlobalObserver;
+
+std::string Localized(std::string_view key) { return ui::LocalizationManager::Instance().GetLocalizedText(key, ""); }
+
+void LogCredit(RedeemCreditType type, const CreditsInfo& credit) {
+    if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
+        log->LogRedeemCredits(type, credit.amount, credit.metaData);
+    }
+}
+
+void LogInteraction(const std::string& popupSource, const std::string& choice) {
+    if (analytics::LogManager* log = analytics::LogManager::SharedInstance) log->LogPopupInteraction(popupSource, choice, "", "");
+}
+
+}  // namespace
+
+class RedeemCreditsPopupManager::Popup : public engine::Object, public ui::IPopup {
+public:
+    explicit Popup(RedeemCreditsPopupManager& manager) : _manager(manager) {}
+
+    ui::PopupType Type() const override { return ui::PopupType::RedeemCreditsPopup; }
+    void Show() override { _manager.Show(); }
+
+private:
+    RedeemCreditsPopupManager& _manager;
+};
+
+RedeemCreditsPopupManager::RedeemCreditsPopupManager() : _popup(std::make_unique<Popup>(*this)) {}
+RedeemCreditsPopupManager::~RedeemCreditsPopupManager() = default;
+
+void RedeemCreditsPopupManager::OnEnable() {
+    GlobalObserver::AddObserver<RedeemCreditsCompleteEvent>(this, &RedeemCreditsPopupManager::OnComplete);
+}
+
+void RedeemCreditsPopupManager::OnDisable() {
+    GlobalObserver::RemoveObserver<RedeemCreditsCompleteEvent>(this, &RedeemCreditsPopupManager::OnComplete);
+}
+
+void RedeemCreditsPopupManager::OnComplete(const RedeemCreditsCompleteEvent& event) {
+    for (const CreditsInfo& credit : event.Credits) {
+        if (const auto type = engine::EnumFromName<RedeemCreditType>(credit.type)) Redeem(credit, *type);
+    }
+}
+
+void RedeemCreditsPopupManager::Redeem(const CreditsInfo& credit, RedeemCreditType type) {
+    const auto thank = [&](std::string_view messageKey, std::string popupSource) {
+        LogCredit(type, credit);
+        ShowRewardedAlertView(Localized("ThankYouText"), Localized(messageKey), std::move(popupSource));
+    };
+    switch (type) {
+        case RedeemCreditType::optOut:
+            OptOutManager::OptOutUser();
+            return thank("OptedOutText", "redeem_credits_opt_out");
+        case RedeemCreditType::score:
+            RedeemHighScoreManager::UpdateHighScore(credit.amount);
+            return thank("RedeemCreditsHighScoreUpdatedText", "redeem_credits_score");
+        case RedeemCreditType::noAds:
+            if (credit.amount > 0) thank("RedeemCreditsNoAdsText", "redeem_credits_no_ads");
+            return;
+        case RedeemCreditType::skin:
+            if (credit.amount > 0) skinCreditsInfo.push_back(credit);
+            return TryToRewardSkins();
+    }
+}
+
+void RedeemCreditsPopupManager::TryToRewardSkins() {
+    if (!skinCreditsInfo.empty() && ShouldRewardSkins()) RewardSkins();
+}
+
+bool RedeemCreditsPopupManager::ShouldRewardSkins() {
+    return game::CoreGameController::current->state() == game::gameState::onEndMenu;
+}
+
+void RedeemCreditsPopupManager::RewardSkins() {
+    for (const CreditsInfo& credit : std::exchange(skinCreditsInfo, {})) {
+        const std::string names = RedeemSkinsManager::RedeemSkin(credit.metaData);
+        if (names.empty()) {
+            skinCreditsInfo.push_back(credit);
+            continue;
+        }
+        LogCredit(RedeemCreditType::skin, credit);
+        ShowRewardedAlertView(Localized("ThankYouText"), engine::Format(Localized("RedeemCreditsNewSkinText"), names), "redeem_credits_skin");
+    }
+}
+
+void RedeemCreditsPopupManager::ShowRewardedAlertView(std::string title, std::string message, std::string popupSource) {
+    LogInteraction(popupSource, "show");
+    _alerts.push_back({std::move(title), std::move(message), std::move(popupSource)});
+    QueueFirstAlert();
+}
+
+// The popup queue holds one popup of each type, so asking again while one waits there is harmless.
+void RedeemCreditsPopupManager::QueueFirstAlert() {
+    if (!_alerts.empty() && !_isShowing) GlobalObserver::NotifyObservers(ui::OnShowPopupEvent(_popup.get(), true));
+}
+
+void RedeemCreditsPopupManager::Show() {
+    if (_alerts.empty()) return GlobalObserver::NotifyObservers(ui::OnPopupDismissedEvent(_popup.get(), true));
+    _isShowing = true;
+    app::BackButtonService::TryToSetPaused(true);
+    engine::Alert::Show({.title = _alerts.front().title, .message = _alerts.front().message, .onDismiss = [self = Ref(this)] { if (self) self->OnClose(); }});
+}
+
+void RedeemCreditsPopupManager::OnClose() {
+    app::BackButtonService::TryToSetPaused(false);
+    LogInteraction(_alerts.front().popupSource, "confirm");
+    _alerts.pop_front();
+    _isShowing = false;
+    GlobalObserver::NotifyObservers(ui::OnPopupDismissedEvent(_popup.get(), true));
+    QueueFirstAlert();
+}
+
+}  // namespace player
