@@ -33,14 +33,17 @@ constexpr char ProfileKey[] = "user_data";
 constexpr char MetricsKey[] = "metrics_data";
 constexpr char SettingsKey[] = "game_settings";
 
-bool IsWaitingAtLogin() { return ConflictResolver::ShouldAllowCloudSaveToOverride(); }
+bool IsWaitingAtLogin() {
+    return ConflictResolver::ShouldAllowCloudSaveToOverride();
+}
 
 /// All three parts are read before any is applied, so that a bad one changes nothing.
 bool Resolve(const core::JsonMap& payload) {
     const std::unique_ptr<IConflictResolver> resolver = ConflictResolver::Create(payload[ProfileKey].AsText());
 
     const core::Json& metrics = payload[MetricsKey];
-    const bool areMetricsSound = (metrics.IsMap() || metrics.IsNull()) && GlobalGameMetricManager::Instance->CanImport(metrics.AsMap());
+    const bool areMetricsSound =
+        (metrics.IsMap() || metrics.IsNull()) && GlobalGameMetricManager::Instance->CanImport(metrics.AsMap());
 
     const core::Json& settingsText = payload[SettingsKey];
     const auto settings = GameSettingsDeserializer::DecryptAndDeserialize(settingsText.AsText());
@@ -53,7 +56,9 @@ bool Resolve(const core::JsonMap& payload) {
 
 }  // namespace
 
-bool CloudSaveManager::IsEnabled() { return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::CloudSaveEnabled); }
+bool CloudSaveManager::IsEnabled() {
+    return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::CloudSaveEnabled);
+}
 
 core::JsonMap CloudSaveManager::GetUserData() {
     return {{ProfileKey, LocalUser::GetUserSaveData()},
@@ -61,7 +66,9 @@ core::JsonMap CloudSaveManager::GetUserData() {
             {SettingsKey, GlobalGameSettings::Instance->ExportSettings()}};
 }
 
-std::string CloudSaveManager::GenerateHash() { return core::Hashing::MD5(core::Json(GetUserData()).Dump()); }
+std::string CloudSaveManager::GenerateHash() {
+    return core::Hashing::MD5(core::Json(GetUserData()).Dump());
+}
 
 void CloudSaveManager::Awake() {
     _isSyncing = false;
@@ -84,7 +91,8 @@ void CloudSaveManager::OnDisable() {
 void CloudSaveManager::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
     const app::GameConfig& tuning = SharedAppConfig::Tuning();
     if (event.currentGameState != game::gameState::onEndMenu || !tuning.SyncOnMainMenuEnabled) return;
-    if (engine::Time::UnscaledNow() - _lastSyncTime >= static_cast<float>(tuning.SyncOnMainMenuCooldown)) LoadCloudSaveData();
+    if (engine::Time::UnscaledNow() - _lastSyncTime >= static_cast<float>(tuning.SyncOnMainMenuCooldown))
+        LoadCloudSaveData();
 }
 
 void CloudSaveManager::OnApplicationFocus(bool hasFocus) {
@@ -98,7 +106,8 @@ void CloudSaveManager::OnApplicationFocus(bool hasFocus) {
 }
 
 bool CloudSaveManager::ShouldUpdateCloudSaveDataOnMultitask() const {
-    return _cachedHashString && game::CoreGameController::current->state() != game::gameState::onHalvaneProfileSwitching &&
+    return _cachedHashString &&
+           game::CoreGameController::current->state() != game::gameState::onHalvaneProfileSwitching &&
            sdk::HalvaneHelper::IsCorrectSaveFileLoaded() && *_cachedHashString != GenerateHash();
 }
 
@@ -112,7 +121,8 @@ void CloudSaveManager::LoadCloudSaveData(Completion completion) {
 
     _isSyncing = true;
     OnCloudSaveDownloadStarted.InvokeGuarded("a cloud save listener");
-    const auto onReply = [self = Ref(this), completion, profileId = LocalUser::GetHalvaneProfileId()](const core::JsonMap* reply) {
+    const auto onReply = [self = Ref(this), completion,
+                          profileId = LocalUser::GetHalvaneProfileId()](const core::JsonMap* reply) {
         if (!self) return;
         if (!reply) return self->OnDownloadFailed(completion);
         if (!app::AuthenticationManager::ShouldReLogin() && profileId == LocalUser::GetHalvaneProfileId()) {
@@ -128,7 +138,11 @@ void CloudSaveManager::LoadCloudSaveData(Completion completion) {
 
 void CloudSaveManager::RetryWhileWaiting(Completion completion) {
     if (!IsWaitingAtLogin()) return;
-    Invoke([this, completion] { if (IsWaitingAtLogin()) LoadCloudSaveData(completion); }, RetrySeconds);
+    Invoke(
+        [this, completion] {
+            if (IsWaitingAtLogin()) LoadCloudSaveData(completion);
+        },
+        RetrySeconds);
 }
 
 void CloudSaveManager::OnDownloadFailed(const Completion& completion) {
@@ -138,7 +152,8 @@ void CloudSaveManager::OnDownloadFailed(const Completion& completion) {
         if (++_failedRequestCount > MAX_CLOUD_SAVE_RETRIES) {
             SkipToMainMenu();
         } else {
-            LogWarning("[LoginFlow] Cloudsave: Data request failed or timed out. Retrying. count: {}", _failedRequestCount);
+            LogWarning("[LoginFlow] Cloudsave: Data request failed or timed out. Retrying. count: {}",
+                       _failedRequestCount);
             RetryWhileWaiting(completion);
         }
     }
@@ -150,7 +165,8 @@ Routine CloudSaveManager::OnCloudSaveDataDownloaded(core::JsonMap saveData, Comp
     const bool wasWaiting = IsWaitingAtLogin();
     if (!IsEnabled() || saveData.Contains(CloudObjectKey)) {
         bool wasApplied = false;
-        if (IsEnabled()) engine::Guarded("a cloud save", [&] { wasApplied = ApplyCloudObject(saveData[CloudObjectKey]); });
+        if (IsEnabled())
+            engine::Guarded("a cloud save", [&] { wasApplied = ApplyCloudObject(saveData[CloudObjectKey]); });
         if (wasApplied || wasWaiting) FinishDownload();
     } else if (!LocalUser::HasPlayedFirstGame()) {
         LogWarning("[LoginFlow] Cloudsave: No existing user data");

@@ -5,8 +5,8 @@
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
-#include "ui/shell/ui_manager.h"
 #include "ui/shell/popups/localized_native_popup.h"
+#include "ui/shell/ui_manager.h"
 
 namespace player {
 
@@ -44,6 +44,8 @@ std::unique_ptr<IConflictResolver> ConflictResolver::Create(std::string_view enc
     return std::make_unique<MergeResolution>(std::move(*cloud));
 }
 
-bool ConflictResolver::ShouldAllowCloudSaveToOverride() { return ui::UImanager::IsWaitingForCloudDownload(); }
+bool ConflictResolver::ShouldAllowCloudSaveToOverride() {
+    return ui::UImanager::IsWaitingForCloudDownload();
+}
 
 }  // namespace player

@@ -15,7 +15,9 @@ namespace {
 
 using app::GlobalObserver;
 
-std::string Localized(std::string_view key) { return ui::LocalizationManager::Instance().GetLocalizedText(key, ""); }
+std::string Localized(std::string_view key) {
+    return ui::LocalizationManager::Instance().GetLocalizedText(key, "");
+}
 
 void LogCredit(RedeemCreditType type, const CreditsInfo& credit) {
     if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
@@ -24,7 +26,8 @@ void LogCredit(RedeemCreditType type, const CreditsInfo& credit) {
 }
 
 void LogInteraction(const std::string& popupSource, const std::string& choice) {
-    if (analytics::LogManager* log = analytics::LogManager::SharedInstance) log->LogPopupInteraction(popupSource, choice, "", "");
+    if (analytics::LogManager* log = analytics::LogManager::SharedInstance)
+        log->LogPopupInteraction(popupSource, choice, "", "");
 }
 
 }  // namespace
@@ -94,7 +97,8 @@ void RedeemCreditsPopupManager::RewardSkins() {
             continue;
         }
         LogCredit(RedeemCreditType::skin, credit);
-        ShowRewardedAlertView(Localized("ThankYouText"), engine::Format(Localized("RedeemCreditsNewSkinText"), names), "redeem_credits_skin");
+        ShowRewardedAlertView(Localized("ThankYouText"), engine::Format(Localized("RedeemCreditsNewSkinText"), names),
+                              "redeem_credits_skin");
     }
 }
 
@@ -113,7 +117,10 @@ void RedeemCreditsPopupManager::Show() {
     if (_alerts.empty()) return GlobalObserver::NotifyObservers(ui::OnPopupDismissedEvent(_popup.get(), true));
     _isShowing = true;
     app::BackButtonService::TryToSetPaused(true);
-    engine::Alert::Show({.title = _alerts.front().title, .message = _alerts.front().message, .onDismiss = [self = Ref(this)] { if (self) self->OnClose(); }});
+    engine::Alert::Show(
+        {.title = _alerts.front().title, .message = _alerts.front().message, .onDismiss = [self = Ref(this)] {
+             if (self) self->OnClose();
+         }});
 }
 
 void RedeemCreditsPopupManager::OnClose() {

@@ -18,7 +18,8 @@ using app::GameTime;
 
 app::IFeature* DailyLoginTrackingFeature::Init(app::IContext*) {
     Tracker = LocalUser::ConsecutiveDailyLoginTracker();
-    _serverTimeListener = app::GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(this, [this](const auto&) { RefreshData(); });
+    _serverTimeListener = app::GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(
+        this, [this](const auto&) { RefreshData(); });
     LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { RefreshData(); });
     return this;
 }
@@ -82,7 +83,9 @@ void DailyLoginTrackingFeature::SaveTracker() const {
 void DailyLoginTrackingFeature::ReportEngagement() const {
     analytics::LogManager* log = analytics::LogManager::SharedInstance;
     if (!log) return;
-    const auto report = [&](const std::string& name) { log->LogAppsflyerEvent(name, sdk::Custom(name, engine::ToJson(Tracker))); };
+    const auto report = [&](const std::string& name) {
+        log->LogAppsflyerEvent(name, sdk::Custom(name, engine::ToJson(Tracker)));
+    };
     report("Game_engagement_day");
     if (Tracker.LoginCount == 7) report("D7_regular");
     if (Tracker.LoginCount == 3) report("D3_regular");

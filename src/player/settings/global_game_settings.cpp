@@ -22,7 +22,9 @@ void GlobalGameSettings::ReloadSettings() {
     AnnounceUpdate();
 }
 
-std::string GlobalGameSettings::ExportSettings() { return GameSettingsSerializer::SerializeAndEncrypt(Editable()); }
+std::string GlobalGameSettings::ExportSettings() {
+    return GameSettingsSerializer::SerializeAndEncrypt(Editable());
+}
 
 void GlobalGameSettings::MergeSettings(const IGameSettings& other) {
     Editable().Accept(MergeGameSettingsVisitor(other));
@@ -40,14 +42,18 @@ void GlobalGameSettings::Store(GameSettingsEntry<T> IGameSettings::*entry, T val
     _settings->Save();
 }
 
-void GlobalGameSettings::SetControlsPosition(player::ControlsPosition position) { Store(&IGameSettings::_joystickPosition, position); }
+void GlobalGameSettings::SetControlsPosition(player::ControlsPosition position) {
+    Store(&IGameSettings::_joystickPosition, position);
+}
 
 void GlobalGameSettings::SetMovementControlType(player::MovementControlType type) {
     Editable().HasChangedMovementControlType = true;
     Store(&IGameSettings::_controlType, type);
 }
 
-void GlobalGameSettings::SetPreferredLanguageCodeIndex(int index) { Store(&IGameSettings::_languageCodeIndex, index); }
+void GlobalGameSettings::SetPreferredLanguageCodeIndex(int index) {
+    Store(&IGameSettings::_languageCodeIndex, index);
+}
 
 void GlobalGameSettings::SetHasPreferredLanguage(bool hasPreferredLanguage) {
     Editable().HasPreferredLanguage = hasPreferredLanguage;
@@ -69,9 +75,15 @@ void GlobalGameSettings::SetIsSfxEnabled(bool isEnabled) {
     if (ui::SoundManager* sound = ui::SoundManager::Current) sound->SetSFX(isEnabled);
 }
 
-void GlobalGameSettings::SetIsNotificationsEnabled(bool isEnabled) { Store(&IGameSettings::_notificationsEnabled, isEnabled); }
-void GlobalGameSettings::SetIsSnakeNamesVisible(bool isVisible) { Store(&IGameSettings::_isSnakeNamesVisible, isVisible); }
-void GlobalGameSettings::SetPlayerToggle(PlayerToggleSettings toggles) { Store(&IGameSettings::_playerToggle, std::move(toggles)); }
+void GlobalGameSettings::SetIsNotificationsEnabled(bool isEnabled) {
+    Store(&IGameSettings::_notificationsEnabled, isEnabled);
+}
+void GlobalGameSettings::SetIsSnakeNamesVisible(bool isVisible) {
+    Store(&IGameSettings::_isSnakeNamesVisible, isVisible);
+}
+void GlobalGameSettings::SetPlayerToggle(PlayerToggleSettings toggles) {
+    Store(&IGameSettings::_playerToggle, std::move(toggles));
+}
 
 const IGameSettings& GlobalGameSettings::Current() const {
     static const PerProfileGameSettings defaults;

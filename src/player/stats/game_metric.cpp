@@ -168,11 +168,13 @@ void GameMetric::OverrideWithImportedDictionary(const core::Json& entry) {
 }
 
 void GameMetric::MergeMin(const MetricValue& other) {
-    ForEachNumber([&](const char*, auto number) { MetricValue_.*number = std::min(MetricValue_.*number, other.*number); });
+    ForEachNumber(
+        [&](const char*, auto number) { MetricValue_.*number = std::min(MetricValue_.*number, other.*number); });
 }
 
 void GameMetric::MergeMax(const MetricValue& other) {
-    ForEachNumber([&](const char*, auto number) { MetricValue_.*number = std::max(MetricValue_.*number, other.*number); });
+    ForEachNumber(
+        [&](const char*, auto number) { MetricValue_.*number = std::max(MetricValue_.*number, other.*number); });
 }
 
 std::int64_t GameMetric::LastResetTimestamp() const {

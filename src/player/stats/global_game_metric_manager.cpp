@@ -19,7 +19,9 @@ bool ProgressesEventTasks(game::GameType gameType) {
     return events && events->ShouldProgressEventTasksWithGameType(gameType);
 }
 
-game::GameType CurrentGameType() { return game::CoreGameController::current->GameType(); }
+game::GameType CurrentGameType() {
+    return game::CoreGameController::current->GameType();
+}
 
 const core::Json& EntryOf(const core::JsonMap& dictionary, const GameMetric& metric) {
     return dictionary[engine::EnumName(metric.MetricType_)];
@@ -41,24 +43,33 @@ void GlobalGameMetricManager::OnApplicationPause(bool isPaused) {
 
 GameMetric& GlobalGameMetricManager::Metric(MetricType type) {
     const auto found = std::ranges::find(GameMetricList, type, &GameMetric::MetricType_);
-    if (found == GameMetricList.end()) throw std::out_of_range("no statistic is configured for " + engine::EnumName(type));
+    if (found == GameMetricList.end())
+        throw std::out_of_range("no statistic is configured for " + engine::EnumName(type));
     return *found;
 }
 
-void GlobalGameMetricManager::IncrementMetric(MetricType type, bool increaseTotalValue, bool increaseCurrentStep, bool increaseCurrentEvent) {
+void GlobalGameMetricManager::IncrementMetric(MetricType type, bool increaseTotalValue, bool increaseCurrentStep,
+                                              bool increaseCurrentEvent) {
     IncreaseMetricValue(type, 1, increaseTotalValue, increaseCurrentStep, increaseCurrentEvent);
 }
 
-void GlobalGameMetricManager::IncreaseMetricValue(MetricType type, int valueIncrease, bool increaseTotalValue, bool increaseCurrentStep, bool increaseCurrentEvent) {
+void GlobalGameMetricManager::IncreaseMetricValue(MetricType type, int valueIncrease, bool increaseTotalValue,
+                                                  bool increaseCurrentStep, bool increaseCurrentEvent) {
     Metric(type).IncreaseMetricValue(valueIncrease);
     if (increaseTotalValue) IncreaseMetricTotalValue(type, valueIncrease);
     if (increaseCurrentStep) IncreaseCurrentStepMetricTotalValue(type, valueIncrease);
     if (increaseCurrentEvent) IncreaseCurrentEventMetricTotalValue(type, valueIncrease);
 }
 
-void GlobalGameMetricManager::IncreaseMetricTotalValue(MetricType type, int valueIncrease) { Metric(type).IncreateMetricTotalValue(valueIncrease); }
-void GlobalGameMetricManager::IncreaseCurrentStepMetricTotalValue(MetricType type, int valueIncrease) { Metric(type).IncreaseCurrentStepMetricTotalValue(valueIncrease); }
-void GlobalGameMetricManager::IncreaseCurrentEventMetricTotalValue(MetricType type, int valueIncrease) { Metric(type).IncreaseCurrentEventMetricTotalValue(valueIncrease); }
+void GlobalGameMetricManager::IncreaseMetricTotalValue(MetricType type, int valueIncrease) {
+    Metric(type).IncreateMetricTotalValue(valueIncrease);
+}
+void GlobalGameMetricManager::IncreaseCurrentStepMetricTotalValue(MetricType type, int valueIncrease) {
+    Metric(type).IncreaseCurrentStepMetricTotalValue(valueIncrease);
+}
+void GlobalGameMetricManager::IncreaseCurrentEventMetricTotalValue(MetricType type, int valueIncrease) {
+    Metric(type).IncreaseCurrentEventMetricTotalValue(valueIncrease);
+}
 
 void GlobalGameMetricManager::ResetLiveEventCurrentStepMetrics() {
     for (const MetricType type : LiveEventMetrics) ResetCurrentStepTotalMetric(type);
@@ -121,7 +132,8 @@ void GlobalGameMetricManager::FinalizeEventMetrics() {
 
 core::JsonMap GlobalGameMetricManager::ExportGlobalGameMetrics() const {
     core::JsonMap all;
-    for (const GameMetric& metric : GameMetricList) all.Set(engine::EnumName(metric.MetricType_), metric.ExportToDictionary());
+    for (const GameMetric& metric : GameMetricList)
+        all.Set(engine::EnumName(metric.MetricType_), metric.ExportToDictionary());
     return all;
 }
 
