@@ -65,7 +65,9 @@ private:
     void OnApplicationQuit() override { WillQuitApp = true; }
 
     void OnConfigUpdated(const app::ConfigUpdatedEvent& event);
-    Routine Transition(Clip clip);
+    Routine Transition();
+    /// Leaves the source with the track and the volume that a running cross-fade was heading for.
+    void EndTransition();
 
     /// Of each half of a cross-fade, in seconds.
     float bgmFadeTime = 0.5f;
@@ -87,7 +89,10 @@ private:
     /// Seconds since the last super pellet was heard.
     float currentTime = 0;
     bool WillQuitApp = false;
-    std::vector<const engine::AudioClip*> _startedThisFrame;
+    engine::RoutineHandle _transition;
+    Clip _nextTrack;
+    int _lastSfxFrame = -1;
+    std::vector<const engine::AudioClip*> _startedThatFrame;
 
     DESCRIBE(SoundManager, (KomponentSingleton), bgmFadeTime, maxDistanceToHearSquared, superPelletSfxDelay,
              mainMenuBgm, inGameBgm, pelletEatSfx, superPelletEatSfx, playerDeathSfx, enemyDeathSfx, speedBoostSfx,

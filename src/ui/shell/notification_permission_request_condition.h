@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "app/prefs/prefs_manager.h"
 #include "engine/scene/component.h"
 
 namespace ui {
 
-/// The occasions for asking to send notifications. Each is used once on a device.
-enum class NotificationRequestPopupStep { NormalGame, LiveEventGame, DailyChallenge };
+using app::NotificationRequestPopupStep;
 
 /// Knows when the player has just had enough fun to be asked about notifications.
 class NotificationPermissionRequestCondition : public engine::Component {

@@ -29,7 +29,7 @@ public:
     /// Asks the queue for its turn. Any of the three may be empty; `dismissHandler` runs after either button.
     void Show(Callback acceptCallback, Callback cancelCallback = {}, Callback dismissHandler = {});
     void Show() override;
-    /// Tells the queue that it is over. The alert itself closes with its buttons.
+    /// Tells the queue, once, that it is over. The alert itself closes with its buttons.
     void Dismiss();
 
 private:
@@ -40,6 +40,7 @@ private:
     std::string _cancelTypeLocalizationKey;
     bool _shouldQueuePopup = false;
     engine::Alert _alert;
+    bool _isShowing = false;
 
     DESCRIBE(LocalizedNativePopup, (engine::AssetObject), _type, _titleTypeLocalizationKey, _messageTypeLocalizationKey,
              _acceptTypeLocalizationKey, _cancelTypeLocalizationKey, _shouldQueuePopup)

@@ -70,6 +70,7 @@ private:
     void SetPressed(bool isPressed);
 
     Vec2 initialScale{0};
+    /// It does not look pressed.
     bool isInNormalState = true;
     std::vector<ButtonControllerTargetData> _targetData;
 

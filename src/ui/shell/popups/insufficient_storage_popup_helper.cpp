@@ -1,0 +1,27 @@
+#include "ui/shell/popups/insufficient_storage_popup_helper.h"
+
+#include "engine/ui/alert/alert.h"
+#include "game/match/core_game_controller.h"
+#include "ui/localization/localization_manager.h"
+
+namespace ui {
+
+void InsufficientStoragePopupHelper::ShowInsufficientStoragePopup(std::int64_t downloadSize, std::int64_t freeSpace) {
+    if (downloadSize != KeepSize) DownloadSize = downloadSize;
+    if (freeSpace != KeepSize) FreeSpace = freeSpace;
+    if (HasShownInsufficientStoragePopup || !ShouldShowInsufficientStoragePopup) return;
+    const game::CoreGameController* controller = game::CoreGameController::current;
+    if (!controller || controller->state() != game::gameState::onEndMenu) return;
+
+    HasShownInsufficientStoragePopup = true;
+    LocalizationManager& texts = LocalizationManager::Instance();
+    std::string message = texts.GetLocalizedText("FullStorageDescriptionText", "");
+    if (DownloadSize > 0) {
+        message += fmt::format("\nDownload Size: {} KB\n Available Space: {} MB", DownloadSize, FreeSpace);
+    }
+    engine::Alert::Show({.title = texts.GetLocalizedText("FullStorageTitleText", ""),
+                         .message = message,
+                         .buttons = {{texts.GetLocalizedText("OkayButtonText", ""), {}}}});
+}
+
+}  // namespace ui
