@@ -23,6 +23,9 @@ public:
     /// 96 when unknown.
     static float Dpi();
 
+    /// Keeps the display from going to sleep while the game runs.
+    static void KeepAwake();
+
     /// From the window's coordinates as its events give them, from the top left. A point on a bar lies off the screen.
     static Vec2 FromWindow(Vec2 point);
     static Vec2 ToWindow(Vec2 point);

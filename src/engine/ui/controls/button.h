@@ -10,7 +10,9 @@ public:
     WiredEvent<> onClick;
 
     void OnPointerClick(const PointerEvent&) override {
-        if (IsInteractable()) onClick.Invoke();
+        if (!IsInteractable()) return;
+        SoundClick();
+        onClick.Invoke();
     }
 
     DESCRIBE(Button, (Selectable), onClick)

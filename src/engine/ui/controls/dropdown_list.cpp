@@ -38,7 +38,9 @@ void DropdownList::Close() {
 }
 
 void DropdownList::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) Open();
+    if (!IsInteractable()) return;
+    SoundClick();
+    Open();
 }
 
 void DropdownList::OnEnable() {

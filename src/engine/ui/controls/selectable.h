@@ -26,6 +26,10 @@ class Selectable : public UiComponent,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
+    /// An audible control was clicked. The game answers with its tap sound.
+    static inline Event<> AudibleClick;
+
+    bool audible = false;
     Transition transition = Transition::ColorTint;
     Color pressedColor{0.84f, 0.84f, 0.88f};
     Color disabledColor{0.8f, 0.8f, 0.8f, 0.6f};
@@ -57,6 +61,10 @@ protected:
     void OnDisable() override;
     void LateUpdate() override;
 
+    void SoundClick() const {
+        if (audible) AudibleClick.Invoke();
+    }
+
 private:
     void Show(ControlState state);
 
@@ -67,7 +75,7 @@ private:
     ControlState _shownState = ControlState::Normal;
     Transition _shownTransition = Transition::None;
 
-    DESCRIBE(Selectable, (UiComponent), transition, pressedColor, disabledColor, pressedSprite, disabledSprite,
+    DESCRIBE(Selectable, (UiComponent), audible, transition, pressedColor, disabledColor, pressedSprite, disabledSprite,
              pressedZoom, _interactable, _targetGraphic, SetInteractable)
 };
 

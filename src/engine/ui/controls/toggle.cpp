@@ -12,7 +12,10 @@ void Toggle::SetGroup(ToggleGroup* group) {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     const bool mustStayOn = _isOn && _group && !_group->allowSwitchOff;
-    if (IsInteractable() && !mustStayOn) SetIsOn(!_isOn);
+    if (!IsInteractable() || mustStayOn) return;
+    SetIsOn(!_isOn);
+    // Afterwards, so that a switch for sound is heard going on and not going off.
+    SoundClick();
 }
 
 void Toggle::Awake() {

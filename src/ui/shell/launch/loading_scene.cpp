@@ -1,0 +1,71 @@
+#include "ui/shell/launch/loading_scene.h"
+
+#include "app/context/log.h"
+#include "app/time/game_time.h"
+#include "engine/base/clock.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas/canvas.h"
+
+namespace ui {
+namespace {
+
+using engine::Time;
+
+constexpr std::string_view LogTag = "Loading";
+constexpr float ReadyToActivate = 0.9f;
+
+}  // namespace
+
+Routine LoadingSceneController::LoadNextScene() {
+    const float startTime = Time::Now();
+    co_await engine::NextFrame();
+
+    Owner().KeepAcrossScenes();
+    const std::shared_ptr<engine::SceneLoad> load = engine::Scenes::Load(_nextSceneName);
+    load->allowActivation = false;
+    co_await engine::EndOfFrame();
+    while (load->progress < ReadyToActivate) {
+        app::Log::Verbose(LogTag, "Load Scene not done");
+        co_await engine::EndOfFrame();
+    }
+    load->allowActivation = true;
+    app::GameTime::SetLoadingTime(Time::Now() - startTime);
+}
+
+Routine LoadingSceneController::FadeOutSpriteRenderer(Ref<engine::SpriteRenderer> renderer, float seconds,
+                                                      std::function<void()> callback) {
+    for (float alpha = 1; alpha >= 0; alpha -= Time::DeltaTime() / seconds) {
+        renderer->color.a = alpha;
+        co_await engine::NextFrame();
+    }
+    renderer->color.a = 0;
+    if (callback) callback();
+}
+
+Routine LoadingSceneController::FadeOutCanvas(Ref<engine::CanvasGroup> group, float seconds,
+                                              std::function<void()> callback) {
+    for (float alpha = 1; alpha >= 0; alpha -= Time::DeltaTime() / seconds) {
+        group->alpha = alpha;
+        co_await engine::NextFrame();
+    }
+    if (callback) callback();
+}
+
+void LoadingSceneDestroyer::Start() {
+    if (engine::SceneObject* screen = engine::SceneObject::FindWithTag("LoadingScreen")) {
+        screen->SetActive(false);
+    } else {
+        app::Log::Verbose(LogTag, "There is no loading screen to switch off");
+    }
+}
+
+void SceneLoader::loadScene() {
+    engine::Scenes::Load(sceneName, engine::LoadSceneMode::Additive);
+}
+
+void SceneLoader::LoadScene2() {
+    engine::Scenes::Load(sceneName);
+}
+
+}  // namespace ui
