@@ -27,6 +27,10 @@ Vec2i Screen::Size() {
     return RenderSystem::_current ? RenderSystem::_current->_screenSize : usual;
 }
 
+void Screen::KeepAwake() {
+    SDL_DisableScreenSaver();
+}
+
 int Screen::RefreshRate() {
     const Window* window = RenderSystem::VisibleWindow();
     return window ? window->RefreshRate().value_or(UsualRefreshRate) : UsualRefreshRate;

@@ -1,7 +1,7 @@
 #include "engine/ui/module.h"
 
 #include "engine/scene/registry.h"
-#include "engine/ui/alert/alert_view.h"
+#include "engine/ui/alert/alert_window.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/dropdown_list.h"
 #include "engine/ui/controls/slider.h"
@@ -17,7 +17,7 @@ void RegisterUiClasses() {
     Registry::Add<RectTransform, HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     Registry::Add<Canvas, CanvasScaler, CanvasGroup, RectMask, Image, Text, HitZone>();
     Registry::Add<Button, Toggle, ToggleGroup, Slider, TextField, DropdownList>();
-    Registry::Add<ScrollView, Scrollbar, RecyclingList, ListCell, AlertView>();
+    Registry::Add<ScrollView, Scrollbar, RecyclingList, ListCell, AlertWindow>();
 }
 
 }  // namespace engine

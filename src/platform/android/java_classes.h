@@ -12,6 +12,9 @@ void RegisterSystemClasses();
 /// The maker's plug-ins: region, identity, native switches, mail, permissions and the credential store.
 void RegisterPlugins();
 
+/// The maker's plug-in for alerts, shown as the engine's own.
+void RegisterAlertViewPlugin();
+
 /// Sixteen hexadecimal digits, drawn once for this data folder.
 std::string AndroidId();
 

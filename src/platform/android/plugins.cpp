@@ -101,6 +101,7 @@ void RegisterPlugins() {
     RegisterNativeSwitches();
     RegisterCredentialStore();
     RegisterPermissions();
+    RegisterAlertViewPlugin();
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/alert/alert_view.h"
+#include "engine/ui/alert/alert_window.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/layout/layout.h"
 
@@ -21,34 +21,34 @@ void SetTitle(Button& button, const std::string& title) {
 }  // namespace
 
 void Alert::Show(Alert alert) {
-    if (!AlertView::Current) {
+    if (!AlertWindow::Current) {
         SceneObject& root = Instantiate(LoadTemplate("engine/alert"));
         root.KeepAcrossScenes();
-        AlertView::Current = root.GetComponent<AlertView>();
+        AlertWindow::Current = root.GetComponent<AlertWindow>();
     }
     if (alert.buttons.empty()) alert.buttons.push_back({"OK"});
-    AlertView::Current->Enqueue(std::move(alert));
+    AlertWindow::Current->Enqueue(std::move(alert));
 }
 
 bool Alert::IsShowing() {
-    return AlertView::Current && AlertView::Current->Owner().ActiveSelf();
+    return AlertWindow::Current && AlertWindow::Current->Owner().ActiveSelf();
 }
 
-void AlertView::Enqueue(Alert alert) {
+void AlertWindow::Enqueue(Alert alert) {
     _queue.push_back(std::move(alert));
     if (!Owner().ActiveSelf()) ShowFirst();
 }
 
-void AlertView::OnEnable() {
+void AlertWindow::OnEnable() {
     EventSystem::SetSelected(nullptr);
     InputActions::GiveKeysTo(this);
 }
 
-void AlertView::OnDisable() {
+void AlertWindow::OnDisable() {
     InputActions::GiveKeysTo(nullptr);
 }
 
-void AlertView::Update() {
+void AlertWindow::Update() {
     // The same press may have brought the alert up.
     if (Time::FrameCount() == _shownFrame) return;
     if (Input::WasPressed(Key::Escape) || Gamepads::WasPressed(PadButton::Cancel)) {
@@ -58,7 +58,7 @@ void AlertView::Update() {
     }
 }
 
-void AlertView::Answer(std::size_t button) {
+void AlertWindow::Answer(std::size_t button) {
     if (_queue.empty()) return;
     const Alert alert = std::move(_queue.front());
     _queue.pop_front();
@@ -68,7 +68,7 @@ void AlertView::Answer(std::size_t button) {
     if (!_queue.empty() && !Owner().ActiveSelf()) ShowFirst();
 }
 
-void AlertView::ShowFirst() {
+void AlertWindow::ShowFirst() {
     const Alert& alert = _queue.front();
     _title->text = alert.title;
     _title->Owner().SetActive(!alert.title.empty());

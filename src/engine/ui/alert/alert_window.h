@@ -9,9 +9,9 @@
 namespace engine {
 
 /// The root of the template "engine/alert". It shows the first alert of its queue, and is inactive without one.
-class AlertView : public Component {
+class AlertWindow : public Component {
 public:
-    static inline Ref<AlertView> Current;
+    static inline Ref<AlertWindow> Current;
 
     void Enqueue(Alert alert);
 
@@ -32,7 +32,7 @@ private:
     std::deque<Alert> _queue;
     int _shownFrame = 0;
 
-    DESCRIBE(AlertView, (Component), _title, _message, _accept, _cancel, OnAccept, OnCancel)
+    DESCRIBE(AlertWindow, (Component), _title, _message, _accept, _cancel, OnAccept, OnCancel)
 };
 
 }  // namespace engine

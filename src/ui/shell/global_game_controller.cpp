@@ -1,0 +1,111 @@
+#include "ui/shell/global_game_controller.h"
+
+#include "app/context/log.h"
+#include "engagement/rating/rate_me_controller.h"
+#include "engine/render/screen.h"
+#include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "player/credits/redeem_credits_popup_manager.h"
+#include "player/stats/global_game_metric_manager.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "ui/shell/ui_manager.h"
+#include "ui/shell/whats_new_manager.h"
+
+namespace ui {
+
+using game::CoreGameController;
+using game::gameState;
+using liveevents::AllEventSkinsUnlockedUI;
+using liveevents::LiveEventManager;
+using player::GlobalGameMetricManager;
+
+void GlobalGameController::Awake() {
+    if (current) {
+        app::Log::Verbose("GlobalGameController",
+                          "Destroying GlobalGameController clone. Only one is allowed per scene!");
+        return engine::Destroy(&Owner());
+    }
+    current = this;
+    Owner().KeepAcrossScenes();
+}
+
+void GlobalGameController::Start() {
+    if (current != this) return;
+    engine::Screen::KeepAwake();
+    if (const auto& metrics = GlobalGameMetricManager::Instance) metrics->RegisterToMetric(this);
+}
+
+void GlobalGameController::onStateChanged() {
+    const gameState state = CoreGameController::current ? CoreGameController::current->state() : gameState::unset;
+    if (state == gameState::onEndMenu) OnMainMenuEntered();
+
+    if (state == gameState::onEndMenu || state == gameState::onUnlockedSkins ||
+        state == gameState::onAllEventSkinsUnlockedUI) {
+        DisableTasksAfterPlaying();
+    }
+
+    // Any score beats no score.
+    GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance;
+    if (state == gameState::inGame && metrics && metrics->GetMetricValue(player::MetricType::Score).Best == 0) {
+        reachedHighScore = true;
+    }
+}
+
+void GlobalGameController::OnMainMenuEntered() {
+    reachedHighScore = false;
+    if (const auto& whatsNew = WhatsNewManager::Current) whatsNew->OnStateChanged();
+    if (const auto& credits = player::RedeemCreditsPopupManager::Current) credits->TryToRewardSkins();
+
+    using engagement::RateMeController;
+    if (ShouldTryToShowRateMePopup() && RateMeController::Current && RateMeController::TryToShowRateMe()) return;
+    ShowMainMenuPopups();
+}
+
+void GlobalGameController::ShowMainMenuPopups() {
+    if (const auto& board = leaderboards::EventLeaderboardManager::current) board->ClaimRewards();
+    TryToShowAllEventSkinsUnlockedPopup();
+    if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) eventPopups->TryToShowEventPopup();
+    if (const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current) outcomes->ShowPendingPopups();
+
+    NotificationRequestPopupStep step{};
+    if (notificationCondition && notificationCondition->TryShouldShowNotificationPermissionRequest(step)) {
+        OnNotificationPermissionRequestConditionSatisfied.Invoke(step);
+    }
+}
+
+void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
+    if (!event || !ShouldShowEventSkinsUnlockPopup(*event) || !event->IsActive() || !UImanager::current) return;
+
+    UImanager::current->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(event);
+    CoreGameController::current->SetState(gameState::onAllEventSkinsUnlockedUI);
+}
+
+bool GlobalGameController::ShouldTryToShowRateMePopup() {
+    return !ShouldShowAllEventSkinsUnlockedPopup() &&
+           !liveevents::LiveEventUIManager::ShouldShowEventLeaderboardProgressPopup();
+}
+
+bool GlobalGameController::ShouldShowAllEventSkinsUnlockedPopup() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    return events && events->IsEventActive() && events->AllEventSkinsUnlocked() &&
+           !AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup();
+}
+
+bool GlobalGameController::ShouldShowEventSkinsUnlockPopup(const liveevents::SnakeLiveEvent& event) {
+    return event.IsDoneLoading() && event.IsOngoing() && event.AllEventSkinsUnlocked() &&
+           !AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event.ID);
+}
+
+void GlobalGameController::DisableTasksAfterPlaying() {
+    if (const auto& challenge = skins::DailySkinChallengeManager::Current) {
+        challenge->taskEnabled = false;
+        challenge->DisableInGameTaskText();
+    }
+    if (const auto& task = liveevents::LiveEventInGameTask::Current) task->DisableInGameTaskText();
+}
+
+}  // namespace ui

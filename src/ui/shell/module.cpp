@@ -1,0 +1,38 @@
+#include "ui/module.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/registry.h"
+#include "engine/ui/canvas/canvas.h"
+#include "ui/shell/background_manager.h"
+#include "ui/shell/game_manager.h"
+#include "ui/shell/global_game_controller.h"
+#include "ui/shell/helpers/debug_hooks.h"
+#include "ui/shell/helpers/file_manager.h"
+#include "ui/shell/helpers/game_mode_button.h"
+#include "ui/shell/launch/launch_screen_controller.h"
+#include "ui/shell/launch/loading_scene.h"
+#include "ui/shell/launch/loading_visuals.h"
+#include "ui/shell/launch/ui_spawner.h"
+#include "ui/shell/links/customer_support.h"
+#include "ui/shell/links/link_controllers.h"
+#include "ui/shell/popups/alert_view.h"
+#include "ui/shell/popups/localized_native_popup.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+#include "ui/shell/popups/popups_manager.h"
+#include "ui/shell/popups/ui_rate_popup.h"
+
+namespace ui {
+
+void RegisterShellClasses() {
+    using engine::Registry;
+    Registry::Add<GameManager, BackgroundManager, GlobalGameController, NotificationPermissionRequestCondition>();
+    Registry::Add<LaunchScreenController, LaunchScreenAnimationListener, LoadingSceneController, LoadingSceneDestroyer,
+                  SceneLoader, LoadingSceneTileBackground, FullscreenSprite, RotateIndefinitely, UISpawner>();
+    Registry::Add<PopupsManager, PopupTransitionAnimation, LocalizedNativePopup, AlertView, UIratepopup>();
+    Registry::Add<EmailController, HelpchatterController, MoreGamesController, PrivacyAndTermsController>();
+    Registry::Add<FileManager, OnScreenDebugger, ErrorLogExample, GameModeButton, GameModeUIController>();
+}
+
+}  // namespace ui
