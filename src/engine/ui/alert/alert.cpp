@@ -14,8 +14,11 @@ namespace {
 
 constexpr float MaxMessageHeight = 220;
 
-void SetTitle(Button& button, const std::string& title) {
-    if (Text* label = button.Owner().GetComponentInChildren<Text>()) label->text = title;
+void ShowButton(Button& button, const Alert& alert, std::size_t index) {
+    const bool exists = index < alert.buttons.size();
+    button.Owner().SetActive(exists);
+    Text* label = button.Owner().GetComponentInChildren<Text>();
+    if (exists && label) label->text = alert.buttons[index].title;
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ void AlertWindow::Update() {
     // The same press may have brought the alert up.
     if (Time::FrameCount() == _shownFrame) return;
     if (Input::WasPressed(Key::Escape) || Gamepads::WasPressed(PadButton::Cancel)) {
-        Answer(_cancel->Owner().ActiveSelf() ? 1 : 0);
+        Answer(_queue.front().buttons.size() - 1);
     } else if (Gamepads::WasPressed(PadButton::Confirm)) {
         Answer(0);
     }
@@ -74,9 +77,9 @@ void AlertWindow::ShowFirst() {
     _title->Owner().SetActive(!alert.title.empty());
     _message->text = alert.message;
     _message->Owner().SetActive(!alert.message.empty());
-    SetTitle(*_accept, alert.buttons[0].title);
-    _cancel->Owner().SetActive(alert.buttons.size() > 1);
-    if (alert.buttons.size() > 1) SetTitle(*_cancel, alert.buttons[1].title);
+    ShowButton(*_accept, alert, 0);
+    ShowButton(*_cancel, alert, 1);
+    ShowButton(*_later, alert, 2);
     _shownFrame = Time::FrameCount();
     Owner().SetActive(true);
 

@@ -16,7 +16,8 @@ struct AlertButton {
 struct Alert {
     std::string title;
     std::string message;
-    /// The main answer, and perhaps a second that declines. Without any there is an "OK". Escape picks the last.
+    /// The main answer, perhaps a second that declines and a third that puts it off. Without any there is an "OK".
+    /// Escape picks the last.
     std::vector<AlertButton> buttons;
     /// After the chosen button's callback.
     std::function<void()> onDismiss;

@@ -22,6 +22,7 @@ private:
 
     void OnAccept() { Answer(0); }
     void OnCancel() { Answer(1); }
+    void OnLater() { Answer(2); }
     void Answer(std::size_t button);
     void ShowFirst();
 
@@ -29,10 +30,11 @@ private:
     Ref<Text> _message;
     Ref<Button> _accept;
     Ref<Button> _cancel;
+    Ref<Button> _later;
     std::deque<Alert> _queue;
     int _shownFrame = 0;
 
-    DESCRIBE(AlertWindow, (Component), _title, _message, _accept, _cancel, OnAccept, OnCancel)
+    DESCRIBE(AlertWindow, (Component), _title, _message, _accept, _cancel, _later, OnAccept, OnCancel, OnLater)
 };
 
 }  // namespace engine
