@@ -4,6 +4,7 @@
 #include "core/module.h"
 #include "player/module.h"
 #include "sdk/module.h"
+#include "ui/module.h"
 
 namespace wrigglehall {
 
@@ -12,12 +13,14 @@ void RegisterClasses() {
     sdk::RegisterClasses();
     app::RegisterClasses();
     player::RegisterClasses();
+    ui::RegisterClasses();
 }
 
 void AddStartupHooks() {
     core::AddStartupHooks();
     sdk::AddStartupHooks();
     app::AddStartupHooks();
+    ui::AddStartupHooks();
 }
 
 }  // namespace wrigglehall

@@ -16,7 +16,8 @@ double FractionHelper::Parse(std::string_view text) {
     const bool hasSpace = text.find(' ') != text.npos;
 
     std::string spaced(text);
-    std::ranges::replace_if(spaced, [](char c) { return c == '/' || c == '\\'; }, ' ');
+    std::ranges::replace_if(
+        spaced, [](char c) { return c == '/' || c == '\\'; }, ' ');
     std::vector<double> numbers;
     for (const std::string_view piece : engine::Split(spaced, ' ')) {
         if (!piece.empty()) numbers.push_back(engine::ParseNumber<double>(piece).value_or(NotANumber));

@@ -7,7 +7,7 @@
 namespace engine {
 class AudioSource;
 class Image;
-}
+}  // namespace engine
 
 namespace ui {
 

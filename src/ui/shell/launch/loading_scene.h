@@ -8,7 +8,7 @@
 namespace engine {
 class CanvasGroup;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace ui {
 

@@ -37,7 +37,8 @@ void ApplyPadding(RectTransform& target, const SpecificTransform& variant) {
 void ApplyAttribute(RectTransform& target, const SpecificAttribute& attribute) {
     switch (attribute._trait) {
         case SpecificTrait::Position: return target.SetAnchoredPosition(attribute._vector);
-        case SpecificTrait::Rotation: return target.Owner().SetRotation(engine::Rotation::FromDegrees(attribute._vector.z));
+        case SpecificTrait::Rotation:
+            return target.Owner().SetRotation(engine::Rotation::FromDegrees(attribute._vector.z));
         case SpecificTrait::Scale: return target.Owner().SetLocalScale(attribute._vector);
     }
 }
