@@ -12,6 +12,7 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddFlightService(site);
         AddErrorReportService(site);
         AddGeoIpService(site);
+        AddContentService(site);
         AddCloudSaveService(site);
         AddCreditService(site);
     });

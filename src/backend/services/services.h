@@ -12,6 +12,8 @@ void AddTimeService(Site& site);
 void AddFlightService(Site& site);
 void AddErrorReportService(Site& site);
 void AddGeoIpService(Site& site);
+/// Downloadable bundles, and the address to fetch them from.
+void AddContentService(Site& site);
 void AddCloudSaveService(Site& site);
 /// What support grants a player: skins, a lost score.
 void AddCreditService(Site& site);

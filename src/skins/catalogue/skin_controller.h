@@ -8,6 +8,14 @@
 #include "skins/catalogue/skin.h"
 #include "skins/catalogue/skin_events.h"
 
+namespace app {
+struct ConfigUpdatedEvent;
+}
+
+namespace liveevents {
+struct OnFinishLoadingEventAssetsEvent;
+}
+
 namespace skins {
 
 class SkinFeature;
@@ -93,7 +101,9 @@ private:
     void Start() override { Initialize(); }
     void OnDisable() override;
 
-    void OnConfigUpdated();
+    void OnConfigUpdated(const app::ConfigUpdatedEvent&);
+    void OnEventAssetsLoaded(const liveevents::OnFinishLoadingEventAssetsEvent&) { SetupAIUsableSkins(); }
+    void OnSkinReady(const OnSkinReadyEvent&) { OnRemoteSkinsLoaded(); }
     void OnCloudSaveDownloaded();
     void OnProfileReplaced();
     void OnSkinUpdate(Skin& skin);

@@ -18,6 +18,8 @@ struct SnakeAssetLoadingResponse {
     bool Success = false;
     SnakeErrorType Type = SnakeErrorType::None;
     std::string Description;
+
+    static SnakeAssetLoadingResponse NoError() { return {true, SnakeErrorType::None, "No error"}; }
 };
 
 }  // namespace skins

@@ -30,6 +30,8 @@ public:
     int OngoingSkinQuestUCID = -1;
 
     static void SetLastChanceSkinID(int id) { LastChanceUCID = id; }
+    /// Tells the achievements.
+    static void ReportDone(const UnlockCondition& condition, bool showBanner);
 
     /// From the database, tracked or not.
     UnlockConditionPtr GetUnlockCondition(int id) const;

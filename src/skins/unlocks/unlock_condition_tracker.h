@@ -27,6 +27,8 @@ public:
     static void OnShareInrease();
     /// The streak of days, which may have fallen.
     static void OnDailyLoginUpdate(int value);
+    /// The matches of the day.
+    static void OnDailyGamesUpdate(int value);
     /// Looks whether all the colour skins are now unlocked.
     static void OnUnlockedSkin(int skinId);
 
