@@ -1,21 +1,16 @@
 #include "liveevents/content/catalog_assets.h"
 
 #include "app/context/global_context.h"
-#include "app/net/network_availability_manager.h"
-#include "app/device/ram_helper.h"
+#include "app/device/device_info.h"
 #include "engine/assets/catalog.h"
 #include "liveevents/content/cdn_url_manager.h"
+#include "liveevents/events/live_event_manager.h"
 
 namespace liveevents {
 namespace {
 
 using skins::SnakeAssetLoadingResponse;
 using enum skins::SnakeErrorType;
-
-bool IsConnected() {
-    const auto& network = app::NetworkAvailabilityManager::Current;
-    return network && network->IsConnected;
-}
 
 SnakeAssetLoadingResponse OutcomeOf(const engine::ContentOperation& operation) {
     if (!operation.Succeeded()) return {false, RuntimeAssetsError, operation.error};
@@ -35,14 +30,14 @@ void CatalogAssets::Load(Completion completion) {
 Routine CatalogAssets::LoadRoutine(std::weak_ptr<CatalogAssets> source, std::string key, Completion completion) {
     // A load asked for as the game starts would otherwise come before the network monitor and the root's manager.
     co_await engine::NextFrame();
-    if (CDNURLManager::Instance && IsConnected()) co_await CDNURLManager::Instance->OverrideWebRequests();
+    if (CDNURLManager::Instance && LiveEventManager::IsConnectedToInternet()) co_await CDNURLManager::Instance->OverrideWebRequests();
 
     const auto size = engine::Catalog::GetDownloadSize(key);
     const engine::ConditionWait sizeIsKnown = size->Finished();
     co_await sizeIsKnown;
 
     SnakeAssetLoadingResponse response = OutcomeOf(*size);
-    if (response.Success && size->downloadSize > 0 && !IsConnected()) {
+    if (response.Success && size->downloadSize > 0 && !LiveEventManager::IsConnectedToInternet()) {
         response = {false, NetworkAvailabilityError, "Network not available"};
     }
     if (response.Success && !source.expired()) {

@@ -27,6 +27,7 @@ std::string CDNInfo::ToString() const {
 
 void CDNURLManager::Awake() {
     Instance = this;
+    Owner().KeepAcrossScenes();
     _root = DefaultPath();
 }
 

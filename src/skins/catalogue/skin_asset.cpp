@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "app/context/debug_log.h"
+#include "app/context/log.h"
 
 namespace skins {
 
@@ -22,11 +22,10 @@ SkinAssetPtr SkinAsset::From(const ScriptableSkinAsset* source) {
 }
 
 void SkinAsset::CheckContent() const {
-    using app::DebugLog;
-    DebugLog::Verbose(fmt::format("== {:04} ==================================", ID));
-    DebugLog::Verbose(fmt::format("== Head Sprite : {}", Head.Sprite ? "loaded" : "null"));
-    DebugLog::Verbose(fmt::format("== Head Scale : {}", Head.Scale));
-    DebugLog::Verbose(fmt::format("== Body count : {}", Body.size()));
+    app::Log::Verbose("Skin", fmt::format("== {:04} ==================================", ID));
+    app::Log::Verbose("Skin", fmt::format("== Head Sprite : {}", Head.Sprite ? "loaded" : "null"));
+    app::Log::Verbose("Skin", fmt::format("== Head Scale : {}", Head.Scale));
+    app::Log::Verbose("Skin", fmt::format("== Body count : {}", Body.size()));
 }
 
 }  // namespace skins

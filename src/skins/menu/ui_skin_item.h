@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
@@ -28,6 +29,7 @@ public:
     Ref<engine::Image> LockImage;
     Ref<engine::Image> EquippedImage;
     Ref<engine::SceneObject> DisabledOverlayImage;
+    Ref<engine::SceneObject> NewMark;
     Ref<ui::PlayerModel> Model;
     Ref<engine::Button> useButton;
     bool canSelectItem = true;
@@ -63,6 +65,7 @@ public:
 
     void UpdateLockImage();
     void UpdateDisabledOverlayImage();
+    void SetNewMarkState(bool state);
     void SetLockImageState(bool state);
     void SetEquipSceneObjectState(bool state);
     void SetEquipImageState(bool state);
@@ -79,9 +82,10 @@ private:
     void ShowUseButton(bool show);
 
     bool _selected = false;
+    std::optional<Vec3> _modelScale;
 
     DESCRIBE(UISkinItem, (engine::Component), NormalBackground, SelectedBackground, SelectedCorners, LockImage,
-             EquippedImage, DisabledOverlayImage, Model, useButton, canSelectItem, canShowBackground, canAnimateModel,
+             EquippedImage, DisabledOverlayImage, NewMark, Model, useButton, canSelectItem, canShowBackground, canAnimateModel,
              applyScaleOverride, OnItemSelected)
 };
 

@@ -5,6 +5,10 @@
 
 #include "engine/scene/component.h"
 
+namespace app {
+struct OnServerTimeRequestCompleteEvent;
+}
+
 namespace ui {
 class LocalizedNativePopup;
 }
@@ -37,8 +41,8 @@ private:
     static bool CanShowPopup();
     /// Also records this visit.
     bool ShouldShowPopup();
-    std::int64_t LastLoginTimeStamp() const;
-    void OnServerTime();
+    void OnServerTime(const app::OnServerTimeRequestCompleteEvent&);
+    void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
     void OnPopupDismiss();
 
     Ref<ui::LocalizedNativePopup> _alertPopup;

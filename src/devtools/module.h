@@ -1,0 +1,7 @@
+#pragma once
+
+namespace devtools {
+
+void RegisterClasses();
+
+}  // namespace devtools

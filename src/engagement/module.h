@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engagement {
+
+void RegisterClasses();
+
+}  // namespace engagement

@@ -1,0 +1,18 @@
+#include "engagement/notifications/notification_controller.h"
+
+#include "player/settings/global_game_settings.h"
+
+namespace engagement {
+
+using player::GlobalGameSettings;
+
+bool NotificationController::IsEnabled() const {
+    return GlobalGameSettings::Current && GlobalGameSettings::Current->IsNotificationsEnabled();
+}
+
+void NotificationController::SetIsEnabled(bool isEnabled) {
+    GlobalGameSettings::Current->SetIsNotificationsEnabled(isEnabled);
+    NotificationSettingUpdated.Invoke(isEnabled);
+}
+
+}  // namespace engagement

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace leaderboards {
+
+void RegisterClasses();
+
+}  // namespace leaderboards

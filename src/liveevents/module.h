@@ -1,0 +1,7 @@
+#pragma once
+
+namespace liveevents {
+
+void RegisterClasses();
+
+}  // namespace liveevents

@@ -1,0 +1,31 @@
+#include "skins/module.h"
+
+#include "engine/scene/registry.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_feature.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "skins/menu/ui_skin_details.h"
+#include "skins/menu/ui_skin_item_manager.h"
+#include "skins/menu/ui_skin_menu.h"
+#include "skins/packs/skin_pack_feature.h"
+#include "skins/packs/skin_pack_manager.h"
+#include "skins/quests/skin_quest_system.h"
+#include "skins/rewards/skin_reward_manager.h"
+#include "skins/unlocks/daily_games_metric_observer.h"
+#include "skins/unlocks/unlock_condition_controller.h"
+#include "skins/unlocks/unlock_condition_feature.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/scrolling/scroll_view.h"
+
+namespace skins {
+
+void RegisterClasses() {
+    engine::Registry::Add<ScriptableSkinAsset, LocalSkinPack, SkinFeature, SkinPackFeature, UnlockConditionFeature>();
+    engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver, SkinRewardManager>();
+    engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
+    engine::Registry::Add<DailySkinChallengeManager, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();
+}
+
+}  // namespace skins

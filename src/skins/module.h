@@ -1,0 +1,7 @@
+#pragma once
+
+namespace skins {
+
+void RegisterClasses();
+
+}  // namespace skins
