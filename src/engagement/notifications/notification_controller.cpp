@@ -7,11 +7,11 @@ namespace engagement {
 using player::GlobalGameSettings;
 
 bool NotificationController::IsEnabled() const {
-    return GlobalGameSettings::Current && GlobalGameSettings::Current->IsNotificationsEnabled();
+    return GlobalGameSettings::Instance && GlobalGameSettings::Instance->IsNotificationsEnabled();
 }
 
 void NotificationController::SetIsEnabled(bool isEnabled) {
-    GlobalGameSettings::Current->SetIsNotificationsEnabled(isEnabled);
+    GlobalGameSettings::Instance->SetIsNotificationsEnabled(isEnabled);
     NotificationSettingUpdated.Invoke(isEnabled);
 }
 

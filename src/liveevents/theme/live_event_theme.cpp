@@ -1,6 +1,6 @@
 #include "liveevents/theme/live_event_theme.h"
 
-#include "ui/sound/sound_manager.h"
+#include "ui/sound_manager.h"
 
 namespace liveevents {
 

@@ -8,7 +8,7 @@
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/widgets/color_helper.h"
+#include "ui/widgets/effects/color_helper.h"
 
 namespace skins {
 namespace {
@@ -17,7 +17,7 @@ using player::SkinUserInfo;
 using player::UnlockConditionUserInfo;
 
 std::string SkinText(std::string_view stem, int id) {
-    return ui::Localize(fmt::format("{}{}Text", stem, id), "");
+    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("{}{}Text", stem, id), "");
 }
 
 UnlockConditionPtr FindCondition(int id) {

@@ -187,14 +187,15 @@ void SkinController::OnSkinComplete(Skin& skin) {
 void SkinController::OnSkinUnlocked(int skinID, std::string source) {
     StartRoutine(LogUnlockSoon(skinID, std::move(source)));
     const SkinPtr skin = GetSkinFromConfig(skinID);
-    if (!skin) return;
-    if (!skin->IsEventSkin() && HasUnlockedAllBaseSkins()) analytics::LogManager::SharedInstance().LogAllBaseSkinsUnlocked();
-    if (HasUnlockedAllSkins()) analytics::LogManager::SharedInstance().LogAllSkinsUnlocked();
+    analytics::LogManager* log = analytics::LogManager::SharedInstance;
+    if (!skin || !log) return;
+    if (!skin->IsEventSkin() && HasUnlockedAllBaseSkins()) log->LogAllBaseSkinsUnlocked();
+    if (HasUnlockedAllSkins()) log->LogAllSkinsUnlocked();
 }
 
 Routine SkinController::LogUnlockSoon(int skinID, std::string source) {
     co_await engine::Seconds(UnlockLogDelay);
-    analytics::LogManager::SharedInstance().LogSkinUnlocked(skinID, GetSkinUnlockCount(), source);
+    if (const auto& log = analytics::LogManager::SharedInstance) log->LogSkinUnlocked(skinID, GetSkinUnlockCount(), source);
 }
 
 void SkinController::UnlockSkin(int skinID, std::string_view /*source*/) {

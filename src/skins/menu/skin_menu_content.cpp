@@ -30,7 +30,7 @@ std::vector<app::SkinCategoryConfig> ConfiguredCategories() {
 
 bool WasLastMatchAChallenge() {
     const auto& match = game::CoreGameController::current;
-    return match && match->gameType == game::GameType::Daily && DailySkinChallengeManager::Current;
+    return match && match->GameType() == game::GameType::Daily && DailySkinChallengeManager::Current;
 }
 
 }  // namespace

@@ -21,17 +21,17 @@ bool HasCondition(const ISkinItem& item) {
 }
 
 std::string GetLocalizedSkinName(const ISkinItem& item) {
-    return ui::Localize(fmt::format("SnakeSkinName{}Text", item.SkinID()), item.SkinName());
+    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", item.SkinID()), item.SkinName());
 }
 
 std::string GetLocalizedUnlockCondition(const ISkinItem& item) {
     const std::string key = item.IsLimitedQuestSkin() ? "LimitedQuestRequirementText"
                                                       : "UnlockCondition" + item.UnlockConditionTypeTextFormat();
-    return ui::Localize(key, item.UnlockConditionTextFormat());
+    return ui::LocalizationManager::Instance().GetLocalizedText(key, item.UnlockConditionTextFormat());
 }
 
 std::string GetLocalizedThankYouText() {
-    return ui::Localize("WrigglehallThankText", "Thank you for playing Wrigglehall!");
+    return ui::LocalizationManager::Instance().GetLocalizedText("WrigglehallThankText", "Thank you for playing Wrigglehall!");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
-#include "ui/menus/player_model.h"
+#include "ui/menus/preview/player_model.h"
 
 namespace skins {
 namespace {
@@ -88,7 +88,7 @@ void UISkinItem::ShowUseButton(bool show) {
 
 void UISkinItem::Remove() {
     Owner().SetActive(false);
-    if (onRemove) onRemove(*this);
+    onRemove.Invoke();
 }
 
 void UISkinItem::OnItemSelected(bool isTappedFromMenu) {

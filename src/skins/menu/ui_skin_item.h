@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
+#include "game/pools/object_pool.h"
 #include "skins/catalogue/skin_item.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ namespace skins {
 
 /// A cell that shows one skin as a small snake, with marks for selected, locked and equipped. The skin menu lists them,
 /// and other screens use single ones as previews. Every part but the model may be missing.
-class UISkinItem : public engine::Component {
+class UISkinItem : public engine::Component, public game::IPoolable {
 public:
     Ref<engine::Image> NormalBackground;
     Ref<engine::Image> SelectedBackground;
@@ -45,8 +45,6 @@ public:
     engine::Event<UISkinItem&, bool> SkinItemSelected;
     /// With whether the choice is to be saved.
     engine::Event<UISkinItem&, bool> SkinitemEquipped;
-    /// Set by the pool that the cell came from.
-    std::function<void(UISkinItem&)> onRemove;
 
     /// A cell that is set up as equipped announces itself as selected and as equipped. Null is ignored.
     void Setup(std::shared_ptr<const ISkinItem> item, bool isEquipped, float scaleMultiplier = 1,

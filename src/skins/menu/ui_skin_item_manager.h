@@ -6,7 +6,7 @@
 namespace skins {
 
 class UISkinItemPool : public game::ObjectPool<UISkinItem> {
-    DESCRIBE(UISkinItemPool, (game::ObjectPool<UISkinItem>))
+    DESCRIBE(UISkinItemPool, (ObjectPool))
 };
 
 /// Hands out cells, active and under the given parent. UISkinItem::Remove gives one back.

@@ -20,12 +20,12 @@
 #include "skins/menu/ui_skin_details.h"
 #include "skins/menu/ui_skin_item_manager.h"
 #include "skins/unlocks/unlock_condition_controller.h"
-#include "ui/menus/player_model.h"
+#include "ui/menus/preview/player_model.h"
 #include "ui/menus/skin_unlock_ui.h"
-#include "ui/menus/ui_skin_category_menu_item.h"
+#include "ui/menus/preview/ui_skin_category_menu_item.h"
 #include "ui/shell/ui_manager.h"
-#include "ui/sound/sound_manager.h"
-#include "ui/widgets/canvas_fade_transition.h"
+#include "ui/sound_manager.h"
+#include "ui/widgets/animation/canvas_fade_transition.h"
 
 namespace skins {
 namespace {
@@ -37,10 +37,6 @@ using player::CloudSaveManager;
 using player::LocalUser;
 
 constexpr int AllSkins = SkinMenuContent::CATEGORY_ALL;
-
-void PlayTapSound() {
-    if (ui::SoundManager::Current) ui::SoundManager::Current->PlayButtonTapSfx();
-}
 
 void GoToNextScreen() {
     game::CoreGameController::current->SetState(game::gameState::onEndMenu);
@@ -99,14 +95,14 @@ bool UISkinMenu::NeedsRebuild() const {
     const SkinController& catalogue = *SkinController::Current;
     const auto shows = [](const UISkinItem* cell, const SkinPtr& skin) { return cell->Item == skin; };
     return !_selectedCategoryItem || _selectedCategoryItem->CategoryID != AllSkins || catalogue.NewSkinsLoaded ||
-           (CloudSaveManager::Current && CloudSaveManager::Current->NeedsUIUpdate) ||
+           (CloudSaveManager::Instance && CloudSaveManager::Instance->NeedsUIUpdate) ||
            !LocalUser::NewlyUnlockedSkins().empty() || catalogue.GetSkinUnlockCount() != _shownUnlockCount ||
            !std::ranges::equal(_skinItems, SkinMenuContent::GetSortedSkins(AllSkins), shows);
 }
 
 Routine UISkinMenu::Rebuild() {
     ShowLoadingUI(true);
-    if (CloudSaveManager::Current) CloudSaveManager::Current->NeedsUIUpdate = false;
+    if (CloudSaveManager::Instance) CloudSaveManager::Instance->NeedsUIUpdate = false;
     SetupCategories();
     co_await ReloadSkinItems(AllSkins);
     OnEnabledCompleted();
@@ -151,7 +147,7 @@ void UISkinMenu::OnCategoryItemSelected(Tab& tab) {
     if (&tab == _selectedCategoryItem) return;
     if (_selectedCategoryItem) {
         _selectedCategoryItem->ResetUI();
-        PlayTapSound();
+        ui::PlayButtonTap();
     }
     _selectedCategoryItem = &tab;
     tab.ShowSelectedBackground(true);
@@ -229,7 +225,7 @@ void UISkinMenu::ScrollToItem(const UISkinItem& cell) {
 
 void UISkinMenu::OnItemSelected(UISkinItem& item, bool isTappedFromMenu) {
     if (&item == _selectedItem) return;
-    if (isTappedFromMenu) PlayTapSound();
+    if (isTappedFromMenu) ui::PlayButtonTap();
     if (_selectedItem) _selectedItem->Reset();
     _selectedItem = &item;
     UnlockConditionController::Current->ProgressionTeaseManager.TappedSkinOnSkinMenu(item.Item->SkinID());
@@ -252,18 +248,18 @@ void UISkinMenu::OnItemEquipped(UISkinItem& item, bool save) {
 }
 
 void UISkinMenu::OnUpdatePressed() {
-    PlayTapSound();
+    ui::PlayButtonTap();
     SkinController::Current->ClearNewlyUnlockedSkins();
     if (_selectedItem && _selectedItem != _equippedItem) {
         _selectedItem->OnItemEquipped(true);
-        analytics::LogManager::SharedInstance().LogSkinChange(_selectedItem->Item->SkinID());
+        if (const auto& log = analytics::LogManager::SharedInstance) log->LogSkinChange(_selectedItem->Item->SkinID());
     }
     HideSkinMenu();
 }
 
 void UISkinMenu::OnBackButtonPressed() {
     if (!isBackButtonAllowed) return;
-    PlayTapSound();
+    ui::PlayButtonTap();
     SkinController::Current->ClearNewlyUnlockedSkins();
     HideSkinMenu();
 }
@@ -290,7 +286,7 @@ void UISkinMenu::ShowCategoryLoadingUI(bool show) {
 
 void UISkinMenu::ShowSkinMenu() {
     if (!RamHelper::IsLowEndDevice()) _fadeTransition->ShowScreen({});
-    analytics::LogManager::SharedInstance().LogShowScreen("Skin Menu");
+    if (const auto& log = analytics::LogManager::SharedInstance) log->LogShowScreen("Skin Menu");
 }
 
 void UISkinMenu::HideSkinMenu() {

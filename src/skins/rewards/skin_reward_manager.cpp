@@ -11,7 +11,7 @@
 #include "skins/catalogue/skin_helper.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/menus/end_menu_ui.h"
-#include "ui/widgets/localized_native_popup.h"
+#include "ui/shell/popups/localized_native_popup.h"
 
 namespace skins {
 namespace {
@@ -70,12 +70,12 @@ bool SkinRewardManager::ShouldShowPopup() {
 void SkinRewardManager::ShowPopup() {
     Current->_freeSkinID = DrawFreeSkin();
     if (Current->_freeSkinID < 0) return;
-    const auto give = app::WhileAlive(Current.Get(), &SkinRewardManager::OnPopupDismiss);
-    Current->_alertPopup->Show(give, give, give);
+    Current->_alertPopup->Show({}, {}, app::WhileAlive(Current.Get(), &SkinRewardManager::OnPopupDismiss));
 }
 
 void SkinRewardManager::OnPopupDismiss() {
     const int skinID = std::exchange(_freeSkinID, -1);
+    _alertPopup->Dismiss();
     if (skinID < 0) return;
     SkinController::Current->UnlockSkin(skinID, "Skin Reward");
     player::LocalUser::Update([=] { player::LocalUser::AddNewlyUnlockedSkin(skinID); });

@@ -5,7 +5,7 @@
 #include "skins/quests/skin_quest_system.h"
 #include "skins/unlocks/unlock_condition_feature.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
-#include "ui/widgets/fraction_helper.h"
+#include "ui/shell/helpers/small_helpers.h"
 
 namespace skins {
 namespace {
