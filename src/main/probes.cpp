@@ -1,6 +1,7 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
+#include "skins/catalogue/skin_controller.h"
 #include "sdk/identity/halvane_sdk_center.h"
 
 namespace wrigglehall {
@@ -29,7 +30,8 @@ Value Pellets() {
     return 0;
 }
 Value Skin() {
-    return 0;
+    const auto& catalogue = skins::SkinController::Current;
+    return catalogue ? Value(catalogue->EquippedSkinID) : Value(Unset);
 }
 Value Profile() {
     const auto& center = sdk::HalvaneSdkCenter::Current;

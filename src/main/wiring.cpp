@@ -3,8 +3,13 @@
 #include "app/module.h"
 #include "core/module.h"
 #include "player/module.h"
+#include "devtools/module.h"
+#include "engagement/module.h"
+#include "leaderboards/module.h"
+#include "liveevents/module.h"
 #include "sdk/module.h"
 #include "ui/module.h"
+#include "skins/module.h"
 
 namespace wrigglehall {
 
@@ -14,6 +19,11 @@ void RegisterClasses() {
     app::RegisterClasses();
     player::RegisterClasses();
     ui::RegisterClasses();
+    skins::RegisterClasses();
+    liveevents::RegisterClasses();
+    leaderboards::RegisterClasses();
+    engagement::RegisterClasses();
+    devtools::RegisterClasses();
 }
 
 void AddStartupHooks() {

@@ -27,7 +27,6 @@ std::string CDNInfo::ToString() const {
 
 void CDNURLManager::Awake() {
     Instance = this;
-    Owner().KeepAcrossScenes();
     _root = DefaultPath();
 }
 

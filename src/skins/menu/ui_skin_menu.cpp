@@ -4,6 +4,7 @@
 #include "app/auth/authentication_manager.h"
 #include "app/device/device_info.h"
 #include "engine/base/clock.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -93,16 +94,17 @@ void UISkinMenu::ReloadContent() {
 
 bool UISkinMenu::NeedsRebuild() const {
     const SkinController& catalogue = *SkinController::Current;
+    const auto* cloud = engine::Scenes::FindComponent<CloudSaveManager>();
     const auto shows = [](const UISkinItem* cell, const SkinPtr& skin) { return cell->Item == skin; };
     return !_selectedCategoryItem || _selectedCategoryItem->CategoryID != AllSkins || catalogue.NewSkinsLoaded ||
-           (CloudSaveManager::Instance && CloudSaveManager::Instance->NeedsUIUpdate) ||
+           (cloud && cloud->NeedsUIUpdate) ||
            !LocalUser::NewlyUnlockedSkins().empty() || catalogue.GetSkinUnlockCount() != _shownUnlockCount ||
            !std::ranges::equal(_skinItems, SkinMenuContent::GetSortedSkins(AllSkins), shows);
 }
 
 Routine UISkinMenu::Rebuild() {
     ShowLoadingUI(true);
-    if (CloudSaveManager::Instance) CloudSaveManager::Instance->NeedsUIUpdate = false;
+    if (auto* cloud = engine::Scenes::FindComponent<CloudSaveManager>()) cloud->NeedsUIUpdate = false;
     SetupCategories();
     co_await ReloadSkinItems(AllSkins);
     OnEnabledCompleted();

@@ -81,7 +81,6 @@ void SkinRewardManager::OnPopupDismiss() {
     player::LocalUser::Update([=] { player::LocalUser::AddNewlyUnlockedSkin(skinID); });
     // The gift may be the last colour that was missing.
     UnlockConditionTracker::OnUnlockedSkin(skinID);
-    if (const auto& menu = ui::ClassicEndMenuUI::Current) menu->UpdateUnlockedSkinIndicator();
     if (const auto& menu = ui::CenterBannerEndMenuUI::Current) menu->UpdateUnlockedSkinIndicator();
 }
 
