@@ -1,7 +1,7 @@
 #include "devtools/module.h"
 
-#include "engine/scene/registry.h"
 #include "devtools/cheats/new_cheat_manager.h"
+#include "engine/scene/registry.h"
 
 namespace devtools {
 

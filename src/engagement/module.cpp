@@ -1,7 +1,7 @@
 #include "engagement/module.h"
 
-#include "engine/scene/registry.h"
 #include "engagement/notifications/notification_controller.h"
+#include "engine/scene/registry.h"
 
 namespace engagement {
 

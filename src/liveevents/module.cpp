@@ -1,7 +1,7 @@
 #include "liveevents/module.h"
 
-#include "engine/scene/registry.h"
 #include "app/net/service.h"
+#include "engine/scene/registry.h"
 #include "engine/ui/graphics/image.h"
 #include "liveevents/content/cdn_url_manager.h"
 #include "liveevents/events/live_event_manager.h"

@@ -1,8 +1,8 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
-#include "skins/catalogue/skin_controller.h"
 #include "sdk/identity/halvane_sdk_center.h"
+#include "skins/catalogue/skin_controller.h"
 
 namespace wrigglehall {
 namespace {

@@ -1,6 +1,12 @@
 #include "skins/module.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_feature.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
@@ -14,22 +20,17 @@
 #include "skins/unlocks/daily_games_metric_observer.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_feature.h"
-#include "engine/animation/animator.h"
-#include "engine/ui/canvas/canvas.h"
-#include "engine/ui/controls/button.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
 #include "ui/shell/popups/localized_native_popup.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/graphics/text.h"
-#include "engine/ui/scrolling/scroll_view.h"
 
 namespace skins {
 
 void RegisterClasses() {
     engine::Registry::Add<ScriptableSkinAsset, LocalSkinPack, SkinFeature, SkinPackFeature, UnlockConditionFeature>();
-    engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver, SkinRewardManager>();
+    engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver,
+                          SkinRewardManager>();
     engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
     engine::Registry::Add<ui::PlayerModel, ui::PlayerModelWiggler, ui::UISkinCategoryMenuItem>();
     engine::Registry::Add<DailySkinChallengeManager, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();

@@ -37,12 +37,13 @@ void BundleFileAssets::Load(Completion completion) {
     if (!engine::IsPlainFileName(_bundleName)) {
         response = {false, skins::SnakeErrorType::RuntimeAssetsError, "The bundle's name is not a plain file name"};
     }
-    Open([source = weak_from_this(), response, completion = std::move(completion)](std::shared_ptr<AssetBundle> bundle) {
-        const auto self = source.lock();
-        if (!self) return;
-        self->_bundle = std::move(bundle);
-        if (completion) completion(response);
-    });
+    Open(
+        [source = weak_from_this(), response, completion = std::move(completion)](std::shared_ptr<AssetBundle> bundle) {
+            const auto self = source.lock();
+            if (!self) return;
+            self->_bundle = std::move(bundle);
+            if (completion) completion(response);
+        });
 }
 
 }  // namespace liveevents

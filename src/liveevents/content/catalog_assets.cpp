@@ -30,7 +30,8 @@ void CatalogAssets::Load(Completion completion) {
 Routine CatalogAssets::LoadRoutine(std::weak_ptr<CatalogAssets> source, std::string key, Completion completion) {
     // A load asked for as the game starts would otherwise come before the network monitor and the root's manager.
     co_await engine::NextFrame();
-    if (CDNURLManager::Instance && LiveEventManager::IsConnectedToInternet()) co_await CDNURLManager::Instance->OverrideWebRequests();
+    if (CDNURLManager::Instance && LiveEventManager::IsConnectedToInternet())
+        co_await CDNURLManager::Instance->OverrideWebRequests();
 
     const auto size = engine::Catalog::GetDownloadSize(key);
     const engine::ConditionWait sizeIsKnown = size->Finished();

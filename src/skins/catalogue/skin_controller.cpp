@@ -195,7 +195,8 @@ void SkinController::OnSkinUnlocked(int skinID, std::string source) {
 
 Routine SkinController::LogUnlockSoon(int skinID, std::string source) {
     co_await engine::Seconds(UnlockLogDelay);
-    if (const auto& log = analytics::LogManager::SharedInstance) log->LogSkinUnlocked(skinID, GetSkinUnlockCount(), source);
+    if (const auto& log = analytics::LogManager::SharedInstance)
+        log->LogSkinUnlocked(skinID, GetSkinUnlockCount(), source);
 }
 
 void SkinController::UnlockSkin(int skinID, std::string_view /*source*/) {

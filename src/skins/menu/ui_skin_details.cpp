@@ -21,7 +21,8 @@ bool HasCondition(const ISkinItem& item) {
 }
 
 std::string GetLocalizedSkinName(const ISkinItem& item) {
-    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", item.SkinID()), item.SkinName());
+    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", item.SkinID()),
+                                                                item.SkinName());
 }
 
 std::string GetLocalizedUnlockCondition(const ISkinItem& item) {
@@ -31,7 +32,8 @@ std::string GetLocalizedUnlockCondition(const ISkinItem& item) {
 }
 
 std::string GetLocalizedThankYouText() {
-    return ui::LocalizationManager::Instance().GetLocalizedText("WrigglehallThankText", "Thank you for playing Wrigglehall!");
+    return ui::LocalizationManager::Instance().GetLocalizedText("WrigglehallThankText",
+                                                                "Thank you for playing Wrigglehall!");
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ private:
     std::optional<Vec3> _modelScale;
 
     DESCRIBE(UISkinItem, (engine::Component), NormalBackground, SelectedBackground, SelectedCorners, LockImage,
-             EquippedImage, DisabledOverlayImage, NewMark, Model, useButton, canSelectItem, canShowBackground, canAnimateModel,
-             applyScaleOverride, OnItemSelected)
+             EquippedImage, DisabledOverlayImage, NewMark, Model, useButton, canSelectItem, canShowBackground,
+             canAnimateModel, applyScaleOverride, OnItemSelected)
 };
 
 }  // namespace skins

@@ -22,8 +22,8 @@
 #include "skins/menu/ui_skin_item_manager.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "ui/menus/preview/player_model.h"
-#include "ui/menus/skin_unlock_ui.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
+#include "ui/menus/skin_unlock_ui.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"
@@ -97,8 +97,8 @@ bool UISkinMenu::NeedsRebuild() const {
     const auto* cloud = engine::Scenes::FindComponent<CloudSaveManager>();
     const auto shows = [](const UISkinItem* cell, const SkinPtr& skin) { return cell->Item == skin; };
     return !_selectedCategoryItem || _selectedCategoryItem->CategoryID != AllSkins || catalogue.NewSkinsLoaded ||
-           (cloud && cloud->NeedsUIUpdate) ||
-           !LocalUser::NewlyUnlockedSkins().empty() || catalogue.GetSkinUnlockCount() != _shownUnlockCount ||
+           (cloud && cloud->NeedsUIUpdate) || !LocalUser::NewlyUnlockedSkins().empty() ||
+           catalogue.GetSkinUnlockCount() != _shownUnlockCount ||
            !std::ranges::equal(_skinItems, SkinMenuContent::GetSortedSkins(AllSkins), shows);
 }
 
@@ -191,7 +191,8 @@ UISkinItem& UISkinMenu::InstantiateSkinItem() {
 }
 
 UISkinItem* UISkinMenu::CellOf(int skinID) const {
-    const auto cell = std::ranges::find(_skinItems, skinID, [](const UISkinItem* item) { return item->Item->SkinID(); });
+    const auto cell =
+        std::ranges::find(_skinItems, skinID, [](const UISkinItem* item) { return item->Item->SkinID(); });
     return cell == _skinItems.end() ? nullptr : cell->Get();
 }
 

@@ -72,7 +72,8 @@ void UnlockConditionController::UnRegister(const UnlockConditionPtr& condition) 
 }
 
 void UnlockConditionController::DropRetiredConditions() {
-    std::erase_if(RegisteredUnlockConditions, [&](const auto& known) { return GetUnlockCondition(known->ID) != known; });
+    std::erase_if(RegisteredUnlockConditions,
+                  [&](const auto& known) { return GetUnlockCondition(known->ID) != known; });
 }
 
 int UnlockConditionController::GetUnlockConditionCurrentValue(int id) const {
@@ -118,7 +119,8 @@ bool UnlockConditionController::ProcessUnlockConditionProgress(UnlockCondition& 
 }
 
 void UnlockConditionController::RemoveCompletedUnlockConditions(const std::vector<int>& ids) {
-    std::erase_if(RegisteredUnlockConditions, [&](const auto& known) { return std::ranges::count(ids, known->ID) > 0; });
+    std::erase_if(RegisteredUnlockConditions,
+                  [&](const auto& known) { return std::ranges::count(ids, known->ID) > 0; });
 }
 
 void UnlockConditionController::ForceUpdateUnlockedConditionValue(UnlockConditionPtr condition, int value) {

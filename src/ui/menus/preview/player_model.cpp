@@ -74,7 +74,8 @@ void PlayerModel::SetColor(Color color) {
 
 void PlayerModel::UpdateLayoutGroupSpacing() {
     auto* layout = Owner().GetComponent<engine::VerticalLayout>();
-    if (layout) layout->SetSpacing(engine::Clamp(layout->Transform().Size().y / HeightPerSpacing, MinSpacing, MaxSpacing));
+    if (layout)
+        layout->SetSpacing(engine::Clamp(layout->Transform().Size().y / HeightPerSpacing, MinSpacing, MaxSpacing));
 }
 
 void PlayerModel::StartWiggleAnimation() {
