@@ -2,14 +2,14 @@
 
 #include "app/module.h"
 #include "core/module.h"
-#include "player/module.h"
 #include "devtools/module.h"
 #include "engagement/module.h"
 #include "leaderboards/module.h"
 #include "liveevents/module.h"
+#include "player/module.h"
 #include "sdk/module.h"
-#include "ui/module.h"
 #include "skins/module.h"
+#include "ui/module.h"
 
 namespace wrigglehall {
 

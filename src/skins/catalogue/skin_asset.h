@@ -22,8 +22,11 @@ public:
     float tailScale = 1;
 
 private:
+    /// For art that stands inside a pack's file, and so has no file name of its own.
+    void SetName(std::string key) { AssetObject::SetName(std::move(key)); }
+
     DESCRIBE(ScriptableSkinAsset, (engine::AssetObject), ID, headSprite, headScale, bodyListSprite, bodyListScale,
-             neckSprite, neckScale, tailSprite, tailScale)
+             neckSprite, neckScale, tailSprite, tailScale, SetName)
 };
 
 struct SkinPart {

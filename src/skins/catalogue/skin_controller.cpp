@@ -12,7 +12,7 @@
 #include "skins/quests/skin_quest_system.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
-#include "ui/menus/end_menu_ui.h"
+#include "ui/menus/main_menu/center_banner_end_menu_ui.h"
 #include "ui/settings/game_reset_confirmation_controller.h"
 
 namespace skins {

@@ -23,7 +23,7 @@
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
-#include "ui/menus/skin_unlock_ui.h"
+#include "ui/menus/skin_unlock/skin_unlock_ui.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"

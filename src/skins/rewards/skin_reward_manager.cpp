@@ -10,7 +10,8 @@
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
-#include "ui/menus/end_menu_ui.h"
+#include "ui/menus/main_menu/center_banner_end_menu_ui.h"
+#include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/shell/popups/localized_native_popup.h"
 
 namespace skins {
@@ -81,6 +82,7 @@ void SkinRewardManager::OnPopupDismiss() {
     player::LocalUser::Update([=] { player::LocalUser::AddNewlyUnlockedSkin(skinID); });
     // The gift may be the last colour that was missing.
     UnlockConditionTracker::OnUnlockedSkin(skinID);
+    if (const auto& menu = ui::ClassicEndMenuUI::Current) menu->UpdateUnlockedSkinIndicator();
     if (const auto& menu = ui::CenterBannerEndMenuUI::Current) menu->UpdateUnlockedSkinIndicator();
 }
 
