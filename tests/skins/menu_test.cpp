@@ -1,0 +1,87 @@
+#include "engine/input/simulated_input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/inspection.h"
+#include "skins/menu/skin_menu_content.h"
+#include "skins_test.h"
+
+namespace skins {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class SkinMenu : public test::SkinsTest {
+protected:
+    void SetUp() override {
+        Launch();
+        LoadObjects(R"(<object template="skins/skin_menu"/>)");
+        menu = engine::SceneObject::Find("SkinMenu");
+        menu->SetActive(false);
+    }
+
+    void Open() {
+        menu->SetActive(false);
+        menu->SetActive(true);
+        RunSeconds(0.5f);
+    }
+
+    void Tap(std::string_view name) {
+        const engine::TapTarget target = engine::FindTapTarget(name);
+        ASSERT_TRUE(target.point) << target.error;
+        engine::SimulatedInput::Press(engine::Screen::ToWindow(*target.point));
+        RunFrames();
+        engine::SimulatedInput::Release();
+        RunFrames(3);
+    }
+
+    Ref<engine::SceneObject> menu;
+};
+
+TEST_F(SkinMenu, OpensOnTheNewSkinWhichCanBeUsed) {
+    UnlockConditionTracker::OnKillIncrease(4);
+    Open();
+    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Cherry", "NEW", "3/3", "4/56"}));
+    EXPECT_THAT(player::LocalUser::NewlyUnlockedSkins(), IsEmpty());
+    Tap("Use");
+    EXPECT_EQ(player::LocalUser::EquippedSkin(), Cherry);
+
+    Open();
+    EXPECT_THAT(engine::VisibleTexts(), Not(Contains("NEW")));
+    EXPECT_THAT(engine::TappableNames(), Contains("Play"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(SkinMenu, ALockedSkinShowsItsProgressAndCannotBeUsed) {
+    UnlockConditionTracker::OnKillIncrease(2);
+    Open();
+    Tap("Category4");
+    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Astro", "2/10"}));
+    EXPECT_THAT(engine::TappableNames(), Not(Contains("Use")));
+    EXPECT_THAT(engine::TappableNames(), Not(Contains("Skin4")));
+}
+
+TEST_F(SkinMenu, TheSelectedSkinIsScrolledIntoView) {
+    for (const SkinPtr& skin : SkinController::AllShowableSkins()) Catalogue().UnlockSkin(skin->ID, "test");
+    const SkinList order = SkinMenuContent::GetSortedSkins(SkinMenuContent::CATEGORY_ALL);
+    for (const std::size_t index : {std::size_t{0}, order.size() / 2, order.size() - 3, order.size() - 1}) {
+        Catalogue().EquipSkin(order[index]->ID);
+        Open();
+        EXPECT_THAT(engine::TappableNames(), Contains(fmt::format("Skin{}", order[index]->ID)));
+    }
+}
+
+TEST_F(SkinMenu, OnlyCategoriesWithSkinsHaveTabs) {
+    Open();
+    EXPECT_THAT(engine::TappableNames(), Not(Contains("Category8"))) << "the pack that was never downloaded";
+    std::erase_if(Config().Skins, [](const auto& row) { return row->CategoryID == 2; });
+    Config().OnConfigUpdated();
+    Open();
+    const auto names = engine::TappableNames();
+    EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name.starts_with("Category"); }), 7);
+    EXPECT_THAT(names, Not(Contains("Category2")));
+}
+
+}  // namespace
+}  // namespace skins
