@@ -13,6 +13,7 @@ constexpr std::pair<const char*, std::string Keys::*> KeySettings[] = {
     {PublicKeySetting, &Keys::publicKey},
     {PrivateKeySetting, &Keys::privateKey},
     {GeoIpHashSetting, &Keys::geoIpHash},
+    {AnalyticsKeySetting, &Keys::analyticsKey},
 };
 constexpr std::size_t KeyBytes = 16;
 

@@ -9,12 +9,14 @@ inline constexpr const char* UrlSetting = "backend.url";
 inline constexpr const char* PublicKeySetting = "backend.publicKey";
 inline constexpr const char* PrivateKeySetting = "backend.privateKey";
 inline constexpr const char* GeoIpHashSetting = "geoip.hash";
+inline constexpr const char* AnalyticsKeySetting = "analytics.apiKey";
 
 /// What a client must know to be served.
 struct Keys {
     std::string publicKey;
     std::string privateKey;
     std::string geoIpHash;
+    std::string analyticsKey;
 
     /// Reads the owner-only file, or draws new keys and writes it. Throws when they cannot be kept.
     static Keys LoadOrCreate(const std::filesystem::path& file);

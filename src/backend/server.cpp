@@ -15,6 +15,7 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddContentService(site);
         AddCloudSaveService(site);
         AddCreditService(site);
+        AddAnalyticsService(site);
     });
     _listener =
         std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });

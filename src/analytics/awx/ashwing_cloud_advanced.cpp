@@ -111,7 +111,8 @@ void AshwingCloud::Advanced::OverrideSchemaValue(Schema::Base key, const LogValu
     Schema::OverrideBase(engine::EnumName(key), value);
     if (!backfill) return;
     core::RunNonFatal(
-        [&] { BackFillSchemaValue(engine::EnumName(key), value.getter ? value.getter() : value.value, false); }, Current);
+        [&] { BackFillSchemaValue(engine::EnumName(key), value.getter ? value.getter() : value.value, false); },
+        Current);
 }
 
 void AshwingCloud::Advanced::DisableLocalCollection() {

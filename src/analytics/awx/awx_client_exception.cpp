@@ -10,7 +10,8 @@ AWXClientException::AWXClientException(const std::string& message)
     : core::Exception("AshwingCloud package error: " + message) {}
 
 AWXClientException::AWXClientException(const std::type_info& type, std::string_view context)
-    : AWXClientException(fmt::format("{}{}{}", core::TypeMembers::NiceName(type), context.empty() ? "" : ".", context)) {}
+    : AWXClientException(
+          fmt::format("{}{}{}", core::TypeMembers::NiceName(type), context.empty() ? "" : ".", context)) {}
 
 void ReportMisuse(const std::type_info& type, std::string_view context) {
     core::Konsole::NFE(AWXClientException(type, context), AshwingCloud::Current);

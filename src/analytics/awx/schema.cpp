@@ -123,7 +123,8 @@ Log Schema::MakeEvent(const EventBuilder& builder, int nth) {
     Put(*log, Event::name, builder.EventName);
     Put(*log, Event::nth, nth);
     Put(*log, Base::session_uuid, AshwingCloud::SessionMan().Current().ID);
-    if (builder.Attributes && builder.Attributes->Count() > 0) Put(*log, Extras::custom, builder.Attributes->Evaluate());
+    if (builder.Attributes && builder.Attributes->Count() > 0)
+        Put(*log, Extras::custom, builder.Attributes->Evaluate());
     if (builder.Dimensions) {
         JsonMap dimensions = builder.Dimensions->Evaluate();
         for (const auto& [key, value] : dimensions) s_Dimensions.Set(key, value);

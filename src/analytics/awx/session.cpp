@@ -69,7 +69,8 @@ TimeInterval Session::CalcDuration(DateTime now) const {
 
     TimeInterval total;
     const auto add = [&](DateTime from, DateTime to) { total += TimeInterval(to - from).AtLeast(TimeInterval::Zero); };
-    for (std::size_t i = 0; i < std::min(Starts->size(), Pauses->size()); ++i) add(Utc((*Starts)[i]), Utc((*Pauses)[i]));
+    for (std::size_t i = 0; i < std::min(Starts->size(), Pauses->size()); ++i)
+        add(Utc((*Starts)[i]), Utc((*Pauses)[i]));
     if (Pauses->size() < Starts->size()) add(LastStart(), end);
     return total.AtMost(TimeInterval::Day);
 }

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "backend/http/envelope.h"
+#include "engine/base/strings.h"
 
 namespace backend {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t Workers = 4;
 constexpr int SilenceSeconds = 2;
+
+Request Received(const httplib::Request& request, std::string body) {
+    Request received{request.method, request.path, std::move(body)};
+    for (const auto& [name, value] : request.headers) received.headers[engine::AsciiLower(name)] = value;
+    return received;
+}
 
 void Send(const Reply& reply, httplib::Response& response) {
     response.status = reply.status;
@@ -62,14 +69,14 @@ void HttpListener::AddHandlers(const std::function<Reply(const Request&)>& answe
     // The patterns are std::regex, which recurses for each character: an unbounded one could exhaust the stack.
     constexpr const char* AnyPath = "/.{0,200}";
     _server->Get(AnyPath, [answer](const httplib::Request& request, httplib::Response& response) {
-        Send(answer({"GET", request.path, ""}), response);
+        Send(answer(Received(request, "")), response);
     });
     _server->Post(AnyPath, [answer](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& reader) {
         if (request.is_multipart_form_data()) {
             Send({ErrorEnvelope({BadRequest, "The form must be URL-encoded"})}, response);
         } else if (auto body = ReadBody(reader)) {
-            Send(answer({"POST", request.path, std::move(*body)}), response);
+            Send(answer(Received(request, std::move(*body))), response);
         } else {
             Send({ErrorEnvelope({TooLarge, "The request is too large or incomplete"})}, response);
         }

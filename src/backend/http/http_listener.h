@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +16,11 @@ struct Request {
     std::string method;
     std::string path;
     std::string body;
+    /// By name in lower case.
+    std::map<std::string, std::string> headers;
+
+    /// Empty when it is missing.
+    std::string Header(const std::string& name) const { return headers.contains(name) ? headers.at(name) : ""; }
 };
 
 struct Reply {

@@ -17,5 +17,7 @@ void AddContentService(Site& site);
 void AddCloudSaveService(Site& site);
 /// What support grants a player: skins, a lost score.
 void AddCreditService(Site& site);
+/// The logs of what happens in the game, and the day on which each device was first seen.
+void AddAnalyticsService(Site& site);
 
 }  // namespace backend
