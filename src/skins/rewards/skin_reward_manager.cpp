@@ -78,8 +78,13 @@ void SkinRewardManager::OnPopupDismiss() {
     const int skinID = std::exchange(_freeSkinID, -1);
     _alertPopup->Dismiss();
     if (skinID < 0) return;
-    SkinController::Current->UnlockSkin(skinID, "Skin Reward");
-    player::LocalUser::Update([=] { player::LocalUser::AddNewlyUnlockedSkin(skinID); });
+    // A skin that shares the gift's condition comes with it: that condition is not tracked any more.
+    const SkinPtr gift = SkinController::Current->GetSkinFromConfig(skinID);
+    for (const SkinPtr& skin : SkinController::Current->GetAllLockedSkins()) {
+        if (!gift || skin->UnlockConditionID != gift->UnlockConditionID) continue;
+        SkinController::Current->UnlockSkin(skin->ID, "Skin Reward");
+        player::LocalUser::Update([&] { player::LocalUser::AddNewlyUnlockedSkin(skin->ID); });
+    }
     // The gift may be the last colour that was missing.
     UnlockConditionTracker::OnUnlockedSkin(skinID);
     if (const auto& menu = ui::ClassicEndMenuUI::Current) menu->UpdateUnlockedSkinIndicator();
