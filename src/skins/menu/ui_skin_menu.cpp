@@ -55,7 +55,7 @@ void UISkinMenu::OnEnable() {
     _newSkinIDs = LocalUser::NewlyUnlockedSkins();
     GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(this, &UISkinMenu::OnLiveEventReady);
     GlobalObserver::AddObserver<OnSkinReadyEvent>(this, &UISkinMenu::OnSkinReadyEventHandler);
-    app::AuthenticationManager::OnLoginSuccess.Add(this, &UISkinMenu::ReloadContent);
+    app::AuthenticationManager::OnLoginSuccess.Add(this, &UISkinMenu::ReloadSkinsForProfile);
     app::BackButtonService::TryToRegisterAction(this, false);
     if (const auto& events = liveevents::LiveEventManager::Current) events->UpdateLiveEvent();
     if (const auto& overlay = liveevents::BackgroundOverlay::Current) overlay->SetupOverlayConfig();
@@ -85,11 +85,18 @@ Routine UISkinMenu::BuildForTheFirstTime() {
 
 void UISkinMenu::ReloadContent() {
     if (!hasStarted) return;
-    _reloadRoutine.Stop();
+    _reloadSkinItemsRoutine.Stop();
     ShowCategoryLoadingUI(false);
     for (Tab* tab : _skinCategoryMenuItems) tab->UpdateCategoryNameLocalization();
     if (!NeedsRebuild()) return OnEnabledCompleted();
-    _reloadRoutine = StartRoutine(Rebuild());
+    _reloadSkinItemsRoutine = StartRoutine(Rebuild());
+}
+
+void UISkinMenu::ReloadSkinsForProfile() {
+    if (!hasStarted || _isLoading) return;
+    _reloadSkinItemsRoutine.Stop();
+    SetupCategories();
+    _reloadSkinItemsRoutine = StartRoutine(SwitchCategory(AllSkins));
 }
 
 bool UISkinMenu::NeedsRebuild() const {
@@ -113,7 +120,7 @@ Routine UISkinMenu::Rebuild() {
 void UISkinMenu::OnEnabledCompleted() {
     ShowLoadingUI(false);
     ShowSkinMenu();
-    _categoryView->SetNormalizedPosition(engine::AxisY, 1);
+    ScrollCategoryMenuToTop();
     RefreshSkinItems();
 }
 
@@ -139,7 +146,7 @@ void UISkinMenu::SetupCategories() {
 
 UISkinMenu::Tab& UISkinMenu::GetCategoryMenuItem(std::size_t index) {
     if (index < _skinCategoryMenuItems.size()) return *_skinCategoryMenuItems[index];
-    Tab& tab = engine::Instantiate(*_categoryMenuItemTemplate, &_categoryView->Content()->Owner());
+    Tab& tab = engine::Instantiate(*_uiSkinCategoryMenuItemTemplate, &_categoryView->Content()->Owner());
     tab.SkinCategoryItemSelected.Add(this, &UISkinMenu::OnCategoryItemSelected);
     _skinCategoryMenuItems.emplace_back(&tab);
     return tab;
@@ -153,8 +160,8 @@ void UISkinMenu::OnCategoryItemSelected(Tab& tab) {
     }
     _selectedCategoryItem = &tab;
     tab.ShowSelectedBackground(true);
-    _reloadRoutine.Stop();
-    _reloadRoutine = StartRoutine(SwitchCategory(tab.CategoryID));
+    _reloadSkinItemsRoutine.Stop();
+    _reloadSkinItemsRoutine = StartRoutine(SwitchCategory(tab.CategoryID));
 }
 
 Routine UISkinMenu::SwitchCategory(int categoryID) {
@@ -214,6 +221,10 @@ void UISkinMenu::RefreshSkinItems() {
     if (!focus) return UpdateSkinDetails();
     focus->OnItemSelected(false);
     ScrollToItem(*focus);
+}
+
+void UISkinMenu::ScrollCategoryMenuToTop() {
+    _categoryView->SetNormalizedPosition(engine::AxisY, 1);
 }
 
 void UISkinMenu::ScrollToItem(const UISkinItem& cell) {

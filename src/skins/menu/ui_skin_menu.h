@@ -43,7 +43,7 @@ private:
 
     void Awake() override;
     void OnEnable() override;
-    void Start() override { _reloadRoutine = StartRoutine(BuildForTheFirstTime()); }
+    void Start() override { _reloadSkinItemsRoutine = StartRoutine(BuildForTheFirstTime()); }
     void OnDisable() override;
 
     void OnLiveEventReady(const liveevents::OnFinishLoadingEventAssetsEvent&) { ReloadContent(); }
@@ -51,6 +51,7 @@ private:
 
     Routine BuildForTheFirstTime();
     Routine Rebuild();
+    void ReloadSkinsForProfile();
     bool NeedsRebuild() const;
     void OnEnabledCompleted();
 
@@ -63,6 +64,7 @@ private:
     UISkinItem& InstantiateSkinItem();
     UISkinItem* CellOf(int skinID) const;
     void RefreshSkinItems();
+    void ScrollCategoryMenuToTop();
     void ScrollToItem(const UISkinItem& cell);
 
     void OnItemSelected(UISkinItem& item, bool isTappedFromMenu);
@@ -79,7 +81,7 @@ private:
     Ref<engine::Canvas> _canvas;
     Ref<engine::ScrollView> _skinListView;
     Ref<engine::ScrollView> _categoryView;
-    Ref<Tab> _categoryMenuItemTemplate;
+    Ref<Tab> _uiSkinCategoryMenuItemTemplate;
     Ref<UISkinDetails> _skinDetails;
     Ref<engine::Button> _backButton;
     Ref<ui::CanvasFadeTransition> _fadeTransition;
@@ -95,12 +97,12 @@ private:
     std::vector<int> _newSkinIDs;
     /// How many were unlocked when the tabs were last counted.
     int _shownUnlockCount = 0;
-    engine::RoutineHandle _reloadRoutine;
+    engine::RoutineHandle _reloadSkinItemsRoutine;
     bool _isLoading = false;
     bool isBackButtonAllowed = true;
     bool hasStarted = false;
 
-    DESCRIBE(UISkinMenu, (engine::Component), _canvas, _skinListView, _categoryView, _categoryMenuItemTemplate,
+    DESCRIBE(UISkinMenu, (engine::Component), _canvas, _skinListView, _categoryView, _uiSkinCategoryMenuItemTemplate,
              _skinDetails, _backButton, _fadeTransition, _rightPanel, _rightPanelLoading, OnBackButtonPressed)
 };
 

@@ -76,7 +76,6 @@ void SkinRewardManager::ShowPopup() {
 
 void SkinRewardManager::OnPopupDismiss() {
     const int skinID = std::exchange(_freeSkinID, -1);
-    _alertPopup->Dismiss();
     if (skinID < 0) return;
     // A skin that shares the gift's condition comes with it: that condition is not tracked any more.
     const SkinPtr gift = SkinController::Current->GetSkinFromConfig(skinID);
