@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "skins/catalogue/skin_controller.h"
+#include "ui/localization/localization_manager.h"
 
 namespace wrigglehall {
 namespace {
@@ -38,7 +39,7 @@ Value Profile() {
     return center ? center->GetCachedProfileId().value_or(Unset) : Unset;
 }
 Value Language() {
-    return Unset;
+    return ui::LocalizationManager::Instance().LoadedLanguageCode();
 }
 Value Errors() {
     return engine::LoggedErrorCount();

@@ -38,10 +38,6 @@ bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> code
     return std::ranges::find(codes, code) != codes.end();
 }
 
-std::string Localized(std::string_view key) {
-    return ui::LocalizationManager::Instance().GetLocalizedText(key, "");
-}
-
 std::string DateAndTime(DateTime date, const std::string& culture) {
     return GameTime::FormatAbbreviatedDate(date) + " @ " + date.ToShortTimeString(culture);
 }
@@ -95,13 +91,13 @@ TimeSpan GameTime::TimeSpanBetween(std::int64_t fromTimestamp, std::int64_t toTi
 }
 
 std::string GameTime::FormatAbbreviatedDate(DateTime date) {
-    const std::string month = Localized(fmt::format("Month{}AbbreviationText", date.Month()));
+    const std::string month = ui::Localized(fmt::format("Month{}AbbreviationText", date.Month()));
     const std::string code = DateLanguageCode();
     const int day = date.Day();
 
     if (IsOneOf(code, {"tr", "de", "id", "pl", "vi", "th"})) return fmt::format("{} {}", day, month);
     if (IsOneOf(code, {"zh-s", "zh-t", "ja", "ko"})) {
-        return fmt::format("{} {} {}", month, day, Localized("DateDaySuffixText"));
+        return fmt::format("{} {} {}", month, day, ui::Localized("DateDaySuffixText"));
     }
     if (code == "fi") return fmt::format("{}. {}", day, month);
     return fmt::format("{} {}", month, day);

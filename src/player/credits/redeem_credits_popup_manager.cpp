@@ -14,10 +14,7 @@ namespace player {
 namespace {
 
 using app::GlobalObserver;
-
-std::string Localized(std::string_view key) {
-    return ui::LocalizationManager::Instance().GetLocalizedText(key, "");
-}
+using ui::Localized;
 
 void LogCredit(RedeemCreditType type, const CreditsInfo& credit) {
     if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {

@@ -3,6 +3,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "app/prefs/long_pref.h"
 #include "app/time/game_time.h"
 #include "engine/base/saturating.h"
 #include "engine/describe/enum_names.h"
@@ -15,8 +16,6 @@ namespace {
 
 using engine::Preferences;
 using engine::SaturatingAdd;
-
-constexpr std::int64_t SecondsInADay = 86'400;
 
 /// The six numbers by their names, in the order of the export.
 using Numbers = boost::describe::describe_members<MetricValue, boost::describe::mod_public>;
@@ -57,11 +56,12 @@ void GameMetric::Init() {
 void GameMetric::CheckAndResetData() {
     if (ResetType == MetricsResetTimespan::None) return;
     const std::int64_t today = app::GameTime::ServerTimeTodayWithTimezoneOffset();
-    if (const std::int64_t last = LastResetTimestamp(); last != 0) {
-        if (engine::SaturatingSubtract(today, last) < static_cast<int>(ResetType) * SecondsInADay) return;
+    if (const std::int64_t last = app::GetLongPref(TimestampPrefsKey); last != 0) {
+        if (engine::SaturatingSubtract(today, last) < static_cast<int>(ResetType) * app::GameTime::SecondsInADay)
+            return;
         ResetBest();
     }
-    SetLastResetTimestamp(today);
+    app::SetLongPref(TimestampPrefsKey, today);
 }
 
 void GameMetric::Update(int value, bool notifyListeners) {
@@ -175,17 +175,6 @@ void GameMetric::MergeMin(const MetricValue& other) {
 void GameMetric::MergeMax(const MetricValue& other) {
     ForEachNumber(
         [&](const char*, auto number) { MetricValue_.*number = std::max(MetricValue_.*number, other.*number); });
-}
-
-std::int64_t GameMetric::LastResetTimestamp() const {
-    const auto low = static_cast<std::uint32_t>(Preferences::GetInt(TimestampPrefsKey + "_lowBits"));
-    return std::int64_t{Preferences::GetInt(TimestampPrefsKey + "_highBits")} << 32 | low;
-}
-
-void GameMetric::SetLastResetTimestamp(std::int64_t timestamp) const {
-    Preferences::SetInt(TimestampPrefsKey + "_lowBits", static_cast<int>(timestamp));
-    Preferences::SetInt(TimestampPrefsKey + "_highBits", static_cast<int>(timestamp >> 32));
-    Preferences::Save();
 }
 
 void GameMetric::ReportUnknownType() const {

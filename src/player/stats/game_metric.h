@@ -76,8 +76,6 @@ public:
     void MergeOverride(const MetricValue& other) { MetricValue_ = other; }
 
 private:
-    std::int64_t LastResetTimestamp() const;
-    void SetLastResetTimestamp(std::int64_t timestamp) const;
     void ReportUnknownType() const;
     void Store() const;
 

@@ -16,7 +16,9 @@ void FontController::Start() {
     app::GlobalObserver::AddObserver<OnLocalizationTextChanged>(this, &FontController::OnTextChanged);
 }
 
-void FontController::OnDestroy() { app::GlobalObserver::RemoveObserver<OnLocalizationTextChanged>(this, &FontController::OnTextChanged); }
+void FontController::OnDestroy() {
+    app::GlobalObserver::RemoveObserver<OnLocalizationTextChanged>(this, &FontController::OnTextChanged);
+}
 
 void FontController::SetupFont() {
     // Every controller hears of every text that is shown, so the usual case must be cheap.
@@ -25,7 +27,9 @@ void FontController::SetupFont() {
     _fontLanguageCode = code;
 
     const std::vector<LanguageFont>& fonts = _localizationLanguageFonts->LanguageFonts();
-    const auto found = std::ranges::find(fonts, code, [](const LanguageFont& row) { return LanguageCodeExtensions::ToValidLanguageCode(row._languageCode); });
+    const auto found = std::ranges::find(fonts, code, [](const LanguageFont& row) {
+        return LanguageCodeExtensions::ToValidLanguageCode(row._languageCode);
+    });
     text->font = found == fonts.end() ? defaultFont : found->font;
 }
 

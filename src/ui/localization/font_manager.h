@@ -17,7 +17,9 @@ struct ScriptMaterials {
     engine::TextEffects SelectedText_Material_Shadow;
     engine::TextEffects MainMenuText_Material_Shadow;
 
-    DESCRIBE(ScriptMaterials, (), Regular_Material_Glow, NormalText_Material_Glow, SelectedText_Material_Glow, MainMenuText_Material_Glow, TrapezoidText_Material_Glow, NormalText_Material_Shadow, SelectedText_Material_Shadow, MainMenuText_Material_Shadow)
+    DESCRIBE(ScriptMaterials, (), Regular_Material_Glow, NormalText_Material_Glow, SelectedText_Material_Glow,
+             MainMenuText_Material_Glow, TrapezoidText_Material_Glow, NormalText_Material_Shadow,
+             SelectedText_Material_Shadow, MainMenuText_Material_Shadow)
 };
 
 /// Hands out text styles by the script of a system language. No shipped screen asks it.
@@ -44,12 +46,24 @@ public:
 
     Material RegularMaterialForLanguage(Language language) const { return Of(language).Regular_Material_Glow; }
     Material NormalGlowMaterialForLanguage(Language language) const { return Of(language).NormalText_Material_Glow; }
-    Material SelectedGlowMaterialForLanguage(Language language) const { return Of(language).SelectedText_Material_Glow; }
-    Material MainMenuGlowMaterialForLanguage(Language language) const { return Of(language).MainMenuText_Material_Glow; }
-    Material TrapezoidGlowMaterialForLanguage(Language language) const { return Of(language).TrapezoidText_Material_Glow; }
-    Material NormalShadowMaterialForLanguage(Language language) const { return Of(language).NormalText_Material_Shadow; }
-    Material SelectedShadowMaterialForLanguage(Language language) const { return Of(language).SelectedText_Material_Shadow; }
-    Material MainMenuShadowMaterialForLanguage(Language language) const { return Of(language).MainMenuText_Material_Shadow; }
+    Material SelectedGlowMaterialForLanguage(Language language) const {
+        return Of(language).SelectedText_Material_Glow;
+    }
+    Material MainMenuGlowMaterialForLanguage(Language language) const {
+        return Of(language).MainMenuText_Material_Glow;
+    }
+    Material TrapezoidGlowMaterialForLanguage(Language language) const {
+        return Of(language).TrapezoidText_Material_Glow;
+    }
+    Material NormalShadowMaterialForLanguage(Language language) const {
+        return Of(language).NormalText_Material_Shadow;
+    }
+    Material SelectedShadowMaterialForLanguage(Language language) const {
+        return Of(language).SelectedText_Material_Shadow;
+    }
+    Material MainMenuShadowMaterialForLanguage(Language language) const {
+        return Of(language).MainMenuText_Material_Shadow;
+    }
 
 private:
     void Awake() override { current = this; }

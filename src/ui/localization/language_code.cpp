@@ -7,8 +7,9 @@ namespace ui {
 namespace {
 
 /// In the order of LanguageCode.
-constexpr std::array<std::string_view, 25> Codes = {"en", "ar", "zh-s", "zh-t", "nl", "tl", "fi", "fr", "de", "hi", "id", "it", "ja",
-                                                    "ko", "ms", "no", "pl", "pt", "ru", "es", "sv", "th", "tr", "vi", "es-419"};
+constexpr std::array<std::string_view, 25> Codes = {"en", "ar", "zh-s", "zh-t", "nl", "tl", "fi",    "fr", "de",
+                                                    "hi", "id", "it",   "ja",   "ko", "ms", "no",    "pl", "pt",
+                                                    "ru", "es", "sv",   "th",   "tr", "vi", "es-419"};
 
 }  // namespace
 
@@ -17,6 +18,8 @@ std::string LanguageCodeExtensions::ToValidLanguageCode(LanguageCode language) {
     return index < Codes.size() ? std::string(Codes[index]) : std::to_string(static_cast<int>(language));
 }
 
-bool LanguageCodeExtensions::IsValidLanguageCode(std::string_view code) { return std::ranges::find(Codes, code) != Codes.end(); }
+bool LanguageCodeExtensions::IsValidLanguageCode(std::string_view code) {
+    return std::ranges::find(Codes, code) != Codes.end();
+}
 
 }  // namespace ui

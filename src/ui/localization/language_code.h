@@ -9,13 +9,35 @@ namespace ui {
 
 /// Every language that the game has a code for. Twelve of them have texts; the others fall back to English.
 enum class LanguageCode {
-    English, Arabic, SimplifiedChinese, TraditionalChinese, DutchNetherlands, Filipino, Finnish, French, German, Hindi,
-    Indonesian, Italian, Japanese, Korean, Malay, Norwegian, Polish, Portuguese, Russian, Spanish, Swedish, Thai, Turkish,
-    Vietnamese, SpanishLatam
+    English,
+    Arabic,
+    SimplifiedChinese,
+    TraditionalChinese,
+    DutchNetherlands,
+    Filipino,
+    Finnish,
+    French,
+    German,
+    Hindi,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Malay,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Russian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Vietnamese,
+    SpanishLatam
 };
 DESCRIBE_ENUM(LanguageCode, English, Arabic, SimplifiedChinese, TraditionalChinese, DutchNetherlands, Filipino, Finnish,
-              French, German, Hindi, Indonesian, Italian, Japanese, Korean, Malay, Norwegian, Polish, Portuguese, Russian,
-              Spanish, Swedish, Thai, Turkish, Vietnamese, SpanishLatam)
+              French, German, Hindi, Indonesian, Italian, Japanese, Korean, Malay, Norwegian, Polish, Portuguese,
+              Russian, Spanish, Swedish, Thai, Turkish, Vietnamese, SpanishLatam)
 
 class LanguageCodeExtensions {
 public:

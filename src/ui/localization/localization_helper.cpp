@@ -14,23 +14,36 @@ using player::GlobalGameSettings;
 constexpr std::array<std::string_view, player::IGameSettings::LanguageCount> PickableCodes = {
     "en", "es-419", "ko", "fr", "es", "pl", "it", "pt", "tr", "de", "ja", "zh-t"};
 
-constexpr std::pair<SystemLanguage, std::string_view> SystemCodes[] = {
-    {SystemLanguage::Arabic, "ar"}, {SystemLanguage::Dutch, "nl"}, {SystemLanguage::Finnish, "fi"},
-    {SystemLanguage::French, "fr"}, {SystemLanguage::German, "de"}, {SystemLanguage::Indonesian, "id"},
-    {SystemLanguage::Italian, "it"}, {SystemLanguage::Japanese, "ja"}, {SystemLanguage::Korean, "ko"},
-    {SystemLanguage::Norwegian, "no"}, {SystemLanguage::Polish, "pl"}, {SystemLanguage::Portuguese, "pt"},
-    {SystemLanguage::Russian, "ru"}, {SystemLanguage::Spanish, "es"}, {SystemLanguage::Swedish, "sv"},
-    {SystemLanguage::Thai, "th"}, {SystemLanguage::Turkish, "tr"}, {SystemLanguage::Vietnamese, "vi"},
-    {SystemLanguage::ChineseSimplified, "zh-s"}, {SystemLanguage::ChineseTraditional, "zh-t"}};
+constexpr std::pair<SystemLanguage, std::string_view> SystemCodes[] = {{SystemLanguage::Arabic, "ar"},
+                                                                       {SystemLanguage::Dutch, "nl"},
+                                                                       {SystemLanguage::Finnish, "fi"},
+                                                                       {SystemLanguage::French, "fr"},
+                                                                       {SystemLanguage::German, "de"},
+                                                                       {SystemLanguage::Indonesian, "id"},
+                                                                       {SystemLanguage::Italian, "it"},
+                                                                       {SystemLanguage::Japanese, "ja"},
+                                                                       {SystemLanguage::Korean, "ko"},
+                                                                       {SystemLanguage::Norwegian, "no"},
+                                                                       {SystemLanguage::Polish, "pl"},
+                                                                       {SystemLanguage::Portuguese, "pt"},
+                                                                       {SystemLanguage::Russian, "ru"},
+                                                                       {SystemLanguage::Spanish, "es"},
+                                                                       {SystemLanguage::Swedish, "sv"},
+                                                                       {SystemLanguage::Thai, "th"},
+                                                                       {SystemLanguage::Turkish, "tr"},
+                                                                       {SystemLanguage::Vietnamese, "vi"},
+                                                                       {SystemLanguage::ChineseSimplified, "zh-s"},
+                                                                       {SystemLanguage::ChineseTraditional, "zh-t"}};
 
 struct Spelling {
     std::string_view sdk, game;
 };
 
 /// Of several for one language, the first is the one to hand back.
-constexpr Spelling Spellings[] = {{"zh-Hant", "zh-t"}, {"zh-Hans", "zh-s"}, {"fr-FR", "fr"}, {"fr-CA", "fr"}, {"nb", "no"},
-                                  {"pt-PT", "pt"}, {"pt-BR", "pt"}, {"es-ES", "es"}, {"en-US", "en"}, {"en-GB", "en"},
-                                  {"en-IN", "en"}, {"en-AU", "en"}, {"fil", "tl"}};
+constexpr Spelling Spellings[] = {{"zh-Hant", "zh-t"}, {"zh-Hans", "zh-s"}, {"fr-FR", "fr"}, {"fr-CA", "fr"},
+                                  {"nb", "no"},        {"pt-PT", "pt"},     {"pt-BR", "pt"}, {"es-ES", "es"},
+                                  {"en-US", "en"},     {"en-GB", "en"},     {"en-IN", "en"}, {"en-AU", "en"},
+                                  {"fil", "tl"}};
 
 std::string AskDeviceLocale(const char* method, std::string_view fallback) {
     try {
@@ -40,7 +53,9 @@ std::string AskDeviceLocale(const char* method, std::string_view fallback) {
     }
 }
 
-std::string DeviceLanguage() { return AskDeviceLocale("getLanguage", "Error"); }
+std::string DeviceLanguage() {
+    return AskDeviceLocale("getLanguage", "Error");
+}
 
 }  // namespace
 
@@ -49,7 +64,9 @@ std::string LocalizationHelper::GetLanguageCode() {
     return engine::Trim(chosen).empty() ? DeviceLanguage() : chosen;
 }
 
-std::vector<std::string> LocalizationHelper::GetAllLanguageCodes() { return {PickableCodes.begin(), PickableCodes.end()}; }
+std::vector<std::string> LocalizationHelper::GetAllLanguageCodes() {
+    return {PickableCodes.begin(), PickableCodes.end()};
+}
 
 std::string LocalizationHelper::GetSettingsLanguageCode() {
     const int index = GlobalGameSettings::Instance ? GlobalGameSettings::Instance->PreferredLanguageCodeIndex() : 0;
@@ -68,7 +85,9 @@ bool LocalizationHelper::HasChangeLanguageSetting() {
     return GlobalGameSettings::Instance && GlobalGameSettings::Instance->HasPreferredLanguage();
 }
 
-void LocalizationHelper::SetHasChangeLanguageSetting(bool hasChosen) { GlobalGameSettings::Instance->SetHasPreferredLanguage(hasChosen); }
+void LocalizationHelper::SetHasChangeLanguageSetting(bool hasChosen) {
+    GlobalGameSettings::Instance->SetHasPreferredLanguage(hasChosen);
+}
 
 std::string LocalizationHelper::LocalizationFileName(SystemLanguage systemLanguage) {
     const std::string chosen = ChosenLanguageCode();
@@ -91,7 +110,9 @@ bool LocalizationHelper::IsLatin(std::string_view code) {
     return std::ranges::find(OtherScripts, code) == std::end(OtherScripts);
 }
 
-std::string LocalizationHelper::GetISO3Language() { return AskDeviceLocale("getISO3Language", ""); }
+std::string LocalizationHelper::GetISO3Language() {
+    return AskDeviceLocale("getISO3Language", "");
+}
 
 std::string LocalizationHelper::ChosenLanguageCode() {
     if (HasChangeLanguageSetting()) return GetSettingsLanguageCode();

@@ -23,7 +23,9 @@ public:
 
     /// The name of the current language's texts.
     static std::string LocalizationFileName(SystemLanguage systemLanguage = engine::SystemInfo::Language());
-    static std::string GetLocalizationFileName(std::string_view code) { return std::string("localization_").append(code); }
+    static std::string GetLocalizationFileName(std::string_view code) {
+        return std::string("localization_").append(code);
+    }
 
     /// From the games SDK's spelling of a language to the game's, and the settings' language back.
     static void CheckForUnknownHalvaneLanguageCode(std::string& languageCode);

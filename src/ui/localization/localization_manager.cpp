@@ -10,7 +10,8 @@ namespace ui {
 namespace {
 
 LocalizationTable BuiltIn(std::string_view code) {
-    return LocalizationObjectProvider::LoadLocalization(LocalizationHelper::GetLocalizationFileName(code)).value_or(LocalizationTable());
+    return LocalizationObjectProvider::LoadLocalization(LocalizationHelper::GetLocalizationFileName(code))
+        .value_or(LocalizationTable());
 }
 
 }  // namespace
@@ -32,7 +33,9 @@ void LocalizationManager::OnEnable() {
     player::GlobalGameSettings::OnSettingsUpdated.Add(this, [this] { ReloadLocalization(); });
 }
 
-void LocalizationManager::OnDisable() { player::GlobalGameSettings::OnSettingsUpdated.RemoveAll(this); }
+void LocalizationManager::OnDisable() {
+    player::GlobalGameSettings::OnSettingsUpdated.RemoveAll(this);
+}
 
 std::string LocalizationManager::GetLocalizedText(std::string_view localizationKey, std::string_view defaultText) {
     if (!_initialised) InitLocalization();
@@ -50,7 +53,8 @@ const std::string& LocalizationManager::LoadedLanguageCode() {
 void LocalizationManager::LoadLocalization(std::optional<std::string> languageCode) {
     if (languageCode) LocalizationHelper::CheckForUnknownHalvaneLanguageCode(*languageCode);
     const std::size_t prefixLength = LocalizationHelper::GetLocalizationFileName("").size();
-    _loadedLanguageCode = languageCode ? *languageCode : LocalizationHelper::LocalizationFileName().substr(prefixLength);
+    _loadedLanguageCode =
+        languageCode ? *languageCode : LocalizationHelper::LocalizationFileName().substr(prefixLength);
     EnglishLocalizationItems = BuiltIn("en");
     CurrentLocalizationItems = _loadedLanguageCode == "en" ? EnglishLocalizationItems : BuiltIn(_loadedLanguageCode);
 }

@@ -33,7 +33,8 @@ std::string AddEntries(pugi::xml_node parent, int depth, LocalizationTable& tabl
 std::optional<LocalizationTable> LocalizationObjectProvider::LoadLocalization(std::string_view fileName) {
     // The code may be whatever the games SDK said.
     constexpr std::string_view Prefix = "localization_";
-    if (!fileName.starts_with(Prefix) || !LanguageCodeExtensions::IsValidLanguageCode(fileName.substr(Prefix.size()))) return std::nullopt;
+    if (!fileName.starts_with(Prefix) || !LanguageCodeExtensions::IsValidLanguageCode(fileName.substr(Prefix.size())))
+        return std::nullopt;
     return LoadLocalizationFromTextAsset(engine::Resources::TryRead(fmt::format("localization/{}.xml", fileName)));
 }
 

@@ -8,11 +8,15 @@
 namespace ui {
 namespace {
 
-engine::Text& TextBeside(const engine::Component& component) { return *Ref(component.Owner().GetComponent<engine::Text>()); }
+engine::Text& TextBeside(const engine::Component& component) {
+    return *Ref(component.Owner().GetComponent<engine::Text>());
+}
 
 }  // namespace
 
-void LocalizationTextComponent::Awake() { Owner().GetOrAddComponent<FontController>(); }
+void LocalizationTextComponent::Awake() {
+    Owner().GetOrAddComponent<FontController>();
+}
 
 void LocalizationTextComponent::OnEnable() {
     if (!_isUsingManuallyAssignText) SetupLocalizedText(false);
@@ -44,7 +48,9 @@ void LocalizationTextComponent::SetupLocalizedText(bool force) {
     if (_textCasing == LocalizationTextCasing::Lower) SetText(engine::ToLower(_currentValue, language.c_str()));
 }
 
-void LocalizationWithParams::Awake() { Owner().GetOrAddComponent<FontController>(); }
+void LocalizationWithParams::Awake() {
+    Owner().GetOrAddComponent<FontController>();
+}
 
 void LocalizationWithParams::ApplyLocalizationWithParams() {
     std::string text = engine::FormatWith(Localized(_localizationKey), _params);

@@ -32,7 +32,8 @@ void RemoteLocalizationManager::FinishLoading(const skins::SnakeAssetLoadingResp
 }
 
 void RemoteLocalizationManager::SetupLocalization() {
-    AddKeysToCurrentLocalizationDictionary(LocalizationHelper::GetLocalizationFileName(LocalizationManager::Instance().LoadedLanguageCode()));
+    AddKeysToCurrentLocalizationDictionary(
+        LocalizationHelper::GetLocalizationFileName(LocalizationManager::Instance().LoadedLanguageCode()));
 }
 
 void RemoteLocalizationManager::AddKeysToCurrentLocalizationDictionary(std::string_view fileName) {
