@@ -2,7 +2,7 @@
 
 #include "engine/input/input_actions.h"
 #include "engine/scene/scene.h"
-#include "game/input/input_manager.h"
+#include "game/controls/input_manager.h"
 
 namespace app {
 
