@@ -89,6 +89,17 @@ TEST_F(ContextTest, TheShippedContextStartsEverythingAndASecondOneGoes) {
     EXPECT_EQ(GlobalContext::Get(), nullptr);
 }
 
+TEST_F(ContextTest, TheShippedServicesRunWithoutABackEnd) {
+    StartApp();
+    LoadObjects(R"(<object template="app/services"/>)");
+    RunSeconds(1);
+
+    ASSERT_NE(Features::GetFeature<DatabaseFeature>(), nullptr);
+    EXPECT_TRUE(Features::GetFeature<DatabaseFeature>()->IsEnabled());
+    EXPECT_THAT(log.Text(), HasSubstr("OnAuthenticationFailedBecauseOfNoInternet error_code: 0"));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("Exception")));
+}
+
 TEST_F(ContextTest, TheFrameRateIsChosenWhenTheMainSceneLoads) {
     StartApp();
     WriteAsset("scenes/main.xml", "<scene/>");
