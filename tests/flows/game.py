@@ -1,0 +1,95 @@
+"""Runs the real binary under its script driver, for the checks in this folder."""
+
+import json
+import subprocess
+import tempfile
+from pathlib import Path
+
+START_TIME = 1_800_000_000
+MENU = "onEndMenu"
+
+
+class Failure(Exception):
+    pass
+
+
+def require(holds, reason):
+    if not holds:
+        raise Failure(reason)
+
+
+class Game:
+    """One launch. Leaving the `with` block quits it as closing the window would, and checks its exit code."""
+
+    def __init__(self, binary, data, *options, seed=1, now=START_TIME):
+        self._log = tempfile.TemporaryFile("w+", errors="replace")
+        command = [binary, "--headless", "--script", "-", "--data-dir", data, "--seed", seed, "--now", now, *options]
+        self.process = subprocess.Popen([str(word) for word in command], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=self._log, encoding="utf-8")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, *_):
+        if kind:
+            self.process.kill()
+        code = self.close()
+        require(kind or code == 0, f"the game ended with {code}\n{self.log_tail()}")
+
+    def close(self):
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass
+        return self.process.wait()
+
+    def send(self, *commands):
+        """Does not wait for the commands to run."""
+        try:
+            self.process.stdin.write("".join(command + "\n" for command in commands))
+            self.process.stdin.flush()
+        except BrokenPipeError:
+            raise Failure(f"the game has ended\n{self.log_tail()}") from None
+
+    def run(self, *commands):
+        """Runs the commands and gives the dump after them."""
+        self.send(*commands, "dump")
+        line = self.process.stdout.readline()
+        if not line:
+            raise Failure(f"the game ended with {self.process.wait()}\n{self.log_tail()}")
+        return json.loads(line)
+
+    def wait_for(self, what, holds, seconds=30):
+        """Runs frames until `holds(dump)`."""
+        for _ in range(seconds * 10):
+            dump = self.run("frames 6")
+            if holds(dump):
+                return dump
+        raise Failure(f"no {what} after {seconds} seconds: {dump}\n{self.log_tail()}")
+
+    def click(self, name):
+        """Waits for the button, and for the screen to stop moving and guarding against double taps; then taps it."""
+        self.wait_for(f"button {name}", lambda dump: name.split("/")[-1] in dump["buttons"])
+        return self.run("frames 45", f"tap {name}")
+
+    def log(self):
+        self._log.seek(0)
+        return self._log.read()
+
+    def log_tail(self):
+        lines = self.log().splitlines()
+        errors = [line for line in lines[:-25] if line.startswith("error")]
+        return "\n".join(errors[:10] + lines[-25:])
+
+    def resident_megabytes(self):
+        pages = int(Path(f"/proc/{self.process.pid}/statm").read_text().split()[1])
+        return pages * 4096 / 2**20
+
+
+def main(check):
+    """Runs `check(folder)` in a fresh folder, and turns a Failure into a message and an exit code."""
+    try:
+        with tempfile.TemporaryDirectory(prefix="wrigglehall-") as folder:
+            check(Path(folder))
+    except Failure as failure:
+        raise SystemExit(f"FAILED: {failure}") from None

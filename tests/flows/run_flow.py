@@ -1,0 +1,68 @@
+"""Plays a .flow file: run_flow.py BINARY FLOW
+
+A flow is a script (docs/scripts.md) with a few more words:
+
+  launch [OPTION...]   quit, if running, and start the game on the flow's data folder
+  click NAME           wait for that button, then tap it
+  see TEXT             wait for a text that contains this
+  include NAME         the lines of steps/NAME.flow
+
+Every launch must end without an error in the log.
+"""
+
+import sys
+from contextlib import ExitStack
+from pathlib import Path
+
+from game import Failure, Game, main, require
+
+STEPS = Path(__file__).parent / "steps"
+
+
+def lines_of(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        word, _, rest = line.strip().partition(" ")
+        if word == "include":
+            yield from lines_of(STEPS / f"{rest}.flow")
+        elif word and not word.startswith("#"):
+            yield f"{path.name}:{number}", word, rest
+
+
+def run_line(game, word, rest):
+    if word == "click":
+        game.click(rest)
+    elif word == "see":
+        game.wait_for(f"text {rest!r}", lambda dump: any(rest in text for text in dump["texts"]))
+    else:
+        game.run(f"{word} {rest}")
+
+
+def run_steps(game, name):
+    """Lets the other checks share the flows' steps."""
+    for _, word, rest in lines_of(STEPS / f"{name}.flow"):
+        run_line(game, word, rest)
+
+
+def require_no_errors(game):
+    require(game.run()["probes"]["errors"] == 0, f"errors were logged\n{game.log_tail()}")
+
+
+def play(binary, flow, data):
+    game = None
+    with ExitStack() as running:
+        for place, word, rest in lines_of(flow):
+            try:
+                if word != "launch":
+                    run_line(game, word, rest)
+                    continue
+                if game:
+                    require_no_errors(game)
+                running.close()
+                game = running.enter_context(Game(binary, data, *rest.split()))
+            except Failure as failure:
+                raise Failure(f"{place}: {word} {rest}: {failure}") from None
+        require_no_errors(game)
+
+
+if __name__ == "__main__":
+    main(lambda folder: play(sys.argv[1], Path(sys.argv[2]), folder))
