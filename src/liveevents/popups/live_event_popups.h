@@ -39,6 +39,29 @@ private:
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };
 
+/// Tells of an event and its skins. Like the two below, it is in no scene yet.
+class LiveEventInfoPopup : public engine::Component {
+public:
+    int SelectedSkinId = 0;
+
+    void UpdatePlayButton() {}
+    void UpdateWithLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
+};
+
+/// Announces an event while several can run.
+class LiveEventStartPopup : public engine::Component {
+public:
+    void UpdatePlayButton() {}
+};
+
+/// Announces the one event that has begun or is about to.
+class NewLiveEventStartPopup : public engine::Component {
+public:
+    SnakeLiveEvent* CurrentLiveEvent = nullptr;
+
+    void UpdatePlayButton() {}
+};
+
 /// The popup for a finished ladder.
 class AllEventSkinsUnlockedUI : public engine::Component {
 public:

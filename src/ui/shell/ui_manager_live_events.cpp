@@ -1,0 +1,130 @@
+// The router's part in the screens of live events and their leaderboards.
+
+#include "analytics/events/vocabulary.h"
+#include "app/config/feature_keys.h"
+#include "app/config/shared_app_config.h"
+#include "game/match/game_state.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "player/profile/local_user.h"
+#include "ui/shell/popups/popups_manager.h"
+#include "ui/shell/screens.h"
+#include "ui/shell/ui_manager.h"
+
+namespace ui {
+namespace {
+
+using analytics::UISource;
+using liveevents::LiveEventManager;
+using liveevents::SnakeLiveEvent;
+using namespace screens;
+
+SnakeLiveEvent* ActiveEvent() {
+    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
+}
+
+void QueueStartPopup(liveevents::NewLiveEventStartPopup* popup, SnakeLiveEvent* event) {
+    if (!popup) return;
+    popup->CurrentLiveEvent = event;
+    Queue(&popup->Owner());
+}
+
+}  // namespace
+
+void UImanager::HideLiveEventScreens() {
+    Hide({liveEventTutorialUI, newLiveEventTutorialUI, ObjectOf(LiveEventInfoUI), ObjectOf(NewLiveEventInfoUI),
+          allEventSkinsUnlockedUI, ObjectOf(LiveEventStartUI), ObjectOf(NewLiveEventStartUI), eventLeaderboardUI,
+          eventLeaderboardProgressUI, eventLeaderboardCompletionUI, eventLeaderboardPlayOneGameUI,
+          eventLeaderboardDropWarningUI});
+}
+
+void UImanager::ShowLiveEventScreen(game::gameState state) {
+    using enum game::gameState;
+    const auto hasMany = LiveEventManager::MultipleEventsEnabled;
+    switch (state) {
+        case onEventTutorialPopup:
+            return Queue(hasMany() ? liveEventTutorialUI : newLiveEventTutorialUI, UISource::LiveEventTutorialPopup);
+        case onEventInfoPopup:
+            if (hasMany()) return Show(ObjectOf(LiveEventInfoUI), UISource::LiveEventInfoPopup);
+            return Show(ObjectOf(NewLiveEventInfoUI));
+        case onAllEventSkinsUnlockedUI: return Queue(allEventSkinsUnlockedUI, UISource::LiveEventAllSkinsUnlockedPopup);
+        case onEventStartPopup:
+            return Show(hasMany() ? ObjectOf(LiveEventStartUI) : ObjectOf(NewLiveEventStartUI),
+                        UISource::LiveEventStartPopup);
+        case OnLiveEventLastChancePopup: return Queue(LiveEventLastChancePopup);
+        case onLastChanceAllSkinsUnlockedPopup: return Queue(lastChanceAllSkinsUnlockedPopup);
+        case onEventLeaderboard: return Queue(eventLeaderboardUI);
+        case onEventLeaderboardCompletionPopup: return Queue(eventLeaderboardCompletionUI);
+        case onEventLeaderboardCompletionSuccessPopup: return Queue(eventLeaderboardCompletionSuccessUI);
+        case onEventLeaderboardProgressPopup: return ShowLEProgressPopup();
+        case onEventLeaderboardPlayOneGamePopup: return Queue(eventLeaderboardPlayOneGameUI);
+        case onEventLeaderboardDropWarningPopup: return Queue(eventLeaderboardDropWarningUI);
+        default: return;
+    }
+}
+
+void UImanager::ShowLEProgressPopup() {
+    Show(eventLeaderboardProgressUI);
+}
+
+void UImanager::NotifyLEProgressPopupShown() {
+    Queue(eventLeaderboardProgressUI);
+}
+
+void UImanager::UpdateLiveEventInfoPlayButton() {
+    if (!current) return;
+    if (current->LiveEventInfoUI) current->LiveEventInfoUI->UpdatePlayButton();
+    if (current->NewLiveEventInfoUI) current->NewLiveEventInfoUI->UpdatePlayButton();
+}
+
+void UImanager::SetLiveEventInfoSelectedSkinID(int skinID) {
+    if (!current) return;
+    const auto& popup = LiveEventManager::MultipleEventsEnabled() ? current->LiveEventInfoUI : current->NewLiveEventInfoUI;
+    if (popup) popup->SelectedSkinId = skinID;
+}
+
+void UImanager::ShowLiveEventInfoPopup(SnakeLiveEvent* liveEvent) {
+    if (!current) return;
+    if (!LiveEventManager::MultipleEventsEnabled()) return Queue(ObjectOf(current->NewLiveEventInfoUI));
+    if (!current->LiveEventInfoUI) return;
+    Queue(ObjectOf(current->LiveEventInfoUI));
+    current->LiveEventInfoUI->UpdateWithLiveEvent(liveEvent ? liveEvent : ActiveEvent());
+}
+
+bool UImanager::ShouldUpdateLiveEventStartPlayButton() {
+    return ActiveEvent() != nullptr;
+}
+
+void UImanager::UpdateLiveEventStartPlayButton() {
+    if (!current || !ShouldUpdateLiveEventStartPlayButton()) return;
+    if (LiveEventManager::MultipleEventsEnabled()) {
+        if (current->LiveEventStartUI) current->LiveEventStartUI->UpdatePlayButton();
+        return;
+    }
+    const bool hasLeaderboard = app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
+                                ActiveEvent()->LeaderboardType != -1;
+    if (hasLeaderboard && current->NewLiveEventStartUI) current->NewLiveEventStartUI->UpdatePlayButton();
+}
+
+bool UImanager::CanShowPreEventPopup(SnakeLiveEvent*& preEvent) {
+    preEvent = LiveEventManager::Current ? LiveEventManager::Current->NextPreEventSnakeLiveEvent() : nullptr;
+    return preEvent && preEvent->IsStartingSoon() && preEvent->IsReady();
+}
+
+void UImanager::ShowPreEventPopup() {
+    SnakeLiveEvent* preEvent = nullptr;
+    if (current && CanShowPreEventPopup(preEvent)) QueueStartPopup(current->NewLiveEventStartUI, preEvent);
+}
+
+void UImanager::ShowLiveEventStartPopup() {
+    if (!current) return;
+    const bool tutorialTakesItsPlace = app::SharedAppConfig::Tuning().MergedEventAndTutorialPopup && ActiveEvent() &&
+                                       !player::LocalUser::HasShownCurrentLiveEventTutorial();
+    if (!tutorialTakesItsPlace) {
+        QueueStartPopup(current->NewLiveEventStartUI, ActiveEvent());
+    } else if (!PopupsManager::Instance->IsDisplayingPopup()) {
+        LiveEventManager::Current->ShowLiveEventRewardVideo();
+    }
+}
+
+}  // namespace ui
