@@ -152,8 +152,6 @@ private:
 
     Ref<engine::SceneObject> _tutorial;
     Ref<engine::SceneObject> _tutorialInSettings;
-    /// The overlay is up for a download that the player asked for, whatever the state.
-    bool _isSyncingFromMenu = false;
 
     DESCRIBE(UImanager, (engine::Component, LiveEventScreens), classicEndMenu, centerBannerEndMenu, inGameMenu,
              inGameLeaderboard, statsMenu, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI,

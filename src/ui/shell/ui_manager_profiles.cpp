@@ -54,7 +54,6 @@ void UImanager::EnableDownloadingDataOverlay() {
 }
 
 void UImanager::DisableHalvaneTransitionOverlay() {
-    _isSyncingFromMenu = false;
     halvaneTransitionOverlay->Hide();
 }
 
@@ -73,7 +72,8 @@ void UImanager::OnHalvaneAccessOk() {
 
 void UImanager::OnStartSyncing() {
     EnableDownloadingDataOverlay();
-    _isSyncingFromMenu = true;
+    // Only in a waiting state is the end of a download, or giving up on it, announced and heeded.
+    if (!IsWaitingForCloudDownload()) CoreGameController::current->SetState(gameState::onHalvaneProfileInitialLogin);
     // Without a login no download starts, so none would end.
     if (!app::AccessToken::CurrentAccessToken()) Invoke(&UImanager::OnCloudSaveDownloadFinished, 0);
 }
@@ -88,7 +88,7 @@ void UImanager::OnLoadedCurrentUser(bool success) {
 }
 
 void UImanager::OnCloudSaveDownloadFinished() {
-    if (app::AuthenticationManager::ShouldReLogin() || !(IsWaitingForCloudDownload() || _isSyncingFromMenu)) return;
+    if (app::AuthenticationManager::ShouldReLogin() || !IsWaitingForCloudDownload()) return;
 
     const bool cameToPlay = std::exchange(sdk::HalvaneHelper::DidSyncProfileDataFromLandingPage, false);
     if (!cameToPlay || player::LocalUser::HasCompletedTutorial()) {
