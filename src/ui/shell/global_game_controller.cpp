@@ -4,6 +4,7 @@
 #include "engagement/rating/rate_me_controller.h"
 #include "engine/render/screen.h"
 #include "game/match/core_game_controller.h"
+#include "game/view/camera_controller.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
@@ -98,6 +99,16 @@ bool GlobalGameController::ShouldShowAllEventSkinsUnlockedPopup() {
 bool GlobalGameController::ShouldShowEventSkinsUnlockPopup(const liveevents::SnakeLiveEvent& event) {
     return event.IsDoneLoading() && event.IsOngoing() && event.AllEventSkinsUnlocked() &&
            !AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event.ID);
+}
+
+void GlobalGameController::OnATTPopupShown() {
+    game::cameraController::current->HideSnakesAndEatables();
+    UImanager::current->DisableUIElements();
+}
+
+void GlobalGameController::OnATTPopupDismissed() {
+    game::cameraController::current->HideObjectEaterLayer();
+    CoreGameController::current->SetState(gameState::onEndMenu);
 }
 
 void GlobalGameController::DisableTasksAfterPlaying() {

@@ -5,6 +5,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas/canvas.h"
+#include "game/boss/killable_reaper_tutorial_manager.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "ui/localization/localization_text_component.h"
+#include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/shell/background_manager.h"
 #include "ui/shell/game_manager.h"
 #include "ui/shell/global_game_controller.h"
@@ -13,6 +17,7 @@
 #include "ui/shell/helpers/game_mode_button.h"
 #include "ui/shell/launch/launch_screen_controller.h"
 #include "ui/shell/launch/loading_scene.h"
+#include "ui/shell/launch/loading_spinner_with_text_ui_controller.h"
 #include "ui/shell/launch/loading_visuals.h"
 #include "ui/shell/launch/ui_spawner.h"
 #include "ui/shell/links/customer_support.h"
@@ -22,11 +27,13 @@
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/popups/ui_rate_popup.h"
+#include "ui/shell/ui_manager.h"
 
 namespace ui {
 
 void RegisterShellClasses() {
     using engine::Registry;
+    Registry::Add<UImanager, LoadingSpinnerWithTextUIController>();
     Registry::Add<GameManager, BackgroundManager, GlobalGameController, NotificationPermissionRequestCondition>();
     Registry::Add<LaunchScreenController, LaunchScreenAnimationListener, LoadingSceneController, LoadingSceneDestroyer,
                   SceneLoader, LoadingSceneTileBackground, FullscreenSprite, RotateIndefinitely, UISpawner>();

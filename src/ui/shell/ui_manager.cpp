@@ -5,7 +5,11 @@
 #include "devtools/cheats/new_cheat_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
+#include "game/boss/killable_reaper_tutorial_manager.h"
+#include "game/hud/in_game_leaderboard.h"
+#include "game/hud/in_game_ui.h"
 #include "game/match/core_game_controller.h"
+#include "game/view/camera_controller.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "player/reset/game_reset_helper.h"
 #include "sdk/access/access_api.h"
@@ -23,6 +27,11 @@ using analytics::UISource;
 using game::CoreGameController;
 using game::gameState;
 using namespace screens;
+
+void UImanager::Awake() {
+    current = this;
+    inGameLeaderboard = PartOf<game::InGameLeaderboard>(inGameMenu);
+}
 
 void UImanager::onStateChanged() {
     const gameState state = CurrentState();
@@ -60,9 +69,7 @@ void UImanager::ShowScreen(gameState state) {
         case onTutorial: return Show(&Tutorial(), UISource::TutorialPage);
         case onTutorialInSettings: return Show(&TutorialInSettings());
         case onStatsMenu: return Show(statsMenu, UISource::StatsMenu);
-        case onSettingsMenu:
-            Show(updatedSettingsMenu, UISource::SettingsMenu);
-            return ShowHalvaneButton();
+        case onSettingsMenu: Show(updatedSettingsMenu, UISource::SettingsMenu); return ShowHalvaneButton();
         case onRescueMenu: return Queue(reviveUI, UISource::ReviveMenu);
         case onLoadingMenu: return ShowLoadingUI();
         case onSkinMenu: return Show(skinMenuUI, UISource::SkinMenu);
@@ -89,10 +96,15 @@ void UImanager::ShowMatch() {
     const bool isUIVisible = !cheats || cheats->IsUIVisible();
     const CoreGameController& match = *CoreGameController::current;
 
+    // It may still be fading out, and would then switch itself off in the match.
+    Hide({inGameMenu});
     Show(inGameMenu, UISource::InGameUI);
     if (inGameLeaderboard) {
         inGameLeaderboard->Owner().SetActive(isUIVisible);
-        INIT_LEADERBOARD;
+        inGameLeaderboard->Initialize(
+            {std::make_shared<game::SinglePlayerInGameLeaderboardDatasource>(match.GameType()),
+             std::make_shared<game::DefaultInGameLeaderboardItemsFormatter>(),
+             std::make_shared<game::SinglePlayerInGameLeaderboardColorSettings>()});
         if (match.RestartType == game::RestartType::normal) inGameLeaderboard->ResetProgressCheckpointLogging();
     }
     if (!isUIVisible) game::cameraController::current->HideSnakeNames();

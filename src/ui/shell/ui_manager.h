@@ -59,7 +59,7 @@ struct LiveEventScreens {
 };
 
 /// The screen router. Nobody shows a screen directly: they set the app's state, and the router hides everything and
-/// shows what belongs to that state. It arrives a frame or two after the main scene, so `current` can be null.
+/// shows what belongs to that state. It is made after the rest of the main scene has started.
 class UImanager : public engine::Component, public LiveEventScreens {
 public:
     using OnPlayerScoreUpdate = engine::Event<int>;
@@ -132,7 +132,7 @@ public:
     static void ShowLiveEventStartPopup();
 
 private:
-    void Awake() override { current = this; }
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -154,8 +154,8 @@ private:
     Ref<engine::SceneObject> _tutorialInSettings;
 
     DESCRIBE(UImanager, (engine::Component, LiveEventScreens), classicEndMenu, centerBannerEndMenu, inGameMenu,
-             inGameLeaderboard, statsMenu, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI,
-             reviveUI, reviveWhoKilledYouUI, unlockedSkinsUI, killableReaperTutorialUI, halvaneTransitionOverlay,
+             statsMenu, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI, reviveUI,
+             reviveWhoKilledYouUI, unlockedSkinsUI, killableReaperTutorialUI, halvaneTransitionOverlay,
              gameResetConfirmationPopup, changeLanguageUI, featureToggleUI)
 };
 

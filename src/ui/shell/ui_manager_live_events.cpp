@@ -79,7 +79,8 @@ void UImanager::UpdateLiveEventInfoPlayButton() {
 
 void UImanager::SetLiveEventInfoSelectedSkinID(int skinID) {
     if (!current) return;
-    const auto& popup = LiveEventManager::MultipleEventsEnabled() ? current->LiveEventInfoUI : current->NewLiveEventInfoUI;
+    const auto& popup =
+        LiveEventManager::MultipleEventsEnabled() ? current->LiveEventInfoUI : current->NewLiveEventInfoUI;
     if (popup) popup->SelectedSkinId = skinID;
 }
 
@@ -101,8 +102,9 @@ void UImanager::UpdateLiveEventStartPlayButton() {
         if (current->LiveEventStartUI) current->LiveEventStartUI->UpdatePlayButton();
         return;
     }
-    const bool hasLeaderboard = app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
-                                ActiveEvent()->LeaderboardType != -1;
+    const bool hasLeaderboard =
+        app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
+        ActiveEvent()->LeaderboardType != -1;
     if (hasLeaderboard && current->NewLiveEventStartUI) current->NewLiveEventStartUI->UpdatePlayButton();
 }
 

@@ -4,13 +4,13 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas/canvas.h"
 #include "main/wiring.h"
+#include "platform/android_host.h"
 #include "support/ui_test.h"
 #include "ui/shell/popups/alert_view.h"
 #include "ui/shell/popups/localized_native_popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/popups/ui_rate_popup.h"
-#include "platform/android_host.h"
 
 namespace ui {
 namespace {
@@ -140,7 +140,8 @@ TEST_F(PopupsTest, ALowEndDeviceGetsNoAnimation) {
 
 TEST_F(PopupsTest, ThePluginAnswersTheNamedObject) {
     const platform::AndroidHost android;
-    LoadObjects(R"(<object name="Asker"><AlertView title="Leave?" acceptButtonTitle="Yes" cancelButtonTitle="No"/></object>
+    LoadObjects(
+        R"(<object name="Asker"><AlertView title="Leave?" acceptButtonTitle="Yes" cancelButtonTitle="No"/></object>
                    <object name="Listener"><AudioSource clip="menu"/></object>)");
     Get<AlertView>("Asker").Show("Listener", "Stop", "Play");
     RunFrames();
