@@ -12,6 +12,11 @@ struct AnalyticsEvent {
     std::string Category;
     core::JsonMap EventData;
     float CustomerValueIncrease = 0;
+
+    /// Without the customer value, which travels beside the event.
+    AnalyticsEvent Clone() const { return {Name, Category, EventData}; }
+    void SetEventName(std::string newName) { Name = std::move(newName); }
+    std::string ToString() const;
 };
 
 }  // namespace analytics

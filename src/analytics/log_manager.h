@@ -123,6 +123,9 @@ public:
     static void SetShouldLogAshwing(bool shouldLog);
 
 private:
+    /// The stored preference that holds the minutes of the session which the last quit ended.
+    static constexpr char QuitSessionTimeKey[] = "logAppQuitSessionTime";
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -138,6 +141,7 @@ private:
     void SetCustomDimensions();
     void ToggleLoggingIfNeeded();
 
+    /// To every destination but attribution.
     void Send(const AnalyticsEvent& event);
     void Send(const AnalyticsEvent& event, OVAnalyticsNetworkType networks, bool overrideEnable = false);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/analytics/attribution_sdk.h"
+#include "platform/analytics/design_event_service.h"
 #include "platform/games_sdk/crash_client.h"
 #include "platform/games_sdk/games_sdk_library.h"
 
@@ -15,6 +17,8 @@ public:
 
     GamesSdkLibrary gamesSdk;
     CrashClient crashClient;
+    AttributionSdk attribution;
+    DesignEventService designEvents;
 };
 
 }  // namespace platform

@@ -13,7 +13,6 @@ using engine::JavaArguments;
 using engine::JavaObject;
 
 constexpr const char* Version = "1.0.0-desktop";
-constexpr std::size_t KeptReports = 200;
 
 }  // namespace
 
@@ -28,7 +27,6 @@ GamesSdkLibrary::GamesSdkLibrary() {
 
 GamesSdkLibrary::~GamesSdkLibrary() {
     _object.Revoke();
-    if (_hasNewReports) _journal.Save();
 }
 
 void GamesSdkLibrary::Init(const JavaObject& context) {
@@ -46,10 +44,10 @@ void GamesSdkLibrary::DefineAccessMethods() {
 }
 
 void GamesSdkLibrary::DefineReportMethods() {
-    _object.Define("sendCLEvent", [this](const JavaArguments& call) { Record({call.Text(0), call.Text(1)}); });
-    _object.Define("registerMessagingToken", [this] { Record({"messaging.token", ""}); });
+    _object.Define("sendCLEvent", [this](const JavaArguments& call) { _journal.Record({call.Text(0), call.Text(1)}); });
+    _object.Define("registerMessagingToken", [this] { _journal.Record({"messaging.token", ""}); });
     _object.Define("notifyMessagingEvent", [this](const JavaArguments& call) {
-        Record({fmt::format("messaging.{}", call[0].As<int>()), call.Text(1)});
+        _journal.Record({fmt::format("messaging.{}", call[0].As<int>()), call.Text(1)});
     });
     _object.Define("unlockAchievement",
                    [this](const JavaArguments& call) { UnlockAchievement(call.Text(0), call.Object(1)); });
@@ -78,19 +76,6 @@ JavaObject GamesSdkLibrary::Unlock(const std::string& name) {
         _access.Store().Update(profile);
     }
     return DataResult(JavaObject::Implement("com.halvane.games.Achievement").Set("name", name).Set("isLocked", false));
-}
-
-void GamesSdkLibrary::Record(SdkReport report) {
-    const std::lock_guard lock(_journalMutex);
-    std::vector<SdkReport>& reports = _journal->reports;
-    reports.push_back(std::move(report));
-    if (reports.size() > KeptReports) reports.erase(reports.begin(), reports.end() - KeptReports);
-    _hasNewReports = true;
-}
-
-std::vector<SdkReport> GamesSdkLibrary::Reports() const {
-    const std::lock_guard lock(_journalMutex);
-    return _journal->reports;
 }
 
 JavaObject GamesSdkLibrary::CrashConfig() {

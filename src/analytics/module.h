@@ -1,0 +1,8 @@
+#pragma once
+
+namespace analytics {
+
+void RegisterClasses();
+void AddStartupHooks();
+
+}  // namespace analytics
