@@ -62,244 +62,250 @@ bool LogManager::ShouldLogLiveEventGameEvents() {
 }
 
 void LogManager::LogFirstAppLaunch() {
-PrintLog("First App Launch");
-Send(AnalyticsHelper::CreateFirstAppLaunchEvent());
+    PrintLog("First App Launch");
+    Send(AnalyticsHelper::CreateFirstAppLaunchEvent());
 }
 
 void LogManager::LogAppLaunch(AppLaunchType launchType, AppLaunchMethod method) {
-PrintLog("App launch: {}", EnumName(launchType));
-const float launchScreenTime = GameTime::LaunchScreenWatchTimeEnd() - GameTime::LaunchScreenWatchTimeStart();
-Send(AnalyticsHelper::CreateAppLaunchEvent(launchType, method, GameTime::LoadingTime(), launchScreenTime));
+    PrintLog("App launch: {}", EnumName(launchType));
+    const float launchScreenTime = GameTime::LaunchScreenWatchTimeEnd() - GameTime::LaunchScreenWatchTimeStart();
+    Send(AnalyticsHelper::CreateAppLaunchEvent(launchType, method, GameTime::LoadingTime(), launchScreenTime));
 }
 
 void LogManager::LogAppExit() {
-PrintLog("App Exit");
-const bool isOn = SharedAppConfig::IsFeatureOn(Switch::LogAppExit);
-Send(AnalyticsHelper::CreateAppExitEvent(), isOn ? Mask::NoTenjinAndAppsflyer : Mask::NoLocalyticsAndTenjinAndAppsflyer);
+    PrintLog("App Exit");
+    const bool isOn = SharedAppConfig::IsFeatureOn(Switch::LogAppExit);
+    Send(AnalyticsHelper::CreateAppExitEvent(),
+         isOn ? Mask::NoTenjinAndAppsflyer : Mask::NoLocalyticsAndTenjinAndAppsflyer);
 }
 
 void LogManager::LogAppQuit() {
-if (!SharedAppConfig::IsFeatureOn(Switch::LogAppExit)) return;
-PrintLog("App Quit");
-Send(AnalyticsHelper::CreateAppQuitEvent(engine::Preferences::GetFloat(QuitSessionTimeKey)));
+    if (!SharedAppConfig::IsFeatureOn(Switch::LogAppExit)) return;
+    PrintLog("App Quit");
+    Send(AnalyticsHelper::CreateAppQuitEvent(engine::Preferences::GetFloat(QuitSessionTimeKey)));
 }
 
-void LogManager::LogGameStart(bool isRevive, int bonusMass, int skinID, bool startBig, int currentRoom, std::string_view mode) {
-PrintLog("Game Start: revive {}, bonus mass {}, skin {}", isRevive, bonusMass, skinID);
-Send(AnalyticsHelper::CreateGameStartEvent({isRevive, bonusMass, skinID, currentRoom, std::string(mode), startBig}));
+void LogManager::LogGameStart(bool isRevive, int bonusMass, int skinID, bool startBig, int currentRoom,
+                              std::string_view mode) {
+    PrintLog("Game Start: revive {}, bonus mass {}, skin {}", isRevive, bonusMass, skinID);
+    Send(
+        AnalyticsHelper::CreateGameStartEvent({isRevive, bonusMass, skinID, currentRoom, std::string(mode), startBig}));
 }
 
 void LogManager::LogGameEnd(const GameEndParameters& parameters) {
-PrintLog("Game End: {} after {:.1f} s", parameters.causeOfDeath, parameters.lifeDuration);
-Send(AnalyticsHelper::CreateGameEndEvent(parameters));
+    PrintLog("Game End: {} after {:.1f} s", parameters.causeOfDeath, parameters.lifeDuration);
+    Send(AnalyticsHelper::CreateGameEndEvent(parameters));
 }
 
 void LogManager::LogSpecificNumberOfGamesCompleted(int completedGameCount) {
-const int listed = HighestPossibleLoggingValue(SharedAppConfig::Tuning().NumberOfGamesCompletedToLog, completedGameCount);
-if (listed < 0 || listed != completedGameCount || !ClaimMilestone("LogGameCompletedCount", listed)) return;
-Send(AnalyticsHelper::CreateSpecificNumberOfGamesCompleted(listed), MilestoneNetworks);
+    const int listed =
+        HighestPossibleLoggingValue(SharedAppConfig::Tuning().NumberOfGamesCompletedToLog, completedGameCount);
+    if (listed < 0 || listed != completedGameCount || !ClaimMilestone("LogGameCompletedCount", listed)) return;
+    Send(AnalyticsHelper::CreateSpecificNumberOfGamesCompleted(listed), MilestoneNetworks);
 }
 
 void LogManager::LogScoreAchievedInOneGame(int score) {
-const int threshold = HighestPossibleLoggingValue(SharedAppConfig::Tuning().ScoresInOneGameToLog, score);
-if (threshold < 0 || !ClaimMilestone("LogScoreAchieved", threshold)) return;
-Send(AnalyticsHelper::CreateSpecificScoreAchieved(threshold), MilestoneNetworks);
+    const int threshold = HighestPossibleLoggingValue(SharedAppConfig::Tuning().ScoresInOneGameToLog, score);
+    if (threshold < 0 || !ClaimMilestone("LogScoreAchieved", threshold)) return;
+    Send(AnalyticsHelper::CreateSpecificScoreAchieved(threshold), MilestoneNetworks);
 }
 
 void LogManager::LogPlayerNameChange(std::string_view playerName) {
-PrintLog("Player Name Change: {}", playerName);
-Send(AnalyticsHelper::CreatePlayerNameChangeEvent(playerName));
+    PrintLog("Player Name Change: {}", playerName);
+    Send(AnalyticsHelper::CreatePlayerNameChangeEvent(playerName));
 }
 
 void LogManager::LogSkinUnlocked(int skinID, int totalSkins, std::string_view conditionName) {
-PrintLog("Skin Unlocked: {} by {}", skinID, conditionName);
-const AnalyticsEvent event = AnalyticsHelper::CreateSkinUnlockedEvent(skinID, totalSkins, conditionName);
-Send(event, Mask::Localytics | Mask::Firebase | Mask::AshwingCloud | Mask::Backtrace);
-Send(event, Mask::OvSessionLog, true);
+    PrintLog("Skin Unlocked: {} by {}", skinID, conditionName);
+    const AnalyticsEvent event = AnalyticsHelper::CreateSkinUnlockedEvent(skinID, totalSkins, conditionName);
+    Send(event, Mask::Localytics | Mask::Firebase | Mask::AshwingCloud | Mask::Backtrace);
+    Send(event, Mask::OvSessionLog, true);
 }
 
 void LogManager::LogDailyChallengeAttempt(int attemptCount, int skinID, std::string_view mode) {
-PrintLog("Daily Challenge Attempt: skin {}, attempt {}", skinID, attemptCount);
-Send(AnalyticsHelper::CreateDailyChallengeAttemptEvent(attemptCount, skinID, mode));
+    PrintLog("Daily Challenge Attempt: skin {}, attempt {}", skinID, attemptCount);
+    Send(AnalyticsHelper::CreateDailyChallengeAttemptEvent(attemptCount, skinID, mode));
 }
 
 void LogManager::LogDailyChallengeComplete(int attemptCount, int skinID, std::string_view mode) {
-PrintLog("Daily Challenge Complete: skin {}, attempt {}", skinID, attemptCount);
-Send(AnalyticsHelper::CreateDailyChallengeCompleteEvent(attemptCount, skinID, mode));
+    PrintLog("Daily Challenge Complete: skin {}, attempt {}", skinID, attemptCount);
+    Send(AnalyticsHelper::CreateDailyChallengeCompleteEvent(attemptCount, skinID, mode));
 }
 
 void LogManager::LogAllSkinsUnlocked() {
-PrintLog("All Skins Unlocked");
-Send(AnalyticsHelper::CreateAllSkinsUnlockedEvent());
+    PrintLog("All Skins Unlocked");
+    Send(AnalyticsHelper::CreateAllSkinsUnlockedEvent());
 }
 
 void LogManager::LogAllBaseSkinsUnlocked() {
-PrintLog("All Base Skins Unlocked");
-Send(AnalyticsHelper::CreateAllBaseSkinsUnlockedEvent());
+    PrintLog("All Base Skins Unlocked");
+    Send(AnalyticsHelper::CreateAllBaseSkinsUnlockedEvent());
 }
 
 void LogManager::LogSkinChange(int skinID) {
-PrintLog("Skin Change: {}", skinID);
-Send(AnalyticsHelper::CreateSkinChangedEvent(skinID));
+    PrintLog("Skin Change: {}", skinID);
+    Send(AnalyticsHelper::CreateSkinChangedEvent(skinID));
 }
 
 void LogManager::LogTutorialStart() {
-PrintLog("Tutorial Start");
-Send(AnalyticsHelper::CreateTutorialStartEvent());
+    PrintLog("Tutorial Start");
+    Send(AnalyticsHelper::CreateTutorialStartEvent());
 }
 
 void LogManager::LogTutorialEnd(double duration) {
-PrintLog("Tutorial End: {:.1f} s", duration);
-Send(AnalyticsHelper::CreateTutorialEndEvent(duration));
+    PrintLog("Tutorial End: {:.1f} s", duration);
+    Send(AnalyticsHelper::CreateTutorialEndEvent(duration));
 }
 
 void LogManager::LogTutorialStep(std::string_view stepName) {
-PrintLog("Tutorial Step: {}", stepName);
-Send(AnalyticsHelper::CreateTutorialStepEvent(stepName));
+    PrintLog("Tutorial Step: {}", stepName);
+    Send(AnalyticsHelper::CreateTutorialStepEvent(stepName));
 }
 
 void LogManager::LogShareAttempt(int score, int highScore) {
-PrintLog("Share Attempt: {}", score);
-Send(AnalyticsHelper::CreateShareAttemptEvent(score, highScore));
+    PrintLog("Share Attempt: {}", score);
+    Send(AnalyticsHelper::CreateShareAttemptEvent(score, highScore));
 }
 
 void LogManager::LogShare(int score, int highScore, std::string_view method, bool completed) {
-PrintLog("Share: {} by {}", score, method);
-Send(AnalyticsHelper::CreateShareEvent(score, highScore, method, completed));
+    PrintLog("Share: {} by {}", score, method);
+    Send(AnalyticsHelper::CreateShareEvent(score, highScore, method, completed));
 }
 
 void LogManager::LogCampaignOpen() {
-PrintLog("Campaign Open");
-Send(AnalyticsHelper::CreateCampaignOpenEvent());
+    PrintLog("Campaign Open");
+    Send(AnalyticsHelper::CreateCampaignOpenEvent());
 }
 
 void LogManager::LogCampaignConvert() {
-PrintLog("Campaign Convert");
-Send(AnalyticsHelper::CreateCampaignConvertEvent());
+    PrintLog("Campaign Convert");
+    Send(AnalyticsHelper::CreateCampaignConvertEvent());
 }
 
 void LogManager::LogRateUs(int attempts) {
-PrintLog("Rate Us: attempt {}", attempts);
-Send(AnalyticsHelper::CreateRateUsEvent(attempts));
+    PrintLog("Rate Us: attempt {}", attempts);
+    Send(AnalyticsHelper::CreateRateUsEvent(attempts));
 }
 
 void LogManager::LogRateAttempt(bool choice) {
-PrintLog("Rate Attempt: {}", choice);
-Send(AnalyticsHelper::CreateRateAttemptEvent(choice), Mask::OvSessionLog);
+    PrintLog("Rate Attempt: {}", choice);
+    Send(AnalyticsHelper::CreateRateAttemptEvent(choice), Mask::OvSessionLog);
 }
 
 void LogManager::LogRateSuccess() {
-PrintLog("Rate Success");
-Send(AnalyticsHelper::CreateRateSuccessEvent(), Mask::OvSessionLog);
+    PrintLog("Rate Success");
+    Send(AnalyticsHelper::CreateRateSuccessEvent(), Mask::OvSessionLog);
 }
 
 void LogManager::LogRateFail() {
-PrintLog("Rate Fail");
-Send(AnalyticsHelper::CreateRateFailEvent(), Mask::OvSessionLog);
+    PrintLog("Rate Fail");
+    Send(AnalyticsHelper::CreateRateFailEvent(), Mask::OvSessionLog);
 }
 
 void LogManager::LogRedeemCredits(player::RedeemCreditType redeemCreditType, int amount, std::string_view metadata) {
-PrintLog("Redeem Credit: {} Amount: {} Metadata: {}", EnumName(redeemCreditType), amount, metadata);
-const std::string value = redeemCreditType == player::RedeemCreditType::skin ? std::string(metadata) : std::to_string(amount);
-Send(AnalyticsHelper::CreateRedeemCreditsEvent(EnumName(redeemCreditType), value));
+    PrintLog("Redeem Credit: {} Amount: {} Metadata: {}", EnumName(redeemCreditType), amount, metadata);
+    const std::string value =
+        redeemCreditType == player::RedeemCreditType::skin ? std::string(metadata) : std::to_string(amount);
+    Send(AnalyticsHelper::CreateRedeemCreditsEvent(EnumName(redeemCreditType), value));
 }
 
 void LogManager::LogSettingsChanged(SettingsChangedType settingsType, std::string_view value) {
-if (!SharedAppConfig::IsFeatureOn(Switch::LogSettingsChanged)) return;
-PrintLog("Settings Changed: {} to {}", EnumName(settingsType), value);
-Send(AnalyticsHelper::CreateSettingChangedEvent(settingsType, value));
+    if (!SharedAppConfig::IsFeatureOn(Switch::LogSettingsChanged)) return;
+    PrintLog("Settings Changed: {} to {}", EnumName(settingsType), value);
+    Send(AnalyticsHelper::CreateSettingChangedEvent(settingsType, value));
 }
 
 void LogManager::LogSettingsOpened(SettingsOpenedType settingsType) {
-if (!SharedAppConfig::IsFeatureOn(Switch::LogSettingsOpened)) return;
-PrintLog("Settings Opened: {}", EnumName(settingsType));
-Send(AnalyticsHelper::CreateSettingsOpenedEvent(settingsType));
+    if (!SharedAppConfig::IsFeatureOn(Switch::LogSettingsOpened)) return;
+    PrintLog("Settings Opened: {}", EnumName(settingsType));
+    Send(AnalyticsHelper::CreateSettingsOpenedEvent(settingsType));
 }
 
 void LogManager::LogNotificationSet(bool enabled) {
-PrintLog("Notification Set: {}", enabled);
-Send(AnalyticsHelper::CreateNotificationSetEvent(enabled));
+    PrintLog("Notification Set: {}", enabled);
+    Send(AnalyticsHelper::CreateNotificationSetEvent(enabled));
 }
 
 void LogManager::LogPopupInteraction(std::string_view source, std::string_view choice, std::string_view mode,
-                             std::string_view type) {
-PrintLog("Popup Interaction: {};{}", source, choice);
-if (source == PopupSource::Revive && !SharedAppConfig::IsFeatureOn(Switch::LogRevivePopup)) {
-Send(AnalyticsHelper::CreateRevivePopupEvent(source, choice, mode), Mask::NoLocalyticsAndTenjinAndAppsflyer);
-} else if (source == PopupSource::ChallengerPopup) {
-Send(AnalyticsHelper::CreateChallengerPopupEvent(source, choice, type), Mask::NoLocalyticsAndTenjinAndAppsflyer);
-} else {
-Send(AnalyticsHelper::CreatePopupEvent(source, choice));
-}
+                                     std::string_view type) {
+    PrintLog("Popup Interaction: {};{}", source, choice);
+    if (source == PopupSource::Revive && !SharedAppConfig::IsFeatureOn(Switch::LogRevivePopup)) {
+        Send(AnalyticsHelper::CreateRevivePopupEvent(source, choice, mode), Mask::NoLocalyticsAndTenjinAndAppsflyer);
+    } else if (source == PopupSource::ChallengerPopup) {
+        Send(AnalyticsHelper::CreateChallengerPopupEvent(source, choice, type),
+             Mask::NoLocalyticsAndTenjinAndAppsflyer);
+    } else {
+        Send(AnalyticsHelper::CreatePopupEvent(source, choice));
+    }
 }
 
 void LogManager::LogEventPopupInteraction(std::string_view source, std::string_view choice) {
-PrintLog("Event Popup Interaction: {};{}", source, choice);
-Send(AnalyticsHelper::CreateEventPopupEvent(source, choice));
+    PrintLog("Event Popup Interaction: {};{}", source, choice);
+    Send(AnalyticsHelper::CreateEventPopupEvent(source, choice));
 }
 
 void LogManager::LogEventPopupInteraction(std::string_view source, std::string_view choice, std::string_view rank,
-                                  std::string_view eventKey) {
-PrintLog("Event Popup Interaction: {};{}", source, choice);
-Send(AnalyticsHelper::CreateEventPopupEvent(source, choice, rank, eventKey));
+                                          std::string_view eventKey) {
+    PrintLog("Event Popup Interaction: {};{}", source, choice);
+    Send(AnalyticsHelper::CreateEventPopupEvent(source, choice, rank, eventKey));
 }
 
 void LogManager::LogUIShowEvent(std::string_view source) {
-if (SharedAppConfig::IsFeatureOn(Switch::LogUIShow)) LogUIInteractionEvent(source, UIInteraction::Show);
+    if (SharedAppConfig::IsFeatureOn(Switch::LogUIShow)) LogUIInteractionEvent(source, UIInteraction::Show);
 }
 
 void LogManager::LogUIInteractionEvent(std::string_view source, std::string_view interaction, std::string_view reward,
-                               double value) {
-if (!SharedAppConfig::IsFeatureOn(Switch::LogUIInteraction)) return;
-Send(AnalyticsHelper::CreateMenuInteractionEvent(source, interaction, reward, value));
+                                       double value) {
+    if (!SharedAppConfig::IsFeatureOn(Switch::LogUIInteraction)) return;
+    Send(AnalyticsHelper::CreateMenuInteractionEvent(source, interaction, reward, value));
 }
 
 void LogManager::LogShowScreen(std::string_view screen) {
-Send(AnalyticsHelper::CreateShowScreenEvent(screen), Mask::NoLocalyticsAndTenjinAndAppsflyer);
+    Send(AnalyticsHelper::CreateShowScreenEvent(screen), Mask::NoLocalyticsAndTenjinAndAppsflyer);
 }
 
 void LogManager::LogLiveEventGameStart(bool isRevive, bool isForcePlay, game::GameType gameType) {
-Send(AnalyticsHelper::CreateLiveEventGameStart(isRevive, isForcePlay, gameType));
+    Send(AnalyticsHelper::CreateLiveEventGameStart(isRevive, isForcePlay, gameType));
 }
 
 void LogManager::LogLiveEventGameComplete(const GameEndParameters& parameters, game::GameType gameType) {
-Send(AnalyticsHelper::CreateLiveEventGameComplete(parameters, gameType));
+    Send(AnalyticsHelper::CreateLiveEventGameComplete(parameters, gameType));
 }
 
 void LogManager::LogLiveEventStep(std::string_view state, game::GameType gameType) {
-Send(AnalyticsHelper::CreateLiveEventStep(state, gameType));
+    Send(AnalyticsHelper::CreateLiveEventStep(state, gameType));
 }
 
 void LogManager::LogLocalNotificationReceived(std::string_view type) {
-Send(AnalyticsHelper::CreateLocalNotificationReceivedEvent(type));
+    Send(AnalyticsHelper::CreateLocalNotificationReceivedEvent(type));
 }
 
 void LogManager::LogLocalNotificationOpened(std::string_view type) {
-Send(AnalyticsHelper::CreateLocalNotificationOpenedEvent(type));
+    Send(AnalyticsHelper::CreateLocalNotificationOpenedEvent(type));
 }
 
 void LogManager::LogRemoteNotificationReceived(std::string_view title, std::string_view body) {
-Send(AnalyticsHelper::CreateRemoteNotificationReceivedEvent(title, body));
+    Send(AnalyticsHelper::CreateRemoteNotificationReceivedEvent(title, body));
 }
 
 void LogManager::LogHalvaneUIShown() {
-LogUIInteractionEvent(UISource::HalvaneMenu, UIInteraction::Show);
+    LogUIInteractionEvent(UISource::HalvaneMenu, UIInteraction::Show);
 }
 
 void LogManager::LogHalvaneUIHidden() {
-LogUIInteractionEvent(UISource::HalvaneMenu, UIInteraction::Hide);
+    LogUIInteractionEvent(UISource::HalvaneMenu, UIInteraction::Hide);
 }
 
 void LogManager::LogHalvaneEvent(std::string_view eventName) {
-Send(AnalyticsHelper::CreateHalvaneLogEvent(eventName));
+    Send(AnalyticsHelper::CreateHalvaneLogEvent(eventName));
 }
 
 void LogManager::LogHalvaneProgressCheckpointEvent(std::string_view checkpoint, double time_elapsed) {
-Send(AnalyticsHelper::CreateHalvaneProgressCheckpointEvent(checkpoint, time_elapsed));
+    Send(AnalyticsHelper::CreateHalvaneProgressCheckpointEvent(checkpoint, time_elapsed));
 }
 
 void LogManager::LogAppsflyerEvent(std::string_view eventName, const sdk::InGameEvent& event) {
-Send(AnalyticsHelper::CreateAppsflyerEvent(eventName, event), Mask::Appsflyer);
+    Send(AnalyticsHelper::CreateAppsflyerEvent(eventName, event), Mask::Appsflyer);
 }
 
 }  // namespace analytics

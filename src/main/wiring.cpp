@@ -1,5 +1,6 @@
 #include "main/wiring.h"
 
+#include "analytics/module.h"
 #include "app/module.h"
 #include "core/module.h"
 #include "devtools/module.h"
@@ -22,6 +23,7 @@ void RegisterClasses() {
     skins::RegisterClasses();
     liveevents::RegisterClasses();
     leaderboards::RegisterClasses();
+    analytics::RegisterClasses();
     engagement::RegisterClasses();
     devtools::RegisterClasses();
 }
@@ -31,6 +33,7 @@ void AddStartupHooks() {
     sdk::AddStartupHooks();
     app::AddStartupHooks();
     ui::AddStartupHooks();
+    analytics::AddStartupHooks();
 }
 
 }  // namespace wrigglehall

@@ -19,7 +19,8 @@ ProgressCheckpointFactory::Result ProgressCheckpointFactory::TryCreate(int posit
     } Ranks[] = {{1, 5, RANK_1}, {2, 4, RANK_2}, {3, 3, RANK_3}, {5, 2, RANK_5}, {10, 1, RANK_10}, {20, 0, RANK_20}};
 
     for (const auto& rank : Ranks) {
-        if (position != NotListed && position < rank.places) return CreateRankProgressCheckpoint(rank.number, rank.name, "");
+        if (position != NotListed && position < rank.places)
+            return CreateRankProgressCheckpoint(rank.number, rank.name, "");
     }
     return Result::Fail(INVALID_RANK);
 }

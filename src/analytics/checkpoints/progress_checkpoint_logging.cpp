@@ -27,7 +27,8 @@ void ProgressCheckpointLogging::Reset() {
 
 void ProgressCheckpointLogging::CacheProgressCheckpoint(int position) {
     _factory.TryCreate(position).OnSuccess([this](const RankProgressCheckpoint& reached) {
-        if (std::ranges::count(_checkpoints, reached.CheckpointNumber, &RankProgressCheckpoint::CheckpointNumber) == 0) {
+        if (std::ranges::count(_checkpoints, reached.CheckpointNumber, &RankProgressCheckpoint::CheckpointNumber) ==
+            0) {
             _checkpoints.push_back(reached);
         }
     });
@@ -41,7 +42,8 @@ void ProgressCheckpointLogging::LogProgressCheckpointsReached() {
         LogManager* log = LogManager::SharedInstance;
         if (!log) continue;
         log->LogAppsflyerEvent(event.name, event);
-        if (_shouldLogProgressToAWX) log->LogHalvaneProgressCheckpointEvent(checkpoint.CheckpointName, checkpoint.Timestamp);
+        if (_shouldLogProgressToAWX)
+            log->LogHalvaneProgressCheckpointEvent(checkpoint.CheckpointName, checkpoint.Timestamp);
     }
 }
 

@@ -43,7 +43,8 @@ public:
 
     // The app
     static AnalyticsEvent CreateFirstAppLaunchEvent();
-    static AnalyticsEvent CreateAppLaunchEvent(AppLaunchType type, AppLaunchMethod method, float loadingTimeSeconds, float timeSpentInLaunchScreenSeconds);
+    static AnalyticsEvent CreateAppLaunchEvent(AppLaunchType type, AppLaunchMethod method, float loadingTimeSeconds,
+                                               float timeSpentInLaunchScreenSeconds);
     static AnalyticsEvent CreateAppExitEvent();
     static AnalyticsEvent CreateAppQuitEvent(float sessionTime);
 

@@ -111,7 +111,8 @@ std::string GameFacts::ActiveEventLoggingID() {
 std::string GameFacts::CurrentStep() {
     const LiveEventManager* events = LiveEventManager::Current;
     if (events && events->AllEventSkinsUnlocked() && events->CurrentActiveSkinIndex() == 0) {
-        const bool hasBoard = EventLeaderboardManager::current && EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
+        const bool hasBoard =
+            EventLeaderboardManager::current && EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
         return hasBoard ? "Leaderboard" : "All_Skins_Unlocked";
     }
     if (!events || !events->IsEventActive()) return "Completed";
@@ -128,7 +129,8 @@ std::string GameFacts::CurrentStepDetails() {
 }
 
 std::string GameFacts::GetCurrentStepGoal() {
-    const skins::SkinPtr skin = LiveEventManager::Current ? LiveEventManager::Current->GetCurrentLiveEventSkin() : nullptr;
+    const skins::SkinPtr skin =
+        LiveEventManager::Current ? LiveEventManager::Current->GetCurrentLiveEventSkin() : nullptr;
     if (!skin || !LocalUser::HasShownCurrentLiveEventTutorial()) return "";
     return fmt::format("{}{}", skin->UnlockConditionRequiredValue(), GoalWord(skin->UnlockType()));
 }

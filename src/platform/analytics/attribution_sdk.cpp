@@ -32,7 +32,8 @@ std::string IssuedKey() {
 
 }  // namespace
 
-AttributionSdk::AttributionSdk() : _class(engine::Java::RegisterClass("com.orvane.engineplugins.attribution.Attribution")) {
+AttributionSdk::AttributionSdk()
+    : _class(engine::Java::RegisterClass("com.orvane.engineplugins.attribution.Attribution")) {
     engine::Settings::SetDefault(DevKeySetting, IssuedKey());
     _class.Define("setIsDebug", [] {})
         .Define("init", [this](const JavaArguments& call) { Init(call.Text(0)); })
