@@ -62,6 +62,15 @@ TEST_F(SkinMenu, ALockedSkinShowsItsProgressAndCannotBeUsed) {
     EXPECT_THAT(engine::TappableNames(), Not(Contains("Skin4")));
 }
 
+TEST_F(SkinMenu, AGoalWithBadBracesIsShownAsItStands) {
+    UnlockCondition& goal = *Catalogue().GetSkin(Astro)->UnlockCondition();
+    goal.LocalizationKey = "Unknown";
+    goal.UnlockTextFormat = "Get {0} of {these";
+    Open();
+    Tap("Category4");
+    EXPECT_THAT(engine::VisibleTexts(), Contains("Get {0} of {these"));
+}
+
 TEST_F(SkinMenu, TheSelectedSkinIsScrolledIntoView) {
     for (const SkinPtr& skin : SkinController::AllShowableSkins()) Catalogue().UnlockSkin(skin->ID, "test");
     const SkinList order = SkinMenuContent::GetSortedSkins(SkinMenuContent::CATEGORY_ALL);

@@ -17,7 +17,7 @@ using player::SkinUserInfo;
 using player::UnlockConditionUserInfo;
 
 std::string SkinText(std::string_view stem, int id) {
-    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("{}{}Text", stem, id), "");
+    return ui::Localized(fmt::format("{}{}Text", stem, id));
 }
 
 UnlockConditionPtr FindCondition(int id) {
