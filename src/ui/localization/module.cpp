@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "ui/localization/font_controller.h"
 #include "ui/localization/font_manager.h"
+#include "ui/localization/forbidden_words_manager.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/localization/localization_text_component.h"
 
@@ -10,7 +11,7 @@ namespace ui {
 
 void RegisterLocalizationClasses() {
     engine::Registry::Add<LocalizationManager, LocalizationTextComponent, LocalizationWithParams, FontController,
-                          LocalizationLanguageFonts, FontManager>();
+                          LocalizationLanguageFonts, FontManager, ForbiddenWordsManager>();
 }
 
 }  // namespace ui
