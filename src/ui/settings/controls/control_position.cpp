@@ -2,8 +2,6 @@
 
 #include "app/prefs/bool_pref.h"
 #include "core/device/device_spy.h"
-#include "engine/ui/controls/toggle.h"
-#include "engine/ui/graphics/text.h"
 #include "ui/localization/localization_manager.h"
 
 namespace ui {

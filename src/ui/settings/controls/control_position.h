@@ -2,12 +2,8 @@
 
 #include <vector>
 
-#include "engine/scene/component.h"
-
-namespace engine {
-class Text;
-class Toggle;
-}  // namespace engine
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/text.h"
 
 namespace ui {
 
