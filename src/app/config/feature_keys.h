@@ -59,6 +59,9 @@ struct EnableFeatureConstants {
     static constexpr std::string_view EventLeaderboardDropWarning = "EventLeaderboardDropWarning";
     static constexpr std::string_view HelpshiftCustomMetadata = "HelpshiftCustomMetadata";
     static constexpr std::string_view BeginnerAIEnvironmentEnabled = "BeginnerAIEnvironmentEnabled";
+    static constexpr std::string_view NoAdsUserUnlimitedSpeedBoostUsage = "NoAdsUserUnlimitedSpeedBoostUsage";
+    static constexpr std::string_view NoAdsUserUnlimitedInvincibilityBoostUsage =
+        "NoAdsUserUnlimitedInvincibilityBoostUsage";
 };
 
 /// The switches of "GameUIFeaturesConfig".

@@ -11,6 +11,8 @@ namespace game {
 enum class BoostType { None = 0, MoreMass = 1, Speed = 2, Invincibility = 4, AllBoosts = 7 };
 DESCRIBE_ENUM(BoostType, None, MoreMass, Speed, Invincibility, AllBoosts)
 
+inline constexpr BoostType HeldBoostTypes[] = {BoostType::Speed, BoostType::Invincibility, BoostType::MoreMass};
+
 /// A timed boost that a roaming pellet or a boss kill grants.
 struct PelletBoost {
     game::BoostType BoostType = game::BoostType::None;

@@ -98,7 +98,7 @@ private:
     TimedBoost _pelletBoost;
     engine::RoutineHandle _pendingInvincibility;
     std::vector<PelletBoost> _pelletBoosts{{BoostType::Speed, 15, true}, {BoostType::Invincibility, 15, true}};
-    /// Also at first: a pooled snake is not listening while the configuration arrives.
+    /// Also set on enabling: a pooled snake is not listening while the configuration arrives.
     bool shouldReloadPelletBoosts = true;
 
     DESCRIBE(SnakeBoostController, (engine::Component), _snake, _smoke)

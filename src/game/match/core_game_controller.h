@@ -4,6 +4,10 @@
 #include "engine/scene/component.h"
 #include "game/match/match_events.h"
 
+namespace app {
+struct OnNetworkConnectionChangedEvent;
+struct OnServerTimeRequestCompleteEvent;
+}  // namespace app
 namespace player {
 class PendingGameEndMetricList;
 }
@@ -51,6 +55,8 @@ public:
     /// Null for a type without an event, and when that event is not there.
     static liveevents::SnakeLiveEvent* LiveEventWithGameType(game::GameType type);
     liveevents::SnakeLiveEvent* CurrentEventIngame() const { return LiveEventWithGameType(gameType); }
+    /// Whether this game counts for the live event's tasks.
+    bool ProgressesEventTasks() const;
 
     bool IsStartBigGame() const { return _isStartBigGame; }
     void SetStartBigGame(bool isStartBig) { _isStartBigGame = isStartBig; }
@@ -92,10 +98,13 @@ private:
     void Start() override;
     void OnApplicationPause(bool isPaused) override;
 
+    void OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent& event);
+    void OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& event);
     void OnLoginSuccess();
     Routine LoadProfile();
     void RerollAISnakes(bool whenPersistent);
-    Routine FinishDeathAfterDelay(int score);
+    void ShowOrHideSnakeNames() const;
+    static Routine FinishDeathAfterDelay(int score);
     void OnEnemyEliminated();
 
     gameState _state = gameState::inGame;

@@ -20,6 +20,9 @@ private:
     DESCRIBE(GameReviveHandler, (engine::Component))
 };
 
+/// Whether a value that the board reported belongs to the boss.
+bool IsKilledByBoss(int killerID);
+
 /// Remembers who killed the player, for the revive popup and for the spawn that follows it.
 class ReviveUIHandler {
 public:

@@ -22,9 +22,12 @@ public:
     void UpdateLiveEventSprites();
 
     engine::SpritePtr GetRandomPellet() const;
+    /// Next to never the last of the list.
     engine::SpritePtr GetRandomNormalPelletSprite() const;
     engine::SpritePtr GetRandomEventPelletSprite() const;
     engine::SpritePtr GetRoamingPelletSprite() const;
+    /// A live event is active and its theme has loaded.
+    static bool IsEventThemeReady();
 
 private:
     void Awake() override;

@@ -5,16 +5,14 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/pellets/eatable_object_type.h"
+#include "game/view/interest_management.h"
 
 namespace game {
 
 /// A piece of food. Pellets are pooled; one can be found and eaten while its collision is enabled, and is drawn only
 /// while the camera is near.
-class Pellet : public engine::Component {
+class Pellet : public engine::Component, public IInterestObject {
 public:
-    Pellet();
-    ~Pellet() override;
-
     /// The same for all of its uses.
     int PelletID() const { return _pelletID; }
     /// Differs for each of its uses.
@@ -38,17 +36,17 @@ public:
     void Get();
     void Release();
 
-    void OnInterestStateChange(bool isPlayerInterestedInObject);
+    void OnInterestStateChange(bool isPlayerInterestedInObject) override;
 
     bool operator==(const Pellet& other) const { return _pelletID == other._pelletID; }
 
 private:
     friend class PelletManager;
-    class Interest;
 
     void Awake() override;
     void OnDestroy() override;
     engine::Box3 Bounds() const;
+    void RefreshRenderer();
 
     static inline int _nextPelletID = 0;
 
@@ -56,6 +54,8 @@ private:
     EatableObjectType _type = EatableObjectType::Normal;
     bool _isActive = false;
     bool _isCollisionEnabled = false;
+    bool _isInView = false;
+    /// It moves, and is filed anew in every fixed step.
     bool updateCollision = false;
     bool useInterestManager = true;
     std::uint32_t _generation = 0;
@@ -63,7 +63,7 @@ private:
     /// Its place in the manager's list of all pellets.
     std::size_t _listIndex = 0;
     Ref<engine::SpriteRenderer> _renderer;
-    std::unique_ptr<Interest> _interestObject;
+    std::shared_ptr<InterestObject> _interestObject;
 
     DESCRIBE(Pellet, (engine::Component), _renderer, updateCollision, useInterestManager)
 };

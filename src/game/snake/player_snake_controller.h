@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/pellets/snake_eat_controller.h"
+#include "game/snake/player_life_reports.h"
 #include "game/snake/snake_controller.h"
 #include "game/snake/spawn_protection_controller.h"
 
@@ -19,7 +20,7 @@ public:
     /// The length gained in this life, with what it started from.
     int AccumulatedScoreSinceSpawn() const { return _accumulatedScoreSinceSpawn; }
     SpawnProtectionController& SpawnProtection() { return _spawnProtection; }
-    bool IsRevived() const { return _isRevived; }
+    bool IsRevived() const { return _life.isRevived; }
 
     void Digest(int pelletValue, EatableObjectType type) override;
     void AddLength(int value) override;
@@ -51,20 +52,15 @@ private:
     int TakeStartLength();
     static bool ShouldEnableSpawnProtection();
     void ApplyHeldBoosts();
-    void ShowScore() const;
     Routine DieAfterTwoFrames(int killerID, bool isDramatic);
     void EndLife();
 
     SnakeEatController _eat{*this, *this};
     SpawnProtectionController _spawnProtection{*this};
     Ref<snakeAiController> _ai;
-    bool _isRevived = false;
-    bool _isImmuneToWall = false;
-    /// The length that this life started with.
-    int _bonusMass = 0;
+    PlayerLife _life;
     int _accumulatedScoreSinceSpawn = 0;
-    double _spawnTime = 0;
-    Vec2 _lastSpawnPosition{0};
+    bool _isImmuneToWall = false;
 
     DESCRIBE(PlayerSnakeController, (SnakeController))
 };

@@ -9,6 +9,7 @@
 #include "game/pellets/eatable_object_type.h"
 #include "game/snake/body_part.h"
 #include "game/snake/snake_path.h"
+#include "game/view/interest_management.h"
 
 namespace engine {
 class Renderer;
@@ -36,7 +37,7 @@ protected:
 /// What the player's snake, the AI snakes and the boss have in common: a head that steers, a body that follows the
 /// head's path, a length that is also the score, and a death that turns the body into pellets. A snake is set up again
 /// for each life.
-class SnakeController : public engine::Component {
+class SnakeController : public engine::Component, public IInterestObject {
 public:
     /// Head first, tail last.
     std::vector<BodyPart> BodyList;
@@ -63,7 +64,6 @@ public:
     /// Invoked once at death or despawn, and then cleared.
     engine::Event<> OnSnakeDeath;
 
-    SnakeController();
     ~SnakeController() override;
 
     /// Begins a life. The skin is set first.
@@ -129,7 +129,7 @@ public:
     virtual void StartDespawnProcess();
     virtual void OnDespawnPositionReached() { StartDespawnProcess(); }
 
-    void OnInterestStateChange(bool isPlayerInterestedInObject);
+    void OnInterestStateChange(bool isPlayerInterestedInObject) override;
 
 protected:
     // A class that overrides one of these calls it too.
@@ -161,6 +161,8 @@ protected:
 
     void UpdateSize(bool forced);
     void MoveNameToHead() const;
+    void ShowScore() const;
+    bool HasSpeedBoost() const;
     /// The most snakes that the AI pool keeps, which spaces the sorting orders.
     static int AIPoolMaxAmount();
 
@@ -177,11 +179,10 @@ protected:
     bool _isStunned = false;
 
 private:
-    class Interest;
-
     void SetupDirection(float deltaTime);
     void RepositionBodyParts(float deltaTime);
     void PlaceHead(Vec2 position);
+    engine::Box3 BoundsAround(Vec2 min, Vec2 max) const;
     void HitCheck(bool isInvincible);
     void UpdatePath();
 
@@ -190,14 +191,15 @@ private:
     void AddBodyPart();
     void RemoveBodyPart();
     void ApplySize();
+    void SetPartScale(float scale);
     void UpdateSkinSprite(int index);
-    void DropPellet(Vec2 position, EatableObjectType type, int partIndex) const;
+    static void DropPellet(Vec2 position, EatableObjectType type, const BodyPart& part);
 
     void LeaveBoard();
     void GiveBackID();
     void DrawCorpse();
     Routine DramaticDeath();
-    void DropDeathPellet(int partIndex) const;
+    void DropDeathPellet(const BodyPart& part) const;
     void FinishDeath();
     void ReleaseBody();
 
@@ -210,7 +212,7 @@ private:
     /// The probe, a little ahead of the head.
     Vec2 _headPoint{0};
     engine::Box3 _bodyBounds;
-    std::unique_ptr<Interest> _interestObject;
+    std::shared_ptr<InterestObject> _interestObject;
     std::shared_ptr<skins::Skin> _currentSkin;
     engine::RoutineHandle _dramaticDeath;
 
@@ -227,7 +229,6 @@ private:
     bool _refactorShowSnakeTail = true;
     bool _forcedUpdateSize = false;
     bool _speedBurstActive = false;
-    bool _enableFrameSkipping = true;
     bool _isVisible = false;
     bool _isSpawned = false;
     bool _holdsID = false;
