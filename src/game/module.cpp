@@ -1,7 +1,11 @@
 #include "game/module.h"
 
+#include "game/match/module.h"
+
 namespace game {
 
-void RegisterClasses() {}
+void RegisterClasses() {
+    RegisterMatchClasses();
+}
 
 }  // namespace game

@@ -1,6 +1,12 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
+#include "engine/describe/enum_names.h"
+#include "game/match/core_game_controller.h"
+#include "game/pellets/pellet_manager.h"
+#include "game/snake/player_snake_controller.h"
+#include "game/spawning/player_spawn_manager.h"
+#include "player/stats/global_game_metric_manager.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "skins/catalogue/skin_controller.h"
 #include "ui/localization/localization_manager.h"
@@ -12,23 +18,32 @@ using Value = Probe::Value;
 
 constexpr char Unset[] = "unset";
 
+player::MetricValue Statistic(player::MetricType type) {
+    const auto& statistics = player::GlobalGameMetricManager::Instance;
+    return statistics ? statistics->GetMetricValue(type) : player::MetricValue();
+}
+
 Value State() {
-    return Unset;
+    const auto& match = game::CoreGameController::current;
+    return match && match->isInited ? engine::EnumName(match->state()) : Unset;
 }
 Value Score() {
-    return 0;
+    const auto& match = game::CoreGameController::current;
+    return match && match->player ? match->player->GetScore() : 0;
 }
 Value Best() {
-    return 0;
+    return Statistic(player::MetricType::Score).Best;
 }
 Value Games() {
-    return 0;
+    return Statistic(player::MetricType::GamesAI).Total;
 }
 Value Snakes() {
-    return 0;
+    const auto& spawner = game::PlayerSpawnManager::Current;
+    return spawner ? static_cast<int>(spawner->playerList.size()) : 0;
 }
 Value Pellets() {
-    return 0;
+    const auto& manager = game::PelletManager::Current;
+    return manager ? static_cast<int>(manager->AllPellets().size()) : 0;
 }
 Value Skin() {
     const auto& catalogue = skins::SkinController::Current;

@@ -5,6 +5,7 @@
 #include "core/module.h"
 #include "devtools/module.h"
 #include "engagement/module.h"
+#include "game/module.h"
 #include "leaderboards/module.h"
 #include "liveevents/module.h"
 #include "player/module.h"
@@ -19,6 +20,7 @@ void RegisterClasses() {
     sdk::RegisterClasses();
     app::RegisterClasses();
     player::RegisterClasses();
+    game::RegisterClasses();
     ui::RegisterClasses();
     skins::RegisterClasses();
     liveevents::RegisterClasses();

@@ -42,7 +42,7 @@ using player::LocalUser;
 
 /// Seconds between loading the profile and telling the screens.
 constexpr float ProfileAnnouncementDelay = 0.25f;
-constexpr std::string_view DeveloperToolsTemplate = "devtools/CheatManager";
+constexpr std::string_view DeveloperToolsTemplate = "devtools/cheats";
 
 void SetUpEventSkinPopup(GameType type) {
     skins::SkinPtr skin;

@@ -20,11 +20,10 @@ public:
     }
 
     void Show() override {
-        const auto text = [](std::string_view key) { return ui::LocalizationManager::Instance().GetLocalizedText(key); };
         app::BackButtonService::TryToSetPaused(true);
-        engine::Alert::Show({.title = text("QuitSnakeAlertTitle"),
-                             .message = text("QuitSnakeAlertMessage"),
-                             .buttons = {{text("YesText"), [] { engine::Application::Quit(); }}, {text("NoText"), {}}},
+        engine::Alert::Show({.title = ui::Localized("QuitSnakeAlertTitle"),
+                             .message = ui::Localized("QuitSnakeAlertMessage"),
+                             .buttons = {{ui::Localized("YesText"), [] { engine::Application::Quit(); }}, {ui::Localized("NoText"), {}}},
                              .onDismiss = [self = Ref(this)] {
                                  if (self) self->Dismiss();
                              }});

@@ -24,7 +24,7 @@ using player::MetricType;
 void ReportMilestone(std::string_view analyticsName, const sdk::InGameEvent& event) {
     LogManager* log = LogManager::SharedInstance;
     if (log) log->LogHalvaneEvent(analyticsName);
-    sdk::HalvaneGamesSdk::Instance().TelemetryApi().LogEvent(event);
+    sdk::HalvaneGamesSdk::Instance->TelemetryApi().LogEvent(event);
     if (log) log->LogAppsflyerEvent(event.name, event);
 }
 

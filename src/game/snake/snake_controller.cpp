@@ -43,6 +43,10 @@ void SnakeController::OnDisable() {
 void SnakeController::OnInterestStateChange(bool isPlayerInterestedInObject) {
     if (!_interestObject) return;
     _isVisible = isPlayerInterestedInObject;
+    RefreshName();
+}
+
+void SnakeController::RefreshName() const {
     if (!textMeshRenderer) return;
     textMeshRenderer->SetEnabled(_isVisible && CoreGameController::current->state() == gameState::inGame);
 }
@@ -137,6 +141,8 @@ void SnakeController::CrownSetEnable(bool isShown) {
 
 void SnakeController::MoveNameToHead() const {
     if (PlayerNameText) PlayerNameText->SetPosition(HeadTransform->Position());
+    // A snake that was in view behind the menu hears of no change when the match begins.
+    RefreshName();
 }
 
 void SnakeController::TryToUpdateScoreUI() const {

@@ -179,6 +179,7 @@ protected:
     bool _isStunned = false;
 
 private:
+    void RefreshName() const;
     void SetupDirection(float deltaTime);
     void RepositionBodyParts(float deltaTime);
     void PlaceHead(Vec2 position);
