@@ -23,7 +23,8 @@ public:
         app::BackButtonService::TryToSetPaused(true);
         engine::Alert::Show({.title = ui::Localized("QuitSnakeAlertTitle"),
                              .message = ui::Localized("QuitSnakeAlertMessage"),
-                             .buttons = {{ui::Localized("YesText"), [] { engine::Application::Quit(); }}, {ui::Localized("NoText"), {}}},
+                             .buttons = {{ui::Localized("YesText"), [] { engine::Application::Quit(); }},
+                                         {ui::Localized("NoText"), {}}},
                              .onDismiss = [self = Ref(this)] {
                                  if (self) self->Dismiss();
                              }});

@@ -34,7 +34,8 @@ void PelletManager::Awake() {
     const app::GameConfig& tuning = Tuning();
     _normalPool = MakePool(pelletTemplate, tuning.NormalPelletMinCount, RoomFor(tuning.NormalPelletMaxCount));
     _ejectedPool = MakePool(pelletTemplate, tuning.EjectedPelletMinCount, RoomFor(tuning.EjectedPelletMaxCount));
-    _roamingPool = MakePool(roamingPelletTemplate, tuning.EventRoamingPelletMinCount, tuning.EventRoamingPelletMaxCount);
+    _roamingPool =
+        MakePool(roamingPelletTemplate, tuning.EventRoamingPelletMinCount, tuning.EventRoamingPelletMaxCount);
     _queue.reserve(QueueCapacity);
     _priorityQueue.reserve(QueueCapacity);
 }
