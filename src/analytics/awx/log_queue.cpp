@@ -5,6 +5,7 @@
 #include "core/device/geo_ip.h"
 #include "core/foundation/date_times.h"
 #include "core/io/filesystem.h"
+#include "core/json/json_library_authority.h"
 #include "core/runtime/kinvoke.h"
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
@@ -58,8 +59,15 @@ JsonList ListOf(const Logs& logs) {
 
 /// Strictly, since a lenient reader would make half a log of a file that was cut short.
 bool TryReadSpillFile(const std::filesystem::path& file, JsonList& logs) {
-    const core::JsonAuthority::Scope strict(core::JsonProvider::JsonLibrary);
-    return Filesystem::TryReadJsonArray(file, logs);
+    std::string text;
+    if (!Filesystem::TryReadText(file, text)) return false;
+    try {
+        Json content = core::JsonLibraryAuthority::GenericParse(text);
+        if (content.IsList()) logs = std::move(*content.If<JsonList>());
+        return content.IsList();
+    } catch (const core::JsonError&) {
+        return false;
+    }
 }
 
 }  // namespace
