@@ -113,7 +113,8 @@ TEST_F(ClientSessionTest, TheServiceRemembersTheFirstBirthDateAndAUselessReplyCh
     Client::Advanced::ClearDataOnDisk();
     backend.Connect();
     Launch();
-    for (const char* reply : {"", R"({"birth_date":"7"})", R"({"birth_date":7.5})", R"({"birth_date":9000000000000000})"}) {
+    for (const char* reply :
+         {"", R"({"birth_date":"7"})", R"({"birth_date":7.5})", R"({"birth_date":9000000000000000})"}) {
         Client::SessionMan().ReceiveBirthdate(reply);
     }
     EXPECT_EQ(log.Errors().size(), 4u);

@@ -49,7 +49,9 @@ protected:
         return logs;
     }
 
-    std::vector<std::filesystem::path> SpillFiles() const { return core::Filesystem::GetFiles(dataFolder / "awx/logs"); }
+    std::vector<std::filesystem::path> SpillFiles() const {
+        return core::Filesystem::GetFiles(dataFolder / "awx/logs");
+    }
 
     TestBackend backend;
 };

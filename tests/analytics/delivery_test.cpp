@@ -142,7 +142,8 @@ TEST_F(DeliveryTest, DamagedSpillFilesAreSkippedWithALogLine) {
     for (const auto& content : files) engine::WriteFile(dataFolder / fmt::format("awx/logs/{}", ++name), content);
     Launch();
     ExpectAllDelivered(1);
-    for (int damaged = 1; damaged < name; ++damaged) EXPECT_THAT(log.Text(), HasSubstr(fmt::format("logs/{}\n", damaged)));
+    for (int damaged = 1; damaged < name; ++damaged)
+        EXPECT_THAT(log.Text(), HasSubstr(fmt::format("logs/{}\n", damaged)));
 }
 
 TEST_F(DeliveryTest, FramesGoOnWhileTheServiceIsSilent) {
@@ -180,8 +181,8 @@ TEST_F(DeliveryTest, TheServiceRefusesInTheStatusAndKeepsNothingOfIt) {
     };
     httplib::Client client(backend.server->Url());
     for (const auto& test : cases) {
-        const auto reply =
-            client.Post("/analytics/" + test.path, {{"X-Ashwing-Cloud-Api-Key", test.key}}, test.body, "application/json");
+        const auto reply = client.Post("/analytics/" + test.path, {{"X-Ashwing-Cloud-Api-Key", test.key}}, test.body,
+                                       "application/json");
         EXPECT_EQ(reply->status, test.status) << test.body.substr(0, 60);
     }
     EXPECT_EQ(backend.Query("SELECT uuid FROM analytics_logs").size(), 1u);
