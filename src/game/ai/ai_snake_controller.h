@@ -64,7 +64,7 @@ private:
     void OnInvincibilityStart();
     void OnInvincibilityEnd();
     void Retire();
-    Routine RemoveWhenDissolved();
+    static Routine RemoveWhenDissolved(Ref<AISnakeController> snake);
     void Remove();
 
     SnakeEatController _eat{*this, *this};

@@ -33,6 +33,7 @@ public:
     bool ShouldMoveToKillZone() const;
 
     void EnableDecisionMaking();
+    /// Also ends a chase, and drops the decisions that are due.
     void DisableDecisionMaking();
     void ResetDecisions();
     /// Lets it hunt, if its profile does.
@@ -45,6 +46,9 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+    void Roam(float deltaTime);
+    void ForEachDecision(auto action) const;
 
     Ref<AIProfile> _profile;
     Ref<SnakeController> _snake;
