@@ -185,7 +185,7 @@ Routine AISnakeController::RemoveWhenDissolved(Ref<AISnakeController> snake) {
 
 void AISnakeController::Remove() {
     if (PlayerSpawnManager::Current) PlayerSpawnManager::Current->OnEnemyDie(*this);
-    if (nameScript::Current) nameScript::Current->ReleaseName(PlayerName());
+    if (nameScript::Current) nameScript::Current->OnEnemyDie(*this);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     int MaxBodyPart() const override;
     /// For portraits. Null before it has a skin.
     engine::SpritePtr HeadSprite() const;
+    /// Whether an attacker is the player's snake.
+    static bool IsPlayersID(int attackerID);
 
 private:
     Vec2 GetSpawnPoint() override;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <memory>
+#include <string_view>
 
-#include "app/context/global_context.h"
 #include "engine/scene/component.h"
 #include "game/boss/boss_snake_controller.h"
+#include "game/hud/count_down.h"
 
 namespace app {
 class OutlinedText;
@@ -20,8 +19,6 @@ class TimerCircle;
 namespace game {
 
 class BossWarning;
-class CountDownText;
-class CountDownTimer;
 class ReaperHealthBar;
 enum class BossMessageType;
 struct OnGameStateChangedEvent;
@@ -30,7 +27,7 @@ struct OnLeaderSnakeChanged;
 /// Runs the boss's visits during a match: a quiet interval, an announcement with a countdown, and a stay whose length
 /// grows with the leader, as do the boss's own length and health. The means to fight it are shown only while the
 /// player leads.
-class BossSpawnManager : public engine::Component, public app::IRoutineContext {
+class BossSpawnManager : public engine::Component {
 public:
     static inline Ref<BossSpawnManager> Current;
 
@@ -41,9 +38,6 @@ public:
     // Since the last start or revive; kills are the player's only.
     int BossSpawnCount = 0;
     int KilledBossCount = 0;
-
-    BossSpawnManager();
-    ~BossSpawnManager() override;
 
     /// From its entry until its body is gone.
     bool IsBossActive() const { return BossSnake->IsActiveAndEnabled(); }
@@ -63,10 +57,6 @@ public:
     void KillBossSnake(bool isDramatic) { BossSnake->StartDeathProcess(0, isDramatic); }
     void DespawnBossSnake() { Despawn(false); }
 
-    engine::RoutineHandle StartRoutine(Routine routine) override { return Component::StartRoutine(std::move(routine)); }
-    void StopRoutine(const engine::RoutineHandle& routine) override { routine.Stop(); }
-    void StopAllRoutines() override { Component::StopAllRoutines(); }
-
 private:
     void Awake() override;
     void Start() override;
@@ -75,6 +65,7 @@ private:
     void OnLeaderSnakeChangedHandler(const OnLeaderSnakeChanged& event);
     void OnBossWarningAnimationEnd(BossMessageType messageType);
 
+    void EndCycle();
     void StartSpawnSystem();
     void PrepareBossSpawn();
     void StartBossSpawn();
@@ -85,7 +76,7 @@ private:
     void ChooseSpawnPosition();
     static int GetLeaderSnakeLength();
 
-    void StartBossTimer(float seconds, std::function<void(float)> onTick, std::function<void()> onFinished);
+    void StartBossTimer(float seconds, CountDownTimer::TickCallback onTick, CountDownTimer::FinishedCallback onFinished);
     void SetupSpawnTimer();
     void SetupDurationTimer();
     void ShowTimerUI(bool show);
@@ -105,7 +96,7 @@ private:
     Ref<app::OutlinedText> TimerText;
     Ref<BossWarning> BossWarningUI;
 
-    std::unique_ptr<CountDownTimer> BossTimer;
+    CountDownTimer BossTimer;
     Ref<ui::TimerCircle> _timerCircle;
     engine::RoutineHandle _entry;
     Vec2 _bossSnakeSpawnPosition{0};

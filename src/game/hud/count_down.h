@@ -51,10 +51,11 @@ public:
             context, countDownAmount, [this](float amount) { Show(amount); }, std::move(onCountDownFinished));
     }
     void StopTimer() { _countDownTimer.StopTimer(); }
+    /// For a countdown that runs elsewhere.
+    void Show(float amount) const;
 
 private:
     void OnDisable() override { StopTimer(); }
-    void Show(float amount) const;
 
     CountDownTimer _countDownTimer;
     Ref<engine::Text> _countDownText;

@@ -59,7 +59,11 @@ Routine AnimationFlash::FlashColor(Color color) {
 }
 
 void AnimationFlash::TintAll(Color color, float seconds) {
-    for (engine::SpriteRenderer* sprite : sprites) app::Tween::AnimateColorOnce(sprite, color, seconds);
+    for (engine::SpriteRenderer* sprite : sprites) {
+        if (!sprite) continue;
+        Tweens::Value(sprite, sprite->color, color, seconds,
+                      [sprite](Color tint) { sprite->color = tint.WithAlpha(sprite->color.a); });
+    }
 }
 
 void AnimationFlash::ResetSpritesColor() {

@@ -58,7 +58,7 @@ public:
     float flashDuration = 0.3f;
 
     float FlashDuration() const { return flashDuration; }
-    /// To the colour and back to white. The caller runs it.
+    /// To the colour and back to white, each as opaque as it is. The caller runs it.
     Routine FlashColor(Color color);
     void ResetSpritesColor();
 

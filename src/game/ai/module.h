@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The computer's snakes and their spawning.
+void RegisterAIClasses();
+
+}  // namespace game
