@@ -41,7 +41,8 @@ bool BossRules::HasBoss() const {
         case GameType::Normal: return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::BossSnakeInRegularGame);
         case GameType::Rerun: return true;
         case GameType::DailyChallenger: return false;
-        default: return !player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::BossSnake));
+        default:
+            return !player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::BossSnake));
     }
 }
 

@@ -76,7 +76,8 @@ private:
     void ChooseSpawnPosition();
     static int GetLeaderSnakeLength();
 
-    void StartBossTimer(float seconds, CountDownTimer::TickCallback onTick, CountDownTimer::FinishedCallback onFinished);
+    void StartBossTimer(float seconds, CountDownTimer::TickCallback onTick,
+                        CountDownTimer::FinishedCallback onFinished);
     void SetupSpawnTimer();
     void SetupDurationTimer();
     void ShowTimerUI(bool show);
