@@ -1,0 +1,168 @@
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "engine/assets/resources.h"
+#include "engine/base/random.h"
+#include "game/boosts/snake_boost_controller.h"
+#include "game/match/core_game_controller.h"
+#include "game/snake/player_snake_controller.h"
+#include "game/spawning/player_spawn_manager.h"
+#include "main/game.h"
+#include "player/profile/local_user.h"
+
+namespace {
+
+using game::CoreGameController;
+using game::PlayerSpawnManager;
+
+constexpr int FramesPerMinute = 3600;
+constexpr int GiantCount = 31;
+constexpr int GiantLength = 10'000;
+
+Vec2 RandomPlace() {
+    return {engine::Random::Range(60.f, 940.f), engine::Random::Range(60.f, 940.f)};
+}
+
+/// Leads a snake from one random place to the next.
+class Tour {
+public:
+    void Steer(game::SnakeController& snake) {
+        if (glm::distance(snake.HeadPosition(), _goal) < 30) _goal = RandomPlace();
+        snake.SetDirection(_goal - snake.HeadPosition());
+    }
+
+private:
+    Vec2 _goal = RandomPlace();
+};
+
+/// A snake of full size that survives every collision, so that 31 of them fit into the arena. It never skips a frame.
+class Giant : public game::SnakeController, public game::IPelletConsumer {
+public:
+    int parts = 0;
+
+    void Setup(int initialLength) override {
+        HeadTransform = &engine::SceneObject::Create("Head", &Owner());
+        FramesToSkip = 0;
+        SetSkin(1, false);
+        Reset();
+        SnakeID = PlayerSpawnManager::Current->UniqueIDForSnake();
+        SetLength(initialLength);
+        Spawn(GetSpawnPoint());
+    }
+    bool IsInvincible() const override { return true; }
+    int MaxBodyPart() const override { return parts - 1; }
+    void Digest(int pelletValue, game::EatableObjectType /*type*/) override { AddLength(pelletValue); }
+
+private:
+    Vec2 GetSpawnPoint() override { return RandomPlace(); }
+    void OnUpdate(float deltaTime) override {
+        _tour.Steer(*this);
+        SnakeController::OnUpdate(deltaTime);
+        _eat.EatableObjectRadar();
+        _eat.EatableCheck(deltaTime);
+    }
+
+    Tour _tour;
+    game::SnakeEatController _eat{*this, *this};
+};
+
+double ResidentMegabytes() {
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The whole game without drawing, in a match whose player roams about and cannot be killed.
+class RunningMatch {
+public:
+    RunningMatch() {
+        _game.emplace(wrigglehall::Options{.engine = {.assetsPath = engine::Resources::FindShipped(),
+                                                      .dataPath = _data,
+                                                      .headless = true,
+                                                      .virtualTime = true,
+                                                      .seed = 1}});
+        _game->Engine().Launch();
+        const Ref<CoreGameController>& match = CoreGameController::current;
+        for (int frame = 0; !match || match->state() != game::gameState::onEndMenu; ++frame) {
+            if (frame == FramesPerMinute) throw std::runtime_error("the game did not reach its menu");
+            _game->Engine().RunFrame();
+        }
+        player::LocalUser::SetHasCompletedTutorial(true);
+        player::LocalUser::SetHasShownKillableReaperTutorial(true);
+        match->StartGame(game::GameType::Normal);
+        match->player->Boost->ActivateInvincibility(1e6f, false);
+        _tour.emplace();
+    }
+    ~RunningMatch() {
+        _game->Engine().Close();
+        _game.reset();
+        std::filesystem::remove_all(_data);
+    }
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            _tour->Steer(*CoreGameController::current->player);
+            _game->Engine().RunFrame();
+        }
+    }
+
+    /// One frame an iteration. The worst frame is by this thread's own clock, which others' work does not advance.
+    void Measure(benchmark::State& state) {
+        double worst = 0;
+        for ([[maybe_unused]] auto iteration : state) {
+            const double start = ThreadMilliseconds();
+            Run(1);
+            worst = std::max(worst, ThreadMilliseconds() - start);
+        }
+        if (!CoreGameController::current->player->IsAlive()) state.SkipWithError("the player died");
+        state.counters["worst_ms"] = worst;
+        state.counters["resident_MB"] = ResidentMegabytes();
+    }
+
+private:
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
+    std::filesystem::path _data =
+        std::filesystem::temp_directory_path() / ("wrigglehall-bench-" + std::to_string(getpid()));
+    std::optional<wrigglehall::Game> _game;
+    std::optional<Tour> _tour;
+};
+
+void Typical(benchmark::State& state) {
+    RunningMatch match;
+    match.Run(3 * FramesPerMinute);
+    match.Measure(state);
+}
+
+void Giants(benchmark::State& state, int parts) {
+    RunningMatch match;
+    PlayerSpawnManager::Current->DespawnAllAIPlayers();
+    for (int i = 0; i < GiantCount; ++i) {
+        Giant& giant = engine::SceneObject::Create("Giant").AddComponent<Giant>();
+        giant.parts = parts;
+        giant.Setup(GiantLength);
+    }
+    // A part leaves the spawn point every 11.5 frames.
+    match.Run(12 * parts);
+    match.Measure(state);
+}
+
+void OneMinute(benchmark::internal::Benchmark* run) {
+    run->Iterations(FramesPerMinute)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Typical)->Name("Match/typical")->Apply(OneMinute);
+BENCHMARK_CAPTURE(Giants, full, 1000)->Name("Match/giant")->Apply(OneMinute);
+BENCHMARK_CAPTURE(Giants, half, 500)->Name("Match/giant_half")->Apply(OneMinute);
+BENCHMARK_CAPTURE(Giants, quarter, 250)->Name("Match/giant_quarter")->Apply(OneMinute);
+
+}  // namespace
