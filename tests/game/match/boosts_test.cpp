@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "game/boosts/boost_type_controller.h"
 #include "game/boosts/glowing_body_part_effect.h"
 #include "game/match/match_test.h"
