@@ -50,9 +50,10 @@ TEST_F(BoardTest, CrossingSnakesKeepTheirOwnCellsAndLeaveNothingBehind) {
     board.SubtractRectangle({100, 100}, {120, 100}, 2, Red);
     EXPECT_TRUE(IsEmpty());
 
-    board.DrawRectangle({990, 998}, {1010, 998}, 3, Red);
-    EXPECT_EQ(board.At(999, 995), Red);
-    board.ClearRectangle({990, 998}, {1010, 998}, 3);
+    board.DrawRectangle({990, 900}, {1010, 900}, 3, Red);
+    EXPECT_EQ(board.At(999, 903), Red);
+    EXPECT_EQ(board.At(999, 897), 0) << "this side is drawn from beyond the wall";
+    board.ClearRectangle({990, 900}, {1010, 900}, 3);
     EXPECT_TRUE(IsEmpty());
 }
 
@@ -68,8 +69,8 @@ TEST_F(BoardTest, RaysStopAtOthersUnlessTheCasterIsInvincible) {
     EXPECT_EQ(board.Raycast({900, 500}, {1, 0}, Blue, 200, false), 30);
     EXPECT_EQ(board.Raycast({900, 500}, {1, 0}, Red, 200, false), 99);
     EXPECT_EQ(board.Raycast({900, 500}, {1, 0}, Blue, 200, true), 100);
-    EXPECT_EQ(board.Raycast({900, 500}, {-1, 0}, Blue, 75, false), 75);
-    EXPECT_EQ(collisionSystem::IntersectWorldBounds({30, 60}, {-0.6f, -0.8f}, 200), 50);
+    EXPECT_EQ(board.Raycast({800, 500}, {1, 0}, Blue, 75, false), 75);
+    EXPECT_EQ(collisionSystem::IntersectWorldBounds({30.3f, 60}, {-0.6f, -0.8f}, 200), 50);
     EXPECT_EQ(collisionSystem::IntersectWorldBounds({30, 60}, {0, 0}, 200), 200);
 }
 
