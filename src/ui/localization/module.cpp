@@ -1,6 +1,7 @@
 #include "ui/localization/module.h"
 
 #include "engine/scene/registry.h"
+#include "ui/localization/change_language_popup.h"
 #include "ui/localization/font_controller.h"
 #include "ui/localization/font_manager.h"
 #include "ui/localization/forbidden_words_manager.h"
@@ -11,7 +12,7 @@ namespace ui {
 
 void RegisterLocalizationClasses() {
     engine::Registry::Add<LocalizationManager, LocalizationTextComponent, LocalizationWithParams, FontController,
-                          LocalizationLanguageFonts, FontManager, ForbiddenWordsManager>();
+                          LocalizationLanguageFonts, FontManager, ForbiddenWordsManager, ChangeLanguagePopup, LanguageOption>();
 }
 
 }  // namespace ui

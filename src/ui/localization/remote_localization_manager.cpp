@@ -45,7 +45,11 @@ void RemoteLocalizationManager::AddKeysToCurrentLocalizationDictionary(std::stri
     };
     LocalizationManager& manager = LocalizationManager::Instance();
     layOver(manager.EnglishLocalizationItems, "localization_en");
-    layOver(manager.CurrentLocalizationItems, fileName);
+    for (const std::string& code : LocalizationHelper::GetAllLanguageCodes()) {
+        if (LocalizationHelper::GetLocalizationFileName(code) == fileName) {
+            layOver(manager.CurrentLocalizationItems, fileName);
+        }
+    }
 }
 
 }  // namespace ui
