@@ -12,7 +12,8 @@ namespace ui {
 
 void RegisterLocalizationClasses() {
     engine::Registry::Add<LocalizationManager, LocalizationTextComponent, LocalizationWithParams, FontController,
-                          LocalizationLanguageFonts, FontManager, ForbiddenWordsManager, ChangeLanguagePopup, LanguageOption>();
+                          LocalizationLanguageFonts, FontManager, ForbiddenWordsManager, ChangeLanguagePopup,
+                          LanguageOption>();
 }
 
 }  // namespace ui
