@@ -63,7 +63,6 @@ private:
     bool ShouldShowPlayButton() const;
     void UpdateButtonsAndAnimations();
     void SetButtonsInteractable(bool interactable);
-    void ApplyTextTheme();
 
     void ShowStatsScreen();
     void Hide(std::function<void()> completion);

@@ -62,6 +62,8 @@ private:
     Ref<engine::Text> Page1TutorialTextBoostTransform;
 
     Ref<CanvasFadeTransition> _fadeTransition;
+    /// The profile can be replaced while a page shows.
+    tutorialState _shownState = tutorialState::onPage1;
     bool _returnToEndUI = false;
     bool _hasStarted = false;
     double startTime = 0;
