@@ -78,6 +78,10 @@ std::string UnlockConditionFormat(const skins::Skin& skin) {
     return format.empty() ? skin.UnlockConditionTextFormat() : format;
 }
 
+bool IsEventActive() {
+    return LiveEventManager::Current && LiveEventManager::Current->IsEventActive();
+}
+
 liveevents::SnakeLiveEvent* ThemedEvent() {
     liveevents::SnakeLiveEvent* event = LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
     if (!event || event->ID == engine::Preferences::GetInt(LiveEventManager::UserEndedEventForEventIDKey, 0)) return nullptr;

@@ -45,6 +45,7 @@ void SwitchOffHeldBoosts();
 /// How the skin is earned, with "{0}" where the required number goes.
 std::string UnlockConditionFormat(const skins::Skin& skin);
 
+bool IsEventActive();
 /// The running live event, unless the player has ended it for themselves.
 liveevents::SnakeLiveEvent* ThemedEvent();
 /// The same, but only while the match is one of the event.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/color.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace ui {
+
+enum class BannerType { LiveEvent, EventLeaderboard, DailySkinChallenge, RandomSkin };
+DESCRIBE_ENUM(BannerType, LiveEvent, EventLeaderboard, DailySkinChallenge, RandomSkin)
+
+/// What the main menu knows of a banner, whichever feature fills it.
+class CenterBannerUI : public engine::Component {
+public:
+    using Action = std::function<void()>;
+    using PlayHandler = std::function<void(Action)>;
+
+    ui::BannerType BannerType = ui::BannerType::RandomSkin;
+    /// Hides the menu and then runs the action. Empty until the menu has set it.
+    PlayHandler OnPlayPressed;
+
+    void Show() { Owner().SetActive(true); }
+    void Hide() { Owner().SetActive(false); }
+    void AssignOnPlayHandler(PlayHandler handler) { OnPlayPressed = std::move(handler); }
+    /// For the banner's button: the tap sound, then `start` through the handler or at once.
+    void Play(const Action& start) const;
+
+    DESCRIBE(CenterBannerUI, (engine::Component), BannerType)
+};
+
+/// The time that a banner's offer has left, in its two largest units.
+class CenterBannerCountdown : public engine::Component {
+public:
+    /// Takes Unix seconds. It hides the display when no time is left, but never shows it.
+    void SetupCountdownText(std::int64_t currentDateTimestamp, std::int64_t endDateTimestamp, std::string_view label);
+    void SetupCountdownColor(Color color);
+    void SetDisplayActive(bool show);
+
+private:
+    Ref<engine::Text> _countdownText;
+    // These are optional.
+    Ref<engine::Text> _foregroundText;
+    Ref<engine::SceneObject> _textObject;
+    Ref<engine::SceneObject> _backgroundObject;
+
+    DESCRIBE(CenterBannerCountdown, (engine::Component), _countdownText, _foregroundText, _textObject, _backgroundObject)
+};
+
+/// Makes room for the shadow that an event's banner art may have around it.
+class CenterPanelBackgroundHelper : public engine::Component {
+    void OnEnable() override;
+
+    Ref<engine::RectTransform> _background;
+
+    DESCRIBE(CenterPanelBackgroundHelper, (engine::Component), _background)
+};
+
+}  // namespace ui

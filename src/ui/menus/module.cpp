@@ -1,0 +1,41 @@
+#include "ui/menus/module.h"
+
+#include "engine/scene/registry.h"
+#include "ui/menus/banners/banner_ui_controller.h"
+#include "ui/menus/banners/multi_banner_scroll_view.h"
+#include "ui/menus/banners/multiple_banners_ui.h"
+#include "ui/menus/banners/random_skin_banner.h"
+#include "ui/menus/banners/random_skin_manager.h"
+#include "ui/menus/buttons/attention_buttons.h"
+#include "ui/menus/buttons/event_buttons.h"
+#include "ui/menus/buttons/incentivize_button.h"
+#include "ui/menus/buttons/interatable_items_manager.h"
+#include "ui/menus/displays/match_displays.h"
+#include "ui/menus/displays/menu_displays.h"
+#include "ui/menus/main_menu/center_banner_end_menu_ui.h"
+#include "ui/menus/main_menu/classic_end_menu_ui.h"
+#include "ui/menus/main_menu/player_name.h"
+#include "ui/menus/preview/player_model.h"
+#include "ui/menus/preview/ui_skin_category_menu_item.h"
+#include "ui/menus/results/skin_progress_panel.h"
+#include "ui/menus/results/ui_stats_menu.h"
+#include "ui/menus/revive/revive_ui.h"
+#include "ui/menus/skin_unlock/skin_unlock_ui.h"
+#include "ui/menus/tutorial/tutorial_pages.h"
+#include "ui/menus/tutorial/ui_tutorial.h"
+
+namespace ui {
+
+void RegisterMenuClasses() {
+    using engine::Registry;
+    Registry::Add<ClassicEndMenuUI, CenterBannerEndMenuUI, PlayerNameButton, FileNameInputField, PlayerNameInputField>();
+    Registry::Add<UIstatsmenu, SkinProgressPanel, ReviveUI, ReviveButtonWithAd, SkinUnlockUI>();
+    Registry::Add<UItutorial, InSettingsTutorial, TutorialPageController, TutorialPageDots, WidgetTutorial, FixBugsTutorialUI>();
+    Registry::Add<CenterBannerUI, CenterBannerCountdown, CenterPanelBackgroundHelper, CenterBannerUIController, MultiBannerScrollCell, MultiBannerScrollView, MultipleBannersUI, MultipleBannersUIController>();
+    Registry::Add<RandomSkinManager, BiomeBackgroundDatabase, UpdatedRandomSkinCenterBanner>();
+    Registry::Add<WidgetButton, MainMenuPulsingButton, MainMenuButtonStyles, MainMenuPlayButtonController, MainMenuPlayButton, IncentivizeButton, EventPlayButton, EventButtonWithAd, CommunityButton, InteratableItemsManager>();
+    Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController, ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
+    Registry::Add<PlayerModel, PlayerModelWiggler, UISkinCategoryMenuItem>();
+}
+
+}  // namespace ui
