@@ -20,8 +20,6 @@
 #include "skins/unlocks/daily_games_metric_observer.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_feature.h"
-#include "ui/menus/preview/player_model.h"
-#include "ui/menus/preview/ui_skin_category_menu_item.h"
 #include "ui/shell/popups/localized_native_popup.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"
 
@@ -32,7 +30,6 @@ void RegisterClasses() {
     engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver,
                           SkinRewardManager>();
     engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
-    engine::Registry::Add<ui::PlayerModel, ui::PlayerModelWiggler, ui::UISkinCategoryMenuItem>();
     engine::Registry::Add<DailySkinChallengeManager, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();
 }
 

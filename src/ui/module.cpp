@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/scene/registry.h"
 #include "ui/localization/module.h"
+#include "ui/menus/module.h"
 #include "ui/settings/module.h"
 #include "ui/shell/end_ui_helper.h"
 #include "ui/shell/popups/insufficient_storage_popup_helper.h"
@@ -13,6 +14,7 @@ namespace ui {
 void RegisterClasses() {
     engine::Registry::Add<SoundManager>();
     RegisterLocalizationClasses();
+    RegisterMenuClasses();
     RegisterSettingsClasses();
     RegisterShellClasses();
     RegisterWidgetClasses();

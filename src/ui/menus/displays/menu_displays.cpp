@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/controls/controller_connection.h"
+#include "game/controls/gamepad.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/credits/credits_info.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -35,7 +35,7 @@ void HighScoreUIController::OnDisable() {
 
 void HighScoreUIController::Refresh() {
     BestScorePanel->SetActive(BestScore() > 0);
-    BestScoreValueText->text = FormatCount(BestScore());
+    BestScoreValueText->text = CultureInfos::InvariantWithSpaceAsThousandthsSeparator(BestScore());
 }
 
 void ControllerIconIndicator::OnEnable() {

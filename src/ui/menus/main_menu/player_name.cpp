@@ -24,17 +24,17 @@ std::string ShownName() {
 }  // namespace
 
 void PlayerNameButton::Awake() {
-    if (nameScript::Current) nameScript::Current->nameText = _label;
+    if (nameScript::Current) nameScript::Current->SetNameText(_label);
 }
 
 void PlayerNameButton::OnEnable() {
-    nameScript::OnNameUpdated.Add(this, &PlayerNameButton::OnNameUpdated);
+    if (nameScript::Current) nameScript::Current->OnNameUpdated.Add(this, &PlayerNameButton::OnNameUpdated);
     HalvaneSdkEventBridge::OnHalvaneUIHiddenCallbacks.Add(this, &PlayerNameButton::Refresh);
     Refresh();
 }
 
 void PlayerNameButton::OnDisable() {
-    nameScript::OnNameUpdated.RemoveAll(this);
+    if (nameScript::Current) nameScript::Current->OnNameUpdated.RemoveAll(this);
     HalvaneSdkEventBridge::OnHalvaneUIHiddenCallbacks.RemoveAll(this);
 }
 

@@ -53,6 +53,10 @@ int GamesPlayed() {
     return metrics ? metrics->GetMetricValue(player::MetricType::GamesAI).Total : 0;
 }
 
+std::string FormatCount(int count) {
+    return CultureInfos::InvariantWithSpaceAsThousandthsSeparator(count);
+}
+
 std::string RankText(int zeroBasedRank) {
     return zeroBasedRank >= 0 && zeroBasedRank < RanksShown ? FormatCount(zeroBasedRank + 1) : "-";
 }

@@ -86,7 +86,7 @@ void SkinUnlockUI::CreateTiles() {
     const bool isSingle = currentSessionUnlockedSkins.size() == 1;
     SetShown(ScrollRect, !isSingle);
     for (const skins::SkinPtr& skin : currentSessionUnlockedSkins) {
-        skins::UISkinItem& tile = engine::Instantiate(*SkinItemTemplate, (isSingle ? _singleSkinStage : ContentPanel).Get());
+        skins::UISkinItem& tile = isSingle ? engine::Instantiate(*_singleSkinTemplate, _singleSkinStage.Get()) : engine::Instantiate(*SkinItemTemplate, ContentPanel.Get());
         instantiatedSkins.emplace_back(&tile);
         tile.Setup(skin, false, 1, false, true);
         if (!isSingle) continue;

@@ -61,6 +61,8 @@ private:
     Ref<engine::Text> SkinUnlockConditionText;
     Ref<engine::Text> SkinUnlockNarrativeLine;
     Ref<skins::UISkinItem> SkinItemTemplate;
+    /// Drawn to be turned on its side.
+    Ref<skins::UISkinItem> _singleSkinTemplate;
     Ref<PopupTransitionAnimation> transitionAnimation;
     Ref<engine::Button> okButton;
     Ref<engine::Button> okButton2;
@@ -70,7 +72,7 @@ private:
     std::vector<Ref<skins::UISkinItem>> instantiatedSkins;
 
     DESCRIBE(SkinUnlockUI, (engine::Component), ScrollRect, ContentPanel, _singleSkinStage, headerText, _skinNameText,
-             SkinUnlockConditionText, SkinUnlockNarrativeLine, SkinItemTemplate, transitionAnimation, okButton,
+             SkinUnlockConditionText, SkinUnlockNarrativeLine, SkinItemTemplate, _singleSkinTemplate, transitionAnimation, okButton,
              okButton2, _equipButton, OnOKButtonPressed, OnEquipButtonPressed, OnCloseButtonPressed)
 };
 
