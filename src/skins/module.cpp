@@ -22,6 +22,8 @@
 #include "skins/unlocks/unlock_condition_feature.h"
 #include "ui/shell/popups/localized_native_popup.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"
+#include "ui/menus/preview/player_model.h"
+#include "ui/menus/preview/ui_skin_category_menu_item.h"
 
 namespace skins {
 

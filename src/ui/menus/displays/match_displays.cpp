@@ -63,7 +63,7 @@ void TimerCircle::StartAnimation(float startingTime) {
 
 void TimerCircle::Update() {
     if (currentTime <= 0) return;
-    currentTime -= engine::Clock::DeltaTime();
+    currentTime -= engine::Time::DeltaTime();
     timerCircle->SetFillAmount(currentTime * inverseStartingTime);
 }
 

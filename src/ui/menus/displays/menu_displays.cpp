@@ -99,7 +99,7 @@ void FadeOnStart::Awake() {
 
 Routine FadeOnStart::FadeIn() {
     while (_group->alpha < 1) {
-        _group->alpha = FadeTime > 0 ? std::min(_group->alpha + engine::Clock::DeltaTime() / FadeTime, 1.f) : 1;
+        _group->alpha = FadeTime > 0 ? std::min(_group->alpha + engine::Time::DeltaTime() / FadeTime, 1.f) : 1;
         co_await engine::NextFrame();
     }
 }

@@ -82,7 +82,7 @@ void UItutorial::ApplyTabletLayout() {
 }
 
 void UItutorial::StartTutorial() {
-    startTime = engine::Clock::RealNow();
+    startTime = engine::Time::RealNow();
 }
 
 void UItutorial::SetArrowButtonsTransitionToAnimation(bool isAnimated) {
@@ -126,7 +126,7 @@ void UItutorial::Finish() {
     const sdk::FirstTimeUserExperienceStepComplete event(
         1, "Tutorial Complete", "Player has completed the tutorial and are starting their first game");
     ReportMilestone(HalvaneEventName::FirstTimeUserExperienceStepComplete, event, event.name);
-    if (LogManager::SharedInstance) LogManager::SharedInstance->LogTutorialEnd(engine::Clock::RealNow() - startTime);
+    if (LogManager::SharedInstance) LogManager::SharedInstance->LogTutorialEnd(engine::Time::RealNow() - startTime);
     _fadeTransition->HideScreen([this] { EndTutorial(); });
 }
 
