@@ -20,10 +20,10 @@
 #include "skins/unlocks/daily_games_metric_observer.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_feature.h"
-#include "ui/shell/popups/localized_native_popup.h"
-#include "ui/widgets/animation/canvas_fade_transition.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
+#include "ui/shell/popups/localized_native_popup.h"
+#include "ui/widgets/animation/canvas_fade_transition.h"
 
 namespace skins {
 

@@ -83,8 +83,10 @@ bool IsEventActive() {
 }
 
 liveevents::SnakeLiveEvent* ThemedEvent() {
-    liveevents::SnakeLiveEvent* event = LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
-    if (!event || event->ID == engine::Preferences::GetInt(LiveEventManager::UserEndedEventForEventIDKey, 0)) return nullptr;
+    liveevents::SnakeLiveEvent* event =
+        LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
+    if (!event || event->ID == engine::Preferences::GetInt(LiveEventManager::UserEndedEventForEventIDKey, 0))
+        return nullptr;
     return event;
 }
 

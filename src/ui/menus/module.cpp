@@ -1,20 +1,18 @@
 #include "ui/menus/module.h"
 
-#include "ui/widgets/animation/animators.h"
-#include "ui/shell/popups/popup_transition_animation.h"
-#include "skins/quests/skin_quest_system.h"
-#include "skins/menu/ui_skin_item.h"
-#include "player/pending/pending_game_end_metrics.h"
-#include "liveevents/theme/changeable_texture.h"
-#include "engine/ui/scrolling/scroll_view.h"
-#include "engine/ui/layout/layout_group.h"
-#include "engine/ui/graphics/text.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/controls/slider.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/canvas/canvas.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/scrolling/scroll_view.h"
+#include "liveevents/theme/changeable_texture.h"
+#include "player/pending/pending_game_end_metrics.h"
+#include "skins/menu/ui_skin_item.h"
+#include "skins/quests/skin_quest_system.h"
 #include "ui/menus/banners/banner_ui_controller.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/menus/banners/multiple_banners_ui.h"
@@ -37,18 +35,26 @@
 #include "ui/menus/skin_unlock/skin_unlock_ui.h"
 #include "ui/menus/tutorial/tutorial_pages.h"
 #include "ui/menus/tutorial/ui_tutorial.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+#include "ui/widgets/animation/animators.h"
 
 namespace ui {
 
 void RegisterMenuClasses() {
     using engine::Registry;
-    Registry::Add<ClassicEndMenuUI, CenterBannerEndMenuUI, PlayerNameButton, FileNameInputField, PlayerNameInputField>();
+    Registry::Add<ClassicEndMenuUI, CenterBannerEndMenuUI, PlayerNameButton, FileNameInputField,
+                  PlayerNameInputField>();
     Registry::Add<UIstatsmenu, SkinProgressPanel, ReviveUI, ReviveButtonWithAd, SkinUnlockUI>();
-    Registry::Add<UItutorial, InSettingsTutorial, TutorialPageController, TutorialPageDots, WidgetTutorial, FixBugsTutorialUI>();
-    Registry::Add<CenterBannerUI, CenterBannerCountdown, CenterPanelBackgroundHelper, CenterBannerUIController, MultiBannerScrollCell, MultiBannerScrollView, MultipleBannersUI, MultipleBannersUIController>();
+    Registry::Add<UItutorial, InSettingsTutorial, TutorialPageController, TutorialPageDots, WidgetTutorial,
+                  FixBugsTutorialUI>();
+    Registry::Add<CenterBannerUI, CenterBannerCountdown, CenterPanelBackgroundHelper, CenterBannerUIController,
+                  MultiBannerScrollCell, MultiBannerScrollView, MultipleBannersUI, MultipleBannersUIController>();
     Registry::Add<RandomSkinManager, BiomeBackgroundDatabase, UpdatedRandomSkinCenterBanner>();
-    Registry::Add<WidgetButton, MainMenuPulsingButton, MainMenuButtonStyles, MainMenuPlayButtonController, MainMenuPlayButton, IncentivizeButton, EventPlayButton, EventButtonWithAd, CommunityButton, InteratableItemsManager>();
-    Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController, ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
+    Registry::Add<WidgetButton, MainMenuPulsingButton, MainMenuButtonStyles, MainMenuPlayButtonController,
+                  MainMenuPlayButton, IncentivizeButton, EventPlayButton, EventButtonWithAd, CommunityButton,
+                  InteratableItemsManager>();
+    Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController,
+                  ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
     Registry::Add<PlayerModel, PlayerModelWiggler, UISkinCategoryMenuItem>();
 }
 

@@ -57,8 +57,9 @@ void BannerUIController::InitializeActiveBanners() {
     AvailableBanners.clear();
     if (player::LocalUser::HasCompletedTutorial() && ShouldShowLiveEventBanner && AreEventSkinsLoaded()) {
         const LiveEventManager& events = *LiveEventManager::Current;
-        const bool showsLeaderboard = SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
-                                      events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent;
+        const bool showsLeaderboard =
+            SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
+            events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent;
         AvailableBanners.push_back(showsLeaderboard ? EventLeaderboard : LiveEvent);
     }
     const auto& challenge = skins::DailySkinChallengeManager::Current;
@@ -67,7 +68,8 @@ void BannerUIController::InitializeActiveBanners() {
 }
 
 CenterBannerUI* BannerUIController::FindBanner(BannerType type) const {
-    const auto found = std::ranges::find(_banners, type, [](const CenterBannerUI* banner) { return banner->BannerType; });
+    const auto found =
+        std::ranges::find(_banners, type, [](const CenterBannerUI* banner) { return banner->BannerType; });
     return found == _banners.end() ? nullptr : found->Get();
 }
 
@@ -80,7 +82,8 @@ void BannerUIController::HideBanner(BannerType type) {
 void CenterBannerUIController::OnEnable() {
     GlobalObserver::AddObserver<liveevents::UpdateUIEvent>(this, &CenterBannerUIController::OnEventLookChanged);
     GlobalObserver::AddObserver<skins::OnSkinReadyEvent>(this, &CenterBannerUIController::OnSkinReady);
-    skins::DailySkinChallengeCenterBanner::OnDCCompleted.Add(this, &CenterBannerUIController::OnDailyChallengeCompleted);
+    skins::DailySkinChallengeCenterBanner::OnDCCompleted.Add(this,
+                                                             &CenterBannerUIController::OnDailyChallengeCompleted);
     StartRoutine(UpdateNextFrame());
 }
 
@@ -137,10 +140,11 @@ Routine CenterBannerUIController::ShowFirstBanner(bool shouldAnimate) {
 Routine CenterBannerUIController::StartBannersAnimation() {
     const float hiddenTime = SharedAppConfig::Tuning().BannerAnimationHiddenDuration;
     _fade.Kill();
-    _fade = engine::Tweens::Sequence(this)
-                .Append(engine::UiTweens::Fade(_bannerArea, 0, FadeOutTime))
-                .AppendInterval(hiddenTime)
-                .Append(engine::UiTweens::Fade(_bannerArea, 1, SharedAppConfig::Tuning().BannerAnimationFadeInDuration));
+    _fade =
+        engine::Tweens::Sequence(this)
+            .Append(engine::UiTweens::Fade(_bannerArea, 0, FadeOutTime))
+            .AppendInterval(hiddenTime)
+            .Append(engine::UiTweens::Fade(_bannerArea, 1, SharedAppConfig::Tuning().BannerAnimationFadeInDuration));
     co_await engine::Seconds(hiddenTime);
 }
 

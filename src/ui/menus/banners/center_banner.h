@@ -52,7 +52,8 @@ private:
     Ref<engine::SceneObject> _textObject;
     Ref<engine::SceneObject> _backgroundObject;
 
-    DESCRIBE(CenterBannerCountdown, (engine::Component), _countdownText, _foregroundText, _textObject, _backgroundObject)
+    DESCRIBE(CenterBannerCountdown, (engine::Component), _countdownText, _foregroundText, _textObject,
+             _backgroundObject)
 };
 
 /// Makes room for the shadow that an event's banner art may have around it.

@@ -33,7 +33,8 @@ void MultiBannerScrollView::OnDisable() {
 void MultiBannerScrollView::RefreshScrollView() {
     _pages.clear();
     for (const BannerType type : _controller->ActiveBanners) {
-        const auto found = std::ranges::find_if(_cellTemplates, [type](const auto& cell) { return cell->BannerType() == type; });
+        const auto found =
+            std::ranges::find_if(_cellTemplates, [type](const auto& cell) { return cell->BannerType() == type; });
         if (found != _cellTemplates.end()) _pages.push_back(*found);
     }
     _currentIndex = 0;
@@ -88,10 +89,11 @@ void MultiBannerScrollView::JumpToIndex(int index, LoopJumpDirection direction) 
     // A long swipe may have taken the page out of view.
     if (_list->CellAt(_currentIndex)) TellCell(_currentIndex, false);
     SetPage(index);
-    _list->JumpToDataIndex(index, {.ease = _list->snapEase,
-                                   .seconds = _list->snapSeconds,
-                                   .direction = CellCount() < PagesForShortestWay ? direction : LoopJumpDirection::Closest,
-                                   .onComplete = [this] { OnJumpComplete(); }});
+    _list->JumpToDataIndex(index,
+                           {.ease = _list->snapEase,
+                            .seconds = _list->snapSeconds,
+                            .direction = CellCount() < PagesForShortestWay ? direction : LoopJumpDirection::Closest,
+                            .onComplete = [this] { OnJumpComplete(); }});
 }
 
 void MultiBannerScrollView::OnJumpComplete() {

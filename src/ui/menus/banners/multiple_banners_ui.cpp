@@ -55,7 +55,8 @@ void MultipleBannersUIController::SetBannerActive(BannerType type, bool isActive
 }
 
 void MultipleBannersUI::OnEnable() {
-    GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(this, &MultipleBannersUI::Refresh<OnFinishLoadingEventAssetsEvent>);
+    GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(
+        this, &MultipleBannersUI::Refresh<OnFinishLoadingEventAssetsEvent>);
     GlobalObserver::AddObserver<OnFinishLoadingSkinEvent>(this, &MultipleBannersUI::Refresh<OnFinishLoadingSkinEvent>);
     GlobalObserver::AddObserver<OnSkinReadyEvent>(this, &MultipleBannersUI::Refresh<OnSkinReadyEvent>);
     _controller->InitializeActiveBanners();
@@ -63,8 +64,10 @@ void MultipleBannersUI::OnEnable() {
 }
 
 void MultipleBannersUI::OnDisable() {
-    GlobalObserver::RemoveObserver<OnFinishLoadingEventAssetsEvent>(this, &MultipleBannersUI::Refresh<OnFinishLoadingEventAssetsEvent>);
-    GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(this, &MultipleBannersUI::Refresh<OnFinishLoadingSkinEvent>);
+    GlobalObserver::RemoveObserver<OnFinishLoadingEventAssetsEvent>(
+        this, &MultipleBannersUI::Refresh<OnFinishLoadingEventAssetsEvent>);
+    GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(this,
+                                                             &MultipleBannersUI::Refresh<OnFinishLoadingSkinEvent>);
     GlobalObserver::RemoveObserver<OnSkinReadyEvent>(this, &MultipleBannersUI::Refresh<OnSkinReadyEvent>);
 }
 

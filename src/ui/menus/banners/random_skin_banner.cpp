@@ -71,7 +71,8 @@ void UpdatedRandomSkinCenterBanner::OnDisable() {
 void UpdatedRandomSkinCenterBanner::ShowSkin(const SkinPtr& skin) {
     _skin = skin;
     _skinItem->Model->Setup(skin, PlayerModelDirection::Right, PreviewScale, true);
-    _title->text = LocalizationManager::Instance().GetLocalizedText("RandomSkinPlayAsText", "Play as") + " " + skin->LocalizedName();
+    _title->text = LocalizationManager::Instance().GetLocalizedText("RandomSkinPlayAsText", "Play as") + " " +
+                   skin->LocalizedName();
     _bio->text = skin->Bio();
     ShowBackground();
     _useButton->SetInteractable(true);

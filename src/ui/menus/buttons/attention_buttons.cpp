@@ -67,7 +67,8 @@ void MainMenuPlayButton::ApplyStyle(const MainMenuPlayButtonConfig& style) {
 
 void MainMenuPlayButton::ScaleBackground(bool isEventActive) {
     if (!_mainMenuBg) return;
-    _mainMenuBg->SetLocalScale(isEventActive && !yellowPlayButtonEnabled ? mainMenuBgEventScale : mainMenuBgNormalScale);
+    _mainMenuBg->SetLocalScale(isEventActive && !yellowPlayButtonEnabled ? mainMenuBgEventScale
+                                                                         : mainMenuBgNormalScale);
 }
 
 }  // namespace ui

@@ -85,7 +85,8 @@ void IncentivizeButton::OnActivateButtonClicked() {
 }
 
 bool IncentivizeButton::ShouldIncludeButtonInCycle() {
-    return (currentState == WithAds || currentState == WithStack) && !HardDisabledAnimation && Owner().ActiveInHierarchy();
+    return (currentState == WithAds || currentState == WithStack) && !HardDisabledAnimation &&
+           Owner().ActiveInHierarchy();
 }
 
 }  // namespace ui

@@ -45,9 +45,9 @@ private:
     bool HardDisabledAnimation = false;
     IncentivizeButtonState currentState = IncentivizeButtonState::Empty;
 
-    DESCRIBE(IncentivizeButton, (AttentionButton), boostType, _button, buttonBackgroundImage, buttonIcon, stackCountIcon,
-             countText, ActiveIndicator, ActivateSceneObject, defaultInactiveBackground, defaultActiveBackground,
-             HardDisabledAnimation, OnButtonClicked, OnActivateButtonClicked)
+    DESCRIBE(IncentivizeButton, (AttentionButton), boostType, _button, buttonBackgroundImage, buttonIcon,
+             stackCountIcon, countText, ActiveIndicator, ActivateSceneObject, defaultInactiveBackground,
+             defaultActiveBackground, HardDisabledAnimation, OnButtonClicked, OnActivateButtonClicked)
 };
 
 }  // namespace ui

@@ -40,7 +40,8 @@ void HighScoreUIController::Refresh() {
 
 void ControllerIconIndicator::OnEnable() {
     SetControllerIconEnabled(game::ControllerHelper::IsControllerConnected());
-    game::ControllerConnectionManager::OnControllerConnectionChange.Add(this, &ControllerIconIndicator::SetControllerIconEnabled);
+    game::ControllerConnectionManager::OnControllerConnectionChange.Add(
+        this, &ControllerIconIndicator::SetControllerIconEnabled);
 }
 
 void ControllerIconIndicator::OnDisable() {

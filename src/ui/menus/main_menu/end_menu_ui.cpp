@@ -150,7 +150,8 @@ void EndMenuUI::SetButtonsTransitionToAnimation(bool isAnimated) {
 }
 
 void EndMenuUI::SetButtonsTransition(Transition transition) {
-    for (engine::Button* button : {playButton, unlockSkinButton, settingsButton, widgetButton, settingsLanguageButton}) {
+    for (engine::Button* button :
+         {playButton, unlockSkinButton, settingsButton, widgetButton, settingsLanguageButton}) {
         if (button) button->transition = transition;
     }
 }

@@ -82,7 +82,8 @@ void FileNameInputField::ShowCharactersLeft() {
     StopFade();
     _charactersLeftText->color = CounterColor;
     _charactersLeftText->Owner().SetActive(true);
-    _charactersLeftText->text = std::to_string(_field->characterLimit - static_cast<int>(engine::Utf16Length(_field->Value())));
+    _charactersLeftText->text =
+        std::to_string(_field->characterLimit - static_cast<int>(engine::Utf16Length(_field->Value())));
     Invoke(&FileNameInputField::StartFade, delayBeforeFadeCharactersLeftText);
 }
 

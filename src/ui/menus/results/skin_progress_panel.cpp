@@ -33,7 +33,8 @@ void OfferStored(Record& record, const SkinPtr& skin) {
 
 void OfferWithScore(Record& record, const SkinPtr& skin, int score) {
     const int required = skin->ProgressRequiredValue();
-    const auto value = static_cast<int>(std::min<std::int64_t>(std::int64_t{skin->ProgressCurrentValue()} + score, required));
+    const auto value =
+        static_cast<int>(std::min<std::int64_t>(std::int64_t{skin->ProgressCurrentValue()} + score, required));
     record.Set(skin, value, required == 0 ? 1 : static_cast<float>(value) / static_cast<float>(required),
                skin->UnlockType());
 }
@@ -81,7 +82,8 @@ Record SkinProgressPanel::EventSkinRecord(int score) {
     const SkinPtr skin = events && events->IsEventActive() ? events->ActiveSkin() : nullptr;
     if (!skin || !skin->IsLocked()) return {};
     Record record;
-    if (skin->UnlockType() == UnlockConditionType::Score || skin->UnlockType() == UnlockConditionType::EventScoreTotal) {
+    if (skin->UnlockType() == UnlockConditionType::Score ||
+        skin->UnlockType() == UnlockConditionType::EventScoreTotal) {
         OfferWithScore(record, skin, score);
     } else {
         OfferStored(record, skin);
@@ -92,7 +94,8 @@ Record SkinProgressPanel::EventSkinRecord(int score) {
 void SkinProgressPanel::Show(int score, int kills) {
     // The screen is also woken for a moment to have its numbers filled in, which must not use up a tease.
     const game::CoreGameController* match = game::CoreGameController::current;
-    const Record record = match && match->state() == game::gameState::onStatsMenu ? ChooseRecord(score, kills) : Record();
+    const Record record =
+        match && match->state() == game::gameState::onStatsMenu ? ChooseRecord(score, kills) : Record();
     Owner().SetActive(record.Skin != nullptr);
     if (!record.Skin) return;
     skinToUnlockItem->Setup(record.Skin, false, 1, false, true);

@@ -114,7 +114,8 @@ void UIstatsmenu::OnUpdateStatText(player::MetricType metricType, const player::
 }
 
 void UIstatsmenu::UpdateUI(bool showReviveButton) {
-    shouldShowReviveButton = showReviveButton && SharedAppConfig::IsGameUIFeatureOn(UiSwitch::ShowScoreScreenReviveButton);
+    shouldShowReviveButton =
+        showReviveButton && SharedAppConfig::IsGameUIFeatureOn(UiSwitch::ShowScoreScreenReviveButton);
     const bool isBlue = SharedAppConfig::IsGameUIFeatureOn(UiSwitch::ShowScoreScreenBlueButtons);
     SetShown(reviveButtonPanel, shouldShowReviveButton);
     SetShown(playButton, ShouldShowPlayButton());
@@ -124,7 +125,8 @@ void UIstatsmenu::UpdateUI(bool showReviveButton) {
 }
 
 bool UIstatsmenu::ShouldShowPlayButton() const {
-    if (shouldShowReviveButton || !SharedAppConfig::IsGameUIFeatureOn(UiSwitch::PlayButtonOnGameEndEnabled)) return false;
+    if (shouldShowReviveButton || !SharedAppConfig::IsGameUIFeatureOn(UiSwitch::PlayButtonOnGameEndEnabled))
+        return false;
     const GameType type = CoreGameController::current->GameType();
     if (type == GameType::Daily || GamesPlayed() <= SharedAppConfig::Tuning().PlayButtonOnGameEndMinGames) return false;
     if (type != GameType::Event && type != GameType::Leaderboard) return true;
@@ -146,7 +148,8 @@ void UIstatsmenu::UpdateButtonsAndAnimations() {
 }
 
 void UIstatsmenu::SetButtonsInteractable(bool interactable) {
-    for (engine::Button* button : {continueButton, BlueNextButton, reviveButtonPanel}) button->SetInteractable(interactable);
+    for (engine::Button* button : {continueButton, BlueNextButton, reviveButtonPanel})
+        button->SetInteractable(interactable);
 }
 
 void UIstatsmenu::OnEnable() {
@@ -252,8 +255,8 @@ void UIstatsmenu::HideUI() {
     engine::Tweens::Kill(&overlayTransform->Owner());
     overlayTransform->Owner().SetLocalScale({1, 0.5f, 1});
     overlayTransform->SetAnchoredPosition({-SlideDistance, 0});
-    for (const Faders& faders :
-         {killsRowCanvasGroup, topPositionsRowCanvasGroup, scoresRowCanvasGroup, headersRowCanvasGroup, ButtonFaders()}) {
+    for (const Faders& faders : {killsRowCanvasGroup, topPositionsRowCanvasGroup, scoresRowCanvasGroup,
+                                 headersRowCanvasGroup, ButtonFaders()}) {
         SetAlpha(faders, 0);
     }
     _inputCatcher->hitTesting = false;

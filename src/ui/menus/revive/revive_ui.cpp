@@ -28,7 +28,8 @@ using liveevents::OnLiveEventEndedEvent;
 using UiSwitch = app::GameUIEnableFeatureConstants;
 
 void ReviveButtonWithAd::Awake() {
-    ReviveButton->transition = app::RamHelper::IsLowEndDevice() ? engine::Transition::ColorTint : engine::Transition::None;
+    ReviveButton->transition =
+        app::RamHelper::IsLowEndDevice() ? engine::Transition::ColorTint : engine::Transition::None;
 }
 
 void ReviveButtonWithAd::OnEnable() {

@@ -48,12 +48,14 @@ Color TitleColor() {
 }  // namespace
 
 void SkinUnlockUI::Awake() {
-    const auto transition = app::RamHelper::IsLowEndDevice() ? engine::Transition::ColorTint : engine::Transition::Animation;
+    const auto transition =
+        app::RamHelper::IsLowEndDevice() ? engine::Transition::ColorTint : engine::Transition::Animation;
     for (engine::Button* button : {okButton, okButton2, _equipButton}) button->transition = transition;
 }
 
 void SkinUnlockUI::Show() {
-    if (const auto& log = analytics::LogManager::SharedInstance) log->LogUIShowEvent(analytics::UISource::SkinUnlockPopup);
+    if (const auto& log = analytics::LogManager::SharedInstance)
+        log->LogUIShowEvent(analytics::UISource::SkinUnlockPopup);
     Owner().SetActive(true);
     ScrollRect->SetNormalizedPosition(engine::AxisX, 0);
 }
@@ -77,7 +79,8 @@ void SkinUnlockUI::CollectSkins() {
     currentSessionUnlockedSkins.clear();
     for (const int id : SkinController::Current->currentSessionUnlockedSkinIds) {
         const skins::SkinPtr skin = SkinController::Current->GetSkin(id);
-        if (skin && std::ranges::count(currentSessionUnlockedSkins, skin) == 0) currentSessionUnlockedSkins.push_back(skin);
+        if (skin && std::ranges::count(currentSessionUnlockedSkins, skin) == 0)
+            currentSessionUnlockedSkins.push_back(skin);
     }
 }
 
@@ -86,7 +89,8 @@ void SkinUnlockUI::CreateTiles() {
     const bool isSingle = currentSessionUnlockedSkins.size() == 1;
     SetShown(ScrollRect, !isSingle);
     for (const skins::SkinPtr& skin : currentSessionUnlockedSkins) {
-        skins::UISkinItem& tile = isSingle ? engine::Instantiate(*_singleSkinTemplate, _singleSkinStage.Get()) : engine::Instantiate(*SkinItemTemplate, ContentPanel.Get());
+        skins::UISkinItem& tile = isSingle ? engine::Instantiate(*_singleSkinTemplate, _singleSkinStage.Get())
+                                           : engine::Instantiate(*SkinItemTemplate, ContentPanel.Get());
         instantiatedSkins.emplace_back(&tile);
         tile.Setup(skin, false, 1, false, true);
         if (!isSingle) continue;
@@ -102,7 +106,8 @@ void SkinUnlockUI::ShowHeader() {
     headerText->color = TitleColor();
     headerText->text = Localized(isPlural ? "NewSkinsUnlockedText" : "NewSkinUnlockedText");
     const bool tellsStory = !isPlural && !instantiatedSkins.empty() && UseNewSkinUnlockPopup();
-    for (engine::Text* text : {_skinNameText, SkinUnlockConditionText, SkinUnlockNarrativeLine}) SetShown(text, tellsStory);
+    for (engine::Text* text : {_skinNameText, SkinUnlockConditionText, SkinUnlockNarrativeLine})
+        SetShown(text, tellsStory);
 }
 
 void SkinUnlockUI::SetSingleSkinTexts(const skins::Skin& skin) {

@@ -72,8 +72,9 @@ private:
     std::vector<Ref<skins::UISkinItem>> instantiatedSkins;
 
     DESCRIBE(SkinUnlockUI, (engine::Component), ScrollRect, ContentPanel, _singleSkinStage, headerText, _skinNameText,
-             SkinUnlockConditionText, SkinUnlockNarrativeLine, SkinItemTemplate, _singleSkinTemplate, transitionAnimation, okButton,
-             okButton2, _equipButton, OnOKButtonPressed, OnEquipButtonPressed, OnCloseButtonPressed)
+             SkinUnlockConditionText, SkinUnlockNarrativeLine, SkinItemTemplate, _singleSkinTemplate,
+             transitionAnimation, okButton, okButton2, _equipButton, OnOKButtonPressed, OnEquipButtonPressed,
+             OnCloseButtonPressed)
 };
 
 }  // namespace ui
