@@ -8,7 +8,7 @@
 #include "game/boosts/in_game_boost_button.h"
 #include "game/controls/movement_control.h"
 #include "player/settings/global_game_settings.h"
-#include "ui/settings/control_position.h"
+#include "ui/settings/controls/control_position.h"
 
 namespace game {
 namespace {
@@ -80,8 +80,8 @@ void InGameControlsHud::EnableEjectMassButton() {
 void InGameControlsOffset::Apply() {
     using ui::ControlPositionHelper;
     if (ControlPositionHelper::ShouldApplyInitialControlOffset()) {
-        app::PrefsUtil::SetBool("HasAppliedInitialOffset", true);
-        engine::Preferences::SetInt("ControlPositionType", 0);
+        app::PrefsUtil::SetBool(ControlPositionHelper::HasAppliedInitialOffsetKey, true);
+        engine::Preferences::SetInt(ControlPositionHelper::ControlPositionTypeKey, 0);
         engine::Preferences::Save();
     }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+void RegisterControlClasses();
+
+}  // namespace game

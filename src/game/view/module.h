@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+void RegisterViewClasses();
+
+}  // namespace game
