@@ -37,10 +37,9 @@ bool InGameControlsHud::IsDoubleTapToBoostEnabled() {
 }
 
 void InGameControlsHud::DisableElements() {
-    for (const ObjectRef& control :
-         {_leftJoystick, _rightJoystick, _leftJoystick_19_9, _rightJoystick_19_9, _leftFloatingJoystick,
-          _rightFloatingJoystick, _leftTouchFollowControl, _rightTouchFollowControl, _leftArrowControl,
-          _rightArrowControl}) {
+    for (const ObjectRef& control : {_leftJoystick, _rightJoystick, _leftJoystick_19_9, _rightJoystick_19_9,
+                                     _leftFloatingJoystick, _rightFloatingJoystick, _leftTouchFollowControl,
+                                     _rightTouchFollowControl, _leftArrowControl, _rightArrowControl}) {
         control->SetActive(false);
     }
     _boostButton->Owner().SetActive(false);
@@ -89,8 +88,9 @@ void InGameControlsOffset::Apply() {
     if (std::exchange(areControlsElevated, shouldElevate) == shouldElevate) return;
 
     const Vec2 move(0, ControlPositionHelper::ControlMoveAmount() * (shouldElevate ? 1 : -1));
-    for (const RectRef& rect : {_leftJoyStickRectTransform, _leftJoyStickRectTransform19, _rightJoyStickRectTransform,
-                                _rightJoyStickRectTransform19, _ejectButtonRectTransform, _ejectButtonRectTransform19}) {
+    for (const RectRef& rect :
+         {_leftJoyStickRectTransform, _leftJoyStickRectTransform19, _rightJoyStickRectTransform,
+          _rightJoyStickRectTransform19, _ejectButtonRectTransform, _ejectButtonRectTransform19}) {
         rect->SetAnchoredPosition(rect->AnchoredPosition() + move);
     }
 }

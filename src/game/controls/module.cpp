@@ -17,7 +17,10 @@
 namespace game {
 
 void RegisterControlClasses() {
-    engine::Registry::Add<InputManager, ControllerConnectionManager, ControllerMovement, CursorController, ButtonPressedBehaviour, FixedJoystickControl, FloatingJoystickControl, ArrowControl, TouchFollowControl, touchjoystick, InGameControlsHud, InGameControlsOffset, ControlModeController, ControlModeAnimationHelper>();
+    engine::Registry::Add<InputManager, ControllerConnectionManager, ControllerMovement, CursorController,
+                          ButtonPressedBehaviour, FixedJoystickControl, FloatingJoystickControl, ArrowControl,
+                          TouchFollowControl, touchjoystick, InGameControlsHud, InGameControlsOffset,
+                          ControlModeController, ControlModeAnimationHelper>();
 }
 
 }  // namespace game

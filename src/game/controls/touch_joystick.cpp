@@ -32,7 +32,8 @@ void touchjoystick::Boost(const engine::Touch& touch, CoreGameController& match)
 
     const ScreenScaleReference reference{.Original = engine::Screen::Size()};
     const Vec2 point = touch.position * reference.Scale() - Vec2(mainUI->SizeDelta().x, 0);
-    if (!IsStrictlyInside(point, engine::Rect2::FromCorners(ejectButton->OffsetMin(), ejectButton->OffsetMax()))) return;
+    if (!IsStrictlyInside(point, engine::Rect2::FromCorners(ejectButton->OffsetMin(), ejectButton->OffsetMax())))
+        return;
     ejectButtonImage->color = buttonPressed;
     match.ejectMass(true);
 }

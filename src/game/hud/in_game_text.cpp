@@ -51,7 +51,8 @@ void InGameText::SetupInGameText(const std::string& taskString, int skinID, bool
 
     _end = InGameTextEndPositionCalculator::GetTaskEndPositions(*AnimateContainer);
     DelayBeforeAnimating = _end.fadeDelay;
-    _isTrackerHidden = player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::InGameTracker));
+    _isTrackerHidden =
+        player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::InGameTracker));
     if (_isTrackerHidden) return HideText(true);
 
     ShowText(false);

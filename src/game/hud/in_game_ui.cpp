@@ -103,14 +103,10 @@ void InGameUi::SetupControls() {
 
     currentControlType = GlobalGameSettings::Instance->MovementControlType();
     switch (currentControlType) {
-        case MovementControlType::FixedJoystick:
-            return _controlsHud->SetControlsUIFixedJoystick();
-        case MovementControlType::FloatingJoystick:
-            return _controlsHud->SetControlsUIFloatingJoystick();
-        case MovementControlType::TouchFollow:
-            return _controlsHud->SetControlsUITouchFollow();
-        case MovementControlType::Arrow:
-            return _controlsHud->SetControlsUIArrow();
+        case MovementControlType::FixedJoystick: return _controlsHud->SetControlsUIFixedJoystick();
+        case MovementControlType::FloatingJoystick: return _controlsHud->SetControlsUIFloatingJoystick();
+        case MovementControlType::TouchFollow: return _controlsHud->SetControlsUITouchFollow();
+        case MovementControlType::Arrow: return _controlsHud->SetControlsUIArrow();
     }
 }
 

@@ -20,7 +20,10 @@
 namespace game {
 
 void RegisterHudClasses() {
-    engine::Registry::Add<InGameUi, InGameScoreHud, InGameLeaderboard, InGameLeaderboardView, InGameLeaderboardStateController, InGameLeaderBoardBackgroundSpriteProvider, InGameText, LeaderIndicator, ChargingZoneIndicator, LeaderCrownIndicator, CountDownText, SnakeIcon, TextDotsAnimator, UIFadeAnimation, LeaderboardNoDataUiController>();
+    engine::Registry::Add<InGameUi, InGameScoreHud, InGameLeaderboard, InGameLeaderboardView,
+                          InGameLeaderboardStateController, InGameLeaderBoardBackgroundSpriteProvider, InGameText,
+                          LeaderIndicator, ChargingZoneIndicator, LeaderCrownIndicator, CountDownText, SnakeIcon,
+                          TextDotsAnimator, UIFadeAnimation, LeaderboardNoDataUiController>();
 }
 
 }  // namespace game

@@ -45,14 +45,10 @@ std::string TextDotsAnimator::BaseText() const {
     if (engine::Trim(mainTextLocalizationKey).empty()) return mainText;
     const std::string text = ui::Localized(mainTextLocalizationKey);
     switch (capitalizationChangeType) {
-        case CapitalizationChangeType::Upper:
-            return engine::ToUpper(text);
-        case CapitalizationChangeType::Lower:
-            return engine::ToLower(text);
-        case CapitalizationChangeType::UpperFirstLetter:
-            return WithUpperFirstLetter(text);
-        default:
-            return text;
+        case CapitalizationChangeType::Upper: return engine::ToUpper(text);
+        case CapitalizationChangeType::Lower: return engine::ToLower(text);
+        case CapitalizationChangeType::UpperFirstLetter: return WithUpperFirstLetter(text);
+        default: return text;
     }
 }
 

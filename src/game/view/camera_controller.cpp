@@ -109,19 +109,14 @@ void cameraController::OnGameStateChanged(const OnGameStateChangedEvent& event) 
 
     switch (event.currentGameState) {
         case gameState::inGame:
-        case gameState::onRescueMenu:
-            return ResetLayers();
+        case gameState::onRescueMenu: return ResetLayers();
         case gameState::onDeath:
-        case gameState::onStatsMenu:
-            return HideSnakeNames();
+        case gameState::onStatsMenu: return HideSnakeNames();
         case gameState::onTutorial:
         case gameState::onTutorialInSettings:
         case gameState::onEventTutorialPopup:
-        case gameState::onKillableReaperTutorial:
-            return HideSnakesAndEatables();
-        default:
-            HideObjectEatLayerAndSnakeNames();
-            HideSnakeLayerIfLED();
+        case gameState::onKillableReaperTutorial: return HideSnakesAndEatables();
+        default: HideObjectEatLayerAndSnakeNames(); HideSnakeLayerIfLED();
     }
 }
 

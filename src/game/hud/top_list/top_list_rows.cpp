@@ -70,7 +70,8 @@ std::span<const InGameLeaderboardItem> SinglePlayerInGameLeaderboardDatasource::
     const int playerIndex = found == snakes.end() ? -1 : static_cast<int>(found - snakes.begin());
 
     for (int i = 0; i < last; ++i) AddRow(snakes[i], i, i == playerIndex);
-    if (alwaysIncludePlayer && playerIndex >= 0 && std::ranges::none_of(_items, &InGameLeaderboardItem::IsHighlighted)) {
+    if (alwaysIncludePlayer && playerIndex >= 0 &&
+        std::ranges::none_of(_items, &InGameLeaderboardItem::IsHighlighted)) {
         AddRow(player, playerIndex, true);
     } else if (last != playerIndex) {
         AddRow(snakes[last], last, false);
