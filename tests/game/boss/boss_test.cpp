@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/frame.h"
 #include "engine/ui/graphics/image.h"
 #include "game/ai/opponent_test.h"
 #include "game/boss/boss_rules.h"
