@@ -85,8 +85,8 @@ TEST_F(DecisionTest, EscapingTurnsToTheFreerSideOrRightAround) {
         {"ahead and left", false, {230, 495}, {230, 600}, -62, -55},
         {"along the right", false, {150, 490}, {300, 490}, 33, 41},
         {"behind, unseen", false, {190, 480}, {190, 520}, 0, 0},
-        {"close behind", true, {190, 500}, {190, 500}, 4, 71, true},
-        {"further behind", true, {180, 500}, {180, 500}, 4, 71},
+        {"close behind", true, {190, 500}, {189, 500}, 4, 71, true},
+        {"further behind", true, {180, 500}, {179, 500}, 4, 71},
     };
     for (const Case& c : cases) {
         auto& escape = NewSnakeWith<AIEscapeDecisionController>();

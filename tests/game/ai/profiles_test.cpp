@@ -56,10 +56,10 @@ TEST(AITuning, ReadsFieldsByPositionAndLeavesTheRecordAloneOnABadText) {
     EXPECT_TRUE(data.Enabled && data.SpeedBoostGradualChanceEnabled);
     EXPECT_EQ(data.TargetingType, AggressionTargetingType::Leader);
     EXPECT_THAT((std::vector{data.Chance, data.SpeedBoostChance}), ElementsAre(30, 50));
-    EXPECT_THAT((std::vector{data.ReactionTime, data.Cooldown, data.DurationMin, data.DurationMax,
-                             data.SpeedBoostCooldown, data.SpeedBoostDurationMin, data.SpeedBoostDurationMax,
-                             data.SpeedBoostGradualChanceFactor}),
-                ElementsAre(0.2f, 5, 3, 6, 2.5f, 1, 1.5f, 1000));
+    EXPECT_THAT(
+        (std::vector{data.ReactionTime, data.Cooldown, data.DurationMin, data.DurationMax, data.SpeedBoostCooldown,
+                     data.SpeedBoostDurationMin, data.SpeedBoostDurationMax, data.SpeedBoostGradualChanceFactor}),
+        ElementsAre(0.2f, 5, 3, 6, 2.5f, 1, 1.5f, 1000));
 }
 
 TEST(AITuning, AnEmptyListFallsBackOnTheRange) {
