@@ -37,9 +37,9 @@ public:
         _heading = engine::Normalized(toPath);
     }
 
-    /// False when the path has ended. The cursor then goes on in a straight line.
+    /// False when the path has ended. The cursor is then beyond its end, by less than `distance`.
     bool Advance(float distance) {
-        _toTarget -= distance;
+        _toTarget = std::abs(_toTarget) - distance;
         if (_toTarget > 0) return true;
         if (_target == 0) return false;
         do {

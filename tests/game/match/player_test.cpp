@@ -98,7 +98,7 @@ TEST_F(PlayerTest, KillsCountOnlyWhileThePlayerHoldsItsID) {
     StartGame();
     Feed(500);
     ASSERT_TRUE(RunUntil([] { return Player().HeadPosition().x > 460; }));
-    const Dummy& victim = SpawnDummy({560, 440});
+    const Dummy& victim = SpawnDummy({500, 415});
     ASSERT_TRUE(RunUntil([&] { return victim.IsDying(); }, 3));
     EXPECT_EQ(Statistic(MetricType::Kill).Current, 1);
 
