@@ -1,5 +1,5 @@
 #include "analytics/dispatch/analytics_feature.h"
-#include "recording_network.h"
+#include "support/recording_network.h"
 #include "support/engine_test.h"
 
 namespace test {

@@ -11,7 +11,7 @@
 #include "game/match/game_state.h"
 #include "game/match/match_events.h"
 #include "player/profile/local_user.h"
-#include "recording_network.h"
+#include "support/recording_network.h"
 #include "support/game_test.h"
 
 namespace test {

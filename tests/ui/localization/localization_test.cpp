@@ -1,0 +1,151 @@
+#include "engine/app/settings.h"
+#include "engine/ui/graphics/text.h"
+#include "platform/android_host.h"
+#include "player/settings/global_game_settings.h"
+#include "support/app_test.h"
+#include "ui/localization/culture_infos.h"
+#include "ui/localization/font_manager.h"
+#include "ui/localization/localization_helper.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/localization/localization_text_component.h"
+
+namespace ui {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class LocalizationTest : public test::AppTest {
+protected:
+    void SetUp() override {
+        WriteAsset("localization/localization_en.xml",
+                   "<t><Play>Play</Play><OnlyEnglish>Yes</OnlyEnglish><Blank>x</Blank><Share>{0} / {1}</Share></t>");
+        WriteAsset("localization/localization_de.xml", "<t><Play>Spielen</Play><Blank/><Share>{0} von {2</Share></t>");
+        WriteAsset("localization/localization_tr.xml", "<t><Play>ileri</Play></t>");
+        engine::Settings::Set("device.locale", "en_US");
+        StartApp();
+        LoadObjects(R"(<object template="player/settings"/>)");
+    }
+
+    static void Choose(std::string_view code) {
+        const std::vector<std::string> codes = LocalizationHelper::GetAllLanguageCodes();
+        player::GlobalGameSettings::Instance->SetPreferredLanguageCodeIndex(
+            static_cast<int>(std::ranges::find(codes, code) - codes.begin()));
+        LocalizationHelper::SetHasChangeLanguageSetting(true);
+        LocalizationManager::Instance().ReloadLocalization();
+    }
+
+    engine::Text& LoadLabel(std::string_view component) {
+        LoadObjects(fmt::format(R"(<object name="Label"><Text text="before"/>{}</object>)", component));
+        RunFrames();
+        return *engine::SceneObject::Find("Label")->GetComponent<engine::Text>();
+    }
+
+    static void ShowAgain(const engine::Text& label) {
+        label.Owner().SetActive(false);
+        label.Owner().SetActive(true);
+    }
+};
+
+TEST_F(LocalizationTest, ALookupFallsToEnglishAndThenToTheDefault) {
+    Choose("de");
+    LocalizationManager& texts = LocalizationManager::Instance();
+    EXPECT_EQ(texts.GetLocalizedText("Play", "?"), "Spielen");
+    EXPECT_EQ(texts.GetLocalizedText("OnlyEnglish", "?"), "Yes");
+    EXPECT_EQ(texts.GetLocalizedText("Blank", "?"), "");
+    EXPECT_EQ(texts.GetLocalizedText("play", "?"), "?");
+}
+
+TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {
+    const platform::AndroidHost android;
+    const std::pair<const char*, const char*> cases[] = {{"de_AT", "de"}, {"zh_TW", "zh-t"}, {"nb_NO", "no"},
+                                                         {"cs_CZ", "en"}, {"xx_YY", "en"}};
+    for (const auto& [locale, code] : cases) {
+        engine::Settings::Set("device.locale", locale);
+        EXPECT_EQ(LocalizationHelper::GetLanguageCode(), code) << locale;
+    }
+    Choose("es-419");
+    EXPECT_EQ(LocalizationHelper::LocalizationFileName(), "localization_es-419");
+    EXPECT_EQ(CultureInfos::CurrentCulture(), "es-419");
+    Choose("pt");
+    EXPECT_EQ(LocalizationHelper::GetHalvaneSdkCompatibleLanguageCode(), "pt-PT");
+}
+
+TEST_F(LocalizationTest, AnIndexBeyondTheLanguagesIsNoChoice) {
+    engine::Settings::Set("device.locale", "de_DE");
+    Choose("no such language");
+    player::GlobalGameSettings::Instance->ReloadSettings();
+    EXPECT_EQ(Localized("Play"), "Spielen");
+}
+
+TEST_F(LocalizationTest, OnlyTheGamesOwnCodesFindAFile) {
+    WriteAsset("localization/localization_de-AT.xml", "<t><Play>Servus</Play></t>");
+    for (const char* code : {"de-AT", "DE", "de/../localization_de", ""}) {
+        LocalizationManager::Instance().LoadLocalization(code);
+        EXPECT_EQ(Localized("Play"), "Play") << code;
+    }
+    LocalizationManager::Instance().LoadLocalization("fr-CA");
+    EXPECT_EQ(LocalizationManager::Instance().LoadedLanguageCode(), "fr");
+}
+
+TEST_F(LocalizationTest, EveryElementIsAnEntryAndAFaultyFileIsSkipped) {
+    const auto read = LocalizationObjectProvider::ConvertTextAssetToDictionary;
+    EXPECT_THAT(read("<t><!-- no --><A x='1'>a<B>b&amp;</B><C><![CDATA[<b>]]></C></A></t>").value(),
+                ElementsAre(Pair("A", "ab&<b>"), Pair("B", "b&"), Pair("C", "<b>")));
+    EXPECT_THAT(read("<!DOCTYPE t [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><t><A>&e;</A></t>").value(),
+                ElementsAre(Pair("A", "&e;")));
+    for (const char* faulty : {"", "<t><A></t>", "<t><A/><B><A/></B></t>"}) EXPECT_FALSE(read(faulty)) << faulty;
+    EXPECT_EQ(log.Errors().size(), 3u);
+}
+
+TEST_F(LocalizationTest, ScoresAreGroupedWithBlanks) {
+    const std::pair<int, const char*> cases[] = {{0, "0"}, {999, "999"}, {-123456, "-123 456"}, {1234567, "1 234 567"}};
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(number), text);
+    }
+}
+
+TEST_F(LocalizationTest, ALabelFollowsTheLanguageWhenItIsNextShown) {
+    engine::Text& label = LoadLabel(R"(<LocalizationTextComponent key="Play" textCasing="Upper"/>)");
+    EXPECT_EQ(label.text, "PLAY");
+    Choose("tr");
+    EXPECT_EQ(label.text, "PLAY");
+    ShowAgain(label);
+    EXPECT_EQ(label.text, "İLERİ");
+
+    label.Owner().GetComponent<LocalizationTextComponent>()->SetTextManually("by hand");
+    Choose("de");
+    ShowAgain(label);
+    EXPECT_EQ(label.text, "by hand");
+}
+
+TEST_F(LocalizationTest, ParametersFillATextAndABrokenOneIsShownAsItIs) {
+    engine::Text& label = LoadLabel(R"(<LocalizationWithParams localizationKey="Share" params="3, 10"/>)");
+    EXPECT_EQ(label.text, "3 / 10");
+    Choose("de");
+    ShowAgain(label);
+    EXPECT_EQ(label.text, "{0} von {2");
+}
+
+TEST_F(LocalizationTest, ALabelTakesItsLanguagesFontAndThenItsOwnAgain) {
+    using engine::Font;
+    engine::Text& label = LoadLabel(R"(<LocalizationTextComponent key="Play"/>)");
+    const std::pair<const char*, Font> cases[] = {
+        {"ja", Font::Japanese}, {"ko", Font::Korean}, {"zh-t", Font::TraditionalChinese}, {"fr", Font::Default}};
+    for (const auto& [code, font] : cases) {
+        Choose(code);
+        ShowAgain(label);
+        EXPECT_EQ(label.font, font) << code;
+    }
+}
+
+TEST_F(LocalizationTest, TextStylesGoByTheScriptOfTheSystemOrOfTheOverride) {
+    FontManager& styles = Spawn<FontManager>();
+    EXPECT_EQ(&styles.RegularGlowMaterial(), &styles.fontEN.Regular_Material_Glow);
+    styles.debug = true;
+    styles.debugSystemLanguage = engine::SystemLanguage::Korean;
+    EXPECT_EQ(&styles.MainMenuTextShadowMaterial(), &styles.fontKO.MainMenuText_Material_Shadow);
+}
+
+}  // namespace
+}  // namespace ui
