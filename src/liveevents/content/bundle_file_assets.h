@@ -24,6 +24,7 @@ public:
     void Load(Completion completion) override;
     void Unload() override { _bundle.reset(); }
     bool ValidateLoad() const override { return _bundle != nullptr; }
+    bool HasAsset(std::string_view name) const override { return _bundle && _bundle->Contains(name); }
 
 private:
     virtual void Open(AssetBundleLoader::Action action) const = 0;

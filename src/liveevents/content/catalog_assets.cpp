@@ -58,6 +58,11 @@ void CatalogAssets::Finish(const SnakeAssetLoadingResponse& response, const Comp
     if (completion) completion(response);
 }
 
+bool CatalogAssets::HasAsset(std::string_view name) const {
+    return _didLoadSucceed && _assets &&
+           std::ranges::any_of(*_assets, [name](const auto& bundle) { return bundle->Contains(name); });
+}
+
 const engine::AssetBundle* CatalogAssets::BundleWith(std::string_view assetName) const {
     if (!_didLoadSucceed) return nullptr;
     if (!_assets) {

@@ -12,6 +12,7 @@ public:
     void Load(Completion completion) override;
     void Unload() override { _assets.reset(); }
     bool ValidateLoad() const override { return _assets.has_value(); }
+    bool HasAsset(std::string_view name) const override;
 
 private:
     static Routine LoadRoutine(std::weak_ptr<CatalogAssets> source, std::string key, Completion completion);

@@ -36,6 +36,8 @@ public:
     virtual void Unload() = 0;
     /// Whether the load brought anything.
     virtual bool ValidateLoad() const = 0;
+    /// For an asset that may well be absent: GetAsset can log that as an error.
+    virtual bool HasAsset(std::string_view name) const = 0;
 
     /// The asset of that name, or nothing. `T` is std::string for a text, Sprite, AudioClip, SceneObject for a
     /// template, or a class of asset object.

@@ -38,6 +38,7 @@ void RemoteLocalizationManager::SetupLocalization() {
 
 void RemoteLocalizationManager::AddKeysToCurrentLocalizationDictionary(std::string_view fileName) {
     const auto layOver = [](LocalizationTable& live, std::string_view name) {
+        if (!Assets->HasAsset(name)) return;
         auto remote = LocalizationObjectProvider::LoadLocalizationFromTextAsset(Assets->GetAsset<std::string>(name));
         if (!remote) return;
         remote->merge(live);

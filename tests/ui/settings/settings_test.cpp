@@ -123,6 +123,26 @@ TEST_F(SettingsTest, OnlyATabletChoosesTheHeightOfTheControls) {
     EXPECT_FALSE(ControlPositionHelper::ShouldApplyControlOffset());
 }
 
+TEST_F(SettingsTest, TheHandIsStoredOnlyByOkay) {
+    Open();
+    const bool isLeft = Stored().ControlsPosition() == player::ControlsPosition::LeftHanded;
+    const char* otherHand = isLeft ? "RightHand" : "LeftHand";
+    for (const bool isConfirmed : {false, true}) {
+        Reopen();
+        Tap({"Controls", otherHand, isConfirmed ? "OK" : "Back"});
+        EXPECT_EQ(Stored().ControlsPosition() == player::ControlsPosition::LeftHanded, isLeft != isConfirmed);
+    }
+}
+
+TEST_F(SettingsTest, TheVersionLineMarksTheBuiltInConfiguration) {
+    options.backend = "off";
+    Open();
+    EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("v[0-9.]+, [0-9]+, #[0-9]+B")));
+    options.backend.reset();
+    Open();
+    EXPECT_THAT(Texts(), Contains(testing::MatchesRegex("v[0-9.]+, [0-9]+, #[0-9]+")));
+}
+
 TEST_F(SettingsTest, ALanguageIsStoredOnlyByOkay) {
     Open();
     Tap({"Language"});
