@@ -1,6 +1,6 @@
 #include "analytics/dispatch/analytics_feature.h"
-#include "support/recording_network.h"
 #include "support/engine_test.h"
+#include "support/recording_network.h"
 
 namespace test {
 namespace {

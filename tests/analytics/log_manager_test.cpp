@@ -11,8 +11,8 @@
 #include "game/match/game_state.h"
 #include "game/match/match_events.h"
 #include "player/profile/local_user.h"
-#include "support/recording_network.h"
 #include "support/game_test.h"
+#include "support/recording_network.h"
 
 namespace test {
 namespace {

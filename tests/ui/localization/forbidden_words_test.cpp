@@ -17,7 +17,8 @@ protected:
 
 TEST_F(ForbiddenWordsTest, SeesThroughDisguises) {
     Forbid(R"({"word": "bad"}, {"word": "imp", "isEntireWord": 1}, {"word": "ugly", "isEntireWord": 2})");
-    for (const char* name : {"BAD", "Sinbad", "b a d", "baa ad", "b-a+d", "b«a»d", "b4d", "b　ad", "an imp", "!mp", "i.m.p."}) {
+    for (const char* name :
+         {"BAD", "Sinbad", "b a d", "baa ad", "b-a+d", "b«a»d", "b4d", "b　ad", "an imp", "!mp", "i.m.p."}) {
         EXPECT_TRUE(IsForbidden(name)) << name;
     }
     for (const char* name : {"", "bard", "b£ad", "simple", "imps", "éimp", "ugly", "\xFF\xFE"}) {

@@ -58,8 +58,8 @@ TEST_F(LocalizationTest, ALookupFallsToEnglishAndThenToTheDefault) {
 
 TEST_F(LocalizationTest, TheDeviceDecidesUntilThePlayerChooses) {
     const platform::AndroidHost android;
-    const std::pair<const char*, const char*> cases[] = {{"de_AT", "de"}, {"zh_TW", "zh-t"}, {"nb_NO", "no"},
-                                                         {"cs_CZ", "en"}, {"xx_YY", "en"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_AT", "de"}, {"zh_TW", "zh-t"}, {"nb_NO", "no"}, {"cs_CZ", "en"}, {"xx_YY", "en"}};
     for (const auto& [locale, code] : cases) {
         engine::Settings::Set("device.locale", locale);
         EXPECT_EQ(LocalizationHelper::GetLanguageCode(), code) << locale;

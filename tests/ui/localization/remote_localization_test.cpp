@@ -10,7 +10,9 @@ constexpr char CorrectedKey[] = "ExtraFeaturesHintText";
 
 class RemoteLocalizationTest : public test::GameTest {
 protected:
-    static std::string BuiltIn() { return LocalizationObjectProvider::LoadLocalization("localization_en")->at(CorrectedKey); }
+    static std::string BuiltIn() {
+        return LocalizationObjectProvider::LoadLocalization("localization_en")->at(CorrectedKey);
+    }
 
     /// Plays with a copy of the assets whose bundle of texts also holds these, by language code.
     void LaunchServing(const std::map<std::string, std::string>& files) {

@@ -208,11 +208,13 @@ TEST_F(SettingsTest, FeatureSwitchesAreSavedAndReportedAtTheClose) {
     Open();
     Tap({"Extras", "BossSnake", "SkinQuestSystem", "InGameTracker", "SkinQuestSystem"});
     Play("key Escape\n key Escape\n until state onSettingsMenu 1");
-    EXPECT_THAT(Interactions(), ElementsAre("show", "BossSnakeOff", "InGameTrackerOff", "Hide"));
+    // The first and the last are the settings screen showing.
+    EXPECT_THAT(Interactions(), ElementsAre("show", "show", "BossSnakeOff", "InGameTrackerOff", "Hide", "show"));
 
     Open();
     EXPECT_EQ(PlayerToggleSettingsHelper::GetState(PlayerToggleId::BossSnake), PlayerToggleState::EnabledButHidden);
-    EXPECT_EQ(PlayerToggleSettingsHelper::GetState(PlayerToggleId::SkinQuestSystem), PlayerToggleState::EnabledAndShown);
+    EXPECT_EQ(PlayerToggleSettingsHelper::GetState(PlayerToggleId::SkinQuestSystem),
+              PlayerToggleState::EnabledAndShown);
 }
 
 TEST_F(SettingsTest, FeaturesThatAreNoLongerOfferedDisappear) {
