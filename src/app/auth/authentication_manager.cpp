@@ -207,7 +207,8 @@ Routine AuthenticationManager::OnAuthenticationFailedBecauseOfNoInternet(Attempt
 
     co_await engine::NextFrame();
     if (AbandonIfOutdated(attempt)) co_return;
-    if (_hasLoggedInDuringThisSession) command.NotifyListeners();
+    // Also at the first login: until then the skins and the login streak stand on a blank record.
+    command.NotifyListeners();
     // The screen router ends a switch when it hears of the load, but not a sign-in.
     if (!_hasLoggedInDuringThisSession || ui::UImanager::IsWaitingForCloudDownload()) {
         if (const auto& controller = game::CoreGameController::current) controller->SetState(gameState::onEndMenu);
