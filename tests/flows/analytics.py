@@ -28,7 +28,7 @@ STORY = """App_Launch First_Launch Tutorial_Start Tutorial_End Halvane_NewGameSt
 def play_first_match(game):
     """Gives the score. Nobody steers, so the snake does not last."""
     game.click("Play")
-    for _ in range(3):
+    for _ in range(6):
         game.click("Next")
     game.run("until state inGame")
     return game.run("until state onDeath 300")["probes"]["score"]
