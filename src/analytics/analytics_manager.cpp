@@ -1,7 +1,7 @@
 #include "analytics/analytics_manager.h"
 
 #include "analytics/events/game_facts.h"
-#include "app/config/app_config.h"
+#include "app/config/shared_app_config.h"
 #include "app/context/application_info.h"
 #include "engine/app/design_events.h"
 #include "engine/base/strings.h"
@@ -65,6 +65,9 @@ void AnalyticsManager::OnConfigSkipped() {
 void AnalyticsManager::Awake() {
     Current = this;
     Init();
+    // The update may have come while the launch screen was still showing.
+    const app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig();
+    if (config && config->SyncedFlightVersion() != 0) OnConfigSkipped();
 }
 
 void AnalyticsManager::OnEnable() {

@@ -97,10 +97,12 @@ TEST_F(LogManagerTest, SessionsAndDaysAreCountedAsTheAppComesAndGoes) {
 }
 
 TEST_F(LogManagerTest, AnotherPlayerBringsTheirOwnDaysAndTakesOverAttribution) {
+    ComeBackAt(StartTime + 100);
     ComeBackAt(StartTime + Day);
-    Access().Pick("player-2");
+    Access().AddProfile();
     Play("until profile player-2\n frames 120");
     EXPECT_EQ(AnalyticsSession::SessionDeviceNumberOfDays(), 2) << "the copy outlives the profile it came from";
+    Play("tap Play\n frames 120");  // which brings the new player's save
     ComeBackAt(StartTime + Day + 100);
     EXPECT_EQ(AnalyticsSession::SessionDeviceNumberOfDays(), 1);
 

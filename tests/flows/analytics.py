@@ -21,7 +21,7 @@ ATTRIBUTES = {
         average_fps user_games_today boss_count boss_snakes_killed mode spawn_death_pos cause_of_death
         ai_spawn_chance""",
 }
-STORY = """App_Launch First_Launch Tutorial_Start Tutorial_End Halvane_NewGameStart Game_Start Halvane_GameComplete
+STORY = """App_Launch Tutorial_Start Tutorial_End Halvane_NewGameStart Game_Start Halvane_GameComplete
     Game_End App_Exit App_Exit App_Launch""".split()
 
 
@@ -31,7 +31,7 @@ def play_first_match(game):
     for _ in range(6):
         game.click("Next")
     game.run("until state inGame")
-    return game.run("until state onDeath 300")["probes"]["score"]
+    return game.run("until state onDeath 300", "frames 10")["probes"]["score"]
 
 
 def stored_logs(data):
@@ -64,10 +64,12 @@ def check_run(binary, data, *options):
     require(end["custom_dimensions"]["Halvane_Profile"] == "player-1", f"no profile in {end}")
     exits = [event["custom"]["type"] for event in events if event["name"] == "App_Exit"]
     require(exits == ["multitask", "forcequit"], f"exits: {exits}")
+    require(events[-1]["custom"]["flight"] > 0, f"no flight in {events[-1]}")
+    return names
 
 
 def check(folder):
-    check_run(sys.argv[1], folder / "online")
+    require("First_Launch" in check_run(sys.argv[1], folder / "online"), "a new player was not reported")
     check_run(sys.argv[1], folder / "offline", "--backend", "off")
 
 
