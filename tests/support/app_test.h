@@ -33,6 +33,7 @@ protected:
         Config().OnConfigUpdated();
     }
 
+public:
     /// A switch of either table. Nothing is posted on the bus.
     static void SetFeature(std::string_view key, bool isOn) {
         using State = app::EnableFeatureState;

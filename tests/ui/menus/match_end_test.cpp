@@ -1,0 +1,108 @@
+#include "game/match/revive.h"
+#include "menu_test.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/menu/ui_skin_item.h"
+#include "skins/unlocks/unlock_condition_controller.h"
+#include "ui/menus/results/skin_progress_panel.h"
+#include "ui/menus/results/ui_stats_menu.h"
+#include "ui/menus/skin_unlock/skin_unlock_ui.h"
+#include "engine/ui/graphics/text.h"
+
+namespace ui {
+namespace {
+
+using player::MetricType;
+using skins::SkinController;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using MatchEndTest = test::MenuTest;
+
+TEST_F(MatchEndTest, TheBackKeyBooksAMatchOnceHoweverOftenItIsPressed) {
+    LaunchToMatch();
+    DieWith(40);
+    int sessionsEnded = 0;
+    const auto listener = app::GlobalObserver::AddObserver<OnGameSessionEndEvent>([&](const auto&) { ++sessionsEnded; });
+    Play("key Escape\n frames 5\n key Escape\n frames 5\n key Escape\n until state onUnlockedSkins");
+    EXPECT_EQ(sessionsEnded, 1);
+    EXPECT_EQ(Statistic(MetricType::Score).Total, 40);
+    app::GlobalObserver::RemoveObserver<OnGameSessionEndEvent>(listener);
+}
+
+TEST_F(MatchEndTest, BestsAndPlayAgainComeWithTheSecondMatch) {
+    LaunchToMatch();
+    DieWith(40);
+    EXPECT_THAT(Texts(), testing::AllOf(Contains("40"), Not(Contains("Best"))));
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Continue"));
+    TapTo("Continue", "onUnlockedSkins");
+    TapTo("Ok", "onEndMenu");
+    TapTo("Play", "inGame");
+    DieWith(30);
+    EXPECT_THAT(Texts(), IsSupersetOf({"30", "40", "Best"}));
+
+    UIstatsmenu::Current->OnUpdateStatText(MetricType::Kill, {.Current = 12345});
+    UIstatsmenu::Current->OnUpdateStatText(MetricType::TopPosition, {.Current = 10, .Best = 9});
+    EXPECT_THAT(Texts(), IsSupersetOf({"12 345", "-", "10"}));
+    EXPECT_THROW(UIstatsmenu::Current->OnUpdateStatText(MetricType::Die, {}), std::out_of_range);
+
+    TapTo("PlayAgain", "inGame");
+    EXPECT_EQ(Statistic(MetricType::Score).Total, 70);
+}
+
+TEST_F(MatchEndTest, AReviveKeepsTheLengthAndCannotBeTakenBack) {
+    LaunchToMatch();
+    DieWith(300, "onRescueMenu");
+    Play("tap Revive\n key Escape\n event pause\n event resume\n key Escape\n until state inGame 2\n frames 10");
+    EXPECT_GE(Match().player->Length(), 300);
+    EXPECT_EQ(Match().reviveHandler->reviveCounter, 1);
+    DieWith(300);
+    EXPECT_THAT(Buttons(), Not(Contains("Revive")));
+}
+
+TEST_F(MatchEndTest, ADeclinedReviveCanBeOfferedAgainWithTheResults) {
+    LaunchToMatch();
+    test::AppTest::SetFeature("ShowScoreScreenReviveButton", true);
+    DieWith(300, "onRescueMenu");
+    TapTo("Close", "onStatsMenu");
+    Play("tap Revive\n key Escape\n until state inGame 2\n frames 60\n expect state inGame");
+    EXPECT_EQ(Statistic(MetricType::Score).Total, 0);
+}
+
+TEST_F(MatchEndTest, TheNextSkinCountsTheUnbookedScoreAndFollowsTheOneLastLookedAt) {
+    LaunchToMainMenu();
+    EXPECT_EQ(SkinProgressPanel::NormalRecord(0, 0).Type, skins::UnlockConditionType::GamesAITotal);
+
+    const auto capped = SkinProgressPanel::NormalRecord(std::numeric_limits<int>::max(), 0);
+    ASSERT_EQ(capped.Type, skins::UnlockConditionType::Score);
+    EXPECT_EQ(capped.ProgressCurrent, capped.Skin->ProgressRequiredValue());
+
+    auto& tease = skins::UnlockConditionController::Current->ProgressionTeaseManager;
+    tease.TappedSkinOnSkinMenu(capped.Skin->ID);
+    const auto tapped = SkinProgressPanel::NormalRecord(1, 0);
+    EXPECT_EQ(tapped.Skin, capped.Skin);
+    EXPECT_EQ(tapped.ProgressCurrent, 21);
+    EXPECT_EQ(tease.LastTappedSkinId(), 0);
+}
+
+TEST_F(MatchEndTest, ANewSkinIsPresentedOnceAndCanBeWornAtOnce) {
+    LaunchToSkinUnlock();
+    const skins::SkinPtr skin = SkinController::Current->GetSkin(SkinController::Current->currentSessionUnlockedSkinIds.at(0));
+    EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"New skin!", skin->LocalizedName(), skin->Intro()}));
+    EXPECT_EQ(engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().FindChild("Popup/Panel/Ribbon/Title")->GetComponent<engine::Text>()->color, Color::White);
+    TapTo("Equip", "onSkinMenu");
+    EXPECT_EQ(SkinController::Current->EquippedSkinID, skin->ID);
+    EXPECT_THAT(SkinController::Current->currentSessionUnlockedSkinIds, testing::IsEmpty());
+}
+
+TEST_F(MatchEndTest, SeveralNewSkinsGetOneTileEach) {
+    LaunchToMainMenu();
+    SkinController::Current->currentSessionUnlockedSkinIds = {10, 11, 10, 9999};
+    Match().SetState(game::gameState::onUnlockedSkins);
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), Contains("New skins!"));
+    EXPECT_EQ(engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().GetComponentsInChildren<skins::UISkinItem>().size(), 2);
+    Play("key Escape\n until state onEndMenu 2");
+}
+
+}  // namespace
+}  // namespace ui
