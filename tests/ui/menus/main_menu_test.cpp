@@ -18,6 +18,7 @@ using MainMenuTest = test::MenuTest;
 
 TEST_F(MainMenuTest, ANewPlayerGoesThroughTheTutorialIntoAMatch) {
     LaunchToMenu();
+    player::LocalUser::SetHasShownKillableReaperTutorial(true);
     TapTo("Play", "onTutorial");
     Play("key Escape\n tap Next\n tap Next\n key Escape");
     EXPECT_THAT(Texts(), Contains("Speed up"));

@@ -26,6 +26,7 @@ protected:
     void LaunchToMatch() {
         LaunchToMenu();
         player::LocalUser::SetHasCompletedTutorial(true);
+        player::LocalUser::SetHasShownKillableReaperTutorial(true);
         TapTo("Play", "inGame");
     }
     /// Against the wall. From 50 on the revive is offered first.
