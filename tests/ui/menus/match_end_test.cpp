@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/text.h"
 #include "game/match/revive.h"
 #include "menu_test.h"
 #include "skins/catalogue/skin_controller.h"
@@ -6,7 +7,6 @@
 #include "ui/menus/results/skin_progress_panel.h"
 #include "ui/menus/results/ui_stats_menu.h"
 #include "ui/menus/skin_unlock/skin_unlock_ui.h"
-#include "engine/ui/graphics/text.h"
 
 namespace ui {
 namespace {
@@ -22,7 +22,8 @@ TEST_F(MatchEndTest, TheBackKeyBooksAMatchOnceHoweverOftenItIsPressed) {
     LaunchToMatch();
     DieWith(40);
     int sessionsEnded = 0;
-    const auto listener = app::GlobalObserver::AddObserver<OnGameSessionEndEvent>([&](const auto&) { ++sessionsEnded; });
+    const auto listener =
+        app::GlobalObserver::AddObserver<OnGameSessionEndEvent>([&](const auto&) { ++sessionsEnded; });
     Play("key Escape\n frames 5\n key Escape\n frames 5\n key Escape\n until state onUnlockedSkins");
     EXPECT_EQ(sessionsEnded, 1);
     EXPECT_EQ(Statistic(MetricType::Score).Total, 40);
@@ -86,9 +87,15 @@ TEST_F(MatchEndTest, TheNextSkinCountsTheUnbookedScoreAndFollowsTheOneLastLooked
 
 TEST_F(MatchEndTest, ANewSkinIsPresentedOnceAndCanBeWornAtOnce) {
     LaunchToSkinUnlock();
-    const skins::SkinPtr skin = SkinController::Current->GetSkin(SkinController::Current->currentSessionUnlockedSkinIds.at(0));
+    const skins::SkinPtr skin =
+        SkinController::Current->GetSkin(SkinController::Current->currentSessionUnlockedSkinIds.at(0));
     EXPECT_THAT(Texts(), IsSupersetOf(std::vector<std::string>{"New skin!", skin->LocalizedName(), skin->Intro()}));
-    EXPECT_EQ(engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().FindChild("Popup/Panel/Ribbon/Title")->GetComponent<engine::Text>()->color, Color::White);
+    EXPECT_EQ(engine::Scenes::FindComponent<SkinUnlockUI>()
+                  ->Owner()
+                  .FindChild("Popup/Panel/Ribbon/Title")
+                  ->GetComponent<engine::Text>()
+                  ->color,
+              Color::White);
     TapTo("Equip", "onSkinMenu");
     EXPECT_EQ(SkinController::Current->EquippedSkinID, skin->ID);
     EXPECT_THAT(SkinController::Current->currentSessionUnlockedSkinIds, testing::IsEmpty());
@@ -96,11 +103,12 @@ TEST_F(MatchEndTest, ANewSkinIsPresentedOnceAndCanBeWornAtOnce) {
 
 TEST_F(MatchEndTest, SeveralNewSkinsGetOneTileEach) {
     LaunchToMainMenu();
-    SkinController::Current->currentSessionUnlockedSkinIds = {10, 11, 10, 9999};
+    SkinController::Current->currentSessionUnlockedSkinIds = {10, 11, 10, 777};
     Match().SetState(game::gameState::onUnlockedSkins);
     RunSeconds(1);
     EXPECT_THAT(Texts(), Contains("New skins!"));
-    EXPECT_EQ(engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().GetComponentsInChildren<skins::UISkinItem>().size(), 2);
+    EXPECT_EQ(
+        engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().GetComponentsInChildren<skins::UISkinItem>().size(), 2);
     Play("key Escape\n until state onEndMenu 2");
 }
 

@@ -35,7 +35,8 @@ protected:
     /// The banner of a live event is narrower than the others.
     void LoadCarousel() {
         std::string cells;
-        for (const auto& [type, width] : {std::pair{"LiveEvent", 300}, {"DailySkinChallenge", 400}, {"RandomSkin", 400}}) {
+        for (const auto& [type, width] :
+             {std::pair{"LiveEvent", 300}, {"DailySkinChallenge", 400}, {"RandomSkin", 400}}) {
             cells += fmt::format(R"(<object name="{0}" active="false"><RectTransform size="{1} 200"/>
                 <CenterBannerUI BannerType="{0}"/><MultiBannerScrollCell cellIdentifier="{0}" Banner="."/></object>)",
                                  type, width);
@@ -90,7 +91,8 @@ TEST_F(MenuWidgetTest, APageHasItsOwnBannersWidthAndCanComeBack) {
 }
 
 TEST_F(MenuWidgetTest, TheCountdownShowsItsTwoLargestUnits) {
-    Load(R"(<object name="Left" template="ui/text"><CenterBannerCountdown countdownText="." textObject="."/></object>)");
+    Load(
+        R"(<object name="Left" template="ui/text"><CenterBannerCountdown countdownText="." textObject="."/></object>)");
     auto& countdown = Find<CenterBannerCountdown>();
     LocalizationManager::Instance().CurrentLocalizationItems["TimeMinutesShort"] = "'{";
     const std::pair<int, const char*> cases[] = {

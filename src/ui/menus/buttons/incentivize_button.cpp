@@ -13,7 +13,6 @@
 namespace ui {
 
 using game::BoostTypeHelper;
-using liveevents::LiveEventSpriteType;
 using liveevents::OnFinishLoadingEventAssetsEvent;
 using enum IncentivizeButtonState;
 
@@ -66,8 +65,7 @@ void IncentivizeButton::ApplyBackground() {
     const bool isHeld = currentState == WithStack || currentState == Active;
     engine::SpritePtr sprite;
     if (const auto* art = liveevents::LiveEventManager::Sprites()) {
-        sprite = art->GetSpriteOfType(isHeld ? LiveEventSpriteType::IncentivizedButtonBackgroundActive
-                                             : LiveEventSpriteType::IncentivizedButtonBackgroundInactive);
+        sprite = art->GetSpriteOfType(isHeld ? activeEventButtonSprite : inactiveEventButtonSprite);
     }
     if (!sprite) sprite = isHeld ? defaultActiveBackground : defaultInactiveBackground;
     buttonBackgroundImage->SetSprite(sprite);

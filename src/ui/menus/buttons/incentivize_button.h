@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/boosts/boost_type.h"
+#include "liveevents/theme/live_event_sprite_type.h"
 #include "ui/menus/buttons/attention_buttons.h"
 
 namespace liveevents {
@@ -42,12 +43,17 @@ private:
     Ref<engine::SceneObject> ActivateSceneObject;
     engine::SpritePtr defaultInactiveBackground;
     engine::SpritePtr defaultActiveBackground;
+    liveevents::LiveEventSpriteType activeEventButtonSprite =
+        liveevents::LiveEventSpriteType::IncentivizedButtonBackgroundActive;
+    liveevents::LiveEventSpriteType inactiveEventButtonSprite =
+        liveevents::LiveEventSpriteType::IncentivizedButtonBackgroundInactive;
     bool HardDisabledAnimation = false;
     IncentivizeButtonState currentState = IncentivizeButtonState::Empty;
 
     DESCRIBE(IncentivizeButton, (AttentionButton), boostType, _button, buttonBackgroundImage, buttonIcon,
              stackCountIcon, countText, ActiveIndicator, ActivateSceneObject, defaultInactiveBackground,
-             defaultActiveBackground, HardDisabledAnimation, OnButtonClicked, OnActivateButtonClicked)
+             defaultActiveBackground, activeEventButtonSprite, inactiveEventButtonSprite, HardDisabledAnimation,
+             OnButtonClicked, OnActivateButtonClicked)
 };
 
 }  // namespace ui
