@@ -102,7 +102,7 @@ TEST_F(LogManagerTest, AnotherPlayerBringsTheirOwnDaysAndTakesOverAttribution) {
     Access().AddProfile();
     Play("until profile player-2\n frames 120");
     EXPECT_EQ(AnalyticsSession::SessionDeviceNumberOfDays(), 2) << "the copy outlives the profile it came from";
-    Play("tap Sync\n until state onEndMenu");
+    Play("tap Sync\n until state onTutorial");
     ComeBackAt(StartTime + Day + 100);
     EXPECT_EQ(AnalyticsSession::SessionDeviceNumberOfDays(), 1);
 
