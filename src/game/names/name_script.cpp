@@ -49,8 +49,16 @@ void nameScript::Awake() {
 }
 
 void nameScript::Start() {
-    _playerNumber = LocalUser::PlayerNumber();
-    if (_playerNumber <= 0) RegeneratePlayerNumber();
+    // Until the player's own save is loaded, the record is a blank one.
+    if (sdk::HalvaneHelper::IsCorrectSaveFileLoaded()) {
+        EnsurePlayerNumber();
+    } else {
+        LocalUser::TryAddPendingAction(this, &nameScript::EnsurePlayerNumber);
+    }
+}
+
+void nameScript::EnsurePlayerNumber() {
+    if (LocalUser::PlayerNumber() <= 0) RegeneratePlayerNumber();
 }
 
 std::string nameScript::GetName(bool isPlayer, bool fromLeaderboard) {
@@ -75,7 +83,7 @@ std::string nameScript::GeneratePlayerName() const {
     while (true) {
         const int number = DrawPlayerNumber();
         std::string name = GenerateDefaultPlayerName(number);
-        if (number != _playerNumber && IsPlayerNameAvailable(name)) return name;
+        if (number != LocalUser::PlayerNumber() && IsPlayerNameAvailable(name)) return name;
     }
 }
 
@@ -143,8 +151,7 @@ void nameScript::RegeneratePlayerNumber() {
         LocalUser::SetPlayerName("");
         LocalUser::SetPlayerNameChanged(false);
     });
-    _playerNumber = DrawPlayerNumber();
-    SavePlayerNumber(_playerNumber);
+    SavePlayerNumber(DrawPlayerNumber());
     OnNameUpdated.Invoke(GetPlayerName());
 }
 
@@ -165,7 +172,7 @@ void nameScript::SetNameText(engine::Text* text) {
 }
 
 bool nameScript::IsChanged() {
-    return GetPlayerName() != GenerateDefaultPlayerName(_playerNumber) || LocalUser::PlayerNameChanged();
+    return GetPlayerName() != GenerateDefaultPlayerName(LocalUser::PlayerNumber()) || LocalUser::PlayerNameChanged();
 }
 
 bool nameScript::PlayerNameHasForbiddenWords(const std::string& playerName) {

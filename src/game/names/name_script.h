@@ -64,6 +64,7 @@ private:
     void Awake() override;
     void Start() override;
 
+    void EnsurePlayerNumber();
     bool ShouldGenerateEnemyNamePlayer() const;
     std::string GeneratePlayerName() const;
     static bool IsPlayerNameAvailable(const std::string& name);
@@ -76,7 +77,6 @@ private:
     std::vector<std::string> unavailableNames;
     std::vector<std::string> leaderboardNamesList;
     int enemiesWithPlayerNameCount = 0;
-    int _playerNumber = 0;
     Ref<engine::Text> _nameText;
     engine::RoutineHandle _leaderboardNamesUpdate;
 

@@ -1,0 +1,124 @@
+#include "engine/render/screen.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "game/hud/color_catalog.h"
+#include "game/hud/in_game_leaderboard.h"
+#include "game/match/match_test.h"
+#include "game/view/camera_controller.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(TopListFormat, AlignsRanksCutsNamesAndDrawsThemLiterally) {
+    SinglePlayerInGameLeaderboardColorSettings colors;
+    colors.InitDefaultColors();
+    const InGameLeaderboardItem rows[] = {{.IsPlayer = true, .Name = "Exactly 10", .Rank = 1, .Score = 1200},
+                                          {.Name = "Nine long😀", .Rank = 7, .Score = 30},
+                                          {.Name = "</color>", .Rank = 12, .Score = 2}};
+    std::string names = "stale", scores = "stale";
+    Color crown;
+    DefaultInGameLeaderboardItemsFormatter().FormatItems(rows, colors, names, scores, crown);
+    EXPECT_EQ(names,
+              "<color=#64FFFFFF>      Exactly 10</color>\n"
+              "<color=#D8D8D8FF>7.   Nine long...</color>\n"
+              "<color=#D8D8D8FF>12. <lt>/color></color>\n");
+    EXPECT_EQ(scores, "<color=#64FFFFFF>1200</color>\n<color=#D8D8D8FF>30</color>\n<color=#D8D8D8FF>2</color>\n");
+    EXPECT_EQ(crown, ColorCatalog::Color::Teal);
+}
+
+class RankingTest : public test::MatchTest {
+protected:
+    template <class T>
+    static T& Part(std::string_view path) {
+        return *engine::SceneObject::Find("InGame")->FindChild(path)->GetComponent<T>();
+    }
+    static long ShownRows() {
+        const auto& names = Part<engine::Text>("TopList/View/Panel/Rows/Names");
+        return names.Enabled() ? std::ranges::count(names.text, '\n') : 0;
+    }
+
+    /// Fourteen still snakes of 10, 20 ... 140, out of the player's way.
+    void StartAmongRivals() {
+        StartGame();
+        for (int i = 1; i <= 14; ++i) {
+            test::Dummy& rival = SpawnDummy({900, 40.f * static_cast<float>(i)}, 10 * i);
+            rival.isStill = true;
+            PlayerSpawnManager::Current->AddPlayer(rival);
+        }
+    }
+    static void PutPlayerAt(int rank) {
+        Player().SetLength(155 - 10 * rank);
+        PlayerSpawnManager::Current->SortSnakeList();
+    }
+};
+
+TEST_F(RankingTest, APlayerFurtherDownTakesTheLastRow) {
+    StartAmongRivals();
+    struct Case {
+        int playerRank;
+        int rows;
+        bool forcesPlayer;
+        std::vector<int> ranks;
+        int position;
+    };
+    const Case cases[] = {{2, 4, true, {1, 2, 3, 4}, 1},   {8, 3, true, {1, 2, 8}, 7}, {3, 3, true, {1, 2, 3}, 2},
+                          {8, 3, false, {1, 2, 3}, -1},    {3, 3, false, {1, 2}, -1},  {15, 1, true, {15}, 14},
+                          {1, 0, true, std::vector<int>(), -1}};
+    for (const Case& c : cases) {
+        PutPlayerAt(c.playerRank);
+        SinglePlayerInGameLeaderboardDatasource source(GameType::Normal);
+        std::vector<int> ranks;
+        for (const auto& row : source.LeaderboardItems(c.rows, c.forcesPlayer)) ranks.push_back(row.Rank);
+        EXPECT_EQ(ranks, c.ranks) << "player at " << c.playerRank;
+        EXPECT_EQ(source.PlayerRank(), c.position);
+    }
+}
+
+TEST_F(RankingTest, TheListFeedsTheStatisticAndFoldsInThreeSteps) {
+    StartAmongRivals();
+    PutPlayerAt(12);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Statistic(player::MetricType::TopPosition).Current, 11);
+
+    std::vector<long> rows{ShownRows()};
+    for (int step = 0; step < 3; ++step) {
+        Play("tap Collapse\n tap Collapse\n frames 20");
+        rows.push_back(ShownRows());
+    }
+    EXPECT_THAT(rows, ElementsAre(10, 3, 0, 10));
+}
+
+TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
+    StartGame();
+    Match().SetGameType(GameType::Event);
+    InGameLeaderboard::Current->Initialize({std::make_shared<SinglePlayerInGameLeaderboardDatasource>(GameType::Event),
+                                            std::make_shared<DefaultInGameLeaderboardItemsFormatter>(),
+                                            std::make_shared<SinglePlayerInGameLeaderboardColorSettings>()});
+    EXPECT_EQ(Part<engine::Image>("TopList/View/Panel").sprite, engine::Sprite::Load("ui/hud_panel"));
+}
+
+TEST_F(RankingTest, TheArrowPointsAtALeaderOutOfViewAndTheCrownMovesWithTheLead) {
+    StartAmongRivals();
+    RunSeconds(1.6f);
+    const Vec2 leader = PlayerSpawnManager::Current->Leader()->HeadPosition();
+    const auto& arrow = Part<engine::Image>("LeaderArrow/Arrow");
+    ASSERT_TRUE(arrow.Enabled());
+    const Vec2 fromMiddle = Vec2(arrow.Owner().Position()) - Vec2(engine::Screen::Size()) / 2.f;
+    EXPECT_NEAR(engine::SignedAngle(fromMiddle, leader - Vec2(cameraController::current->bounds.center)), 0, 2);
+    EXPECT_NEAR(fromMiddle.x, 590, 20);
+    EXPECT_FALSE(Player().Crown->ActiveSelf());
+
+    PutPlayerAt(1);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(arrow.Enabled());
+    EXPECT_TRUE(Player().Crown->ActiveSelf());
+
+    PutPlayerAt(2);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(Player().Crown->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
