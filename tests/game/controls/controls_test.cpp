@@ -91,7 +91,7 @@ TEST_F(ControlsTest, TheFixedJoystickSteersFromItsCentreWithOneFingerOnItsOwnHal
 
     Play("tap SwapHands");
     EXPECT_EQ(Settings().ControlsPosition(), ControlsPosition::RightHanded);
-    EXPECT_LT(PlaceOf("Boost").x, Middle().x);
+    EXPECT_LT(PlaceOf("BoostButton").x, Middle().x);
     Press(PlaceOf("RightJoystick") + Left * 60.f);
     EXPECT_TRUE(TurnsTo(Left));
 }
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, TheFloatingJoystickAndTheArrowSteerFromWhereTheFingerLanded
 
 TEST_F(ControlsTest, ClassicHeadsForTheFingerAndALongDoubleTapEndsTheHint) {
     StartWith(Scheme::TouchFollow);
-    EXPECT_EQ(SceneObject::Find("Boost"), nullptr);
+    EXPECT_EQ(SceneObject::Find("BoostButton"), nullptr);
     EXPECT_NE(SceneObject::Find("DoubleTapHint"), nullptr);
 
     const Vec2 goal = Middle() + Right * 600.f + Down * 10.f;
@@ -153,9 +153,9 @@ TEST_F(ControlsTest, ADoubleTapIsQuickAndCloseAndStillWorksAfterASwapOfHands) {
 }
 
 TEST_F(ControlsTest, RaisedControlsMoveOnceAndAreTouchedWhereTheyAreDrawn) {
-    core::DeviceSpy::SetIsTablet(true);
+    core::DeviceSpy::LittleBirdie::SetIsTablet(true);
     StartWith(Scheme::FixedJoystick);
-    const Vec2 low = PlaceOf("Boost");
+    const Vec2 low = PlaceOf("BoostButton");
     const auto showAgainAtHeight = [](int height) {
         engine::Preferences::SetInt("ControlPositionType", height);
         InGameUi::current->Owner().SetActive(false);
@@ -163,12 +163,12 @@ TEST_F(ControlsTest, RaisedControlsMoveOnceAndAreTouchedWhereTheyAreDrawn) {
     };
     showAgainAtHeight(1);
     showAgainAtHeight(1);
-    EXPECT_NEAR(PlaceOf("Boost").y, low.y + 160, 0.1);
-    Press(PlaceOf("Boost"));
+    EXPECT_NEAR(PlaceOf("BoostButton").y, low.y + 160, 0.1);
+    Press(PlaceOf("BoostButton"));
     EXPECT_TRUE(IsBoosting());
     showAgainAtHeight(0);
-    EXPECT_NEAR(PlaceOf("Boost").y, low.y, 0.1);
-    core::DeviceSpy::SetIsTablet(false);
+    EXPECT_NEAR(PlaceOf("BoostButton").y, low.y, 0.1);
+    core::DeviceSpy::LittleBirdie::SetIsTablet(false);
 }
 
 TEST_F(ControlsTest, APadWorksTheMenusAndThenTheSnake) {
@@ -225,9 +225,9 @@ class BoostButtonTest : public ControlsTest, public testing::WithParamInterface<
 TEST_P(BoostButtonTest, IsTouchedWhereItIsDrawnAndHoldsUntilThatFingerLifts) {
     StartWith(Scheme::FixedJoystick);
     for (int hand = 0; hand < 2; ++hand) {
-        const Vec2 centre = PlaceOf(engine::Screen::Aspect() >= 2 ? "BoostWide" : "Boost");
+        const Vec2 centre = PlaceOf(engine::Screen::Aspect() >= 2 ? "BoostButtonWide" : "BoostButton");
         const float unit = SceneObject::Find("Face")->WorldScale().x;
-        for (const Vec2 side : {Up, Down, Left, Right}) {
+        for (const Vec2& side : {Up, Down, Left, Right}) {
             for (const float distance : {55.f, 70.f}) {
                 Press(centre + side * distance * unit);
                 Move(Middle());
