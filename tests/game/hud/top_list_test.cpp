@@ -63,8 +63,8 @@ TEST_F(RankingTest, APlayerFurtherDownTakesTheLastRow) {
         std::vector<int> ranks;
         int position;
     };
-    const Case cases[] = {{2, 4, true, {1, 2, 3, 4}, 1},   {8, 3, true, {1, 2, 8}, 7}, {3, 3, true, {1, 2, 3}, 2},
-                          {8, 3, false, {1, 2, 3}, -1},    {3, 3, false, {1, 2}, -1},  {15, 1, true, {15}, 14},
+    const Case cases[] = {{2, 4, true, {1, 2, 3, 4}, 1},       {8, 3, true, {1, 2, 8}, 7}, {3, 3, true, {1, 2, 3}, 2},
+                          {8, 3, false, {1, 2, 3}, -1},        {3, 3, false, {1, 2}, -1},  {15, 1, true, {15}, 14},
                           {1, 0, true, std::vector<int>(), -1}};
     for (const Case& c : cases) {
         PutPlayerAt(c.playerRank);

@@ -1,5 +1,5 @@
-#include "engine/app/project.h"
 #include "engine/render/camera.h"
+#include "engine/app/project.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/match/match_test.h"
 #include "game/view/camera_controller.h"
@@ -12,7 +12,9 @@ class CameraTest : public test::MatchTest {
 protected:
     static cameraController& Controller() { return *cameraController::current; }
     static float Zoom() { return Controller().mainCamera->size / Controller().startSize; }
-    static bool Sees(std::string_view layer) { return Controller().mainCamera->Sees(engine::Project::LayerNumber(layer)); }
+    static bool Sees(std::string_view layer) {
+        return Controller().mainCamera->Sees(engine::Project::LayerNumber(layer));
+    }
 };
 
 TEST_F(CameraTest, FollowsTheHeadAndPullsBackWithLengthAndAfterDeath) {

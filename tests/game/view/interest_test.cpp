@@ -66,7 +66,9 @@ TEST_F(InterestTest, AnEntryMayBeDroppedOrOutliveItsOwnerWhileAChangeIsPending) 
 
 TEST_F(InterestTest, RandomMovesAgreeWithComparingTheBoxesTileByTile) {
     const auto tileOf = [](Vec3 point) { return glm::clamp(Vec2i(Vec2(point) / 10.f), 0, 15); };
-    const auto randomBox = [] { return Square(Random::Range(-20.f, 180.f), Random::Range(-20.f, 180.f), 40 * Random::Value()); };
+    const auto randomBox = [] {
+        return Square(Random::Range(-20.f, 180.f), Random::Range(-20.f, 180.f), 40 * Random::Value());
+    };
     Random::Seed(7);
     std::array<Thing, 20> things;
     for (Thing& thing : things) grid.AddInterestObject(thing.entry, randomBox());
