@@ -1,0 +1,199 @@
+#include <set>
+
+#include "app/auth/access_token.h"
+#include "app/context/application_info.h"
+#include "app/net/hash_calculator.h"
+#include "app/net/ov_server_request.h"
+#include "engine/app/settings.h"
+#include "player/cloud/cloud_save_manager.h"
+#include "player/cloud/cloud_save_requests.h"
+#include "player/player_test.h"
+#include "player/reset/game_reset_helper.h"
+#include "support/test_backend.h"
+#include "ui/shell/game_manager.h"
+
+namespace player {
+namespace {
+
+using core::Json;
+using core::JsonMap;
+using testing::Contains;
+using testing::HasSubstr;
+
+class CloudSaveTest : public test::PlayerTest {
+protected:
+    /// Launches the game a minute later, on the device of that name.
+    void Use(const std::string& device, bool isOnline = true) {
+        Close();
+        options.engine.dataPath = dataFolder / device;
+        *options.engine.unixTime += 60;
+        options.backend = isOnline ? std::nullopt : std::optional("off");
+        const std::string settings = backend.server->GetKeys().ClientSettings(backend.server->Url());
+        ASSERT_FALSE(engine::WriteFile(options.engine.dataPath / "settings.json", settings));
+        LaunchToMenu();
+    }
+
+    static CloudSaveManager& Cloud() { return *ui::GameManager::Current->CloudSaveManager; }
+    std::string Stored() { return backend.Query("SELECT data FROM cloud_saves ORDER BY account").at(0).Text(0); }
+    void Store(const Json& cloudObject) {
+        backend.server->WithSite([&](backend::Site& site) { site.database.Execute("UPDATE cloud_saves SET data = ?", {cloudObject.Dump()}); });
+    }
+
+    /// The error's code, or 0.
+    std::int64_t Call(std::string_view path, std::vector<app::QueryItem> fields) {
+        std::optional<std::int64_t> code;
+        auto& signer = engine::AssetObject::Load<app::HashCalculator>("objects/services/signer");
+        app::OVServerRequest(app::BackendUrl(path), &signer, fields.front().Name, fields, 15)
+            .Execute([&](const JsonMap&) { code = 0; }, [&](const std::string&, std::int64_t error) { code = error; });
+        EXPECT_TRUE(RunUntil([&] { return code.has_value(); }));
+        return code.value_or(-1);
+    }
+
+    test::TestBackend backend;
+};
+
+TEST_F(CloudSaveTest, ProgressOnTwoDevicesMeetsOnBothAlsoAfterPlayingOffline) {
+    Use("one");
+    Achieve(700, 12);
+    Use("one");
+    Use("two");
+    EXPECT_EQ(Best(), 700);
+
+    Use("two", false);
+    Achieve(900, 13);
+    Settings().SetIsMusicEnabled(false);
+    Use("one", false);
+    Achieve(800, 14);
+
+    for (const char* device : {"one", "two"}) Use(device);
+    for (const char* device : {"one", "two"}) {
+        Use(device);
+        EXPECT_EQ(std::pair(Best(), Settings().IsMusicEnabled()), std::pair(900, false)) << device;
+        EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({12, 13, 14})) << device;
+    }
+}
+
+TEST_F(CloudSaveTest, AResetReachesTheOtherDeviceWithANotice) {
+    Use("one");
+    Achieve(700, 12);
+    Use("one");
+    Use("two");
+    GameResetHelper::ResetGame({});
+    RunSeconds(1);
+    EXPECT_EQ(Best(), 0);
+
+    Use("one");
+    EXPECT_EQ(Best(), 0);
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(12));
+    EXPECT_THAT(Texts(), Contains(HasSubstr("another device")));
+}
+
+TEST_F(CloudSaveTest, AMalformedCopyChangesNothingAndStillEndsTheLogin) {
+    Use("rich");
+    Achieve(700, 12);
+    Use("rich");
+    const JsonMap sound = Json::Parse(Stored())["saveData"].AsMap();
+    const auto spoiled = [&](const char* part, Json value) {
+        JsonMap payload = sound;
+        payload.Set(part, std::move(value));
+        return JsonMap{{"saveData", payload}, {"timestamp", 1}};
+    };
+    JsonMap metrics = sound["metrics_data"].AsMap();
+    metrics.Set("Kill", JsonMap{{"Best", "many"}});
+
+    const Json copies[] = {"text", JsonMap{{"saveData", sound}}, spoiled("user_data", "!"), spoiled("metrics_data", metrics), spoiled("game_settings", "!")};
+    for (const Json& copy : copies) {
+        Close();
+        Store(copy);
+        Use("poor");
+        EXPECT_EQ(Best(), 0);
+        EXPECT_FALSE(LocalUser::IsSkinUnlocked(12));
+    }
+    EXPECT_THAT(log.Text(), HasSubstr("Failed to parse cloudObject"));
+}
+
+TEST_F(CloudSaveTest, WithTheSwitchOffTheCloudCopyIsLeftAlone) {
+    Use("one");
+    Achieve(700, 12);
+    Use("one");
+    const std::string before = Stored();
+    backend.OverrideTable("main/FeaturesConfig", R"([{"Key":"CloudSaveEnabled","Value":0}])");
+    RunFrames();
+    Use("two");
+    Store(Json::Parse(before));
+    Achieve(5, 13);
+    Cloud().LoadCloudSaveData();
+    RunSeconds(1);
+    Cloud().OverwriteCloudSaveData();
+    RunSeconds(1);
+    EXPECT_EQ(Stored(), before);
+    EXPECT_FALSE(CloudSaveManager::IsLoading());
+}
+
+TEST_F(CloudSaveTest, OverlappingUploadsAreAllAnsweredAndTheNewestStays) {
+    Use("one");
+    std::vector<bool> answers;
+    const auto upload = [&](int number) {
+        CloudSaveRequests::UploadEncryptedUserStringData({{"number", number}}, [&](bool succeeded) { answers.push_back(succeeded); });
+    };
+    for (const int number : {1, 2, 3}) upload(number);
+    RunSeconds(1);
+    EXPECT_EQ(Json::Parse(Stored())["saveData"]["number"].AsInt(), 3);
+
+    app::AccessToken::SetCurrentAccessToken(std::make_shared<app::AccessToken>("1", "forged"));
+    upload(4);
+    RunSeconds(1);
+    EXPECT_EQ(answers, (std::vector{true, true, true, false}));
+}
+
+TEST_F(CloudSaveTest, TheBackEndRefusesAnotherAccountsSave) {
+    Use("one");
+    const std::string victim = app::AccessToken::CurrentAccessToken()->UserId;
+    SignInAs("player-2", [&] { Access().AddProfile(); });
+    const auto token = app::AccessToken::CurrentAccessToken();
+    ASSERT_NE(token->UserId, victim);
+    const std::string before = Stored();
+
+    const auto fields = [&](const std::string& sender, const std::string& owner) {
+        return std::vector<app::QueryItem>{{"ovUserId", sender}, {"authToken", token->TokenString}, {"type", "p:cloudSaveData"},
+                                           {"getDataForovUserId", owner}, {"userDataS3", "{}"}};
+    };
+    constexpr std::string_view Read = "orvaneMultiplayer/getUserShareData.php";
+    EXPECT_EQ(Call(Read, fields(token->UserId, token->UserId)), 0);
+    EXPECT_EQ(Call(Read, fields(token->UserId, victim)), backend::BadToken);
+    EXPECT_EQ(Call(Read, fields(victim, victim)), backend::BadToken);
+    EXPECT_EQ(Call("orvaneMultiplayer/updateUserShareDataLarge.php", fields(victim, victim)), backend::BadToken);
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(CloudSaveTest, GrantedCreditsArriveOnceEachWithItsOwnAlert) {
+    Use("one");
+    Achieve(10, 12);
+    const auto grant = [&](const char* password, std::string type, const char* amount, const char* metadata) {
+        return Call("orvaneCredits/grantCredit.php",
+                    {{"password", password}, {"appNameType", app::ApplicationInfo::RedeemCreditsAppName() + "_" + type},
+                     {"amount", amount}, {"metadata", metadata}, {"uniqueid", "player-1"}});
+    };
+    EXPECT_EQ(grant("code", "score", "9", ""), backend::BadToken) << "no access code is set yet";
+    engine::Settings::Set("credits.accessCode", "code");
+    EXPECT_EQ(grant("wrong", "score", "9", ""), backend::BadToken);
+    EXPECT_EQ(grant("code", "score", "5000", ""), 0);
+    EXPECT_EQ(grant("code", "skin", "1", "20,x,123456"), 0);
+    EXPECT_EQ(grant("code", "skin", "1", "21"), 0);
+
+    Use("one");
+    std::set<std::vector<std::string>> screens;
+    while (RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 2)) {
+        ASSERT_TRUE(screens.insert(Texts()).second);
+        Play("tap AlertAccept");
+    }
+    EXPECT_EQ(screens.size(), 3u);
+
+    Use("one");
+    EXPECT_EQ(Best(), 5000);
+    EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({20, 21}));
+    EXPECT_THAT(Buttons(), testing::Not(Contains("AlertAccept")));
+}
+
+}  // namespace
+}  // namespace player

@@ -1,0 +1,128 @@
+#include "app/storage/xor_encryption.h"
+#include "player/pending/pending_game_end_metrics.h"
+#include "player/player_test.h"
+
+namespace player {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+class ProfileFileTest : public test::PlayerTest {
+protected:
+    ProfileFileTest() { options.backend = "off"; }
+
+    static PendingGameEndMetricList& Pending() {
+        return engine::AssetObject::Load<PendingGameEndMetricList>("objects/pending_game_end_metrics");
+    }
+    static int TotalScore() { return Metrics().GetMetricValue(MetricType::Score).Total; }
+};
+
+TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
+    LaunchToMenu();
+    Achieve(700, 12);
+    Close();
+    const std::string sound = engine::ReadFile(SaveFile()).value();
+    const std::string damages[] = {"", sound.substr(0, sound.size() / 8 * 4), "not a save", app::XorEncryption::Default().Encode("{}")};
+    for (const std::string& damage : damages) {
+        ASSERT_FALSE(engine::WriteFile(SaveFile(), damage));
+        fs::remove(dataFolder / "preferences.json");
+        LaunchToMenu();
+        EXPECT_EQ(Best(), 700);
+        EXPECT_TRUE(LocalUser::IsSkinUnlocked(12));
+        Close();
+        EXPECT_EQ(engine::ReadFile(SaveFile("player-1.damaged")), damage);
+        fs::remove(SaveFile("player-1.damaged"));
+    }
+}
+
+TEST_F(ProfileFileTest, AWriteThatFailsIsLoggedAndLosesNothing) {
+    LaunchToMenu();
+    Achieve(700, 12);
+    const auto before = engine::ReadFile(SaveFile());
+
+    fs::create_directories(SaveFile("player-1.ovs") / "in the way");
+    Achieve(900, 13);
+    EXPECT_THAT(log.Text(), HasSubstr("Failed to save user"));
+    EXPECT_EQ(engine::ReadFile(SaveFile()), before);
+    EXPECT_EQ(engine::ReadFile(SaveFile("player-1.bak")), before);
+
+    fs::remove_all(SaveFile("player-1.ovs"));
+    LocalUser::Save();
+    LaunchToMenu();
+    EXPECT_EQ(Best(), 900);
+}
+
+TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
+    LaunchToMenu();
+    Achieve(700, 12);
+    Metrics().UpdateMetric(MetricType::TopPosition, 2, true);
+    Settings().SetIsMusicEnabled(false);
+    PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 55);
+
+    // A save between the switch and the login must still go to the first profile's file.
+    SignInAs("player-2", [&] {
+        Access().AddProfile();
+        Play("until profile player-2");
+        LocalUser::Save();
+    });
+    EXPECT_EQ(std::tuple(Best(), Best(MetricType::TopPosition), Settings().IsMusicEnabled()), std::tuple(0, 999, true));
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(12));
+    Achieve(30, 13);
+    PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 8);
+    PendingGameEndMetrics::ApplyPendingMetricUpdates(Pending());
+    EXPECT_EQ(TotalScore(), 8);
+
+    SignInAs("player-1", [&] { Access().Pick("player-1"); });
+    EXPECT_EQ(std::tuple(Best(), Best(MetricType::TopPosition), Settings().IsMusicEnabled()), std::tuple(700, 2, false));
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(13));
+    EXPECT_EQ(TotalScore(), 55);
+}
+
+TEST_F(ProfileFileTest, ResultsThatWereNeverLeftAreBookedOnceAtTheNextLaunch) {
+    LaunchToMenu();
+    Achieve(10, 12);
+    PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 1);
+    Pending().ClearNewlyAdded();
+    PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 400);
+    for (int launch = 0; launch < 2; ++launch) {
+        LaunchToMenu();
+        EXPECT_EQ(std::pair(Best(), TotalScore()), std::pair(400, 400));
+    }
+
+    engine::Preferences::SetString(PendingGameEndMetrics::PENDING_GAME_END_METRICS_KEY, "garbage");
+    LaunchToMenu();
+    EXPECT_EQ(TotalScore(), 400);
+}
+
+TEST_F(ProfileFileTest, APendingActionMayQueueAnother) {
+    LaunchToMenu();
+    int runs = 0;
+    LocalUser::TryAddPendingAction(this, [&] {
+        ++runs;
+        LocalUser::TryAddPendingAction(this, [&] { runs += 10; });
+        LocalUser::Save();
+    });
+    LocalUser::Save();
+    RunFrames();
+    EXPECT_EQ(runs, 1);
+    RunFrames();
+    EXPECT_EQ(runs, 11);
+}
+
+TEST_F(ProfileFileTest, TheLoginStreakGrowsDailyAndBreaksAfterAGap) {
+    constexpr std::int64_t Day = 86'400;
+    LaunchToMenu();
+    Achieve(10, 12);
+    for (const auto& [days, streak] : {std::pair(0, 1), {1, 2}, {2, 3}, {3, 1}}) {
+        *options.engine.unixTime += days * Day;
+        LaunchToMenu();
+        Play("event pause\nevent resume");
+        LocalUser::Save();
+        RunFrames(2);
+        EXPECT_EQ(LocalUser::ConsecutiveDailyLoginTracker().LoginCount, streak) << days << " days later";
+    }
+}
+
+}  // namespace
+}  // namespace player
