@@ -1,0 +1,102 @@
+"""A seeded random player: soak.py BINARY [--minutes N] [--seed N]
+
+It taps what is on screen, steers, presses Back, pauses and goes offline. It fails on a crash, a screen with no way on, an
+error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else.
+"""
+
+import argparse
+import random
+from collections import Counter
+
+from game import Game, main, require
+
+FRAMES_A_MINUTE = 3600
+WARM_UP_MINUTES = 10
+LONGEST_WAIT_FRAMES = 30 * 60
+PLAYING = "inGame"
+
+
+class RandomPlayer:
+    def __init__(self, game, seed):
+        self.game = game
+        self.chance = random.Random(seed)
+        self.dump = game.run("until state onEndMenu", "frames 60")
+        self.is_online = True
+        self.could_act_at = 0
+        self.history = []
+
+    def step(self):
+        before = self.dump
+        commands = self.interruption() if self.chance.random() < 0.03 else self.move()
+        self.dump = self.game.run(*commands)
+        self.history.append(self.dump)
+
+        probes = self.dump["probes"]
+        require(not self.is_online or probes["errors"] == before["probes"]["errors"],
+                f"an error after {commands} in {before['probes']['state']}\n{self.game.log_tail()}")
+        if self.dump["buttons"] or probes["state"] == PLAYING:
+            self.could_act_at = self.dump["frame"]
+        require(self.dump["frame"] - self.could_act_at < LONGEST_WAIT_FRAMES, f"no way on from {self.dump}")
+
+    def move(self):
+        wait = f"frames {self.chance.choice([1, 5, 20, 40, 60])}"
+        buttons = self.dump["buttons"]
+        if "AlertCancel" in buttons:  # never agree to quit
+            return ["tap AlertCancel", wait]
+        if self.dump["probes"]["state"] == PLAYING and self.chance.random() < 0.95:
+            return [*self.steer(), wait, "release"]
+        if not buttons or self.chance.random() < 0.1:
+            return [self.chance.choice(["key Escape", "type CONFIRM", "frames 1"]), wait]
+        return [f"tap {self.chance.choice(buttons)}", wait]
+
+    def steer(self):
+        def point():
+            return f"{self.chance.randrange(200, 1080)} {self.chance.randrange(200, 620)}"
+
+        if self.chance.random() < 0.5:
+            return [f"press {point()}", "frames 2", f"move {point()}"]
+        key = self.chance.choice(["W", "A", "S", "D", "Space"])
+        return [f"keydown {key}", "frames 15", f"keyup {key}"]
+
+    def interruption(self):
+        kind = self.chance.choice(["pause", "blur", "lowmemory", "network"])
+        away = f"frames {self.chance.choice([10, 200])}"
+        if kind == "pause":
+            return ["event blur", "event pause", away, "event resume", "event focus", "frames 1"]
+        if kind == "blur":
+            return ["event blur", away, "event focus", "frames 1"]
+        if kind == "network":
+            self.is_online = not self.is_online
+            kind = "online" if self.is_online else "offline"
+        return [f"event {kind}", "frames 1"]
+
+
+def play(data, minutes, watch_memory):
+    with Game(arguments.binary, data, seed=arguments.seed) as game:
+        player = RandomPlayer(game, arguments.seed)
+        memory = []
+        for minute in range(1, minutes + 1):
+            while player.dump["frame"] < minute * FRAMES_A_MINUTE:
+                player.step()
+            memory.append(game.resident_megabytes())
+    if watch_memory and minutes > WARM_UP_MINUTES:
+        warm, last = memory[WARM_UP_MINUTES - 1], memory[-1]
+        print(f"resident memory: {warm:.0f} MB after {WARM_UP_MINUTES} minutes, {last:.0f} MB at the end")
+        require(last < warm * 1.15, f"memory keeps growing: {[round(size) for size in memory]}")
+    return player.history
+
+
+def check(folder):
+    history = play(folder / "first", arguments.minutes, True)
+    print("moves by state:", dict(Counter(dump["probes"]["state"] for dump in history).most_common()))
+    for first, second in zip(history, play(folder / "second", min(arguments.minutes, arguments.repeat_minutes), False)):
+        require(first == second, f"the same seed gave\n{first}\nand\n{second}")
+
+
+parser = argparse.ArgumentParser()
+parser.add_argument("binary")
+parser.add_argument("--minutes", type=int, default=60, help="of game time")
+parser.add_argument("--repeat-minutes", type=int, default=10, help="how much of it is played again and compared")
+parser.add_argument("--seed", type=int, default=1)
+arguments = parser.parse_args()
+main(check)
