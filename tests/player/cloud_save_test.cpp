@@ -54,28 +54,28 @@ protected:
 
 TEST_F(CloudSaveTest, ProgressOnTwoDevicesMeetsOnBothAlsoAfterPlayingOffline) {
     Use("one");
-    Achieve(700, 12);
+    Achieve(700, 1012);
     Use("one");
     Use("two");
     EXPECT_EQ(Best(), 700);
 
     Use("two", false);
-    Achieve(900, 13);
+    Achieve(900, 1013);
     Settings().SetIsMusicEnabled(false);
     Use("one", false);
-    Achieve(800, 14);
+    Achieve(800, 1014);
 
     for (const char* device : {"one", "two"}) Use(device);
     for (const char* device : {"one", "two"}) {
         Use(device);
         EXPECT_EQ(std::pair(Best(), Settings().IsMusicEnabled()), std::pair(900, false)) << device;
-        EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({12, 13, 14})) << device;
+        EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({1012, 1013, 1014})) << device;
     }
 }
 
 TEST_F(CloudSaveTest, AResetReachesTheOtherDeviceWithANotice) {
     Use("one");
-    Achieve(700, 12);
+    Achieve(700, 1012);
     Use("one");
     Use("two");
     GameResetHelper::ResetGame({});
@@ -84,13 +84,13 @@ TEST_F(CloudSaveTest, AResetReachesTheOtherDeviceWithANotice) {
 
     Use("one");
     EXPECT_EQ(Best(), 0);
-    EXPECT_FALSE(LocalUser::IsSkinUnlocked(12));
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(1012));
     EXPECT_THAT(Texts(), Contains(HasSubstr("another device")));
 }
 
 TEST_F(CloudSaveTest, AMalformedCopyChangesNothingAndStillEndsTheLogin) {
     Use("rich");
-    Achieve(700, 12);
+    Achieve(700, 1012);
     Use("rich");
     const JsonMap sound = Json::Parse(Stored())["saveData"].AsMap();
     const auto spoiled = [&](const char* part, Json value) {
@@ -107,21 +107,21 @@ TEST_F(CloudSaveTest, AMalformedCopyChangesNothingAndStillEndsTheLogin) {
         Store(copy);
         Use("poor");
         EXPECT_EQ(Best(), 0);
-        EXPECT_FALSE(LocalUser::IsSkinUnlocked(12));
+        EXPECT_FALSE(LocalUser::IsSkinUnlocked(1012));
     }
     EXPECT_THAT(log.Text(), HasSubstr("Failed to parse cloudObject"));
 }
 
 TEST_F(CloudSaveTest, WithTheSwitchOffTheCloudCopyIsLeftAlone) {
     Use("one");
-    Achieve(700, 12);
+    Achieve(700, 1012);
     Use("one");
     const std::string before = Stored();
     backend.OverrideTable("main/FeaturesConfig", R"([{"Key":"CloudSaveEnabled","Value":0}])");
     RunFrames();
     Use("two");
     Store(Json::Parse(before));
-    Achieve(5, 13);
+    Achieve(5, 1013);
     Cloud().LoadCloudSaveData();
     RunSeconds(1);
     Cloud().OverwriteCloudSaveData();
@@ -168,7 +168,7 @@ TEST_F(CloudSaveTest, TheBackEndRefusesAnotherAccountsSave) {
 
 TEST_F(CloudSaveTest, GrantedCreditsArriveOnceEachWithItsOwnAlert) {
     Use("one");
-    Achieve(10, 12);
+    Achieve(10, 1012);
     const auto grant = [&](const char* password, std::string type, const char* amount, const char* metadata) {
         return Call("orvaneCredits/grantCredit.php",
                     {{"password", password}, {"appNameType", app::ApplicationInfo::RedeemCreditsAppName() + "_" + type},

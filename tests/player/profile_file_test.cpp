@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
     LaunchToMenu();
-    Achieve(700, 12);
+    Achieve(700, 1012);
     Close();
     const std::string sound = engine::ReadFile(SaveFile()).value();
     const std::string damages[] = {"", sound.substr(0, sound.size() / 8 * 4), "not a save", app::XorEncryption::Default().Encode("{}")};
@@ -29,7 +29,7 @@ TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
         fs::remove(dataFolder / "preferences.json");
         LaunchToMenu();
         EXPECT_EQ(Best(), 700);
-        EXPECT_TRUE(LocalUser::IsSkinUnlocked(12));
+        EXPECT_TRUE(LocalUser::IsSkinUnlocked(1012));
         Close();
         EXPECT_EQ(engine::ReadFile(SaveFile("player-1.damaged")), damage);
         fs::remove(SaveFile("player-1.damaged"));
@@ -38,11 +38,11 @@ TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
 
 TEST_F(ProfileFileTest, AWriteThatFailsIsLoggedAndLosesNothing) {
     LaunchToMenu();
-    Achieve(700, 12);
+    Achieve(700, 1012);
     const auto before = engine::ReadFile(SaveFile());
 
     fs::create_directories(SaveFile("player-1.ovs") / "in the way");
-    Achieve(900, 13);
+    Achieve(900, 1013);
     EXPECT_THAT(log.Text(), HasSubstr("Failed to save user"));
     EXPECT_EQ(engine::ReadFile(SaveFile()), before);
     EXPECT_EQ(engine::ReadFile(SaveFile("player-1.bak")), before);
@@ -55,7 +55,7 @@ TEST_F(ProfileFileTest, AWriteThatFailsIsLoggedAndLosesNothing) {
 
 TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
     LaunchToMenu();
-    Achieve(700, 12);
+    Achieve(700, 1012);
     Metrics().UpdateMetric(MetricType::TopPosition, 2, true);
     Settings().SetIsMusicEnabled(false);
     PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 55);
@@ -67,21 +67,21 @@ TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
         LocalUser::Save();
     });
     EXPECT_EQ(std::tuple(Best(), Best(MetricType::TopPosition), Settings().IsMusicEnabled()), std::tuple(0, 999, true));
-    EXPECT_FALSE(LocalUser::IsSkinUnlocked(12));
-    Achieve(30, 13);
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(1012));
+    Achieve(30, 1013);
     PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 8);
     PendingGameEndMetrics::ApplyPendingMetricUpdates(Pending());
     EXPECT_EQ(TotalScore(), 8);
 
     SignInAs("player-1", [&] { Access().Pick("player-1"); });
     EXPECT_EQ(std::tuple(Best(), Best(MetricType::TopPosition), Settings().IsMusicEnabled()), std::tuple(700, 2, false));
-    EXPECT_FALSE(LocalUser::IsSkinUnlocked(13));
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(1013));
     EXPECT_EQ(TotalScore(), 55);
 }
 
 TEST_F(ProfileFileTest, ResultsThatWereNeverLeftAreBookedOnceAtTheNextLaunch) {
     LaunchToMenu();
-    Achieve(10, 12);
+    Achieve(10, 1012);
     PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 1);
     Pending().ClearNewlyAdded();
     PendingGameEndMetrics::RecordDeath(Pending(), game::GameType::Normal, 400);
@@ -113,7 +113,7 @@ TEST_F(ProfileFileTest, APendingActionMayQueueAnother) {
 TEST_F(ProfileFileTest, TheLoginStreakGrowsDailyAndBreaksAfterAGap) {
     constexpr std::int64_t Day = 86'400;
     LaunchToMenu();
-    Achieve(10, 12);
+    Achieve(10, 1012);
     for (const auto& [days, streak] : {std::pair(0, 1), {1, 2}, {2, 3}, {3, 1}}) {
         *options.engine.unixTime += days * Day;
         LaunchToMenu();
