@@ -6,7 +6,6 @@ import tempfile
 from pathlib import Path
 
 START_TIME = 1_800_000_000
-MENU = "onEndMenu"
 
 
 class Failure(Exception):
@@ -72,12 +71,25 @@ class Game:
         self.wait_for(f"button {name}", lambda dump: name.split("/")[-1] in dump["buttons"])
         return self.run("frames 45", f"tap {name}")
 
+    def reach(self, state, *buttons):
+        """Taps whichever of the buttons comes up, until the game is in that state."""
+        def offered(dump):
+            return next((name for name in buttons if name in dump["buttons"]), None)
+
+        for _ in range(30):
+            dump = self.wait_for(f"way to {state}", lambda dump: dump["probes"]["state"] == state or offered(dump))
+            if dump["probes"]["state"] == state:
+                return dump
+            if name := offered(self.run("frames 45")):
+                self.run(f"tap {name}")
+        raise Failure(f"tapping does not lead to {state}: {dump}")
+
     def log(self):
         self._log.seek(0)
         return self._log.read()
 
     def log_tail(self):
-        lines = self.log().splitlines()
+        lines = [line for line in self.log().splitlines() if not line.startswith(("  ", "}"))]
         errors = [line for line in lines[:-25] if line.startswith("error")]
         return "\n".join(errors[:10] + lines[-25:])
 

@@ -4,6 +4,7 @@ A flow is a script (docs/scripts.md) with a few more words:
 
   launch [OPTION...]   quit, if running, and start the game on the flow's data folder
   click NAME           wait for that button, then tap it
+  reach STATE NAME...  tap whichever of these buttons comes up, until the game is in that state
   see TEXT             wait for a text that contains this
   include NAME         the lines of steps/NAME.flow
 
@@ -31,6 +32,8 @@ def lines_of(path):
 def run_line(game, word, rest):
     if word == "click":
         game.click(rest)
+    elif word == "reach":
+        game.reach(*rest.split())
     elif word == "see":
         game.wait_for(f"text {rest!r}", lambda dump: any(rest in text for text in dump["texts"]))
     else:

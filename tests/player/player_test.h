@@ -34,7 +34,9 @@ protected:
     /// Runs `change`, and then until the menu is back with that profile's data.
     void SignInAs(std::string_view profile, const std::function<void()>& change) {
         change();
-        Play(fmt::format("until profile {}\nframes 10\nuntil state onEndMenu", profile));
+        Play(fmt::format("until profile {}\nframes 90", profile));
+        if (testing::Value(Buttons(), testing::Contains("Sync"))) Play("tap Sync");
+        Play("until state onEndMenu");
         RunSeconds(1);
     }
 
