@@ -12,6 +12,10 @@ class Failure(Exception):
     pass
 
 
+class GameEnded(Failure):
+    pass
+
+
 def require(holds, reason):
     if not holds:
         raise Failure(reason)
@@ -20,9 +24,10 @@ def require(holds, reason):
 class Game:
     """One launch. Leaving the `with` block quits it as closing the window would, and checks its exit code."""
 
-    def __init__(self, binary, data, *options, seed=1, now=START_TIME):
+    def __init__(self, binary, data, *options, seed=1, now=START_TIME, headless=True):
         self._log = tempfile.TemporaryFile("w+", errors="replace")
-        command = [binary, "--headless", "--script", "-", "--data-dir", data, "--seed", seed, "--now", now, *options]
+        command = [binary, "--script", "-", "--data-dir", data, "--seed", seed, "--now", now, *options]
+        command += ["--headless"] if headless else []
         self.process = subprocess.Popen([str(word) for word in command], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self._log, encoding="utf-8")
 
@@ -48,14 +53,14 @@ class Game:
             self.process.stdin.write("".join(command + "\n" for command in commands))
             self.process.stdin.flush()
         except BrokenPipeError:
-            raise Failure(f"the game has ended\n{self.log_tail()}") from None
+            raise GameEnded(f"the game has ended\n{self.log_tail()}") from None
 
     def run(self, *commands):
         """Runs the commands and gives the dump after them."""
         self.send(*commands, "dump")
         line = self.process.stdout.readline()
-        if not line:
-            raise Failure(f"the game ended with {self.process.wait()}\n{self.log_tail()}")
+        if not line.endswith("\n"):
+            raise GameEnded(f"the game ended with {self.process.wait()}\n{self.log_tail()}")
         return json.loads(line)
 
     def wait_for(self, what, holds, seconds=30):

@@ -36,7 +36,9 @@ protected:
     static CloudSaveManager& Cloud() { return *ui::GameManager::Current->CloudSaveManager; }
     std::string Stored() { return backend.Query("SELECT data FROM cloud_saves ORDER BY account").at(0).Text(0); }
     void Store(const Json& cloudObject) {
-        backend.server->WithSite([&](backend::Site& site) { site.database.Execute("UPDATE cloud_saves SET data = ?", {cloudObject.Dump()}); });
+        backend.server->WithSite([&](backend::Site& site) {
+            site.database.Execute("UPDATE cloud_saves SET data = ?", {cloudObject.Dump()});
+        });
     }
 
     /// The error's code, or 0.
@@ -101,7 +103,8 @@ TEST_F(CloudSaveTest, AMalformedCopyChangesNothingAndStillEndsTheLogin) {
     JsonMap metrics = sound["metrics_data"].AsMap();
     metrics.Set("Kill", JsonMap{{"Best", "many"}});
 
-    const Json copies[] = {"text", JsonMap{{"saveData", sound}}, spoiled("user_data", "!"), spoiled("metrics_data", metrics), spoiled("game_settings", "!")};
+    const Json copies[] = {"text", JsonMap{{"saveData", sound}}, spoiled("user_data", "!"),
+                           spoiled("metrics_data", metrics), spoiled("game_settings", "!")};
     for (const Json& copy : copies) {
         Close();
         Store(copy);
@@ -134,7 +137,8 @@ TEST_F(CloudSaveTest, OverlappingUploadsAreAllAnsweredAndTheNewestStays) {
     Use("one");
     std::vector<bool> answers;
     const auto upload = [&](int number) {
-        CloudSaveRequests::UploadEncryptedUserStringData({{"number", number}}, [&](bool succeeded) { answers.push_back(succeeded); });
+        CloudSaveRequests::UploadEncryptedUserStringData({{"number", number}},
+                                                         [&](bool succeeded) { answers.push_back(succeeded); });
     };
     for (const int number : {1, 2, 3}) upload(number);
     RunSeconds(1);
@@ -155,8 +159,11 @@ TEST_F(CloudSaveTest, TheBackEndRefusesAnotherAccountsSave) {
     const std::string before = Stored();
 
     const auto fields = [&](const std::string& sender, const std::string& owner) {
-        return std::vector<app::QueryItem>{{"ovUserId", sender}, {"authToken", token->TokenString}, {"type", "p:cloudSaveData"},
-                                           {"getDataForovUserId", owner}, {"userDataS3", "{}"}};
+        return std::vector<app::QueryItem>{{"ovUserId", sender},
+                                           {"authToken", token->TokenString},
+                                           {"type", "p:cloudSaveData"},
+                                           {"getDataForovUserId", owner},
+                                           {"userDataS3", "{}"}};
     };
     constexpr std::string_view Read = "orvaneMultiplayer/getUserShareData.php";
     EXPECT_EQ(Call(Read, fields(token->UserId, token->UserId)), 0);
@@ -171,8 +178,11 @@ TEST_F(CloudSaveTest, GrantedCreditsArriveOnceEachWithItsOwnAlert) {
     Achieve(10, 1012);
     const auto grant = [&](const char* password, std::string type, const char* amount, const char* metadata) {
         return Call("orvaneCredits/grantCredit.php",
-                    {{"password", password}, {"appNameType", app::ApplicationInfo::RedeemCreditsAppName() + "_" + type},
-                     {"amount", amount}, {"metadata", metadata}, {"uniqueid", "player-1"}});
+                    {{"password", password},
+                     {"appNameType", app::ApplicationInfo::RedeemCreditsAppName() + "_" + type},
+                     {"amount", amount},
+                     {"metadata", metadata},
+                     {"uniqueid", "player-1"}});
     };
     EXPECT_EQ(grant("code", "score", "9", ""), backend::BadToken) << "no access code is set yet";
     engine::Settings::Set("credits.accessCode", "code");

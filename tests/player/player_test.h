@@ -40,7 +40,9 @@ protected:
         RunSeconds(1);
     }
 
-    std::filesystem::path SaveFile(std::string_view name = "player-1") const { return options.engine.dataPath / "Saves" / name; }
+    std::filesystem::path SaveFile(std::string_view name = "player-1") const {
+        return options.engine.dataPath / "Saves" / name;
+    }
 };
 
 }  // namespace test

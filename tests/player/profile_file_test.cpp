@@ -23,7 +23,8 @@ TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
     Achieve(700, 1012);
     Close();
     const std::string sound = engine::ReadFile(SaveFile()).value();
-    const std::string damages[] = {"", sound.substr(0, sound.size() / 8 * 4), "not a save", app::XorEncryption::Default().Encode("{}")};
+    const std::string damages[] = {"", sound.substr(0, sound.size() / 8 * 4), "not a save",
+                                   app::XorEncryption::Default().Encode("{}")};
     for (const std::string& damage : damages) {
         ASSERT_FALSE(engine::WriteFile(SaveFile(), damage));
         fs::remove(dataFolder / "preferences.json");
@@ -74,7 +75,8 @@ TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
     EXPECT_EQ(TotalScore(), 8);
 
     SignInAs("player-1", [&] { Access().Pick("player-1"); });
-    EXPECT_EQ(std::tuple(Best(), Best(MetricType::TopPosition), Settings().IsMusicEnabled()), std::tuple(700, 2, false));
+    EXPECT_EQ(std::tuple(Best(), Best(MetricType::TopPosition), Settings().IsMusicEnabled()),
+              std::tuple(700, 2, false));
     EXPECT_FALSE(LocalUser::IsSkinUnlocked(1013));
     EXPECT_EQ(TotalScore(), 55);
 }

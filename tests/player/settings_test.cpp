@@ -35,7 +35,8 @@ TEST_F(SettingsAndStatisticsTest, TheFileKeepsItsSpellingAndImpossibleValuesBeco
     Settings().OverrideSettings(FromJson(R"({"_controlType":{"_value":9},"_languageCodeIndex":{"_value":12},
                                              "<HasPreferredLanguage>k__BackingField":true})"));
     EXPECT_EQ(Settings().MovementControlType(), PerProfileGameSettings()._controlType.Value());
-    EXPECT_EQ(std::pair(Settings().PreferredLanguageCodeIndex(), Settings().HasPreferredLanguage()), std::pair(-1, false));
+    EXPECT_EQ(std::pair(Settings().PreferredLanguageCodeIndex(), Settings().HasPreferredLanguage()),
+              std::pair(-1, false));
     EXPECT_EQ(Boss(), EnabledAndShown) << "the rows are applied again to a list that came without them";
 }
 
@@ -43,8 +44,10 @@ TEST_F(SettingsAndStatisticsTest, InAMergeOnlyANewerEntryWins) {
     Settings().SetIsMusicEnabled(false);
     Settings().SetIsSfxEnabled(false);
     const std::int64_t now = SettingsTimeNow();
-    Settings().MergeSettings(FromJson(fmt::format(R"({{"_isMusicEnabled":{{"_value":true,"<Timestamp>k__BackingField":{}}},
-                                                       "_isSfxEnabled":{{"_value":true,"<Timestamp>k__BackingField":{}}}}})", now, now + 1)));
+    Settings().MergeSettings(
+        FromJson(fmt::format(R"({{"_isMusicEnabled":{{"_value":true,"<Timestamp>k__BackingField":{}}},
+                                                       "_isSfxEnabled":{{"_value":true,"<Timestamp>k__BackingField":{}}}}})",
+                             now, now + 1)));
     LaunchToMenu();
     EXPECT_EQ(std::pair(Settings().IsMusicEnabled(), Settings().IsSfxEnabled()), std::pair(false, true));
 }
@@ -56,7 +59,8 @@ TEST_F(SettingsAndStatisticsTest, APlayersToggleStandsUntilTheFeatureIsWithdrawn
     Settings().SetPlayerToggle(toggles);
 
     auto& manager = *app::SharedAppConfig::LocalConfig()->PlayerTogglesFeatureManager;
-    for (const auto& [offered, expected] : {std::pair(EnabledAndShown, EnabledButHidden), {Disabled, Disabled}, {EnabledAndShown, EnabledAndShown}}) {
+    for (const auto& [offered, expected] :
+         {std::pair(EnabledAndShown, EnabledButHidden), {Disabled, Disabled}, {EnabledAndShown, EnabledAndShown}}) {
         manager.UpdateFlightConfigs({{.ID = 4, .ToggleState = offered}});
         EXPECT_EQ(Boss(), expected);
     }
@@ -77,7 +81,9 @@ TEST_F(SettingsAndStatisticsTest, AWeeklyStatisticResetsOnTheSeventhDayAndNeverB
 }
 
 TEST_F(SettingsAndStatisticsTest, ANewMatchDoesNotInheritKillsFromAnImport) {
-    const core::Json entry = core::JsonMap{{"Current", 6}, {"Best", 6}, {"Total", INT_MAX}, {"CurrentStepTotal", 0}, {"CurrentEventTotal", 0}, {"Last", 0}};
+    const core::Json entry =
+        core::JsonMap{{"Current", 6},           {"Best", 6}, {"Total", INT_MAX}, {"CurrentStepTotal", 0},
+                      {"CurrentEventTotal", 0}, {"Last", 0}};
     Metrics().ImportGlobalGameMetrics({{"Kill", entry}, {"TopPosition", entry}});
     Metrics().OnGameStart();
     Metrics().OnEnemyElimination(game::GameType::Normal);

@@ -1,0 +1,90 @@
+"""No saved progress is lost to a kill or to one damaged file: crashes.py BINARY [--kills N]"""
+
+import argparse
+import random
+import shutil
+import signal
+import threading
+
+from game import START_TIME, Game, GameEnded, main, require
+from run_flow import run_steps
+
+AT_MENU = ("until state onEndMenu", "frames 60")
+
+
+def progress(dump):
+    return dump["probes"]["games"], dump["probes"]["best"]
+
+
+def require_kept(saved, dump, when):
+    require(all(now >= then for now, then in zip(progress(dump), saved)),
+            f"{when}: games and best were {saved} and are {progress(dump)}")
+
+
+def play_a_match(game):
+    game.reach("inGame", "Play", "Next", "AlertAccept")
+    run_steps(game, "die")
+    run_steps(game, "to_menu")
+    return game.run()
+
+
+def survive_kills(data, saved):
+    """Each launch is killed at some moment between its start and the end of a few matches."""
+    chance = random.Random(1)
+    for kill in range(arguments.kills + 1):
+        # Every other launch is without the cloud save, which could otherwise hide a loss.
+        offline = ("--backend", "off") if kill % 2 else ()
+        game = Game(arguments.binary, data, *offline, seed=kill, now=START_TIME + 600 * (kill + 1))
+        killer = threading.Timer(chance.uniform(0, arguments.longest_life), game.process.kill)
+        is_last = kill == arguments.kills
+        try:
+            if not is_last:
+                killer.start()
+            require_kept(saved, game.run(*AT_MENU), f"after kill {kill}")
+            while not is_last:
+                saved = progress(play_a_match(game))
+        except GameEnded:
+            require(game.process.wait() == -signal.SIGKILL, f"launch {kill} ended by itself\n{game.log_tail()}")
+        finally:
+            killer.cancel()
+            game.close()
+    print(f"{arguments.kills} kills; games and best at the end: {saved}")
+
+
+DAMAGES = {
+    "emptied": lambda content: b"",
+    "truncated": lambda content: content[:len(content) // 2],
+    "garbled": lambda content: random.Random(1).randbytes(len(content)),
+}
+
+
+def survive_damage(sound, data, saved):
+    files = sorted(path.relative_to(sound) for path in sound.rglob("*") if path.is_file() and path.stat().st_size)
+    for file in files:
+        for name, damage in DAMAGES.items():
+            shutil.rmtree(data, ignore_errors=True)
+            shutil.copytree(sound, data)
+            (data / file).write_bytes(damage((sound / file).read_bytes()))
+            with Game(arguments.binary, data, now=START_TIME + 600) as game:
+                require_kept(saved, game.run(*AT_MENU), f"{file} {name}")
+                for aside in data.rglob("*.damaged*"):
+                    require(aside.name in game.log(), f"{file} {name}: nothing was said about {aside}")
+    print(f"damaged each of {len(files)} files in {len(DAMAGES)} ways")
+
+
+def check(folder):
+    with Game(arguments.binary, folder / "sound") as game:
+        run_steps(game, "first_match")
+        saved = progress(game.run())
+    if arguments.kills:
+        survive_kills(shutil.copytree(folder / "sound", folder / "killed"), saved)
+    else:
+        survive_damage(folder / "sound", folder / "damaged", saved)
+
+
+parser = argparse.ArgumentParser()
+parser.add_argument("binary")
+parser.add_argument("--kills", type=int, default=0, help="how many launches to kill; without it, files are damaged instead")
+parser.add_argument("--longest-life", type=float, default=3, help="seconds before a kill, at most")
+arguments = parser.parse_args()
+main(check)
