@@ -1,34 +1,14 @@
-#include <cstdlib>
-#include <new>
-
 #include "engine/base/files.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "support/allocation_counter.h"
 #include "support/engine_test.h"
-
-namespace {
-thread_local std::size_t allocations = 0;
-}
-
-// Replaced for this whole program. The array forms lead here, or under a sanitizer stay a pair of its own.
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(std::max<std::size_t>(size, 1));
-}
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (void* memory = operator new(size, std::nothrow)) return memory;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace engine {
 namespace {
+
+using test::allocations;
 
 /// Circles the origin, and hides its sprite for a part of each round.
 class Orbit : public Component {
