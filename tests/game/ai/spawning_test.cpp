@@ -134,7 +134,8 @@ TEST_F(ArenaTest, StaysFullAndLivelyAndLeavesACleanBoard) {
     }
 
     int longest = 0;
-    for (int tenth = 0; tenth < 1800; ++tenth) {
+    constexpr int SixMinutesInTenths = 3600;
+    for (int tenth = 0; tenth < SixMinutesInTenths; ++tenth) {
         WatchForDeaths();
         RunFrames(6);
         ASSERT_GE(Spawner().enemyCount, 26);
