@@ -1,0 +1,138 @@
+#include "app/time/game_time.h"
+#include "engine/input/input.h"
+#include "engine/storage/preferences.h"
+#include "game/match/core_game_controller.h"
+#include "player/profile/local_user.h"
+#include "player/reset/game_reset_helper.h"
+#include "player/stats/global_game_metric_manager.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "support/game_test.h"
+#include "ui/shell/global_game_controller.h"
+#include "ui/shell/popups/popups_manager.h"
+#include "ui/shell/ui_manager.h"
+
+namespace ui {
+namespace {
+
+using enum game::gameState;
+using testing::ElementsAre;
+
+class RouterTest : public test::GameTest {
+protected:
+    /// Closes with its object, as the game's popups do.
+    struct Notice : engine::Component, IPopup {
+        PopupType Type() const override { return type; }
+        void Show() override { ++shown; }
+        void OnDisable() override { app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true)); }
+
+        PopupType type{};
+        int shown = 0;
+    };
+
+    void SetUp() override {
+        LaunchToMenu();
+        player::LocalUser::SetHasCompletedTutorial(true);
+    }
+
+    static void SetState(game::gameState state) { game::CoreGameController::current->SetState(state); }
+
+    static Notice& QueueNotice(PopupType type, engine::SceneObject* screen = nullptr) {
+        auto& notice = engine::SceneObject::Create("Notice", screen).AddComponent<Notice>();
+        notice.type = type;
+        PopupsManager::Instance->ShowOrAddToQueue(&notice);
+        return notice;
+    }
+
+    static std::vector<std::string> Screens() {
+        std::vector<std::string> names;
+        for (const engine::SceneObject* screen : UImanager::current->Owner().Children()) {
+            if (screen->ActiveSelf()) names.push_back(screen->Name());
+        }
+        return names;
+    }
+};
+
+TEST_F(RouterTest, EachStateShowsItsScreenAndNoOther) {
+    const UImanager& router = *UImanager::current;
+    const std::pair<game::gameState, const engine::SceneObject*> rows[] = {
+        {onSkinMenu, router.skinMenuUI},         {onSettingsMenu, router.updatedSettingsMenu},
+        {onControlModeMenu, router.controlModeUI}, {onChangeLanguagePopup, router.changeLanguageUI},
+        {onLoadingMenu, router.loadingUI},       {onStatsMenu, router.statsMenu},
+    };
+    for (const auto& [state, screen] : rows) {
+        SCOPED_TRACE(engine::EnumName(state));
+        ASSERT_TRUE(screen);
+        SetState(state);
+        RunSeconds(1);
+        EXPECT_THAT(Screens(), ElementsAre(screen->Name()));
+        EXPECT_EQ(Access().IsButtonShown(), state == onSettingsMenu);
+    }
+    SetState(onHelpFixBugsPopup);
+    EXPECT_THAT(Screens(), testing::IsEmpty());
+}
+
+TEST_F(RouterTest, TheReviveOfferWaitsForAnotherPopupInsteadOfBeingLost) {
+    Notice& notice = QueueNotice(PopupType::ErrorPopup);
+    SetState(onRescueMenu);
+    EXPECT_FALSE(UImanager::current->reviveUI->ActiveSelf());
+    notice.Owner().SetActive(false);
+    EXPECT_TRUE(UImanager::current->reviveUI->ActiveSelf());
+}
+
+TEST_F(RouterTest, AMatchDropsTheWaitingPopupsAndAFirstOneCountsAsAHighScore) {
+    QueueNotice(PopupType::WhatsNew, engine::SceneObject::Find("ClassicMenu"));
+    const Notice& waiting = QueueNotice(PopupType::RateMePopup);
+    game::CoreGameController::current->StartGame(game::GameType::Normal);
+    Play("until state inGame");
+    EXPECT_EQ(waiting.shown, 0);
+    EXPECT_FALSE(PopupsManager::Instance->IsDisplayingPopup());
+    EXPECT_TRUE(engine::Input::IsMultiTouchEnabled());
+    EXPECT_TRUE(GlobalGameController::current->reachedHighScore);
+
+    SetState(inGame);
+    RunSeconds(1);
+    EXPECT_TRUE(UImanager::current->inGameMenu->ActiveSelf());
+
+    skins::DailySkinChallengeManager::Current->taskEnabled = true;
+    SetState(onEndMenu);
+    EXPECT_FALSE(GlobalGameController::current->reachedHighScore);
+    EXPECT_FALSE(skins::DailySkinChallengeManager::Current->taskEnabled);
+}
+
+TEST_F(RouterTest, AfterAResetTheAccessButtonIsLeftOutOnce) {
+    SetState(onSkinMenu);
+    player::GameResetHelper::SuppressHalvaneButtonInLandingPage = true;
+    SetState(onEndMenu);
+    EXPECT_FALSE(Access().IsButtonShown());
+    SetState(onEndMenu);
+    EXPECT_TRUE(Access().IsButtonShown());
+}
+
+TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
+    constexpr std::int64_t Cooldown = 259'200;
+    const auto isOffered = [](const std::string& lastRequest) {
+        engine::Preferences::SetString("RequestNotificationPermissionTimestampKey", lastRequest);
+        bool wasRaised = false;
+        auto& event = GlobalGameController::OnNotificationPermissionRequestConditionSatisfied;
+        const auto listener = event.Add([&](NotificationRequestPopupStep) { wasRaised = true; });
+        SetState(onEndMenu);
+        event.Remove(listener);
+        return wasRaised;
+    };
+    auto& metrics = *player::GlobalGameMetricManager::Instance;
+    metrics.IncreaseMetricTotalValue(player::MetricType::GamesAI, 9);
+    EXPECT_FALSE(isOffered("1"));
+    metrics.IncreaseMetricTotalValue(player::MetricType::GamesAI, 1);
+    EXPECT_TRUE(isOffered("1"));
+
+    const std::int64_t now = app::GameTime::EpochTicksInSecond();
+    EXPECT_FALSE(isOffered(std::to_string(now - Cooldown)));
+    EXPECT_TRUE(isOffered(std::to_string(now - Cooldown - 1)));
+    EXPECT_FALSE(isOffered("never"));
+
+    app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
+    EXPECT_FALSE(isOffered("1"));
+}
+
+}  // namespace
+}  // namespace ui
