@@ -14,7 +14,15 @@ public:
 
     bool Val() const { return engine::Preferences::GetInt(_key) == 1; }
     void SetVal(bool value) const { engine::Preferences::SetInt(_key, value ? 1 : 0); }
+
+    // Whichever reads best beside the flag's name.
     void Yes() const { SetVal(true); }
+    void Enable() const { SetVal(true); }
+    void SetTrue() const { SetVal(true); }
+    void Set() const { SetVal(true); }
+    void No() const { SetVal(false); }
+    void Disable() const { SetVal(false); }
+    void SetFalse() const { SetVal(false); }
     void Reset() const { SetVal(false); }
 
 private:

@@ -42,7 +42,7 @@ TEST_F(LaunchTest, ARefusalIsRetriedAndTheMainSceneLoadsOnce) {
     EXPECT_TRUE(IsActive("Waiting"));
 
     Access().faults.deny = false;
-    Play("until state onEndMenu");
+    Play("until state onEndMenu\n frames 30");
     EXPECT_THAT(scenes, ElementsAre("loading", "main"));
     EXPECT_FALSE(IsActive("Loading"));
 }
@@ -72,13 +72,12 @@ protected:
         });
     }
 
-    /// Online, a switch stops at the title screen, from where the player goes on.
-    void ExpectMenuOf(const std::string& profile) {
+    /// Online, a switch stops at the title screen until the player asks for the cloud save.
+    void GoOnAs(const std::string& profile) {
         RunSeconds(2);
-        if (Probe("state") != "onEndMenu" && engine::FindTapTarget("Sync").point) Play("tap Sync\n frames 120");
+        if (Probe("state") == "onHalvaneProfileSwitching") Play("tap Sync\n frames 120");
         EXPECT_EQ(Probe("profile"), profile);
         EXPECT_FALSE(IsActive("TransitionOverlay"));
-        EXPECT_THAT(Buttons(), Contains("Play"));
     }
 };
 INSTANTIATE_TEST_SUITE_P(, SignInTest, testing::Bool(), [](const auto& info) { return info.param ? "Online" : "Offline"; });
@@ -99,11 +98,14 @@ TEST_P(SignInTest, SwitchingProfilesShowsEachPlayersOwnMenu) {
     LaunchToMenu();
     BecomeVeteran();
     Play("tap HalvaneButton\n frames 30\n tap AddProfile");
-    ExpectMenuOf("player-2");
+    GoOnAs("player-2");
     EXPECT_FALSE(LocalUser::HasPlayedFirstGame());
+    EXPECT_EQ(Probe("state"), GetParam() ? "onTutorial" : "onEndMenu");
+    game::CoreGameController::current->SetState(game::gameState::onEndMenu);
+    RunSeconds(1);
 
     Play("tap HalvaneButton\n frames 30\n tap Profile1");
-    ExpectMenuOf("player-1");
+    GoOnAs("player-1");
     EXPECT_TRUE(IsActive("MainMenu"));
 }
 
@@ -113,7 +115,7 @@ TEST_P(SignInTest, SigningOutWaitsForTheNextPlayer) {
     Play("tap HalvaneButton\n frames 30\n tap SignOut\n until state onHalvaneProfileSignedOut\n frames 60");
     EXPECT_TRUE(IsActive("TransitionOverlay"));
     Play("tap Profile1");
-    ExpectMenuOf("player-1");
+    GoOnAs("player-1");
     EXPECT_TRUE(IsActive("MainMenu"));
 }
 

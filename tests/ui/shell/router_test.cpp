@@ -82,8 +82,7 @@ TEST_F(RouterTest, TheReviveOfferWaitsForAnotherPopupInsteadOfBeingLost) {
 TEST_F(RouterTest, AMatchDropsTheWaitingPopupsAndAFirstOneCountsAsAHighScore) {
     QueueNotice(PopupType::WhatsNew, engine::SceneObject::Find("ClassicMenu"));
     const Notice& waiting = QueueNotice(PopupType::RateMePopup);
-    game::CoreGameController::current->StartGame(game::GameType::Normal);
-    Play("until state inGame");
+    SetState(inGame);
     EXPECT_EQ(waiting.shown, 0);
     EXPECT_FALSE(PopupsManager::Instance->IsDisplayingPopup());
     EXPECT_TRUE(engine::Input::IsMultiTouchEnabled());

@@ -6,6 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/canvas.h"
+#include "game/match/game_state.h"
+#include "ui/shell/screens.h"
 
 namespace ui {
 namespace {
@@ -52,9 +54,19 @@ Routine LoadingSceneController::FadeOutCanvas(Ref<engine::CanvasGroup> group, fl
     if (callback) callback();
 }
 
-void LoadingSceneDestroyer::Start() {
-    if (engine::SceneObject* screen = engine::SceneObject::FindWithTag("LoadingScreen")) {
-        screen->SetActive(false);
+void LoadingSceneController::FadeAway() {
+    _loadingCircle->SetActive(false);
+    _graphics->blocksHits = false;
+    StartRoutine(FadeOutCanvas(_graphics, _fadeOutDuration, [this] { Owner().SetActive(false); }));
+}
+
+Routine LoadingSceneDestroyer::RemoveAfterLogin() {
+    do {
+        co_await engine::NextFrame();
+    } while (screens::CurrentState() == game::gameState::onHalvaneProfileInitialLogin);
+
+    if (const engine::SceneObject* screen = engine::SceneObject::FindWithTag("LoadingScreen")) {
+        screen->GetComponent<LoadingSceneController>()->FadeAway();
     } else {
         app::Log::Verbose(LogTag, "There is no loading screen to switch off");
     }

@@ -15,6 +15,9 @@ namespace ui {
 /// Loads the main scene and records how long that took. Its object stays on screen through the change of scene.
 class LoadingSceneController : public engine::Component {
 public:
+    /// Lets taps through at once, and switches its object off when it has faded.
+    void FadeAway();
+
     // Both go from opaque to clear; the callback may be empty.
     static Routine FadeOutSpriteRenderer(Ref<engine::SpriteRenderer> renderer, float seconds,
                                          std::function<void()> callback);
@@ -26,13 +29,18 @@ private:
     Routine LoadNextScene();
 
     std::string _nextSceneName;
+    float _fadeOutDuration = 0.3f;
+    Ref<engine::SceneObject> _loadingCircle;
+    Ref<engine::CanvasGroup> _graphics;
 
-    DESCRIBE(LoadingSceneController, (engine::Component), _nextSceneName)
+    DESCRIBE(LoadingSceneController, (engine::Component), _nextSceneName, _fadeOutDuration, _loadingCircle, _graphics)
 };
 
-/// In the main scene: switches off what is left of the loading scene.
+/// In the main scene: takes away what is left of the loading scene, once there is a menu to see behind it.
 class LoadingSceneDestroyer : public engine::Component {
-    void Start() override;
+    void Start() override { StartRoutine(RemoveAfterLogin()); }
+
+    Routine RemoveAfterLogin();
 
     DESCRIBE(LoadingSceneDestroyer, (engine::Component))
 };
