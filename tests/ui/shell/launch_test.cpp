@@ -80,7 +80,8 @@ protected:
         EXPECT_FALSE(IsActive("TransitionOverlay"));
     }
 };
-INSTANTIATE_TEST_SUITE_P(, SignInTest, testing::Bool(), [](const auto& info) { return info.param ? "Online" : "Offline"; });
+INSTANTIATE_TEST_SUITE_P(, SignInTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Online" : "Offline"; });
 
 TEST_P(SignInTest, ANewPlayerGetsTheTitleAndAVeteranTheFullMenu) {
     LaunchToMenu();

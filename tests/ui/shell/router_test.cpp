@@ -55,9 +55,9 @@ protected:
 TEST_F(RouterTest, EachStateShowsItsScreenAndNoOther) {
     const UImanager& router = *UImanager::current;
     const std::pair<game::gameState, const engine::SceneObject*> rows[] = {
-        {onSkinMenu, router.skinMenuUI},         {onSettingsMenu, router.updatedSettingsMenu},
+        {onSkinMenu, router.skinMenuUI},           {onSettingsMenu, router.updatedSettingsMenu},
         {onControlModeMenu, router.controlModeUI}, {onChangeLanguagePopup, router.changeLanguageUI},
-        {onLoadingMenu, router.loadingUI},       {onStatsMenu, router.statsMenu},
+        {onLoadingMenu, router.loadingUI},         {onStatsMenu, router.statsMenu},
     };
     for (const auto& [state, screen] : rows) {
         SCOPED_TRACE(engine::EnumName(state));
