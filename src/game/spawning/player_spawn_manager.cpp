@@ -100,6 +100,8 @@ void PlayerSpawnManager::SpawnPlayer() {
     PlayerSnake->SetSkin(GetSkinIDForPlayer(), false);
     PlayerSnake->Setup(0);
     AddPlayer(*PlayerSnake);
+    // A player who starts long is ranked before the top list first shows.
+    _playerListUpdateCooldown = 0;
 }
 
 int PlayerSpawnManager::GetSkinIDForPlayer() {

@@ -90,6 +90,15 @@ TEST_F(RankingTest, TheListFeedsTheStatisticAndFoldsInThreeSteps) {
     EXPECT_THAT(rows, ElementsAre(10, 3, 0, 10));
 }
 
+TEST_F(RankingTest, APlayerWhoStartsLongIsRankedSoFromTheFirstList) {
+    PlayerSpawnManager::Current->AddPlayer(SpawnDummy({900, 900}, 10));
+    RunSeconds(0.3f);
+    StartGame();
+    Feed(50);
+    RunFrames(3);
+    EXPECT_EQ(Statistic(player::MetricType::TopPosition).Current, 0);
+}
+
 TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
     StartGame();
     Match().SetGameType(GameType::Event);
