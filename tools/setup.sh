@@ -44,7 +44,8 @@ install_packages() {
 build() {
     local folder=$root/build/$1 preset=$1 tests=$2
     shift 2
-    export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
+    # Without the inode cache, ccache reads the 100 MB precompiled header again for every file.
+    export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
     if [[ ! -e $folder/build.ninja ]] || { [[ $tests == ON ]] && ! grep -q '^WRIGGLEHALL_TESTS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
         say "Building in build/$preset. The first time takes a few minutes."
         cmake -S "$root" --preset "$preset" -DWRIGGLEHALL_TESTS="$tests" --log-level=WARNING </dev/null >/dev/null

@@ -6,7 +6,7 @@ Runs under xvfb-run. The script driver only steps the frames and reports; every 
 import subprocess
 import sys
 
-from game import Game, main, require
+from game import Failure, Game, main, require
 
 # In a window of 1280 x 720.
 TITLE_PLAY = (640, 550)
@@ -38,8 +38,17 @@ def check(folder):
                 break
         require(state(game.run("frames 30")) == "inGame", "clicking did not lead through the tutorial")
 
-        xdotool("key", "Escape")
-        game.wait_for("question about quitting", lambda dump: "AlertCancel" in dump["buttons"], seconds=5)
+        xdotool("keydown", "Left")
+        game.run("until state onDeath 60")
+        xdotool("keyup", "Left")
+
+        # Escape leads back through every screen, up to the question whether to quit.
+        for _ in range(15):
+            xdotool("key", "Escape")
+            if "AlertCancel" in game.run("frames 60")["buttons"]:
+                break
+        else:
+            raise Failure("Escape did not lead to the question about quitting")
         xdotool("key", "Escape")
         dump = game.wait_for("end of the question", lambda dump: "AlertCancel" not in dump["buttons"], seconds=5)
         require(dump["probes"]["errors"] == 0, f"errors were logged\n{game.log_tail()}")
