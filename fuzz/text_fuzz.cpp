@@ -4,19 +4,11 @@
 #include <map>
 #include <set>
 
-#include "core/foundation/konsole.h"
 #include "core/foundation/parsing.h"
 #include "core/foundation/serial_version.h"
 #include "core/foundation/time_interval.h"
 #include "core/json/json_authority.h"
 #include "core/json/json_library_authority.h"
-#include "core/runtime/active_scene.h"
-
-// There is no engine here: no scene plays and nothing is logged.
-bool core::ActiveScene::IsPlaying() {
-    return false;
-}
-void core::Konsole::NFE(const std::exception&, Context) {}
 
 namespace {
 
