@@ -1,4 +1,5 @@
-// g++ reports coverage through a call that libFuzzer no longer takes. This turns it into the counters that it does read.
+// g++ reports coverage through a call that libFuzzer no longer takes. This turns it into the counters that it does
+// read.
 
 #include <cstdint>
 

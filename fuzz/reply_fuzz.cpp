@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         } catch (const core::FormatException&) {
         }
     };
-    app::OVServerRequest::ParseData({body}, std::nullopt, onResult, [&](const std::string&, std::int64_t) { ++answers; });
+    app::OVServerRequest::ParseData({body}, std::nullopt, onResult,
+                                    [&](const std::string&, std::int64_t) { ++answers; });
     if (answers != 1) std::abort();
     return 0;
 }

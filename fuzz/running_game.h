@@ -19,8 +19,11 @@ inline std::filesystem::path NewFolder() {
 /// The whole game at its first menu, without a back end. It lives until the process ends.
 inline engine::Engine& RunningGame() {
     static wrigglehall::Game& game = *[] {
-        auto* started = new wrigglehall::Game({.engine = {.assetsPath = engine::Resources::FindShipped(), .dataPath = NewFolder(),
-                                                          .headless = true, .virtualTime = true, .seed = 1},
+        auto* started = new wrigglehall::Game({.engine = {.assetsPath = engine::Resources::FindShipped(),
+                                                          .dataPath = NewFolder(),
+                                                          .headless = true,
+                                                          .virtualTime = true,
+                                                          .seed = 1},
                                                .backend = "off"});
         started->Engine().Launch();
         std::ostringstream unused;
