@@ -44,7 +44,9 @@ const core::Json* TryGetLeaderboardUsername(const core::JsonMap& row) {
 
 void nameScript::Awake() {
     const std::string text = nameList.empty() ? "" : engine::Resources::Read(nameList);
-    for (const std::string_view line : engine::Split(text, '\n')) availableNames.emplace_back(line);
+    for (const std::string_view line : engine::Split(text, '\n')) {
+        if (const std::string_view name = engine::Trim(line); !name.empty()) availableNames.emplace_back(name);
+    }
     Current = this;
 }
 
@@ -90,15 +92,14 @@ std::string nameScript::GeneratePlayerName() const {
 bool nameScript::IsPlayerNameAvailable(const std::string& name) {
     const PlayerSpawnManager* spawner = PlayerSpawnManager::Current;
     return !spawner || std::ranges::none_of(spawner->playerList, [&](const SnakeController* snake) {
-        return snake && snake->Name() == name;
+        const auto* named = dynamic_cast<const IPlayerName*>(snake);
+        return named && named->PlayerName() == name;
     });
 }
 
 std::string nameScript::TakeListName() {
     if (availableNames.empty()) return std::string(DefaultPlayerName);
     const auto drawn = availableNames.begin() + DrawIndex(availableNames);
-    if (drawn->empty()) return std::string(DefaultPlayerName);
-
     unavailableNames.push_back(std::move(*drawn));
     availableNames.erase(drawn);
     return unavailableNames.back();

@@ -48,7 +48,8 @@ void SnakeController::OnInterestStateChange(bool isPlayerInterestedInObject) {
 
 void SnakeController::RefreshName() const {
     if (!textMeshRenderer) return;
-    textMeshRenderer->SetEnabled(_isVisible && CoreGameController::current->state() == gameState::inGame);
+    const bool hasHeadInView = _isVisible && !_isDramaticDeathOnGoing;
+    textMeshRenderer->SetEnabled(hasHeadInView && CoreGameController::current->state() == gameState::inGame);
 }
 
 void SnakeController::Update() {

@@ -61,8 +61,9 @@ void SnakeController::DrawCorpse() {
 }
 
 Routine SnakeController::DramaticDeath() {
-    // The head is the first to go, and takes its crown and its collider along.
+    // The head is the first to go, and takes its crown, its collider and its name along.
     HeadTransform->SetActive(false);
+    RefreshName();
     while (_dissolvedUpTo < BodyPartCount()) {
         BodyPart& part = BodyList[_dissolvedUpTo++];
         if (!part.IsMovedFromSpawn(_refactorShowSnakeTail)) continue;

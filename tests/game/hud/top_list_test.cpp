@@ -5,6 +5,7 @@
 #include "game/hud/in_game_leaderboard.h"
 #include "game/match/match_test.h"
 #include "game/view/camera_controller.h"
+#include "liveevents/events/live_event_manager.h"
 
 namespace game {
 namespace {
@@ -106,6 +107,21 @@ TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
                                             std::make_shared<DefaultInGameLeaderboardItemsFormatter>(),
                                             std::make_shared<SinglePlayerInGameLeaderboardColorSettings>()});
     EXPECT_EQ(Part<engine::Image>("TopList/View/Panel").sprite, engine::Sprite::Load("ui/hud_panel"));
+}
+
+TEST_F(RankingTest, AnEventsColoursAreTakenOnlyWhereTheyAreColours) {
+    liveevents::SnakeLiveEvent event;
+    event.UI.LiveEventInGameLeaderboardDefaultColor = "#FF0000FF";
+    event.UI.LiveEventLeaderboardPlayerNameColor = "red><b";
+    liveevents::LiveEventManager::Current->ActiveLeaderboardEvent = &event;
+    Match().SetGameType(GameType::Leaderboard);
+    SinglePlayerInGameLeaderboardColorSettings colors;
+    colors.InitDefaultColors();
+    liveevents::LiveEventManager::Current->ActiveLeaderboardEvent = nullptr;
+
+    EXPECT_EQ(colors.TextHexColorForItem({}), "#FF0000FF");
+    EXPECT_EQ(colors.CrownColorForItem({}), Color(1, 0, 0, 1));
+    EXPECT_EQ(colors.TextHexColorForItem({.IsPlayer = true}), "#64FFFFFF");
 }
 
 TEST_F(RankingTest, TheArrowPointsAtALeaderOutOfViewAndTheCrownMovesWithTheLead) {

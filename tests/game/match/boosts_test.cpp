@@ -86,6 +86,15 @@ TEST_F(BoostsTest, TheGlowShrinksTowardsTheHeadAndGivesItsEffectsBack) {
     EXPECT_EQ(BorrowedEffects(), 0);
 }
 
+TEST_F(BoostsTest, WithNoEffectsToBorrowASnakeIsInvincibleWithoutAGlow) {
+    StartGame();
+    game::GlowingBodyPartEffectStorage::Current = nullptr;
+    Boost().ActivateInvincibility(4, false);
+    RunSeconds(1);
+    EXPECT_TRUE(Player().IsInvincible());
+    EXPECT_EQ(GlowingParts(), 0);
+}
+
 TEST_F(BoostsTest, DeathCancelsAnInvincibilityThatHasNotBegun) {
     StartGame();
     Boost().ActivateInvincibility(4, false);

@@ -55,7 +55,9 @@ TEST_F(PlayerTest, DiesOnTheWallInStepsAndRevivesOnceAtTheSameLength) {
 
 TEST_F(PlayerTest, ANewGameCountsFromNothingWhateverWasLoaded) {
     player::GlobalGameMetricManager::Instance->UpdateMetric(MetricType::Score, 900, false);
+    player::GlobalGameMetricManager::Instance->UpdateMetric(MetricType::Kill, 9, false);
     StartGame();
+    EXPECT_EQ(Statistic(MetricType::Kill).Current, 0);
     Feed(49);
     EXPECT_EQ(Statistic(MetricType::Score).Current, 49);
     Player().StartDeathProcess(-1, false);

@@ -38,7 +38,7 @@ TEST_F(NamesTest, NoNameIsWornTwiceUntilTheListRunsOut) {
     Tuning().EnemiesWithPlayerNameSpawnLimit = 0;
     std::set<std::string> worn;
     for (std::string name = EnemyName(); name != "Player"; name = EnemyName()) {
-        EXPECT_LE(name.size(), 10u);
+        EXPECT_THAT(name.size(), testing::AllOf(testing::Gt(0u), testing::Le(10u)));
         ASSERT_TRUE(worn.insert(name).second) << name;
     }
     EXPECT_GE(worn.size(), 100u);
@@ -47,6 +47,23 @@ TEST_F(NamesTest, NoNameIsWornTwiceUntilTheListRunsOut) {
     Names().ReleaseName("Mango");
     EXPECT_EQ(EnemyName(), "Mango");
     EXPECT_EQ(EnemyName(), "Player");
+}
+
+TEST_F(NamesTest, TheListsFinalLineFeedIsNoName) {
+    Tuning().EnemiesWithPlayerNameSpawnLimit = 0;
+    for (int life = 0; life < 2'000; ++life) {
+        const std::string name = EnemyName();
+        ASSERT_THAT(name, testing::Not(testing::AnyOf("", "Player")));
+        Names().ReleaseName(name);
+    }
+}
+
+TEST_F(NamesTest, NoImitationIsMadeUpThatASnakeWearsAlready) {
+    StartGame();
+    Player().PlayerNameText->setName("Player007");
+    Tuning().EnemiesWithPlayerNameSpawnLimit = 10'000;
+    Tuning().EnemiesWithPlayerNameSpawnChance = 100;
+    for (int draw = 0; draw < 10'000; ++draw) ASSERT_NE(EnemyName(), "Player007");
 }
 
 TEST_F(NamesTest, ImitationsOfPlayersStayFewHoweverLongTheArenaRuns) {
@@ -88,6 +105,21 @@ TEST_F(NamesTest, TheLabelShowsThePlainNameAboveTheHeadAndItsCrown) {
     const Vec2 offset = Vec2(label.Owner().Position()) - Player().HeadPosition();
     EXPECT_NEAR(offset.x, 0, 0.01);
     EXPECT_GT(offset.y, 6);
+}
+
+TEST_F(NamesTest, TheLabelGoesWithTheHeadOfADissolvingSnake) {
+    StartGame();
+    Feed(500);
+    RunSeconds(3);
+    ASSERT_TRUE(Player().textMeshRenderer->Enabled());
+    Player().StartDeathProcess(-1, true);
+    RunFrames(3);
+    ASSERT_TRUE(Player().IsDramaticDeathOnGoing());
+    EXPECT_FALSE(Player().textMeshRenderer->Enabled());
+
+    Match().StartGame(RestartType::fromLastLength);
+    RunFrames(3);
+    EXPECT_TRUE(Player().textMeshRenderer->Enabled());
 }
 
 }  // namespace

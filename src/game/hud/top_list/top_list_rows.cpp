@@ -19,10 +19,7 @@ using Formatter = DefaultInGameLeaderboardItemsFormatter;
 
 const liveevents::SnakeLiveEvent* ThemingEvent() {
     const CoreGameController* match = CoreGameController::current;
-    const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
-    if (!match || !events) return nullptr;
-    if (match->GameType() == GameType::Leaderboard) return events->ActiveLeaderboardEvent;
-    return match->GameType() == GameType::Event ? events->ActiveLiveEvent() : nullptr;
+    return match ? match->CurrentEventIngame() : nullptr;
 }
 
 /// Leaves both as they are when `html` is no colour.
