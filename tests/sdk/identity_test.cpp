@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "game/match/core_game_controller.h"
 #include "sdk/identity/halvane_sdk_cache.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
@@ -151,6 +152,24 @@ TEST_F(IdentityTest, ASceneCanWireTheOverlaysEvents) {
     Access().CloseOverlay();
     RunFrames(3);
     EXPECT_TRUE(engine::SceneObject::Find("Menu"));
+}
+
+TEST_F(IdentityTest, TheOverlaysEventsAreKeptFromASceneInTheStateThatItNames) {
+    RegisterClasses();
+    LoadObjects(R"xml(<object name="Quiet"/><object name="Told"/>
+        <object><HalvaneUIVisibilityListener gameState="onSkinMenu" onHalvaneUIShownEvent="Quiet:SetActive(false)"/>
+        </object>
+        <object><HalvaneUIVisibilityListener gameState="inGame" onHalvaneUIShownEvent="Told:SetActive(false)"/>
+        </object>)xml");
+    // Only its state is needed, so it never wakes.
+    auto& match = engine::SceneObject::Create("Match");
+    match.SetActive(false);
+    game::CoreGameController::current = &match.AddComponent<game::CoreGameController>();
+    game::CoreGameController::current->SetState(game::gameState::onSkinMenu);
+
+    HalvaneSdkEventBridge::OnHalvaneUIVisibleCallbacks.Invoke();
+    EXPECT_TRUE(engine::SceneObject::Find("Quiet"));
+    EXPECT_FALSE(engine::SceneObject::Find("Told"));
 }
 
 }  // namespace
