@@ -5,6 +5,7 @@
 #include "liveevents/content/cdn_url_manager.h"
 #include "liveevents/content/runtime_assets.h"
 #include "skins/catalogue/skin_asset.h"
+#include "skins/packs/skin_pack.h"
 #include "support/app_test.h"
 #include "support/test_backend.h"
 
@@ -97,6 +98,27 @@ TEST_F(Content, BadBundlesFailAndWriteNothingOutsideTheCache) {
     }
     ASSERT_TRUE(Load(AssetBundleType::Catalog, "good").Success);
     EXPECT_EQ(source->GetAsset<std::string>("note"), "hello");
+}
+
+TEST_F(Content, ASingleSkinIsFoundUnderItsBundlesName) {
+    const std::string art = R"(<ScriptableSkinAsset ID="80" headSprite="arena/pellets/red"
+                                                    bodyListSprite="arena/pellets/blue" bodyListScale="1"/>)";
+    ServeMirror({{"0080_Guest", backend::MakeZip({{"objects/0080_Guest.xml", art}})}}, {});
+    skins::RemoteSkinAsset guest("0080_Guest"), absent("0081_Absent");
+    std::vector<bool> answers;
+    const auto note = [&](bool success) { answers.push_back(success); };
+
+    guest.Load(note);
+    guest.Load(note);
+    EXPECT_FALSE(guest.GetSkinAsset());
+    ASSERT_TRUE(RunUntil([&] { return !guest.IsLoading; }));
+    absent.Load(note);
+    ASSERT_TRUE(RunUntil([&] { return !absent.IsLoading; }));
+
+    EXPECT_THAT(answers, testing::ElementsAre(false, true, false));
+    ASSERT_TRUE(guest.GetSkinAsset());
+    EXPECT_EQ(guest.GetSkinAsset()->ID, 80);
+    EXPECT_FALSE(absent.GetSkinAsset());
 }
 
 TEST_F(Content, OnlyAWebAddressCanBeTheRoot) {

@@ -97,6 +97,14 @@ TEST_F(Unlocks, AnotherProfileInheritsNothing) {
     EXPECT_EQ(Catalogue().EquippedSkinID, Sprout);
 }
 
+TEST_F(Unlocks, OnlyTheRewardOfALoginIsStillNewOnceTheProfileHasLoaded) {
+    constexpr int TwoDayStreak = 31;
+    Tracker::OnKillIncrease(3);
+    Tracker::OnDailyLoginUpdate(2);
+    player::LoadLocalUserCommand::OnUserLoadedEvent.Invoke(true);
+    EXPECT_THAT(LocalUser::NewlyUnlockedSkins(), ElementsAre(TwoDayStreak));
+}
+
 TEST_F(Unlocks, BestsOnlyRiseAndStreaksMayFall) {
     constexpr int Bumble = 12;
     constexpr int Twinkle = 30;

@@ -68,9 +68,9 @@ void BossSpawnManager::EndCycle() {
 }
 
 void BossSpawnManager::OnLeaderSnakeChangedHandler(const OnLeaderSnakeChanged& event) {
-    if (!CoreGameController::current->IsInGame()) return;
+    // Also between games: a lead that is lost there is not announced again.
     _isPlayerLeading = event.LeaderSnake == PlayerSpawnManager::Current->PlayerSnake;
-    if (IsBossActive()) ShowBossUI(_isPlayerLeading);
+    if (CoreGameController::current->IsInGame() && IsBossActive()) ShowBossUI(_isPlayerLeading);
 }
 
 void BossSpawnManager::StartSpawnSystem() {

@@ -108,8 +108,18 @@ void SkinController::OnCloudSaveDownloaded() {
 }
 
 void SkinController::OnProfileReplaced() {
+    // The day's login counts before the profile is announced, so what it has earned has not been seen yet.
+    std::vector<int> earnedByLogin = currentSessionUnlockedSkinIds;
+    std::erase_if(earnedByLogin, [this](int id) {
+        const SkinPtr skin = GetSkin(id);
+        return !SkinHelper::IsSkinUnlockedExternally(skin) ||
+               skin->UnlockType() != UnlockConditionType::ConsecutiveLogin;
+    });
+
     _updatedSkins.clear();
     ClearNewlyUnlockedSkins();
+    for (const int id : earnedByLogin) LocalUser::Update([=] { LocalUser::AddNewlyUnlockedSkin(id); });
+    currentSessionUnlockedSkinIds = std::move(earnedByLogin);
     LoadSkins();
     SetupEquippedSkin();
 }
@@ -139,7 +149,12 @@ void SkinController::SetupEquippedSkin() {
 void SkinController::EquipSkin(int skinID, bool ignoreTracker) {
     if (!ignoreTracker) UnlockConditionTracker::OnSkinChange();
     EquippedSkinID = skinID;
-    LocalUser::Update([=] { LocalUser::EquipSkin(skinID); });
+    // A merge with the cloud save takes off any skin that the profile does not list, and nothing else lists a free one.
+    const bool needsListing = !ignoreTracker && SkinHelper::IsSkinUnlocked(skinID) && !LocalUser::IsSkinUnlocked(skinID);
+    LocalUser::Update([=] {
+        if (needsListing) LocalUser::AddUnlockedSkin(skinID);
+        LocalUser::EquipSkin(skinID);
+    });
 }
 
 void SkinController::IncreaseSkinUseCount(int skinID) {

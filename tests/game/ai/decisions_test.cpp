@@ -145,5 +145,15 @@ TEST_F(AttackTest, AnAttackThatIsDueWhenAggressionStopsIsDropped) {
     EXPECT_FALSE(brain.IsChasing());
 }
 
+TEST_F(AttackTest, AProfileThatSetsNothingStillEatsAndAvoidsTheWallButNeverHunts) {
+    hunter->SetAIProfile(&engine::AssetObject::Create<AIProfile>());
+    hunter->Boost->ActivateInvincibility(60, false);
+    const int length = hunter->Length();
+    Pellets().SpawnPellet(hunter->HeadPosition() + Vec2(0, 40), nullptr, Kind::Death);
+
+    EXPECT_FALSE(RunUntil([&] { return hunter->Brain().IsChasing() || !hunter->IsAlive(); }));
+    EXPECT_GT(hunter->Length(), length);
+}
+
 }  // namespace
 }  // namespace game

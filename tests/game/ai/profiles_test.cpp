@@ -125,5 +125,30 @@ TEST_F(ProfilesTest, AnotherPlayerGetsFreshOpponents) {
     EXPECT_EQ(DroppedPellets(), 0);
 }
 
+using ProfilesAtLaunch = test::GameTest;
+
+TEST_F(ProfilesAtLaunch, APlayerMaySignInBeforeThereIsAnArena) {
+    Launch();
+    ASSERT_FALSE(PlayerSpawnManager::Current);
+    engine::AssetObject::Load<AIProfileFeature>("objects/ai/profile_feature").ResetAndReinitializeAiEnvironment();
+    EXPECT_TRUE(RunUntil([] { return Probe("snakes") == "30"; }));
+}
+
+TEST_F(ProfilesAtLaunch, AVeteranMeetsTheFullMixFromTheStart) {
+    const auto rates = [] { return AIProfileController::Current->ProfileSpawnRatesLoggingString(); };
+    LaunchToMenu();
+    const std::string easyRates = rates();
+    player::LocalUser::Update([] {
+        player::LocalUser::SetHasCompletedTutorial(true);
+        player::LocalUser::SetIsBeginner(false);
+    });
+    for (const bool isOffline : {false, true}) {
+        if (isOffline) options.backend = "off";
+        LaunchToMenu();
+        ASSERT_FALSE(player::LocalUser::IsBeginner()) << isOffline;
+        EXPECT_NE(rates(), easyRates) << isOffline;
+    }
+}
+
 }  // namespace
 }  // namespace game

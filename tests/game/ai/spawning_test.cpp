@@ -88,11 +88,22 @@ TEST_F(SpawningTest, EverySearchAvoidsACrowdedCorner) {
     }
 }
 
+TEST_F(SpawningTest, TheGridSearchKeepsToItsPointsEvenWhenTheCornerHasMoreRoom) {
+    for (int line = 200; line <= 800; line += 200) {
+        for (const int beside : {line - 6, line - 5, line + 5, line + 6}) {
+            Board().DrawLine(beside, 190, beside, 810, Stranger);
+            Board().DrawLine(190, beside, 810, beside, Stranger);
+        }
+    }
+    const Vec2i point(SafeSpawnCalculator::Current->GetSafeSpawnPoint(SafeSpawnAlgorithm::SpawnPoints, 499));
+    EXPECT_THAT((std::vector{point.x, point.y}), testing::Each(testing::AnyOf(200, 400, 600, 800)));
+}
+
 TEST_F(SpawningTest, ARevengeSpawnIsNearTheKillerButNeverOnIt) {
     const SafeSpawnCalculator& calculator = *SafeSpawnCalculator::Current;
     Board().DrawLine(520, 400, 569, 449, Stranger);
     const Vec2 near = calculator.GetSafestSpawnPointInGrid(499, {520, 400}, 50);
-    EXPECT_EQ(near.x == 470 || near.y == 350, true);
+    EXPECT_TRUE(near.x == 470 || near.y == 350);
     EXPECT_NEAR(glm::distance(near, Vec2(520, 400)), 70, 2);
     EXPECT_EQ(calculator.GetSafestSpawnPointInGrid(499, {520, 130}, 50), calculator.GetSafeSpawnPoint(499));
 }

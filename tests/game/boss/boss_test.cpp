@@ -146,6 +146,25 @@ TEST_F(BossTest, NoBossFollowsThePlayerOutOfAGameOrIntoOneWithoutBosses) {
     EXPECT_FALSE(AwaitBoss());
 }
 
+TEST_F(BossTest, AnEmptyArenaGivesItNoLength) {
+    ASSERT_THAT(Spawner().playerList, testing::IsEmpty());
+    EXPECT_EQ(Cycle().GetBossSnakeLength(), 0);
+}
+
+TEST_F(BossTest, ALeadThatWasLostInTheMenuDoesNotShowTheNextZone) {
+    StartAndCircle();
+    RunSeconds(1.1f);
+    Match().SetState(gameState::onEndMenu);
+    Player().StartDespawnProcess();
+    SpawnOpponent(900).Boost->ActivateInvincibility(1000, false);
+    RunSeconds(1.1f);
+
+    StartGame(true);
+    ASSERT_TRUE(AwaitBoss());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Zone().Owner().GetComponentInChildren<engine::SpriteRenderer>()->color.a, 0);
+}
+
 TEST_F(BossTest, ItsTutorialComesOnceAndLeadsIntoTheGame) {
     player::LocalUser::SetHasShownKillableReaperTutorial(false);
     Match().StartGame(GameType::Normal);

@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "game/boss/boss_rules.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "player/profile/load_local_user_command.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
 #include "ui/menus/results/game_session_end_event.h"
 #include "ui/settings/game_reset_confirmation_controller.h"
@@ -56,6 +57,8 @@ void AIProfileFeature::AddObservers() {
     _sessionListener =
         GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, [this](auto&) { OnGameSessionEnd(); });
     ui::GameResetConfirmationController::OnGameFinishedResetting.Add(this, &AIProfileFeature::Initialize);
+    // Signing in comes before the profile that tells whether its player is a beginner.
+    player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { Initialize(); });
     sdk::HalvaneSdkEventBridge::OnAccessNew.Add(this, &AIProfileFeature::ResetAndReinitializeAiEnvironment);
     sdk::HalvaneSdkEventBridge::OnProfileSwitched.Add(this, &AIProfileFeature::ResetAndReinitializeAiEnvironment);
 }
@@ -64,6 +67,7 @@ void AIProfileFeature::RemoveObservers() {
     GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(_configListener);
     GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(_sessionListener);
     ui::GameResetConfirmationController::OnGameFinishedResetting.RemoveAll(this);
+    player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
     sdk::HalvaneSdkEventBridge::OnAccessNew.RemoveAll(this);
     sdk::HalvaneSdkEventBridge::OnProfileSwitched.RemoveAll(this);
 }
