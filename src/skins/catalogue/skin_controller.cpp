@@ -150,7 +150,8 @@ void SkinController::EquipSkin(int skinID, bool ignoreTracker) {
     if (!ignoreTracker) UnlockConditionTracker::OnSkinChange();
     EquippedSkinID = skinID;
     // A merge with the cloud save takes off any skin that the profile does not list, and nothing else lists a free one.
-    const bool needsListing = !ignoreTracker && SkinHelper::IsSkinUnlocked(skinID) && !LocalUser::IsSkinUnlocked(skinID);
+    const bool needsListing =
+        !ignoreTracker && SkinHelper::IsSkinUnlocked(skinID) && !LocalUser::IsSkinUnlocked(skinID);
     LocalUser::Update([=] {
         if (needsListing) LocalUser::AddUnlockedSkin(skinID);
         LocalUser::EquipSkin(skinID);

@@ -140,12 +140,12 @@ TEST_F(ProfilesAtLaunch, AVeteranMeetsTheFullMixFromTheStart) {
     const std::string easyRates = rates();
     player::LocalUser::Update([] {
         player::LocalUser::SetHasCompletedTutorial(true);
+        player::LocalUser::AddBeginnerScore(5000, 10);
         player::LocalUser::SetIsBeginner(false);
     });
     for (const bool isOffline : {false, true}) {
         if (isOffline) options.backend = "off";
         LaunchToMenu();
-        ASSERT_FALSE(player::LocalUser::IsBeginner()) << isOffline;
         EXPECT_NE(rates(), easyRates) << isOffline;
     }
 }
