@@ -1,14 +1,18 @@
 #include <set>
 
 #include "app/auth/access_token.h"
+#include "app/auth/authentication_manager.h"
 #include "app/context/application_info.h"
 #include "app/net/hash_calculator.h"
 #include "app/net/ov_server_request.h"
 #include "engine/app/settings.h"
+#include "engine/scene/scene.h"
 #include "player/cloud/cloud_save_manager.h"
 #include "player/cloud/cloud_save_requests.h"
+#include "player/credits/credits_info.h"
 #include "player/player_test.h"
 #include "player/reset/game_reset_helper.h"
+#include "sdk/identity/halvane_sdk_event_bridge.h"
 #include "support/test_backend.h"
 #include "ui/shell/game_manager.h"
 
@@ -73,6 +77,68 @@ TEST_F(CloudSaveTest, ProgressOnTwoDevicesMeetsOnBothAlsoAfterPlayingOffline) {
         EXPECT_EQ(std::pair(Best(), Settings().IsMusicEnabled()), std::pair(900, false)) << device;
         EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({1012, 1013, 1014})) << device;
     }
+}
+
+TEST_F(CloudSaveTest, ALoginInTheMiddleOfAMatchNeitherRollsItBackNorMixesInAnothers) {
+    Use("one");
+    Achieve(10, 1012);
+    Use("two");
+    Metrics().UpdateMetric(MetricType::Kill, 40, true);
+    Achieve(700, 1013);
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+
+    Use("one", false);
+    StartMatch();
+    Metrics().OnEnemyElimination(game::GameType::Normal);
+    LocalUser::IncrementDailyChallengeAttempts();
+    backend.Connect();
+    engine::Scenes::FindComponent<app::AuthenticationManager>()->LoginFlow(true);
+    ASSERT_TRUE(RunUntil([] { return Best() == 700; }, 2));
+
+    EXPECT_EQ(Metrics().GetMetricValue(MetricType::Kill), (MetricValue{.Current = 1, .Best = 40, .Total = 1}));
+    EXPECT_EQ(LocalUser::DailyChallengeAttempts(), 1);
+}
+
+TEST_F(CloudSaveTest, AProfileThatIsNewOnThisDeviceNeverReplacesItsCopyUnseen) {
+    Use("home");
+    SignInAs("player-2", [&] { Access().AddProfile(); });
+    Achieve(700, 1012);
+    Use("home");
+    const auto copy = [&] { return backend.Query("SELECT data FROM cloud_saves ORDER BY account").at(1).Text(0); };
+    const std::string before = copy();
+
+    Use("away");
+    Access().AddProfile();
+    Play("until profile player-2\nframes 90");
+    Cloud().SkipToMainMenu();
+    Play("until state onEndMenu\nevent blur\nframes 30");
+    EXPECT_EQ(copy(), before);
+
+    // The copy is older than this device's last upload, which was the other profile's.
+    Play("event focus\nframes 30");
+    EXPECT_EQ(Best(), 700);
+}
+
+TEST_F(CloudSaveTest, ADownloadThatOutlivesTheSignInDoesNotOpenTheMenu) {
+    Use("one");
+    Cloud().LoadCloudSaveData();
+    sdk::HalvaneSdkEventBridge::OnAccessFailed.Invoke();
+    RunSeconds(1);
+    EXPECT_EQ(Probe("state"), "onHalvaneProfileSignedOut");
+}
+
+TEST_F(CloudSaveTest, ACreditWaitsForItsOwnPlayer) {
+    Use("one");
+    Achieve(10, 1012);
+    SignInAs("player-2", [&] { Access().AddProfile(); });
+    RedeemCreditsCompleteEvent late;
+    late.Credits = {{.uid = "player-1", .type = "score", .amount = 5000}};
+    app::GlobalObserver::NotifyObservers(late);
+    EXPECT_EQ(Best(), 0);
+
+    SignInAs("player-1", [&] { Access().Pick("player-1"); });
+    EXPECT_EQ(Best(), 5000);
 }
 
 TEST_F(CloudSaveTest, AResetReachesTheOtherDeviceWithANotice) {

@@ -31,11 +31,21 @@ protected:
         RunFrames();
     }
 
+    /// From the menu of a player who knows the game.
+    void StartMatch() {
+        LocalUser::SetHasShownKillableReaperTutorial(true);
+        game::CoreGameController::current->StartGame(game::GameType::Normal);
+        Play("until state inGame");
+        RunSeconds(0.5f);
+    }
+
     /// Runs `change`, and then until the menu is back with that profile's data.
     void SignInAs(std::string_view profile, const std::function<void()>& change) {
         change();
         Play(fmt::format("until profile {}\nframes 90", profile));
         if (testing::Value(Buttons(), testing::Contains("Sync"))) Play("tap Sync");
+        RunSeconds(1);
+        if (Probe("state") == "onTutorial") game::CoreGameController::current->SetState(game::gameState::onEndMenu);
         Play("until state onEndMenu");
         RunSeconds(1);
     }

@@ -1,6 +1,8 @@
 #include "app/storage/xor_encryption.h"
 #include "player/pending/pending_game_end_metrics.h"
 #include "player/player_test.h"
+#include "player/profile/load_local_user_command.h"
+#include "player/reset/game_reset_helper.h"
 
 namespace player {
 namespace {
@@ -54,6 +56,25 @@ TEST_F(ProfileFileTest, AWriteThatFailsIsLoggedAndLosesNothing) {
     EXPECT_EQ(Best(), 900);
 }
 
+TEST_F(ProfileFileTest, ANewPlayerCanPlayThoughNothingCanBeWritten) {
+    fs::create_directories(SaveFile("player-1.ovs") / "in the way");
+    LaunchToMenu();
+    Achieve(700, 1012);
+    LoadLocalUserCommand().Execute();
+    EXPECT_TRUE(LocalUser::IsSkinUnlocked(1012));
+    EXPECT_FALSE(fs::exists(SaveFile()));
+}
+
+TEST_F(ProfileFileTest, AWaitingSaveIsNotWrittenOverAReset) {
+    LaunchToMenu();
+    Achieve(700, 1012);
+    GameResetHelper::ResetGame({});
+    LocalUser::Save();
+    RunSeconds(1);
+    LaunchToMenu();
+    EXPECT_EQ(std::pair(Best(), LocalUser::IsSkinUnlocked(1012)), std::pair(0, false));
+}
+
 TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
     LaunchToMenu();
     Achieve(700, 1012);
@@ -79,6 +100,37 @@ TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
               std::tuple(700, 2, false));
     EXPECT_FALSE(LocalUser::IsSkinUnlocked(1013));
     EXPECT_EQ(TotalScore(), 55);
+}
+
+TEST_F(ProfileFileTest, AMatchCutShortByAQuitOrASwitchKeepsItsKillsForItsOwnPlayer) {
+    const auto kills = [] { return Metrics().GetMetricValue(MetricType::Kill).Total; };
+    const auto startAndKill = [&] {
+        StartMatch();
+        Metrics().OnEnemyElimination(game::GameType::Normal);
+    };
+    LaunchToMenu();
+    Achieve(10, 1012);
+    startAndKill();
+    LaunchToMenu();
+    EXPECT_EQ(kills(), 1);
+
+    startAndKill();
+    SignInAs("player-2", [&] { Access().AddProfile(); });
+    RunSeconds(3);
+    EXPECT_EQ(std::tuple(kills(), Best(), TotalScore(), Best(MetricType::TopPosition)), std::tuple(0, 0, 0, 999));
+    SignInAs("player-1", [&] { Access().Pick("player-1"); });
+    EXPECT_EQ(kills(), 2);
+    startAndKill();
+    EXPECT_EQ(kills(), 3);
+}
+
+TEST_F(ProfileFileTest, DeletedSavesDoNotComeBack) {
+    LaunchToMenu();
+    Achieve(700, 1012);
+    LocalUser::DeleteAllSaveFiles();
+    LocalUser::Save();
+    LaunchToMenu();
+    EXPECT_EQ(Best(), 0);
 }
 
 TEST_F(ProfileFileTest, ResultsThatWereNeverLeftAreBookedOnceAtTheNextLaunch) {

@@ -59,7 +59,8 @@ void CoreGameController::onPlayerDie(int score, int killerID) {
 
 Routine CoreGameController::FinishDeathAfterDelay(int score) {
     co_await engine::Seconds(DeathScreenDelay);
-    if (current) current->onPlayerDieAfter(score, true);
+    // The profile may have been switched meanwhile.
+    if (current && current->IsInGame()) current->onPlayerDieAfter(score, true);
 }
 
 void CoreGameController::onPlayerDieAfter(int score, bool isReviveAvailable) {

@@ -37,6 +37,11 @@ bool IsWaitingAtLogin() {
     return ConflictResolver::ShouldAllowCloudSaveToOverride();
 }
 
+std::string LoggedInAccount() {
+    const auto token = app::AccessToken::CurrentAccessToken();
+    return token ? token->UserId : "";
+}
+
 /// All three parts are read before any is applied, so that a bad one changes nothing.
 bool Resolve(const core::JsonMap& payload) {
     const std::unique_ptr<IConflictResolver> resolver = ConflictResolver::Create(payload[ProfileKey].AsText());
@@ -73,6 +78,7 @@ std::string CloudSaveManager::GenerateHash() {
 void CloudSaveManager::Awake() {
     _isSyncing = false;
     _cachedHashString.reset();
+    _downloadedAccount.clear();
     if (const std::string& endpoint = SharedAppConfig::Tuning().CloudSaveEndpoint; !endpoint.empty()) {
         CloudSaveServices->UpdateUserShareDataLargeService->Config.RootUrl = endpoint;
     }
@@ -121,15 +127,16 @@ void CloudSaveManager::LoadCloudSaveData(Completion completion) {
 
     _isSyncing = true;
     OnCloudSaveDownloadStarted.InvokeGuarded("a cloud save listener");
-    const auto onReply = [self = Ref(this), completion,
+    const auto onReply = [self = Ref(this), completion, account = token->UserId,
                           profileId = LocalUser::GetHalvaneProfileId()](const core::JsonMap* reply) {
         if (!self) return;
-        if (!reply) return self->OnDownloadFailed(completion);
-        if (!app::AuthenticationManager::ShouldReLogin() && profileId == LocalUser::GetHalvaneProfileId()) {
+        const bool isSamePlayer = account == LoggedInAccount() && profileId == LocalUser::GetHalvaneProfileId();
+        if (isSamePlayer && !reply) return self->OnDownloadFailed(completion);
+        if (isSamePlayer && !app::AuthenticationManager::ShouldReLogin()) {
             self->StartRoutine(self->OnCloudSaveDataDownloaded(*reply, completion));
             return;
         }
-        // The copy is the previous player's. The next login brings its own.
+        // Whoever asked has signed out or been switched. The next login brings its own copy.
         _isSyncing = false;
         if (completion) completion();
     };
@@ -163,10 +170,12 @@ void CloudSaveManager::OnDownloadFailed(const Completion& completion) {
 Routine CloudSaveManager::OnCloudSaveDataDownloaded(core::JsonMap saveData, Completion completion) {
     _failedRequestCount = 0;
     const bool wasWaiting = IsWaitingAtLogin();
+    // The time of the last upload is the device's, and says nothing about an account that has only just logged in.
+    const bool mayBeOurs = std::exchange(_downloadedAccount, LoggedInAccount()) == LoggedInAccount() && !wasWaiting;
     if (!IsEnabled() || saveData.Contains(CloudObjectKey)) {
         bool wasApplied = false;
         if (IsEnabled())
-            engine::Guarded("a cloud save", [&] { wasApplied = ApplyCloudObject(saveData[CloudObjectKey]); });
+            engine::Guarded("a cloud save", [&] { wasApplied = ApplyCloudObject(saveData[CloudObjectKey], mayBeOurs); });
         if (wasApplied || wasWaiting) FinishDownload();
     } else if (!LocalUser::HasPlayedFirstGame()) {
         LogWarning("[LoginFlow] Cloudsave: No existing user data");
@@ -190,11 +199,11 @@ Routine CloudSaveManager::OnCloudSaveDataDownloaded(core::JsonMap saveData, Comp
     LogInfo("[LoginFlow] Cloudsave: Completion handler called");
 }
 
-bool CloudSaveManager::ApplyCloudObject(const core::Json& text) {
+bool CloudSaveManager::ApplyCloudObject(const core::Json& text, bool mayBeOurs) {
     CloudSaveRequests::SaveLinkedOvUserId();
     const core::Json cloudObject = core::Json::Parse(text.AsText());
     const core::Json& timestamp = cloudObject[CloudSaveRequests::ServerPacketTimestampKey];
-    if (timestamp.IsInt() && timestamp.AsInt() <= CloudSaveRequests::LoadSavedUploadTime() && !IsWaitingAtLogin()) {
+    if (mayBeOurs && timestamp.IsInt() && timestamp.AsInt() <= CloudSaveRequests::LoadSavedUploadTime()) {
         LogInfo("[LoginFlow] Cloudsave: Local is more updated than cloud");
         return false;
     }
@@ -254,7 +263,7 @@ void CloudSaveManager::UploadEncryptedUserStringData(Completion completion) {
         _isSyncing = false;
         if (completion) completion();
     };
-    if (!CanUpload()) return finish();
+    if (!CanUpload() || _downloadedAccount != LoggedInAccount()) return finish();
     _isSyncing = true;
     SendUserData([finish] {
         LogInfo("[LoginFlow] Cloudsave: Upload complete");

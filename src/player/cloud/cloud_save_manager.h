@@ -43,6 +43,7 @@ public:
 
     /// Starts a sync. One that is refused, because another runs or nobody is logged in, does not call `completion`.
     void LoadCloudSaveData(Completion completion = {});
+    /// Does nothing until the account's copy has been read in this run, since it would replace that unseen.
     void UploadCloudsaveData(Completion completion = {});
     /// Uploads even during a sync.
     void OverwriteCloudSaveData();
@@ -61,8 +62,8 @@ private:
     void RetryWhileWaiting(Completion completion);
     void OnDownloadFailed(const Completion& completion);
     Routine OnCloudSaveDataDownloaded(core::JsonMap saveData, Completion completion);
-    /// False when nothing was applied.
-    static bool ApplyCloudObject(const core::Json& text);
+    /// False when nothing was applied. Only a copy that `mayBeOurs` is passed over for its age.
+    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
     static Routine ResetLocalDataForFTUEUser();
     void FinishDownload();
 
@@ -73,6 +74,8 @@ private:
     static inline bool _isSyncing = false;
     /// Of the last successful upload.
     static inline std::optional<std::string> _cachedHashString;
+    /// The account whose copy was last read.
+    static inline std::string _downloadedAccount;
 
     Ref<ui::LocalizedNativePopup> _dataResetOnAnotherDevicePopup;
     int _failedRequestCount = 0;

@@ -1,20 +1,29 @@
 #include "player/credits/redeem_credits_popup_manager.h"
 
 #include "analytics/log_manager.h"
+#include "app/auth/user_identity.h"
 #include "app/input/back_button_service.h"
 #include "engine/base/strings.h"
 #include "engine/describe/enum_names.h"
 #include "engine/ui/alert/alert.h"
 #include "game/match/core_game_controller.h"
 #include "player/credits/redeemers.h"
+#include "player/profile/local_user.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/shell/popups/popup.h"
+#include "ui/shell/ui_manager.h"
 
 namespace player {
 namespace {
 
 using app::GlobalObserver;
 using ui::Localized;
+
+/// The server sends a credit once, so one that a login then wiped, or that another profile got, would be gone for good.
+bool IsOwnerLoaded(const CreditsInfo& credit) {
+    return LocalUser::IsSignedInProfileLoaded() && !ui::UImanager::IsWaitingForCloudDownload() &&
+           (credit.uid.empty() || credit.uid == app::UserIdentity::UniqueIdentifier());
+}
 
 void LogCredit(RedeemCreditType type, const CreditsInfo& credit) {
     if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
@@ -52,12 +61,18 @@ void RedeemCreditsPopupManager::OnDisable() {
 }
 
 void RedeemCreditsPopupManager::OnComplete(const RedeemCreditsCompleteEvent& event) {
-    for (const CreditsInfo& credit : event.Credits) {
-        if (const auto type = engine::EnumFromName<RedeemCreditType>(credit.type)) Redeem(credit, *type);
+    _waitingCredits.insert(_waitingCredits.end(), event.Credits.begin(), event.Credits.end());
+    TryToRewardSkins();
+}
+
+void RedeemCreditsPopupManager::TryToRewardSkins() {
+    for (const CreditsInfo& credit : std::exchange(_waitingCredits, {})) {
+        const auto type = engine::EnumFromName<RedeemCreditType>(credit.type);
+        if (type && !(IsOwnerLoaded(credit) && Redeem(credit, *type))) _waitingCredits.push_back(credit);
     }
 }
 
-void RedeemCreditsPopupManager::Redeem(const CreditsInfo& credit, RedeemCreditType type) {
+bool RedeemCreditsPopupManager::Redeem(const CreditsInfo& credit, RedeemCreditType type) {
     const auto thank = [&](std::string_view messageKey, std::string popupSource) {
         LogCredit(type, credit);
         ShowRewardedAlertView(Localized("ThankYouText"), Localized(messageKey), std::move(popupSource));
@@ -65,38 +80,31 @@ void RedeemCreditsPopupManager::Redeem(const CreditsInfo& credit, RedeemCreditTy
     switch (type) {
         case RedeemCreditType::optOut:
             OptOutManager::OptOutUser();
-            return thank("OptedOutText", "redeem_credits_opt_out");
+            thank("OptedOutText", "redeem_credits_opt_out");
+            break;
         case RedeemCreditType::score:
             RedeemHighScoreManager::UpdateHighScore(credit.amount);
-            return thank("RedeemCreditsHighScoreUpdatedText", "redeem_credits_score");
+            thank("RedeemCreditsHighScoreUpdatedText", "redeem_credits_score");
+            break;
         case RedeemCreditType::noAds:
             if (credit.amount > 0) thank("RedeemCreditsNoAdsText", "redeem_credits_no_ads");
-            return;
-        case RedeemCreditType::skin:
-            if (credit.amount > 0) skinCreditsInfo.push_back(credit);
-            return TryToRewardSkins();
+            break;
+        case RedeemCreditType::skin: return credit.amount <= 0 || (ShouldRewardSkins() && RewardSkins(credit));
     }
-}
-
-void RedeemCreditsPopupManager::TryToRewardSkins() {
-    if (!skinCreditsInfo.empty() && ShouldRewardSkins()) RewardSkins();
+    return true;
 }
 
 bool RedeemCreditsPopupManager::ShouldRewardSkins() {
     return game::CoreGameController::current->state() == game::gameState::onEndMenu;
 }
 
-void RedeemCreditsPopupManager::RewardSkins() {
-    for (const CreditsInfo& credit : std::exchange(skinCreditsInfo, {})) {
-        const std::string names = RedeemSkinsManager::RedeemSkin(credit.metaData);
-        if (names.empty()) {
-            skinCreditsInfo.push_back(credit);
-            continue;
-        }
-        LogCredit(RedeemCreditType::skin, credit);
-        ShowRewardedAlertView(Localized("ThankYouText"), engine::Format(Localized("RedeemCreditsNewSkinText"), names),
-                              "redeem_credits_skin");
-    }
+bool RedeemCreditsPopupManager::RewardSkins(const CreditsInfo& credit) {
+    const std::string names = RedeemSkinsManager::RedeemSkin(credit.metaData);
+    if (names.empty()) return false;
+    LogCredit(RedeemCreditType::skin, credit);
+    ShowRewardedAlertView(Localized("ThankYouText"), engine::Format(Localized("RedeemCreditsNewSkinText"), names),
+                          "redeem_credits_skin");
+    return true;
 }
 
 void RedeemCreditsPopupManager::ShowRewardedAlertView(std::string title, std::string message, std::string popupSource) {

@@ -11,7 +11,7 @@
 namespace player {
 
 /// Hands out the credits that have arrived, and thanks the player for each with an alert that takes its turn in the
-/// popup queue. Skins wait for the main menu, and for their pack.
+/// popup queue. A credit waits until its player's data is in place; skins also for the main menu and for their pack.
 class RedeemCreditsPopupManager : public engine::Component {
 public:
     static inline Ref<RedeemCreditsPopupManager> Current;
@@ -20,6 +20,7 @@ public:
     ~RedeemCreditsPopupManager() override;
 
     void OnComplete(const RedeemCreditsCompleteEvent& event);
+    /// Hands out whatever has been waiting and need wait no longer.
     void TryToRewardSkins();
     static bool ShouldRewardSkins();
 
@@ -35,8 +36,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Redeem(const CreditsInfo& credit, RedeemCreditType type);
-    void RewardSkins();
+    /// False when the credit has to wait.
+    bool Redeem(const CreditsInfo& credit, RedeemCreditType type);
+    /// False when none of them could be unlocked yet.
+    bool RewardSkins(const CreditsInfo& credit);
     void ShowRewardedAlertView(std::string title, std::string message, std::string popupSource);
     void QueueFirstAlert();
     void Show();
@@ -46,7 +49,7 @@ private:
     /// The first is showing or in the popup queue.
     std::deque<RewardedAlert> _alerts;
     bool _isShowing = false;
-    std::vector<CreditsInfo> skinCreditsInfo;
+    std::vector<CreditsInfo> _waitingCredits;
 
     DESCRIBE(RedeemCreditsPopupManager, (Component))
 };

@@ -28,6 +28,8 @@ std::optional<ScheduledSave> scheduledSave;
 engine::RoutineHandle savingRoutine;
 /// The profile that the current record came from. It differs from the signed-in one between a switch and the login.
 std::string loadedProfileId;
+/// Whether the statistics are the current record's. Until the first login they are whoever's played last on the device.
+bool areStatisticsLoaded = false;
 
 fs::path BackupOf(const fs::path& path) {
     return fs::path(path) += ".bak";
@@ -120,7 +122,7 @@ void LocalUser::InvokePendingActions() {
 }
 
 bool LocalUser::IsSignedInProfileLoaded() {
-    return IsLoaded() && loadedProfileId == GetHalvaneProfileId();
+    return areStatisticsLoaded && loadedProfileId == GetHalvaneProfileId();
 }
 
 std::string LocalUser::GetHalvaneProfileId() {
@@ -133,6 +135,10 @@ fs::path LocalUser::PathToProfile(const std::string& profileId) {
 }
 
 bool LocalUser::LoadUser() {
+    // A login can come in the middle of a match, when the network returns. Memory is then ahead of the file.
+    if (IsSignedInProfileLoaded()) return true;
+
+    if (areStatisticsLoaded) Save();
     FlushSave();
     const std::string profileId = GetHalvaneProfileId();
     std::shared_ptr<User> user = ReadProfile(PathToProfile(profileId));
@@ -140,6 +146,7 @@ bool LocalUser::LoadUser() {
 
     TurnTo(profileId);
     Install(std::move(user));
+    Migrate();
     if (GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance) {
         metrics->OverrideGlobalGameMetrics(core::Json::Parse(USER->GameMetricsJson).AsMap());
     }
@@ -148,12 +155,11 @@ bool LocalUser::LoadUser() {
 
 void LocalUser::SetUser(std::shared_ptr<User> user) {
     const bool isFirst = !IsLoaded();
-    if (user) Install(std::move(user));
-    if (LoadUser()) {
-        Migrate();
-    } else {
-        WriteUserToFile(std::make_shared<User>(), GetHalvaneProfileId(), true);
+    if (user) {
+        Install(std::move(user));
+        areStatisticsLoaded = false;
     }
+    if (!LoadUser()) WriteUserToFile(std::make_shared<User>(), GetHalvaneProfileId(), true);
     if (isFirst) InvokePendingActions();
 }
 
@@ -161,6 +167,7 @@ void LocalUser::Unload() {
     FlushSave();
     USER.reset();
     loadedProfileId.clear();
+    areStatisticsLoaded = false;
     ChangedProperties.clear();
     PendingActions().Clear();
 }
@@ -195,12 +202,14 @@ std::optional<User> LocalUser::DecodeUser(std::string_view scrambled, std::strin
 
 void LocalUser::WriteUserToFile(const std::shared_ptr<User>& user, const std::string& fileName, bool shouldBackup) {
     // The record takes over even if the disk refuses it, so that the game goes on and the next save tries again.
-    TurnTo(fileName);
-    if (user != USER) Install(user);
+    if (user != USER) {
+        TurnTo(fileName);
+        Install(user);
+    }
 
     if (user->Version != ApplicationInfo::Version) User::ChangedVersion.Yes();
     if (user->VersionCode != ApplicationInfo::VersionCode) User::ChangedVersionCode.Yes();
-    if (const GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance) {
+    if (const GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance; metrics && areStatisticsLoaded) {
         user->GameMetricsJson = core::Json(metrics->ExportGlobalGameMetrics()).Dump();
     }
 
@@ -214,7 +223,11 @@ void LocalUser::WriteUserToFile(const std::shared_ptr<User>& user, const std::st
 }
 
 void LocalUser::DeleteAllSaveFiles() {
+    // The record goes too, or the next save would bring its file back.
     scheduledSave.reset();
+    TurnTo("");
+    Install(std::make_shared<User>());
+
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(app::Paths::GetSaveDirectory(), error)) {
         if (entry.is_directory(error) || fs::remove(entry, error)) continue;
@@ -257,8 +270,10 @@ void LocalUser::Install(std::shared_ptr<User> user) {
 
 // The statistics are kept once for the whole device, so the previous player's must go before another's file is touched.
 void LocalUser::TurnTo(const std::string& profileId) {
-    if (std::exchange(loadedProfileId, profileId) == profileId) return;
-    if (GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance) metrics->ResetForAnotherProfile();
+    if (std::exchange(loadedProfileId, profileId) == profileId && areStatisticsLoaded) return;
+    GlobalGameMetricManager* metrics = GlobalGameMetricManager::Instance;
+    areStatisticsLoaded = metrics != nullptr;
+    if (metrics) metrics->ResetForAnotherProfile();
 }
 
 void LocalUser::Migrate() {

@@ -4,6 +4,15 @@
 #include "player/profile/local_user.h"
 
 namespace player {
+namespace {
+
+/// A match asks for no saves, and the next login takes the statistics from the file.
+void SaveBeforeLeaving() {
+    if (LocalUser::IsSignedInProfileLoaded()) LocalUser::Save();
+    LocalUser::FlushSave();
+}
+
+}  // namespace
 
 app::IFeature* LocalUserFeature::Init(app::IContext*) {
     InitialUser = MainUser;
@@ -12,8 +21,9 @@ app::IFeature* LocalUserFeature::Init(app::IContext*) {
     LocalUser::SetUser(User);
 
     // No frame ends while the game is paused, and none after it has quit.
-    engine::Application::PauseChanged.Add(this, [](bool) { LocalUser::FlushSave(); });
-    engine::Application::Quitting.Add(this, &LocalUser::FlushSave);
+    engine::Application::PauseChanged.Add(this, [](bool isPaused) {
+ if (isPaused) SaveBeforeLeaving(); });
+    engine::Application::Quitting.Add(this, &SaveBeforeLeaving);
     return this;
 }
 

@@ -5,7 +5,7 @@
 
 namespace player {
 
-/// Installs the player's record at launch, and sees that a waiting save is written before the game pauses or ends.
+/// Installs the player's record at launch, and sees that it is written before the game pauses or ends.
 class LocalUserFeature : public app::Feature, public IPropertyValidated {
 public:
     /// Stands in until the file is loaded, which is at once.

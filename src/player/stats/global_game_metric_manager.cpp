@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 
 namespace player {
@@ -112,6 +113,7 @@ void GlobalGameMetricManager::OnGameEnd() {
     if (ProgressesEventTasks(CurrentGameType())) FinalizeEventGameEndMetrics(CurrentGameType(), score);
     ResetMetric(TopPosition);
     UnlockConditionTracker::OnGameMetricsUpdated(true);
+    LocalUser::Save();  // the pending results have just been dropped, so this is the only copy
 }
 
 void GlobalGameMetricManager::FinalizeEventGameEndMetrics(game::GameType, int currentGameScore) {
@@ -145,7 +147,13 @@ bool GlobalGameMetricManager::CanImport(const core::JsonMap& dictionary) const {
 }
 
 void GlobalGameMetricManager::ImportGlobalGameMetrics(const core::JsonMap& dictionary) {
-    for (GameMetric& metric : GameMetricList) metric.MergeImportedDictionary(EntryOf(dictionary, metric));
+    // Copies are uploaded from the results screen, so their running values are those of another device's match.
+    const bool isInGame = game::CoreGameController::current && game::CoreGameController::current->IsInGame();
+    for (GameMetric& metric : GameMetricList) {
+        const int running = metric.MetricValue_.Current;
+        metric.MergeImportedDictionary(EntryOf(dictionary, metric));
+        if (isInGame) metric.MetricValue_.Current = running;
+    }
 }
 
 void GlobalGameMetricManager::OverrideGlobalGameMetrics(const core::JsonMap& dictionary) {
