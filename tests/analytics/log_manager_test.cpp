@@ -96,6 +96,15 @@ TEST_F(LogManagerTest, SessionsAndDaysAreCountedAsTheAppComesAndGoes) {
     EXPECT_NEAR(AnalyticsSession::SessionDurationInMinutes(), 0.5, 0.01) << "a running session is measured to now";
 }
 
+TEST_F(LogManagerTest, TheDayOfALaunchCountsInThePlayersProfileThoughItLoadsLater) {
+    for (const int days : {1, 2, 3}) {
+        EXPECT_EQ(player::LocalUser::LoginTracker().LoginCount, days);
+        EXPECT_EQ(player::LocalUser::DeviceLoginTracker().LoginCount, days);
+        *options.engine.unixTime += Day;
+        LaunchToMenu();
+    }
+}
+
 TEST_F(LogManagerTest, AnotherPlayerBringsTheirOwnDaysAndTakesOverAttribution) {
     ComeBackAt(StartTime + 100);
     ComeBackAt(StartTime + Day);

@@ -4,6 +4,7 @@
 #include "app/time/game_time.h"
 #include "engine/storage/preferences.h"
 #include "player/profile/local_user.h"
+#include "sdk/identity/halvane_sdk_center.h"
 
 namespace analytics {
 
@@ -25,8 +26,7 @@ void AnalyticsSession::Start() {
     if (_session.HasStarted()) return;
     // First, because saving a tracker runs the profile's pending actions, and one of those may start a session.
     _session.Start();
-    StartLoginTracker();
-    StartDeviceLoginTracker();
+    CountDays();
     SetSessionCount(engine::SaturatingAdd(SessionCount(), 1));
 }
 
@@ -38,6 +38,7 @@ void AnalyticsSession::Reset() {
     _session = {};
     _tracker.reset();
     _deviceTracker.reset();
+    _isAwaitingProfile = false;
 }
 
 int AnalyticsSession::SessionCount() {
@@ -55,6 +56,17 @@ int AnalyticsSession::SessionNumberOfDays() {
 
 int AnalyticsSession::SessionDeviceNumberOfDays() {
     return DaysOf(_deviceTracker);
+}
+
+// The first session of a run begins before the login, which then replaces the record that it counted in.
+void AnalyticsSession::CountDays() {
+    StartLoginTracker();
+    StartDeviceLoginTracker();
+    if (sdk::HalvaneHelper::IsCorrectSaveFileLoaded() || std::exchange(_isAwaitingProfile, true)) return;
+    LocalUser::TryAddPendingAction(&_session, [] {
+        _isAwaitingProfile = false;
+        CountDays();
+    });
 }
 
 void AnalyticsSession::StartLoginTracker() {

@@ -29,6 +29,7 @@ public:
     static int SessionDeviceNumberOfDays();
 
 private:
+    static void CountDays();
     static void StartLoginTracker();
     static void StartDeviceLoginTracker();
 
@@ -36,6 +37,7 @@ private:
     // Copies, because the profile is replaced when it is switched, merged or reset.
     static inline std::optional<player::DailyLoginTracker> _tracker;
     static inline std::optional<player::DailyLoginTracker> _deviceTracker;
+    static inline bool _isAwaitingProfile = false;
 };
 
 }  // namespace analytics
