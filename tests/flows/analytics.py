@@ -8,7 +8,7 @@ import sqlite3
 import sys
 from contextlib import closing
 
-from game import MENU, START_TIME, Game, main, require
+from game import START_TIME, Game, main, require
 from run_flow import require_no_errors
 
 BASIC = "user_games user_sessions flight "
@@ -44,7 +44,7 @@ def check_run(binary, data, *options):
         score = play_first_match(game)
         require_no_errors(game)
     with Game(binary, data, now=START_TIME + 3600) as game:
-        game.run(f"until state {MENU}", "frames 3000")
+        game.run("until state onEndMenu", "frames 3000")
         require_no_errors(game)
 
     logs = stored_logs(data)

@@ -110,8 +110,10 @@ Routine CoreGameController::LoadProfile() {
 
 void CoreGameController::SetState(gameState state) {
     // A snake that lived on would score for whoever signs in next.
-    const bool isPlayerLeaving = state == gameState::onHalvaneProfileSwitching || state == gameState::onHalvaneProfileSignedOut;
-    if (isPlayerLeaving && _state == gameState::inGame && player && player->IsAlive()) player->OnDespawnPositionReached();
+    const bool isPlayerLeaving =
+        state == gameState::onHalvaneProfileSwitching || state == gameState::onHalvaneProfileSignedOut;
+    if (isPlayerLeaving && _state == gameState::inGame && player && player->IsAlive())
+        player->OnDespawnPositionReached();
 
     const bool isChange = std::exchange(_state, state) != state;
     if (ui::UImanager* router = ui::UImanager::current) router->onStateChanged();

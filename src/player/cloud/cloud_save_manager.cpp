@@ -175,7 +175,8 @@ Routine CloudSaveManager::OnCloudSaveDataDownloaded(core::JsonMap saveData, Comp
     if (!IsEnabled() || saveData.Contains(CloudObjectKey)) {
         bool wasApplied = false;
         if (IsEnabled())
-            engine::Guarded("a cloud save", [&] { wasApplied = ApplyCloudObject(saveData[CloudObjectKey], mayBeOurs); });
+            engine::Guarded("a cloud save",
+                            [&] { wasApplied = ApplyCloudObject(saveData[CloudObjectKey], mayBeOurs); });
         if (wasApplied || wasWaiting) FinishDownload();
     } else if (!LocalUser::HasPlayedFirstGame()) {
         LogWarning("[LoginFlow] Cloudsave: No existing user data");

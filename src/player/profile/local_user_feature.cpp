@@ -22,7 +22,8 @@ app::IFeature* LocalUserFeature::Init(app::IContext*) {
 
     // No frame ends while the game is paused, and none after it has quit.
     engine::Application::PauseChanged.Add(this, [](bool isPaused) {
- if (isPaused) SaveBeforeLeaving(); });
+        if (isPaused) SaveBeforeLeaving();
+    });
     engine::Application::Quitting.Add(this, &SaveBeforeLeaving);
     return this;
 }
