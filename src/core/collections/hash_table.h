@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -188,9 +189,19 @@ private:
         bool isMarked : 1 = false;
     };
 
+    /// For other keys, hashing and comparing outweigh what a shortcut saves.
+    static constexpr bool HasShortcuts = std::is_scalar_v<K>;
+    static constexpr std::size_t ShortcutsPerBucket = HasShortcuts ? 2 : 0;
+
     static std::uint8_t TagOf(int hash31) { return hash31 & 0x7f; }
+    /// Multiplying by the golden ratio spreads neighbouring keys, and scaling the product needs no division.
+    std::size_t ShortcutOf(const K& key) const {
+        const std::uint32_t scrambled = static_cast<std::uint32_t>(Hashing::SafeGetHashCode(key)) * 0x9E3779B9;
+        return (std::uint64_t{scrambled} * _shortcuts.size()) >> 32;
+    }
 
     void Fill(int index, int hash31, K&& key, V&& value) {
+        if constexpr (HasShortcuts) _shortcuts[ShortcutOf(key)] = index;
         m_Buckets[index].Fill(hash31, std::move(key), std::move(value));
         _hints[index].tag = TagOf(hash31);
         ++m_Count;
@@ -205,12 +216,16 @@ private:
     }
     /// Marks the probe's bucket and goes on to the next.
     void Pass(Probe& probe);
+    int ProbeForLookup(const K& key, int hash31) const;
     /// The bucket that holds the key, or else the free one where it belongs.
     int ProbeForInsertion(const K& key, int hash31);
     void Rebuild(int size);
     void Swap(HashTable& other);
 
     std::vector<Hint> _hints;
+    /// The bucket where a key was last put. Most hits end there, spared the two divisions of a probe and a loop whose
+    /// length the processor cannot predict. A shortcut that is stale, or another key's, only costs a look.
+    std::vector<int> _shortcuts;
 };
 
 template <class K, class V>
@@ -280,6 +295,16 @@ bool HashTable<K, V>::Overwrite(Bucket& bucket, V&& value) {
 
 template <class K, class V>
 inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
+    if (HasShortcuts && !m_KeyComparator) {
+        const int index = _shortcuts[ShortcutOf(key)];
+        const Bucket& bucket = m_Buckets[index];
+        if (plain::Equals(key, bucket.Key) && bucket.IsLive) return m_CachedLookup = index;
+    }
+    return ProbeForLookup(key, hash31);
+}
+
+template <class K, class V>
+int HashTable<K, V>::ProbeForLookup(const K& key, int hash31) const {
     if (m_Count == 0 || IsNone(key)) return m_CachedLookup = NoSlot;
     if (IsCached(key)) return m_CachedLookup;
 
@@ -336,8 +361,10 @@ void HashTable<K, V>::Rehash(int newSize) {
 template <class K, class V>
 void HashTable<K, V>::Rebuild(int size) {
     std::vector<Hint> hints(size);
+    std::vector<int> shortcuts(size * ShortcutsPerBucket);
     std::vector<Bucket> old = std::exchange(m_Buckets, std::vector<Bucket>(size));
     _hints = std::move(hints);
+    _shortcuts = std::move(shortcuts);
     m_Count = m_Collisions = m_LongestChain = 0;
     m_CachedLookup = NoSlot;
     m_LoadLimit = m_Params.CalcLoadLimit(size);
@@ -370,6 +397,7 @@ void HashTable<K, V>::Swap(HashTable& other) {
     std::swap(m_ValueComparator, other.m_ValueComparator);
     std::swap(m_Buckets, other.m_Buckets);
     std::swap(_hints, other._hints);
+    std::swap(_shortcuts, other._shortcuts);
     std::swap(m_Count, other.m_Count);
     std::swap(m_Collisions, other.m_Collisions);
     std::swap(m_LoadLimit, other.m_LoadLimit);

@@ -122,6 +122,8 @@ TEST(HashMap, RefusesNoneKeys) {
     int existing = 0;
     EXPECT_EQ(numbers.Map(0, 5, &existing), std::nullopt);
     EXPECT_EQ(existing, 5);
+    numbers.Map(1, 1);
+    EXPECT_FALSE(numbers.ContainsKey(0));
     HashMap<std::optional<std::string>, int> texts;
     EXPECT_FALSE(texts.Map(std::nullopt, 1));
     EXPECT_TRUE(texts.Map("", 1));
