@@ -7,6 +7,7 @@
 #include "core/collections/hash_map.h"
 #include "core/foundation/time_interval.h"
 #include "core/json/plinth_json.h"
+#include "core/json/static_members.h"
 
 namespace core {
 namespace {
@@ -113,6 +114,20 @@ TEST(JsonWriterTest, WritesDescribedRecordsInOrder) {
     EXPECT_EQ(PlinthJson::Serialize(Written()),
               R"({"id":null,"sides":["Left","Left, Top","8"],"hashed":{"7":true},"spans":{"Top":10000000},)"
               R"("date":"2024-01-02T03:04:05.0000000Z","frames":"60f"})");
+}
+
+struct Tuning {
+    static inline Side side = Side::Top;
+    static inline int secret = 1;
+    int perObject = 2;
+    static std::string Name() { return "fast"; }
+    static void Reset() {}
+
+    DESCRIBE_WITH_UNWRITTEN(Tuning, (), (Name, Reset, side, perObject), (secret))
+};
+
+TEST(JsonWriterTest, AClassIsDumpedByItsStaticFieldsAndThenItsGetters) {
+    EXPECT_EQ(PlinthJson::Serialize(StaticMembersOf<Tuning>()), R"({"side":"Top","Name":"fast"})");
 }
 
 }  // namespace
