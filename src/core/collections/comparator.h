@@ -19,8 +19,8 @@ namespace core {
 
 enum class TypeCode { Object, Boolean, Integer, Real, DateTime, Text };
 
-/// Settles four questions about values for a collection: whether one counts as none, whether two are equal, its hash,
-/// and which comes first. A collection only points at its comparator, which must outlive it.
+/// Equality, hashing and order for a collection's elements, and which value stands for "nothing". A collection only
+/// points at its comparator, which must outlive it.
 template <class T>
 class IComparator {
 public:

@@ -81,7 +81,7 @@ public:
         return stored ? *stored : absent;
     }
 
-    /// True when an entry was made or changed.
+    /// False when the map is left as it was.
     bool Map(K key, V val, bool overwrite = false) {
         int i;
         return this->TryInsert(std::move(key), std::move(val), overwrite, i);

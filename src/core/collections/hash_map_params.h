@@ -4,8 +4,8 @@
 
 namespace core {
 
-/// The sizing policy of one HashMap: it turns a number of entries into a prime table size, and a table size into the
-/// number of entries that it takes. A default-constructed record fails Check(), and a map then uses Default().
+/// How large a HashMap's table is, how full it may get and how it grows. Capacities count entries and sizes count
+/// buckets. A default-constructed record fails Check(), and a map then uses Default().
 struct HashMapParams {
     static constexpr int USERCAPACITY_DEFAULT = 10;
     static constexpr int HASHPRIME_DEFAULT = 101;

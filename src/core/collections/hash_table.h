@@ -84,7 +84,7 @@ public:
     /// The probe marks set since the table was last built or cleared.
     int Collisions() const { return m_Collisions; }
     const HashMapParams& Parameters() const { return m_Params; }
-    /// Rises by one for each entry added, overwritten or removed.
+    /// Counts the changes to entries, which is how a walk notices one.
     std::uint32_t Version() const { return m_Version; }
     bool IsFixedSize() const { return m_Params.IsFixedSize(); }
 
@@ -99,7 +99,7 @@ public:
     const IComparator<V>* ValueComparator() const { return m_ValueComparator; }
     void SetValueComparator(const IComparator<V>* comparator) { m_ValueComparator = comparator; }
 
-    /// True when the key was added or its value replaced. `i` is its bucket, or -1 for a none key or a full table.
+    /// False when nothing changed. `i` is the key's bucket, or -1 for a none key or a full table.
     bool TryInsert(K key, V val, bool overwrite, int& i);
     /// The key's bucket, or a negative number. A caller that has the key's hash may pass it.
     int FindBucket(const K& key, int hash31 = -1) const;
@@ -110,7 +110,7 @@ public:
     int Grow();
     /// Whether it now takes that many entries. It never shrinks.
     bool EnsureCapacity(int loadLimit);
-    /// Shrinks to the smallest size that holds the entries.
+    /// Gives back the buckets that the present entries do not need.
     void ResetCapacity();
     void TrimExcess() { ResetCapacity(); }
     /// Drops marks and tombstones. The size is a prime, and one too small for the entries is refused.

@@ -13,8 +13,8 @@ class Painter;
 
 namespace core {
 
-/// A rolling window over one value, such as the frame rate. Each sample sums up the values of one period. It keeps a
-/// display range that can follow the data, and draws itself as a small graph through MeGUI.
+/// The recent history of one figure, such as the frame rate, with a mean and a deviation for each period. PerfGUI plots
+/// it through MeGUI, between a floor and a ceiling that can be fitted to the data.
 class Histogram {
 public:
     struct Sample {

@@ -7,8 +7,8 @@
 
 namespace core {
 
-/// Graphs the frame rate, the memory in use or a value of the caller's in a corner of the screen; a tap on the graph
-/// shows or hides the deviation. Developers add it to a scene: `<PerfGUI m_SampleType="RAM"/>`.
+/// A developer's overlay that plots FPS, RAM or a custom figure over time. Tapping it shows or hides the deviation.
+/// To use it, put it in a scene: `<PerfGUI m_SampleType="RAM"/>`.
 class PerfGUI final : public Komponent {
 public:
     enum class SampleType { FPS, RAM, Custom };

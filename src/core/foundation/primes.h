@@ -5,7 +5,7 @@
 
 namespace core {
 
-/// Tests and searches primes by trial division, and keeps the prime sizes of hash tables.
+/// Prime numbers for snake ids and for the sizes of hash tables. Beyond the listed sizes it all takes trial division.
 class Primes {
 public:
     static constexpr int MinValue = 3;
