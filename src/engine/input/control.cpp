@@ -15,7 +15,8 @@ float Control::Value() const {
     float value = 0;
     for (const auto& [id, pad] : devices.pads) {
         if (!pad.isPaired) continue;
-        value = std::max<float>(value, kind == Kind::PadButton ? pad.buttons.IsDown(code) : pad.axes[code] * direction);
+        value = std::max<float>(value,
+                                kind == Kind::PadButton ? pad.actionButtons.IsDown(code) : pad.axes[code] * direction);
     }
     return value;
 }

@@ -55,7 +55,10 @@ void Devices::TakeQueuedEvents() {
     mouseButtons.BeginFrame();
     scancodes.BeginFrame();
     keys.BeginFrame();
-    for (auto& [id, pad] : pads) pad.buttons.BeginFrame();
+    for (auto& [id, pad] : pads) {
+        pad.buttons.BeginFrame();
+        pad.actionButtons.BeginFrame();
+    }
     wheel = Vec2(0);
     keystrokes.clear();
 
@@ -153,7 +156,9 @@ bool Devices::ApplyPad(const SDL_Event& event) {
         pads.erase(found);
         Gamepads::Changed.InvokeGuarded("a pad's removal", id, DeviceChange::Removed);
     } else if (event.type != SDL_CONTROLLERAXISMOTION) {
-        return pad.buttons.Set(event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
+        const bool isDown = event.type == SDL_CONTROLLERBUTTONDOWN;
+        if (!pad.buttons.Set(event.cbutton.button, isDown)) return false;
+        pad.actionButtons.Set(event.cbutton.button, isDown && !keyOwner);
     } else if (event.caxis.axis < Pad::AxisCount) {
         pad.axes[event.caxis.axis] = std::max(-1.f, static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX);
     }
@@ -167,6 +172,7 @@ bool Devices::ReleaseAll() {
     keys.ReleaseAll();
     for (auto& [id, pad] : pads) {
         pad.buttons.ReleaseAll();
+        pad.actionButtons.ReleaseAll();
         pad.axes = {};
     }
     return true;

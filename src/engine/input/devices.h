@@ -22,6 +22,8 @@ struct Devices {
         static constexpr int AxisCount = 6;
 
         ButtonSet buttons;
+        /// Those of them that the actions may have.
+        ButtonSet actionButtons;
         std::array<float, AxisCount> axes{};
         bool isPaired = true;
     };

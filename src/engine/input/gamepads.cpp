@@ -1,5 +1,7 @@
 #include "engine/input/gamepads.h"
 
+#include <SDL2/SDL.h>
+
 #include "engine/input/devices.h"
 
 namespace engine {
@@ -18,6 +20,17 @@ bool Gamepads::WasPressed(PadButton button) {
     return std::ranges::any_of(Devices::Current().pads, [button](const auto& entry) {
         return entry.second.buttons.WasPressed(static_cast<int>(button));
     });
+}
+
+Vec2 Gamepads::Direction() {
+    Vec2 sum(0);
+    for (const auto& [id, pad] : Devices::Current().pads) {
+        const ButtonSet& held = pad.buttons;
+        sum += Vec2(pad.axes[SDL_CONTROLLER_AXIS_LEFTX], -pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
+        sum += Vec2(held.IsDown(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), held.IsDown(SDL_CONTROLLER_BUTTON_DPAD_UP));
+        sum -= Vec2(held.IsDown(SDL_CONTROLLER_BUTTON_DPAD_LEFT), held.IsDown(SDL_CONTROLLER_BUTTON_DPAD_DOWN));
+    }
+    return glm::clamp(sum, -1.f, 1.f);
 }
 
 void Gamepads::SetPaired(GamepadId pad, bool paired) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ public:
     static bool IsAnyConnected();
     /// On any pad, in this frame. For the engine's own dialogs, which no action map knows of.
     static bool WasPressed(PadButton button);
+    /// For the same dialogs: where the left sticks and the direction pads point, each axis from -1 to 1 with y up.
+    static Vec2 Direction();
     /// Only a paired pad drives actions. A pad is paired when it arrives; an unknown one is ignored.
     static void SetPaired(GamepadId pad, bool paired);
 };

@@ -44,8 +44,8 @@ public:
     /// Cancels every held action; a button must then be pressed anew. Nothing happens for the current map.
     static void SwitchMap(std::string_view name);
 
-    /// Keys pressed from now on reach no action, until `owner` is destroyed or null is given. The same holds by itself
-    /// during text input.
+    /// Keys and pad buttons pressed from now on reach no action, until `owner` is destroyed or null is given. For keys
+    /// the same holds by itself during text input.
     static void GiveKeysTo(const Object* owner);
 };
 

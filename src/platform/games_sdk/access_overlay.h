@@ -9,7 +9,8 @@ namespace platform {
 class AccessService;
 
 /// The SDK's own UI, over the game's: the access button, and the overlay in which the player picks or adds a profile
-/// or signs out. It only shows the state of the AccessService and passes the player's choices on.
+/// or signs out. It only shows the state of the AccessService and passes the player's choices on. The game's
+/// cursor is off meanwhile, so it reads the pad itself.
 class AccessOverlay : public engine::Component {
 public:
     /// The objects are made from the template "platform/access_overlay" when there is first something to show.
@@ -18,6 +19,8 @@ public:
 private:
     void Update() override;
     void Refresh();
+    /// The stick steps from button to button.
+    void FollowPad();
 
     void OnOpen();
     void OnClose();
@@ -32,10 +35,14 @@ private:
     Ref<engine::SceneObject> _add;
     std::vector<Ref<engine::SceneObject>> _whileSignedIn;
     Ref<engine::SceneObject> _whileSignedOut;
+    /// Points at the button that the pad would press.
+    Ref<engine::SceneObject> _padPointer;
     Ref<AccessService> _access;
+    int _padChoice = 0;
+    bool _isStickPushed = false;
 
-    DESCRIBE(AccessOverlay, (Component), _button, _popup, _cards, _add, _whileSignedIn, _whileSignedOut, OnOpen,
-             OnClose, OnPick, OnAdd, OnSignOut)
+    DESCRIBE(AccessOverlay, (Component), _button, _popup, _cards, _add, _whileSignedIn, _whileSignedOut, _padPointer,
+             OnOpen, OnClose, OnPick, OnAdd, OnSignOut)
 };
 
 }  // namespace platform

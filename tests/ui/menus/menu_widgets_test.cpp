@@ -105,6 +105,21 @@ TEST_F(MenuWidgetTest, TheCountdownShowsItsTwoLargestUnits) {
     EXPECT_FALSE(IsShown("Left"));
 }
 
+TEST_F(MenuWidgetTest, AnEventButtonStartsInTheLookThatItsSceneNames) {
+    const std::pair<std::string, Color> looks[] = {
+        {"Grey", {0.5f, 0.5f, 0.5f}}, {"Black", Color::Black}, {"White", Color::White}, {"#FF0000", {1, 0, 0}}};
+    std::string buttons;
+    for (const auto& [name, color] : looks) {
+        buttons += fmt::format(R"(<object name="{0}" template="ui/button_primary"><EventPlayButton Button="."
+            background="." text="Label"><defaultLook textColor="{0}"/></EventPlayButton></object>)",
+                               name);
+    }
+    Load(buttons);
+    for (const auto& [name, color] : looks) {
+        EXPECT_EQ(engine::SceneObject::Find(name)->GetComponentInChildren<engine::Text>()->color, color) << name;
+    }
+}
+
 TEST_F(MenuWidgetTest, AHintAndATimerRunTheirCourse) {
     Load(R"(<object name="Ring"><Image/><TimerCircle timerCircle="."/></object>
         <object name="Tip"><Image/><FloatingTextUI floatingText="Text" backgroundImage="."/><object template="ui/text"/></object>)");

@@ -37,6 +37,11 @@ protected:
         game::CoreGameController::current->SetState(game::gameState::onSettingsMenu);
         RunSeconds(0.5f);
     }
+    void OpenWithExtras() {
+        Open();
+        engine::SceneObject::Find("SecondRow")->Parent()->FindChild("ThirdRow")->SetActive(true);
+        RunFrames();
+    }
     /// One after the other, each with time for its animations.
     void Tap(std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) Play(fmt::format("tap {}\n frames 60", name));
@@ -205,7 +210,7 @@ TEST_F(SettingsTest, AResetNeedsTheExactWordEachTime) {
 }
 
 TEST_F(SettingsTest, FeatureSwitchesAreSavedAndReportedAtTheClose) {
-    Open();
+    OpenWithExtras();
     Tap({"Extras", "BossSnake", "SkinQuestSystem", "InGameTracker", "SkinQuestSystem"});
     Play("key Escape\n key Escape\n until state onSettingsMenu 1");
     // The first and the last are the settings screen showing.
@@ -218,7 +223,7 @@ TEST_F(SettingsTest, FeatureSwitchesAreSavedAndReportedAtTheClose) {
 }
 
 TEST_F(SettingsTest, FeaturesThatAreNoLongerOfferedDisappear) {
-    Open();
+    OpenWithExtras();
     Tap({"Extras", "Close"});
     const auto offerOnly = [](int id) {
         std::vector<std::string> rows;

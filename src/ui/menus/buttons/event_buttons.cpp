@@ -55,14 +55,14 @@ void EventPlayButton::TryEventLook() {
     if (!sprite) return;
     const std::optional<Color> color = Color::FromHtml(event->UI.LiveEventPopupButtonTextColor);
     SetShadowShown(_text, color.has_value());
-    Apply({sprite, color.value_or(Color::White)});
+    Apply({sprite, std::make_shared<CustomColor>(color.value_or(Color::White))});
 }
 
 void EventPlayButton::Apply(const ButtonUIData& look) {
     _currentLook = look;
     Button->SetInteractable(true);
-    if (_currentLook.sprite) _background->SetSprite(_currentLook.sprite);
-    _text->color = _currentLook.textColor;
+    if (_currentLook.GetSprite()) _background->SetSprite(_currentLook.GetSprite());
+    _text->color = _currentLook.GetTextColor();
 }
 
 void EventButtonWithAd::OnEnable() {

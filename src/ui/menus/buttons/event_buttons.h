@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/base/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "liveevents/theme/live_event_sprite_type.h"
+#include "ui/menus/buttons/button_ui_data.h"
 
 namespace app {
 struct OnNetworkConnectionChangedEvent;
@@ -21,14 +21,6 @@ struct UpdateUIEvent;
 }  // namespace liveevents
 
 namespace ui {
-
-struct ButtonUIData {
-    /// Null keeps the button's own.
-    engine::SpritePtr sprite;
-    Color textColor;
-
-    DESCRIBE(ButtonUIData, (), sprite, textColor)
-};
 
 /// A play button that wears the live event's art for as long as that runs.
 class EventPlayButton : public engine::Component {

@@ -5,6 +5,8 @@
 #include "game/match/game_state.h"
 #include "player/profile/local_user.h"
 #include "sdk/identity/halvane_sdk_center.h"
+#include "ui/menus/menu_support.h"
+#include "ui/shell/ui_manager.h"
 
 namespace ui {
 
@@ -26,6 +28,8 @@ void ClassicEndMenuUI::OnEnable() {
     StartPanelUI->SetActive(true);
     _tutorialStart->SetActive(!hasPlayed);
     _syncStart->SetActive(hasPlayed);
+    // The picker leads on to the main menu, which would end the wait without the profile's data.
+    SetShown(settingsLanguageButton, !UImanager::IsWaitingForCloudDownload());
     _tutorialButton->SetInteractable(true);
     _syncButton->SetInteractable(true);
 }
