@@ -1,6 +1,7 @@
 #include "ui/localization/localization_manager.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/alert/alert_window.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/settings/global_game_settings.h"
 #include "ui/localization/localization_helper.h"
@@ -57,6 +58,7 @@ void LocalizationManager::LoadLocalization(std::optional<std::string> languageCo
         languageCode ? *languageCode : LocalizationHelper::LocalizationFileName().substr(prefixLength);
     EnglishLocalizationItems = BuiltIn("en");
     CurrentLocalizationItems = _loadedLanguageCode == "en" ? EnglishLocalizationItems : BuiltIn(_loadedLanguageCode);
+    engine::AlertWindow::TextFont = engine::FontFromName(_loadedLanguageCode).value_or(engine::Font::Default);
 }
 
 void LocalizationManager::LoadRemoteLocalization() {

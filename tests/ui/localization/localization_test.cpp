@@ -1,4 +1,5 @@
 #include "engine/app/settings.h"
+#include "engine/ui/alert/alert.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/android_host.h"
 #include "player/settings/global_game_settings.h"
@@ -137,6 +138,13 @@ TEST_F(LocalizationTest, ALabelTakesItsLanguagesFontAndThenItsOwnAgain) {
         ShowAgain(label);
         EXPECT_EQ(label.font, font) << code;
     }
+}
+
+TEST_F(LocalizationTest, AnAlertTakesItsLanguagesFont) {
+    Choose("zh-t");
+    engine::Alert::Show({.title = "骨"});
+    EXPECT_EQ(engine::SceneObject::Find("AlertTitle")->GetComponent<engine::Text>()->font,
+              engine::Font::TraditionalChinese);
 }
 
 TEST_F(LocalizationTest, TextStylesGoByTheScriptOfTheSystemOrOfTheOverride) {

@@ -82,6 +82,7 @@ void AlertWindow::ShowFirst() {
     ShowButton(*_later, alert, 2);
     _shownFrame = Time::FrameCount();
     Owner().SetActive(true);
+    for (Text* text : Owner().GetComponentsInChildren<Text>()) text->font = TextFont;
 
     // A long message shrinks instead of pushing the buttons off the screen.
     Layout::Flush();

@@ -12,6 +12,8 @@ namespace engine {
 class AlertWindow : public Component {
 public:
     static inline Ref<AlertWindow> Current;
+    /// Alerts are set in the font of the language that the game speaks.
+    static inline Font TextFont = Font::Default;
 
     void Enqueue(Alert alert);
 
