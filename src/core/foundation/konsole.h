@@ -11,8 +11,8 @@ class Object;
 
 namespace core {
 
-/// The library's door to the engine log. It adds a prefix and a note on the object that a message is about, drops what
-/// the filters of the KonsoleAsset ignore, and is silent while no such asset is loaded. Callable from any thread.
+/// Logging with a prefix, ignore filters and a line that names the object concerned. All that is set in the
+/// KonsoleAsset, without which nothing is written. Callable from any thread.
 class Konsole {
 public:
     /// The object that a message is about. A Ref converts to it, and a destroyed one counts as none.

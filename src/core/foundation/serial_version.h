@@ -18,7 +18,7 @@ namespace core {
 
 class Json;
 
-/// A version number read from free text such as "v2.0-beta": the text, its dotted numbers and the tag after them. No
+/// Makes "v2.0-beta" and the like comparable, by splitting the text into dotted numbers and a trailing tag. No
 /// text fails: a piece that is no number counts as -1, and a text without digits is version 1.
 class SerialVersion {
 public:

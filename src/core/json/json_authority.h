@@ -17,7 +17,7 @@ DESCRIBE_ENUM(JsonProvider, None, PlinthJson, JsonLibrary, EngineJson, Default)
 
 struct JsonSerializerSettings;
 
-/// The one door to JSON in the core library. It picks the back end and holds the settings that all of them follow.
+/// Reads and writes JSON with whichever back end is selected, and holds the settings that all of them follow.
 /// Each thread has settings of its own, so a Scope on one never shows on another.
 class JsonAuthority {
 public:

@@ -8,7 +8,7 @@
 
 namespace core {
 
-/// The base of the library's data and service assets. Those needed from launch are listed in assets/project.xml.
+/// Settings or a service that lives outside any scene. Those needed from launch are listed in assets/project.xml.
 class Asset : public engine::AssetObject {
 public:
     /// A new enabled asset, named `path` or else after its class.

@@ -9,7 +9,7 @@ namespace core {
 
 class TimeInterval;
 
-/// The base of the library's scene components, with a few conveniences that scene files can wire events to.
+/// A component with ready-made actions (spawn, toggle, destroy) that scene files can wire events to.
 class Komponent : public engine::Component {
 public:
     /// Only in a development build.
