@@ -31,7 +31,6 @@ struct LinkTuning {
     std::string MoreGamesLink = "https%3A%2F%2Fgames.orvane.example%2Fmore%3FappName%3Dwrigglehall%26device%3D";
     std::string SearchURL = "https%3A%2F%2Fvideo.example%2Fresults%3Fsearch_query%3DWrigglehall";
     std::string YoutubeUploadPageURL = "https%3A%2F%2Fvideo.example%2Fupload";
-    /// A plain host name.
     /// A host for the cloud save's upload. Left empty, it goes to the back end like everything else.
     std::string CloudSaveEndpoint;
 

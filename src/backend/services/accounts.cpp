@@ -14,7 +14,7 @@ constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t MaxGlobalDataBytes = 4096;
 
 // AUTOINCREMENT, so that the id of a deleted account is never given to another.
-constexpr Sql Tables = R"(
+constexpr Sql AccountTables = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, app TEXT NOT NULL, udid TEXT NOT NULL, password_hash TEXT NOT NULL,
         name TEXT NOT NULL, global_data TEXT NOT NULL, UNIQUE (app, udid));
@@ -73,7 +73,7 @@ std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view to
 }
 
 void AddAccountService(Site& site) {
-    site.database.Script(Tables);
+    site.database.Script(AccountTables);
     site.router.Signed("/orvaneAuthentication/createWithUdid.php", std::bind_front(Create, std::ref(site)));
     site.router.Signed("/orvaneAuthentication/loginWithUdid.php", std::bind_front(Login, std::ref(site)));
     site.router.Signed("/orvaneAuthentication/deleteWithUdid.php", std::bind_front(Delete, std::ref(site)));

@@ -12,7 +12,7 @@ constexpr std::size_t MaxIdBytes = 128;
 constexpr int MaxDepth = 16;
 constexpr std::int64_t KeptLogs = 50'000;
 
-constexpr Sql Tables = R"(
+constexpr Sql AnalyticsTables = R"(
     CREATE TABLE IF NOT EXISTS analytics_logs (
         id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, received INTEGER NOT NULL, type TEXT NOT NULL,
         name TEXT NOT NULL, log TEXT NOT NULL);
@@ -95,7 +95,7 @@ void AddPost(Site& site, const std::string& path, Reply (*answer)(Site&, const J
 }  // namespace
 
 void AddAnalyticsService(Site& site) {
-    site.database.Script(Tables);
+    site.database.Script(AnalyticsTables);
     AddPost(site, "/analytics/sendRawData", ReceiveLog);
     AddPost(site, "/analytics/sendRawDataBatch", ReceiveBatch);
     AddPost(site, "/analytics/getBirthdate", GetBirthdate);

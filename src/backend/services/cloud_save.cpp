@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t MaxSaveBytes = 512 << 10;
 
-constexpr Sql Tables = R"(
+constexpr Sql SaveTables = R"(
     CREATE TABLE IF NOT EXISTS cloud_saves (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, type TEXT NOT NULL, data TEXT NOT NULL,
         PRIMARY KEY (account, type)))";
@@ -38,7 +38,7 @@ Json Write(Site& site, const Form& form) {
 }  // namespace
 
 void AddCloudSaveService(Site& site) {
-    site.database.Script(Tables);
+    site.database.Script(SaveTables);
     site.router.Signed("/orvaneMultiplayer/getUserShareData.php", std::bind_front(Read, std::ref(site)));
     site.router.Signed("/orvaneMultiplayer/updateUserShareDataLarge.php", std::bind_front(Write, std::ref(site)));
 }

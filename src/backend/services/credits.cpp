@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view AccessCodeSetting = "credits.accessCode";
 constexpr std::array CreditTypes = {"optOut", "noAds", "skin", "score"};
 
-constexpr Sql Tables = R"(
+constexpr Sql CreditTables = R"(
     CREATE TABLE IF NOT EXISTS credits (
         id INTEGER PRIMARY KEY, app TEXT NOT NULL, uid TEXT NOT NULL, type TEXT NOT NULL, amount INTEGER NOT NULL,
         metadata TEXT NOT NULL, granted INTEGER NOT NULL, receipt TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0))";
@@ -62,7 +62,7 @@ Json Claim(Site& site, const Form& form) {
 }  // namespace
 
 void AddCreditService(Site& site) {
-    site.database.Script(Tables);
+    site.database.Script(CreditTables);
     site.router.Signed("/orvaneCredits/grantCredit.php", std::bind_front(Grant, std::ref(site)));
     site.router.Signed("/orvaneCredits/getClaimableCredits.php", std::bind_front(Claim, std::ref(site)));
 }

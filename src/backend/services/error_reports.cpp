@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t MaxTextBytes = 256 << 10;
 constexpr std::int64_t KeptReports = 500;
 
-constexpr Sql Tables = R"(
+constexpr Sql ReportTables = R"(
     CREATE TABLE IF NOT EXISTS error_reports (
         id INTEGER PRIMARY KEY, received INTEGER NOT NULL, app TEXT NOT NULL, version TEXT NOT NULL,
         description TEXT NOT NULL, details TEXT NOT NULL))";
@@ -26,7 +26,7 @@ Json Submit(Site& site, const Form& form) {
 }  // namespace
 
 void AddErrorReportService(Site& site) {
-    site.database.Script(Tables);
+    site.database.Script(ReportTables);
     site.router.Signed("/orvaneErrorLog/submitError.php", std::bind_front(Submit, std::ref(site)));
 }
 

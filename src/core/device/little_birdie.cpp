@@ -9,8 +9,6 @@ using LittleBirdie = DeviceSpy::LittleBirdie;
 
 namespace {
 
-DeviceFacts& known = DeviceFacts::Known;
-
 Json Boxed(const auto& value) {
     return value;
 }
@@ -36,96 +34,96 @@ void Override(std::string_view name, auto& slot, const auto& value) {
 }  // namespace
 
 void LittleBirdie::SetABI(core::ABI value) {
-    Override("ABI", known.abi, value);
+    Override("ABI", DeviceFacts::Known.abi, value);
 }
 
 void LittleBirdie::SetAspectRatio(float value) {
-    Override("AspectRatio", known.aspectRatio, value);
+    Override("AspectRatio", DeviceFacts::Known.aspectRatio, value);
 }
 
 void LittleBirdie::SetBrand(std::string value) {
-    Override("Brand", known.brand, value);
+    Override("Brand", DeviceFacts::Known.brand, value);
 }
 
 void LittleBirdie::SetBrowser(std::string value) {
-    Override("Browser", known.browser, value);
+    Override("Browser", DeviceFacts::Known.browser, value);
 }
 
 void LittleBirdie::SetCarrier(std::string value) {
-    Override("Carrier", known.carrier, value);
+    Override("Carrier", DeviceFacts::Known.carrier, value);
 }
 
 void LittleBirdie::SetCountryISOString(std::string value) {
-    Override("CountryISOString", known.country, value);
+    Override("CountryISOString", DeviceFacts::Known.country, value);
 }
 
 void LittleBirdie::SetDPI(float value) {
-    Override("DPI", known.dpi, value);
+    Override("DPI", DeviceFacts::Known.dpi, value);
 }
 
 void LittleBirdie::SetIDFA(std::string value) {
-    Override("IDFA", known.idfa, value);
+    Override("IDFA", DeviceFacts::Known.idfa, value);
 }
 
 void LittleBirdie::SetIsBlueStacks(bool value) {
-    Override("IsBlueStacks", known.isBlueStacks, value);
+    Override("IsBlueStacks", DeviceFacts::Known.isBlueStacks, value);
 }
 
 void LittleBirdie::SetIsT1Graphics(bool value) {
-    Override("IsT1Graphics", known.isT1Graphics, value);
+    Override("IsT1Graphics", DeviceFacts::Known.isT1Graphics, value);
 }
 
 void LittleBirdie::SetIsTablet(bool value) {
-    Override("IsTablet", known.isTablet, value);
+    Override("IsTablet", DeviceFacts::Known.isTablet, value);
 }
 
 void LittleBirdie::SetIsTrackingLimited(bool value) {
     // Asking for the id sets the flag too, so that must not come later.
     IDFA();
-    Override("IsTrackingLimited", known.isTrackingLimited, value);
+    Override("IsTrackingLimited", DeviceFacts::Known.isTrackingLimited, value);
 }
 
 void LittleBirdie::SetLanguageISOString(std::string value) {
-    Override("LanguageISOString", known.language, value);
+    Override("LanguageISOString", DeviceFacts::Known.language, value);
 }
 
 void LittleBirdie::SetLowRAMThreshold(float value) {
-    Override("LowRAMThreshold", known.lowRamThreshold, value);
+    Override("LowRAMThreshold", DeviceFacts::Known.lowRamThreshold, value);
 }
 
 void LittleBirdie::SetModel(std::string value) {
-    Override("Model", known.model, value);
+    Override("Model", DeviceFacts::Known.model, value);
 }
 
 void LittleBirdie::SetOSVersion(SerialVersion value) {
-    Override("OSVersion", known.osVersion, value);
+    Override("OSVersion", DeviceFacts::Known.osVersion, value);
 }
 
 void LittleBirdie::SetScreenRefreshHz(int value) {
-    Override("ScreenRefreshHz", known.screenRefreshHz, value);
+    Override("ScreenRefreshHz", DeviceFacts::Known.screenRefreshHz, value);
 }
 
 void LittleBirdie::SetTimezoneOffset(TimeSpan value) {
-    Override("TimezoneOffset", known.timezoneOffset, value);
+    Override("TimezoneOffset", DeviceFacts::Known.timezoneOffset, value);
 }
 
 void LittleBirdie::SetTotalRAM(float value) {
-    Override("TotalRAM", known.totalRam, value);
+    Override("TotalRAM", DeviceFacts::Known.totalRam, value);
 }
 
 void LittleBirdie::SetFallbackID(std::string value) {
     if (value.empty()) engine::Preferences::DeleteKey(PREFKEY_FBID);
-    Override("FallbackID", known.fallbackId, value);
+    Override("FallbackID", DeviceFacts::Known.fallbackId, value);
 }
 
 void LittleBirdie::SetIDFV(std::string value) {
     if (value.empty()) engine::Preferences::DeleteKey(PREFKEY_IDFV);
-    Override("IDFV", known.idfv, value);
+    Override("IDFV", DeviceFacts::Known.idfv, value);
 }
 
 void LittleBirdie::SetUDID(std::string value) {
     if (value.empty()) engine::Preferences::DeleteKey(PREFKEY_UDID);
-    Override("UDID", known.udid, value);
+    Override("UDID", DeviceFacts::Known.udid, value);
 }
 
 void LittleBirdie::Explode() {

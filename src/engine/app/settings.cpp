@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-std::mutex mutex;
-std::map<std::string, std::string, std::less<>> values;
+std::mutex settingsMutex;
+std::map<std::string, std::string, std::less<>> settingValues;
 
 }  // namespace
 
@@ -21,24 +21,24 @@ void Settings::Load(const std::filesystem::path& file) {
     const auto json = nlohmann::json::parse(text.value_or("{}"), nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) LogWarning("{} is not a JSON object and is ignored", file.string());
 
-    const std::lock_guard lock(mutex);
-    values.clear();
+    const std::lock_guard lock(settingsMutex);
+    settingValues.clear();
     if (!json.is_object()) return;
     for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) values[key] = value.get<std::string>();
-        if (value.is_number() || value.is_boolean()) values[key] = value.dump();
+        if (value.is_string()) settingValues[key] = value.get<std::string>();
+        if (value.is_number() || value.is_boolean()) settingValues[key] = value.dump();
     }
 }
 
 bool Settings::Has(std::string_view key) {
-    const std::lock_guard lock(mutex);
-    return values.contains(key);
+    const std::lock_guard lock(settingsMutex);
+    return settingValues.contains(key);
 }
 
 std::string Settings::Get(std::string_view key, std::string_view fallback) {
-    const std::lock_guard lock(mutex);
-    const auto found = values.find(key);
-    return found == values.end() ? std::string(fallback) : found->second;
+    const std::lock_guard lock(settingsMutex);
+    const auto found = settingValues.find(key);
+    return found == settingValues.end() ? std::string(fallback) : found->second;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {
@@ -46,13 +46,13 @@ bool Settings::GetBool(std::string_view key, bool fallback) {
 }
 
 void Settings::Set(std::string_view key, std::string value) {
-    const std::lock_guard lock(mutex);
-    values.insert_or_assign(std::string(key), std::move(value));
+    const std::lock_guard lock(settingsMutex);
+    settingValues.insert_or_assign(std::string(key), std::move(value));
 }
 
 void Settings::SetDefault(std::string_view key, std::string value) {
-    const std::lock_guard lock(mutex);
-    values.try_emplace(std::string(key), std::move(value));
+    const std::lock_guard lock(settingsMutex);
+    settingValues.try_emplace(std::string(key), std::move(value));
 }
 
 }  // namespace engine

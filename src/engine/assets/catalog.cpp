@@ -43,13 +43,13 @@ struct BundleList {
 /// Hears the reason for a failure, or an empty text.
 using Continuation = std::function<void(const std::string& error)>;
 
-struct State {
+struct CatalogState {
     std::function<std::string(const std::string&)> urlHook;
     std::vector<ListedBundle> list;
     bool isListFresh = false;
     /// Who waits for each file that is being fetched, by its name in the cache.
     std::map<std::string, std::vector<Continuation>> waiting;
-} state;
+} catalogState;
 
 std::filesystem::path CacheFolder() {
     return Application::CachePath() / "content";
@@ -68,18 +68,18 @@ bool IsCached(const ListedBundle& bundle) {
 std::shared_ptr<WebRequest> RequestFor(const std::string& file) {
     const std::string root = Settings::Get("content.url", Settings::Get("backend.url") + "/content");
     const std::string url = root + "/" + EscapeUrl(file);
-    return WebRequest::Get(state.urlHook ? state.urlHook(url) : url);
+    return WebRequest::Get(catalogState.urlHook ? catalogState.urlHook(url) : url);
 }
 
 /// True for the first to wait, who must start the fetch.
 bool WaitFor(const std::string& name, Continuation next) {
-    std::vector<Continuation>& waiting = state.waiting[name];
+    std::vector<Continuation>& waiting = catalogState.waiting[name];
     waiting.push_back(std::move(next));
     return waiting.size() == 1;
 }
 
 void Arrive(const std::string& name, const std::string& error) {
-    const auto waiting = state.waiting.extract(name);
+    const auto waiting = catalogState.waiting.extract(name);
     if (!waiting) return;
     for (const Continuation& next : waiting.mapped()) next(error);
 }
@@ -87,14 +87,14 @@ void Arrive(const std::string& name, const std::string& error) {
 bool AdoptList(std::string_view json) {
     const std::optional<BundleList> list = FromJson<BundleList>(json);
     if (!list || !list->bundles || !std::ranges::all_of(*list->bundles, &ListedBundle::IsSound)) return false;
-    state.list = *list->bundles;
+    catalogState.list = *list->bundles;
     return true;
 }
 
 void ReceiveList(const WebRequest& request) {
     const std::filesystem::path cached = CacheFolder() / ListFile;
-    state.isListFresh = request.Succeeded() && AdoptList(request.Text());
-    if (state.isListFresh) {
+    catalogState.isListFresh = request.Succeeded() && AdoptList(request.Text());
+    if (catalogState.isListFresh) {
         ThreadPool::Run([cached, json = request.Text()] { WriteFile(cached, json); }, [] { Arrive(ListFile, ""); });
     } else if (AdoptList(ReadFile(cached).value_or(""))) {
         Arrive(ListFile, "");
@@ -104,7 +104,7 @@ void ReceiveList(const WebRequest& request) {
 }
 
 void WithList(Continuation next) {
-    if (state.isListFresh) return MainThread::Post([next] { next(""); });
+    if (catalogState.isListFresh) return MainThread::Post([next] { next(""); });
     if (!WaitFor(ListFile, std::move(next))) return;
     const auto request = RequestFor(ListFile);
     request->timeout = ListTimeout;
@@ -146,7 +146,7 @@ std::shared_ptr<ContentOperation> ForKey(std::string key, Next next) {
     const auto operation = std::make_shared<ContentOperation>();
     WithList([operation, key = std::move(key), next](const std::string& error) {
         if (!error.empty()) return Fail(*operation, error);
-        std::vector<ListedBundle> bundles = state.list;
+        std::vector<ListedBundle> bundles = catalogState.list;
         std::erase_if(bundles, [&](const ListedBundle& bundle) { return std::ranges::count(bundle.keys, key) == 0; });
         if (bundles.empty()) return Fail(*operation, fmt::format("The content catalogue has no key \"{}\"", key));
         next(operation, bundles);
@@ -198,11 +198,11 @@ bool Catalog::ClearCache() {
 }
 
 void Catalog::SetUrlHook(std::function<std::string(const std::string&)> hook) {
-    state.urlHook = std::move(hook);
+    catalogState.urlHook = std::move(hook);
 }
 
 ContentSystem::~ContentSystem() {
-    state = {};
+    catalogState = {};
     AssetBundle::ForgetAll();
 }
 

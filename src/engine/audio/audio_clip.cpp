@@ -14,7 +14,7 @@ namespace {
 /// In seconds. A clip is held decoded, so a longer one would take more memory than any sound is worth.
 constexpr float MaxLength = 600;
 
-std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> loaded;
+std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> loadedClips;
 
 std::uint64_t LittleEndian(std::string_view bytes) {
     std::uint64_t number = 0;
@@ -38,7 +38,7 @@ float VorbisLength(std::string_view file) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view name) {
-    std::weak_ptr<const AudioClip>& known = loaded[std::string(name)];
+    std::weak_ptr<const AudioClip>& known = loadedClips[std::string(name)];
     if (const auto clip = known.lock()) return clip;
 
     const std::string path = fmt::format("audio/{}.ogg", name);

@@ -69,7 +69,7 @@ bool IsEnabled(const Ref<CircleCollider>& collider) {
     return collider && collider->IsActiveAndEnabled();
 }
 
-void Step() {
+void StepContacts() {
     FindOverlaps();
     previous = contacts;
     for (const Contact& contact : previous) {
@@ -108,7 +108,7 @@ void CircleCollider::OnDisable() {
 }
 
 TriggerSystem::TriggerSystem() {
-    OnFrame(FramePhase::Triggers).Add(this, Step);
+    OnFrame(FramePhase::Triggers).Add(this, StepContacts);
 }
 
 TriggerSystem::~TriggerSystem() {

@@ -14,21 +14,21 @@ struct QueuedRenderer {
 
 /// In no order.
 std::vector<Renderer*> enabled;
-std::vector<QueuedRenderer> queue;
+std::vector<QueuedRenderer> drawQueue;
 
 }  // namespace
 
 void Renderer::DrawAll(const Camera& camera, Painter& painter) {
     const Rect2 view = camera.View();
-    queue.clear();
+    drawQueue.clear();
     for (const Renderer* renderer : enabled) {
         if (!camera.Sees(renderer->Owner().Layer()) || !view.Overlaps(renderer->WorldBounds())) continue;
-        queue.push_back({(std::int64_t{renderer->sortingOrder} << 32) + renderer->InstanceId(), renderer});
+        drawQueue.push_back({(std::int64_t{renderer->sortingOrder} << 32) + renderer->InstanceId(), renderer});
     }
-    std::ranges::sort(queue, {}, &QueuedRenderer::key);
+    std::ranges::sort(drawQueue, {}, &QueuedRenderer::key);
 
     const Affine worldToScreen = camera.WorldToScreen();
-    for (const QueuedRenderer& queued : queue) queued.renderer->Draw(painter, worldToScreen);
+    for (const QueuedRenderer& queued : drawQueue) queued.renderer->Draw(painter, worldToScreen);
 }
 
 void Renderer::OnEnable() {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float LargestSide = 8192;
 
-std::map<std::string, SpritePtr, std::less<>> loaded;
+std::map<std::string, SpritePtr, std::less<>> loadedSprites;
 
 std::string PathOf(std::string_view name) {
     return fmt::format("art/{}.svg", name);
@@ -56,12 +56,12 @@ Sprite::Sprite(std::string name, std::string svg) : _name(std::move(name)), _svg
 }
 
 SpritePtr Sprite::Load(std::string_view name) {
-    if (const auto known = loaded.find(name); known != loaded.end()) return known->second;
-    return loaded.emplace(name, FromSvg(std::string(name), Resources::Read(PathOf(name)))).first->second;
+    if (const auto known = loadedSprites.find(name); known != loadedSprites.end()) return known->second;
+    return loadedSprites.emplace(name, FromSvg(std::string(name), Resources::Read(PathOf(name)))).first->second;
 }
 
 SpritePtr Sprite::TryLoad(std::string_view name) {
-    if (!loaded.contains(name) && !Resources::Exists(PathOf(name))) return nullptr;
+    if (!loadedSprites.contains(name) && !Resources::Exists(PathOf(name))) return nullptr;
     try {
         return Load(name);
     } catch (const LoadError& error) {
@@ -75,11 +75,11 @@ SpritePtr Sprite::FromSvg(std::string name, std::string svg) {
 }
 
 void Sprite::ForgetUnused() {
-    std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(loadedSprites, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void Sprite::ForgetAll() {
-    loaded.clear();
+    loadedSprites.clear();
 }
 
 bool TextForm<SpritePtr>::Parse(std::string_view text, SpritePtr& value) {

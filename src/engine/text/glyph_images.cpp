@@ -17,24 +17,24 @@ constexpr int GrowthStepsPerEm = 256;
 constexpr float LargestGrowth = 0.5f;
 constexpr int Opaque = 255;
 
-struct Key {
+struct GlyphKey {
     const Typeface* face;
     unsigned glyph;
     bool italic;
     int growthSteps;
     int level;
 
-    bool operator==(const Key&) const = default;
+    bool operator==(const GlyphKey&) const = default;
 };
 
 struct KeyHash {
-    std::size_t operator()(const Key& key) const {
+    std::size_t operator()(const GlyphKey& key) const {
         const std::size_t shape = ((key.glyph * 2 + key.italic) * GrowthStepsPerEm + key.growthSteps) * 32 + key.level;
         return shape ^ std::hash<const Typeface*>()(key.face);
     }
 };
 
-std::unordered_map<Key, GlyphImage, KeyHash> images;
+std::unordered_map<GlyphKey, GlyphImage, KeyHash> images;
 int imagesGeneration = 0;
 
 int CoverageAt(const GlyphMask& mask, int x, int y) {
@@ -84,7 +84,7 @@ GlyphMask Grown(const GlyphMask& mask, float radius) {
     return grown;
 }
 
-GlyphImage Rasterize(Atlas& atlas, const Key& key) {
+GlyphImage Rasterize(Atlas& atlas, const GlyphKey& key) {
     const float em = ScaleOfLevel(key.level);
     const GlyphMask plain = key.face->Render(key.glyph, em, key.italic);
     if (plain.coverage.empty()) return {};
@@ -97,7 +97,7 @@ GlyphImage Rasterize(Atlas& atlas, const Key& key) {
     return {atlas.Add(bitmap), Rect2::FromCorners(bottomLeft / em, (bottomLeft + Vec2(mask.size)) / em)};
 }
 
-const GlyphImage* FindInOtherSize(Key key) {
+const GlyphImage* FindInOtherSize(GlyphKey key) {
     const int wanted = key.level;
     for (const int step : {1, -1, 2, -2, 3, -3}) {
         key.level = wanted + step;
@@ -114,9 +114,9 @@ GlyphImage FindGlyphImage(Atlas& atlas, const GlyphShape& shape, float pixelsPer
         images.clear();
     }
     const float wantedEm = pixelsPerEm < SmallTextPixels ? pixelsPerEm * SmallTextOversampling : pixelsPerEm;
-    const Key key{shape.face, shape.glyph, shape.italic,
-                  RoundToInt(Clamp(shape.growth, 0.f, LargestGrowth) * GrowthStepsPerEm),
-                  SizeLevel(Clamp(wantedEm, SmallestEm, LargestEm))};
+    const GlyphKey key{shape.face, shape.glyph, shape.italic,
+                       RoundToInt(Clamp(shape.growth, 0.f, LargestGrowth) * GrowthStepsPerEm),
+                       SizeLevel(Clamp(wantedEm, SmallestEm, LargestEm))};
     if (const auto found = images.find(key); found != images.end()) return found->second;
     if (const GlyphImage* other = atlas.HasTimeToRefine() ? nullptr : FindInOtherSize(key)) return *other;
     return images[key] = Rasterize(atlas, key);

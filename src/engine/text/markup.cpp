@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t LongestTag = 32;
 constexpr float SmallestScale = 0.05f;
-constexpr float LargestScale = 20;
+constexpr float LargestTagScale = 20;
 
 /// The tags that are open at a place in the text.
 class OpenTags {
@@ -50,7 +50,7 @@ private:
         const bool isPercentage = value.ends_with('%');
         const std::optional<float> number = ParseNumber<float>(value.substr(0, value.size() - isPercentage));
         if (!number || !(*number > 0)) return false;
-        _scales.push_back(Clamp(*number / (isPercentage ? 100 : _baseSize), SmallestScale, LargestScale));
+        _scales.push_back(Clamp(*number / (isPercentage ? 100 : _baseSize), SmallestScale, LargestTagScale));
         return true;
     }
 

@@ -13,7 +13,7 @@ namespace {
 using app::SharedAppConfig;
 using engine::Tweens;
 
-constexpr float FadeSeconds = 0.4f;
+constexpr float ZoneFadeSeconds = 0.4f;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ Routine ChargingDamageZone::ChargeComplete() {
 }
 
 void ChargingDamageZone::ShowKillZone(bool shouldShow) {
-    AnimateFade(shouldShow ? 1 : 0, FadeSeconds);
+    AnimateFade(shouldShow ? 1 : 0, ZoneFadeSeconds);
 }
 
 void ChargingDamageZone::AnimateFade(float alpha, float duration) {

@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr float RefreshSeconds = 0.25f;
+constexpr float PointerRefreshSeconds = 0.25f;
 
 const engine::Camera& MainCamera() {
     return *cameraController::current->mainCamera;
@@ -46,7 +46,7 @@ Routine LocationIndicator::StartUpdatingLocationIndicator() {
     _boundsRect = app::RectTransformExtensions::GetWorldRect(*_boundRectTransform);
     while (true) {
         UpdateLocationIndicatorPosition();
-        co_await engine::Seconds(RefreshSeconds);
+        co_await engine::Seconds(PointerRefreshSeconds);
     }
 }
 
@@ -72,7 +72,7 @@ void LocationIndicator::UpdateLocationIndicatorPosition() {
 
 void LocationIndicator::Update() {
     if (_glideProgress >= 1) return;
-    _glideProgress += engine::Time::DeltaTime() / RefreshSeconds;
+    _glideProgress += engine::Time::DeltaTime() / PointerRefreshSeconds;
     const float share = engine::Eased(engine::Ease::OutQuad, _glideProgress);
     _rectTransform->Owner().SetPosition({engine::Lerp(_glideFrom, _glideTo, share), 0});
 }

@@ -16,7 +16,7 @@ namespace {
 
 using liveevents::LiveEventManager;
 
-bool IsUnlocked(const SkinPtr& skin) {
+bool IsOwned(const SkinPtr& skin) {
     return SkinHelper::IsSkinUnlocked(skin);
 }
 
@@ -39,7 +39,7 @@ SkinList SkinMenuContent::GetAllShowableSkins(int categoryID) {
     SkinList skins = SkinController::AllShowableSkins();
     if (LiveEventManager::Current) {
         std::ranges::copy_if(LiveEventManager::Current->PremiumLiveEventSkins(), std::back_inserter(skins),
-                             [](const SkinPtr& skin) { return skin->IsPremiumEventSkin() && !IsUnlocked(skin); });
+                             [](const SkinPtr& skin) { return skin->IsPremiumEventSkin() && !IsOwned(skin); });
     }
     const bool areQuestsHidden =
         player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::SkinQuestSystem));
@@ -53,7 +53,7 @@ SkinList SkinMenuContent::GetAllShowableSkins(int categoryID) {
 SkinList SkinMenuContent::GetSortedSkins(int categoryID) {
     SkinList skins = GetAllShowableSkins(categoryID);
     std::ranges::stable_sort(skins, {}, &Skin::OrderInUI);
-    std::ranges::stable_partition(skins, IsUnlocked);
+    std::ranges::stable_partition(skins, IsOwned);
     return skins;
 }
 
@@ -63,7 +63,7 @@ std::vector<SkinMenuContent::Category> SkinMenuContent::GetCategories() {
         const SkinList skins = GetAllShowableSkins(config.CategoryID);
         if (skins.empty()) continue;
         categories.push_back(
-            {config, static_cast<int>(std::ranges::count_if(skins, IsUnlocked)), static_cast<int>(skins.size())});
+            {config, static_cast<int>(std::ranges::count_if(skins, IsOwned)), static_cast<int>(skins.size())});
     }
     return categories;
 }

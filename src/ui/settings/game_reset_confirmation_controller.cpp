@@ -12,7 +12,7 @@ namespace {
 using analytics::LogManager;
 using analytics::UIInteraction;
 
-void LogInteraction(std::string_view interaction) {
+void LogResetInteraction(std::string_view interaction) {
     if (LogManager* log = LogManager::SharedInstance) {
         log->LogUIInteractionEvent(analytics::UISource::GameReset, interaction);
     }
@@ -57,7 +57,7 @@ void GameResetConfirmationController::SetConfirmable(bool isConfirmable) {
 
 void GameResetConfirmationController::OnResetButtonPressed() {
     if (std::exchange(_isResetting, true)) return;
-    LogInteraction(UIInteraction::OkayButton);
+    LogResetInteraction(UIInteraction::OkayButton);
     player::GameResetHelper::ResetGame([popup = Ref(this)] {
         OnGameFinishedResetting.InvokeGuarded("a listener to the game's reset");
         if (popup) popup->Hide();
@@ -74,7 +74,7 @@ void GameResetConfirmationController::OnBackButtonPressed() {
 
 void GameResetConfirmationController::Cancel(std::string_view interaction) {
     if (_isResetting) return;
-    LogInteraction(interaction);
+    LogResetInteraction(interaction);
     Hide();
     game::CoreGameController::current->SetState(game::gameState::onSettingsMenu);
 }

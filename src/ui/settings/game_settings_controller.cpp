@@ -26,7 +26,7 @@ using game::gameState;
 using player::GlobalGameSettings;
 using sdk::HalvaneSdkEventBridge;
 
-constexpr float SlideSeconds = 0.25f;
+constexpr float SettingsSlideSeconds = 0.25f;
 
 void LogSwitched(SettingsChangedType setting, bool isOn) {
     if (LogManager* log = LogManager::SharedInstance) log->LogSettingsChanged(setting, isOn ? "True" : "False");
@@ -192,15 +192,15 @@ void GameSettingsController::HideMoreOptions(gameState nextState) {
 Routine GameSettingsController::SlideOut(gameState nextState) {
     ClosePosition.x = -ContainerTransform->Size().x;
     Slide(ClosePosition, OverlayColorDisabled);
-    co_await engine::Seconds(SlideSeconds);
+    co_await engine::Seconds(SettingsSlideSeconds);
     ShowNext(nextState);
 }
 
 void GameSettingsController::Slide(Vec2 position, Color overlayColor) {
     engine::Tweens::Kill(overlay);
     engine::Tweens::Kill(ContainerTransform);
-    engine::UiTweens::Tint(overlay, overlayColor, SlideSeconds);
-    engine::UiTweens::AnchoredMove(ContainerTransform, position, SlideSeconds);
+    engine::UiTweens::Tint(overlay, overlayColor, SettingsSlideSeconds);
+    engine::UiTweens::AnchoredMove(ContainerTransform, position, SettingsSlideSeconds);
 }
 
 void GameSettingsController::ShowNext(gameState state) {
