@@ -21,7 +21,7 @@ struct AnalyticsPrefKeys {
     static constexpr char LeftJoystick_GameSessionKey[] = "leftJoystick_gameSession";
     static constexpr char RightJoystick_GameSessionKey[] = "rightJoystick_gameSession";
 
-    /// The stored preference that holds the app version for which the remote configuration was last synced.
+    /// Preference key: which version of the game last fetched its configuration.
     static constexpr char FlightsSyncedConfigAppVersionKey[] = "flights_synced_config_app_version";
 };
 

@@ -6,6 +6,7 @@
 #include "app/context/application_info.h"
 #include "app/prefs/prefs_manager.h"
 #include "app/time/yieldables.h"
+#include "core/foundation/strings.h"
 #include "engine/storage/preferences.h"
 #include "game/boosts/boost_type.h"
 #include "liveevents/events/live_event_manager.h"
@@ -26,10 +27,6 @@ using sdk::HalvaneSdkEventBridge;
 namespace {
 
 constexpr char LogAppQuitKey[] = "logAppQuit";
-
-const char* TrueOrFalse(bool value) {
-    return value ? "True" : "False";
-}
 
 }  // namespace
 
@@ -129,13 +126,14 @@ void LogManager::SetCustomDimensions() {
     Feature->SetCustomDimension(FlightDimension, std::to_string(config ? config->SyncedFlightVersion() : 0));
     if (events && events->ActiveLiveEvent()) {
         const bool wantsReminder = app::PrefsManager::HasOptedInRemindMeForEventID(events->ActiveLiveEvent()->ID);
-        Feature->SetCustomDimension(Last_DidOptInRemindMe, TrueOrFalse(wantsReminder));
+        Feature->SetCustomDimension(Last_DidOptInRemindMe, core::Strings::ToInvariant(wantsReminder));
     }
     Feature->SetCustomDimension(Last_ForcePlayDidAppear, std::to_string(LocalUser::LastShownForcePlayPopupEventID()));
     Feature->SetCustomDimension(Last_EventGamePlayed, std::to_string(LocalUser::LastPlayedGameEventID()));
     Feature->SetCustomDimension(DayOfPlayingDimension, std::to_string(AnalyticsSession::SessionDeviceNumberOfDays()));
     Feature->SetCustomDimension(BoostPreference, game::BoostPreferenceManager::GetPreferenceString());
-    Feature->SetCustomDimension(Last_HasUnlockedBaseSkin, TrueOrFalse(skins && skins->HasUnlockedAllBasicSkins()));
+    Feature->SetCustomDimension(Last_HasUnlockedBaseSkin,
+                                core::Strings::ToInvariant(skins && skins->HasUnlockedAllBasicSkins()));
 }
 
 void LogManager::ToggleLoggingIfNeeded() {

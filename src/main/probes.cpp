@@ -18,11 +18,6 @@ using Value = Probe::Value;
 
 constexpr char Unset[] = "unset";
 
-player::MetricValue Statistic(player::MetricType type) {
-    const auto& statistics = player::GlobalGameMetricManager::Instance;
-    return statistics ? statistics->GetMetricValue(type) : player::MetricValue();
-}
-
 Value State() {
     const auto& match = game::CoreGameController::current;
     return match && match->isInited ? engine::EnumName(match->state()) : Unset;
@@ -32,10 +27,10 @@ Value Score() {
     return match && match->player ? match->player->GetScore() : 0;
 }
 Value Best() {
-    return Statistic(player::MetricType::Score).Best;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::Score).Best;
 }
 Value Games() {
-    return Statistic(player::MetricType::GamesAI).Total;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total;
 }
 Value Snakes() {
     const auto& spawner = game::PlayerSpawnManager::Current;

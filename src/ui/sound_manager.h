@@ -13,8 +13,8 @@ struct ConfigUpdatedEvent;
 
 namespace ui {
 
-/// Plays the music and the effects, as far as the player's settings allow. Effects in the arena are heard only near
-/// the camera, and one effect starts at most once a frame, so that a crowd of them cannot add up and clip.
+/// Plays the music and the effects, as far as the player's settings allow. An effect far from the camera
+/// is silent, and one effect starts at most once a frame, so that a crowd of them cannot add up and clip.
 class SoundManager : public core::KomponentSingleton<SoundManager> {
 public:
     using Clip = std::shared_ptr<const engine::AudioClip>;

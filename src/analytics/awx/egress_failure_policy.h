@@ -5,7 +5,7 @@ namespace analytics::awx {
 /// What becomes of logs that could not be sent.
 enum class EgressFailurePolicy {
     KeepInQueue,
-    /// They are written to a spill file and also stay in memory.
+    /// Keep them queued, with a copy on disk.
     BlitToDisk,
     /// They are dropped.
     ReleaseFromQueue,

@@ -68,7 +68,7 @@ private:
     void Enqueue(Log log);
     EgressFailurePolicy PolicyWhenFull() const;
 
-    /// Whether a send should wait, so that it carries the country and the logs of earlier runs.
+    /// Whether a send should wait, because the country or an earlier run's logs are still on their way.
     bool PreDelayPostQueue();
     void RunPostingRoutine(const Endpoints& endpoints);
     Routine PostQueueRoutine(std::shared_ptr<LogQueue> keepAlive, Endpoints endpoints);

@@ -7,7 +7,7 @@
 
 namespace analytics {
 
-/// The summary of one life of the player's snake, filled in as it dies.
+/// What the game-end event reports about the life that has just ended.
 struct GameEndParameters {
     bool isRevive = false;
     /// Seconds of real time.

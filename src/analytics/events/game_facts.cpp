@@ -24,10 +24,6 @@ using player::LocalUser;
 
 namespace {
 
-const liveevents::SnakeLiveEvent* ActiveEvent() {
-    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
-}
-
 const char* GoalWord(skins::UnlockConditionType type) {
     using enum skins::UnlockConditionType;
     switch (type) {
@@ -50,8 +46,7 @@ game::GameType GameFacts::GameType() {
 }
 
 player::MetricValue GameFacts::Metric(player::MetricType type) {
-    player::GlobalGameMetricManager* metrics = player::GlobalGameMetricManager::Instance;
-    return metrics ? metrics->GetMetricValue(type) : player::MetricValue();
+    return player::GlobalGameMetricManager::ValueOf(type);
 }
 
 int GameFacts::EquippedSkinID() {
@@ -101,11 +96,13 @@ std::string GameFacts::TakeDownloadLog() {
 }
 
 int GameFacts::ActiveEventID() {
-    return ActiveEvent() ? ActiveEvent()->ID : 0;
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
+    return event ? event->ID : 0;
 }
 
 std::string GameFacts::ActiveEventLoggingID() {
-    return ActiveEvent() ? ActiveEvent()->LoggingID : AnalyticsEventDataExtension::NotEventAttributeValue;
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
+    return event ? event->LoggingID : AnalyticsEventDataExtension::NotEventAttributeValue;
 }
 
 std::string GameFacts::CurrentStep() {
@@ -121,7 +118,7 @@ std::string GameFacts::CurrentStep() {
 }
 
 std::string GameFacts::CurrentStepDetails() {
-    const liveevents::SnakeLiveEvent* event = ActiveEvent();
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event) return "";
     const core::DateTime start = app::GameTime::ConvertEpochSecondsToSystemDateTime(event->StartDate);
     return fmt::format("{}_{}_{}", app::GameTime::GetFormattedMonthForDate(start, "MMMyyyy"), event->Name,

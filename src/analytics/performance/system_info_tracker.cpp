@@ -33,8 +33,7 @@ void SystemInfoTracker::OnDisable() {
 
 void SystemInfoTracker::Update() {
     constexpr float BytesPerMb = 1e6f;
-    const game::CoreGameController* controller = game::CoreGameController::current;
-    if (!controller || controller->state() != game::gameState::inGame) return;
+    if (!game::CoreGameController::IsInState(game::gameState::inGame)) return;
     if (++_frameCount % std::max(_framesInterval, 1) != 0) return;
     _totalRamMb += static_cast<float>(engine::SystemInfo::HeapMemory()) / BytesPerMb;
     ++_ramUpdateCount;

@@ -24,11 +24,6 @@ namespace {
 using game::gameState;
 using sdk::HalvaneSdkEventBridge;
 
-bool IsInState(gameState state) {
-    const auto& controller = game::CoreGameController::current;
-    return controller && controller->state() == state;
-}
-
 std::string CachedProfileId() {
     const auto& center = sdk::HalvaneSdkCenter::Current;
     return center ? center->GetCachedProfileId().value_or("") : "";
@@ -79,21 +74,21 @@ void AuthenticationManager::OnHalvaneProfileSwitched() {
     _isSignedOut = false;
     AccessToken::SetCurrentAccessToken(nullptr);
 
-    if (IsInState(gameState::onHalvaneProfileSwitching)) return LogInAfterSwitch();
+    if (game::CoreGameController::IsInState(gameState::onHalvaneProfileSwitching)) return LogInAfterSwitch();
     // The screen router enters that state on this same event, and may be behind us in line.
     CancelInvoke(&AuthenticationManager::LogInAfterSwitch);
     Invoke(&AuthenticationManager::LogInAfterSwitch, 0);
 }
 
 void AuthenticationManager::LogInAfterSwitch() {
-    if (!IsInState(gameState::onHalvaneProfileSwitching) || _shouldReLogin) return;
+    if (!game::CoreGameController::IsInState(gameState::onHalvaneProfileSwitching) || _shouldReLogin) return;
     if (const auto& analytics = analytics::LogManager::SharedInstance) analytics->LogAppQuit();
     LoginFlow(false);
 }
 
 void AuthenticationManager::OnHalvaneAccessNew() {
     _isSignedOut = false;
-    if (IsInState(gameState::onHalvaneProfileSignedOut)) LoginFlow(false);
+    if (game::CoreGameController::IsInState(gameState::onHalvaneProfileSignedOut)) LoginFlow(false);
 }
 
 void AuthenticationManager::OnHalvaneAccessFailed() {
@@ -185,7 +180,7 @@ void AuthenticationManager::AuthenticationWithUdidSucceeded() {
 bool AuthenticationManager::ShouldLoadCloudSaveImmediatelyAfterUdidLogin(bool syncAfterLogin) {
     if (_shouldReLogin) return false;
     if (!PrefsManager::HasDownloadedCloudSaveOnce()) return true;
-    return syncAfterLogin || IsInState(gameState::onHalvaneProfileInitialLogin);
+    return syncAfterLogin || game::CoreGameController::IsInState(gameState::onHalvaneProfileInitialLogin);
 }
 
 void AuthenticationManager::LoadCloudSaveData() {

@@ -66,7 +66,7 @@ public:
 
 class LocalConfigDeserializer {
 public:
-    /// False for a cache that is missing, blank or does not match its saved hash. Throws for one that cannot be
+    /// False unless there is a cache with content that its saved hash confirms. Throws for one that cannot be
     /// decoded. Either way the target is then unchanged.
     static bool DeserializeAssetObject(const LocalConfigHashKey& hashKey, const std::filesystem::path& path,
                                        AppConfig& target);

@@ -2,11 +2,13 @@
 
 #include "app/context/log.h"
 #include "app/net/query.h"
+#include "core/foundation/strings.h"
 
 namespace app {
 
 std::string HttpError::ToString() const {
-    return fmt::format("HttpError: {}: {} - Is Network Error: {}", Code, Message, IsNetworkError ? "True" : "False");
+    return fmt::format("HttpError: {}: {} - Is Network Error: {}", Code, Message,
+                       core::Strings::ToInvariant(IsNetworkError));
 }
 
 void LogRequestComplete(std::string_view tag, const HttpResponse& response, const std::optional<HttpError>& error) {

@@ -22,7 +22,7 @@ struct NetworkAvailabilityStateOverride {
     bool Value = false;
 };
 
-/// Watches whether the device has a network route, and posts OnNetworkConnectionChangedEvent when that changes. It
+/// Posts OnNetworkConnectionChangedEvent when the device gains or loses its route to the network. It
 /// rests during a match and reports afterwards. A route says nothing of whether the back end answers.
 class NetworkAvailabilityManager : public engine::Component {
 public:

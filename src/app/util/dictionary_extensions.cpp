@@ -1,5 +1,6 @@
 #include "app/util/dictionary_extensions.h"
 
+#include "core/foundation/strings.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 
@@ -25,7 +26,7 @@ std::optional<double> ToDouble(const Json& value) {
 }
 
 std::optional<std::string> ToText(const Json& value) {
-    if (value.IsBool()) return value.AsBool() ? "True" : "False";
+    if (value.IsBool()) return core::Strings::ToInvariant(value.AsBool());
     return value.ToText();
 }
 

@@ -59,7 +59,7 @@ private:
     DESCRIBE(InvincibilityBoostTypeController, (BaseBoostType))
 };
 
-/// Takes no time: it stays active until the player's snake spawns and uses it.
+/// Has no timer: the player's next spawn spends it.
 class MoreMassBoostTypeController : public BaseBoostType {
     DESCRIBE(MoreMassBoostTypeController, (BaseBoostType))
 };
@@ -70,7 +70,7 @@ public:
     std::function<void()> onSpeedCountdownFinishedDelegate;
     std::function<void()> onInvincibilityCountdownFinishedDelegate;
 
-    /// Takes one from the stock of each armed kind.
+    /// Every armed boost costs one of its stock.
     void UpdateBoostCount();
     void OnStartGame();
 

@@ -6,7 +6,7 @@ namespace game {
 
 class GlowingBodyPartEffect;
 
-/// A body part's share of the invincibility look. It borrows an effect only while it shows a glow or a trail.
+/// A body part's share of the invincibility look. Its effect goes back to the pool whenever nothing is drawn.
 class GlowingBodyPart {
 public:
     bool HasEffect() const { return _effect != nullptr; }

@@ -74,8 +74,7 @@ void SnakeBoostController::UpdateEventRoamingPelletTimeLeft(float duration) {
 }
 
 const std::vector<PelletBoost>& SnakeBoostController::PelletBoosts() {
-    const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
-    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
     if (!event || !std::exchange(shouldReloadPelletBoosts, false) || event->PelletBoosts.empty()) return _pelletBoosts;
     _pelletBoosts.clear();
     for (const auto& boost : event->PelletBoosts) _pelletBoosts.push_back(*boost);

@@ -23,10 +23,6 @@ using app::EnableFeatureConstants;
 using app::GlobalObserver;
 using app::SharedAppConfig;
 
-bool IsPlaying() {
-    return CoreGameController::current->state() == gameState::inGame;
-}
-
 bool IsBossUIEnabled() {
     return SharedAppConfig::IsFeatureOn(EnableFeatureConstants::BossSnakeUI);
 }
@@ -75,18 +71,18 @@ void BossSpawnManager::OnLeaderSnakeChangedHandler(const OnLeaderSnakeChanged& e
 
 void BossSpawnManager::StartSpawnSystem() {
     const BossRules rules = BossRules::OfThisGame();
-    if (!IsPlaying() || !rules.HasBoss()) return;
+    if (!CoreGameController::IsInState(gameState::inGame) || !rules.HasBoss()) return;
     if (!rules.IsRegularGame()) return PrepareBossSpawn();
     StartBossTimer(static_cast<float>(BossRules::Config().RegularSystemDelay), {}, [this] { PrepareBossSpawn(); });
 }
 
 void BossSpawnManager::PrepareBossSpawn() {
-    if (!IsPlaying()) return;
+    if (!CoreGameController::IsInState(gameState::inGame)) return;
     StartBossTimer(static_cast<float>(BossRules::OfThisGame().GetSpawnInterval()), {}, [this] { StartBossSpawn(); });
 }
 
 void BossSpawnManager::StartBossSpawn() {
-    if (!IsPlaying()) return;
+    if (!CoreGameController::IsInState(gameState::inGame)) return;
     ChooseSpawnPosition();
     ShowSpawnIndicator(true);
     SpawnIndicator->Owner().SetPosition({_bossSnakeSpawnPosition, 0});
@@ -104,7 +100,7 @@ void BossSpawnManager::ForceSpawnBossSnake() {
 }
 
 void BossSpawnManager::SpawnBossSnake() {
-    if (!IsPlaying() || IsBossActive() || _entry) return;
+    if (!CoreGameController::IsInState(gameState::inGame) || IsBossActive() || _entry) return;
     ++BossSpawnCount;
     _entry = StartRoutine(BringBossIn());
 }

@@ -14,7 +14,7 @@ namespace game {
 
 enum class BossMessageType { SpawnMessage, DefeatMessage };
 
-/// The banner that names the boss and says that it has come, or has been defeated. It fades in and out by itself.
+/// Announces a boss's arrival or defeat across the top of the match, fading in and out by itself.
 class BossWarning : public engine::Component {
 public:
     engine::Event<BossMessageType> OnAnimationEndEvent;

@@ -28,7 +28,7 @@ Vec2 PointOnEdge(Vec2 direction, Vec2 halfSize) {
 }  // namespace
 
 bool LocationIndicator::IsPlaying() {
-    return CoreGameController::current && CoreGameController::current->state() == gameState::inGame;
+    return CoreGameController::IsInState(gameState::inGame);
 }
 
 bool LocationIndicator::IsTargetOnScreen(Vec2 targetPosition) {

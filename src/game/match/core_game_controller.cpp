@@ -26,6 +26,7 @@
 #include "player/profile/user_install_date.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
+#include "skins/catalogue/skin_controller.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/menus/tutorial/ui_tutorial.h"

@@ -21,7 +21,7 @@ class BoostTypeController;
 class GameReviveHandler;
 class PlayerSnakeController;
 
-/// Owns the one state of the whole app and the life cycle of a match: it starts games, passes the controls on to the
+/// Keeps the app's `gameState` and runs the life cycle of a match: it starts games, passes the controls on to the
 /// player's snake, and leads from a death to the revive offer or the results.
 class CoreGameController : public engine::Component {
 public:
@@ -38,10 +38,13 @@ public:
     bool playerCanEject = true;
     bool DisableUserControl = false;
     bool isInited = false;
-    /// Of the game being set up. The player's snake puts it back to `normal` once it has spawned.
+    /// Tells the next spawn whether it is a revive; spawning resets it to `normal`.
     game::RestartType RestartType = game::RestartType::normal;
 
     gameState state() const { return _state; }
+    /// `unset` while there is no controller.
+    static gameState CurrentState() { return current ? current->_state : gameState::unset; }
+    static bool IsInState(gameState state) { return CurrentState() == state; }
     /// The screens hear of every call, the bus only of a change.
     void SetState(gameState state);
     /// Playing, dying, or on the revive or results screen.
@@ -61,7 +64,7 @@ public:
     bool IsStartBigGame() const { return _isStartBigGame; }
     void SetStartBigGame(bool isStartBig) { _isStartBigGame = isStartBig; }
 
-    // A player who has not completed the tutorial is sent there instead.
+    // These open the tutorial instead until it has been finished.
     void StartGame(game::GameType type);
     void StartGame(game::RestartType restartType) { StartGame(restartType, gameType); }
     void StartGame(game::RestartType restartType, game::GameType type);

@@ -23,7 +23,7 @@ private:
 /// Whether a value that the board reported belongs to the boss.
 bool IsKilledByBoss(int killerID);
 
-/// Remembers who killed the player, for the revive popup and for the spawn that follows it.
+/// Carries the killer's identity from the player's death to the revive offer and the respawn.
 class ReviveUIHandler {
 public:
     static inline std::string PlayerKillerName;

@@ -17,7 +17,7 @@ public:
 
     void Add(Pellet& pellet);
     void Remove(Pellet& pellet);
-    /// Appends the pellets of every bucket that meets the square of that half-side.
+    /// Appends whole buckets, so some pellets lie outside the square of that half-side.
     void Collect(Vec2 point, int radius, std::vector<PelletHandle>& found) const;
 
 private:

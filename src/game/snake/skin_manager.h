@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/component.h"
-#include "skins/catalogue/skin_controller.h"
+
+namespace skins {
+class Skin;
+}
 
 namespace game {
 
@@ -10,12 +15,9 @@ class SkinManager : public engine::Component {
 public:
     static inline Ref<SkinManager> Current;
 
-    skins::SkinPtr GetSkin(int id) const { return skins::SkinController::Current->GetSkin(id); }
+    std::shared_ptr<skins::Skin> GetSkin(int id) const;
     /// Counts a game for the equipped skin.
-    void UpdateSkinUseCount() const {
-        skins::SkinController& catalogue = *skins::SkinController::Current;
-        catalogue.IncreaseSkinUseCount(catalogue.EquippedSkinID);
-    }
+    void UpdateSkinUseCount() const;
 
 private:
     void Awake() override { Current = this; }

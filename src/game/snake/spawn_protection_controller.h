@@ -4,7 +4,7 @@ namespace game {
 
 class SnakeController;
 
-/// Makes a fresh snake a harmless ghost for a few seconds, and then solid from the head down.
+/// A new snake's grace period: it can neither hit nor be hit, and then turns solid from the head down.
 class SpawnProtectionController {
 public:
     explicit SpawnProtectionController(SnakeController& snake) : _snake(snake) {}

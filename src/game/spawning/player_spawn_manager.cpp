@@ -31,11 +31,6 @@ constexpr int SpareIDLimit = 100000;
 constexpr int SkinRedraws = 101;
 constexpr int WearersPerSkin = 2;
 
-/// Null between events.
-const liveevents::SnakeLiveEvent* RunningEvent() {
-    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
-}
-
 }  // namespace
 
 void PlayerSpawnManager::OnEnable() {
@@ -261,7 +256,7 @@ SnakeController* PlayerSpawnManager::GetPlayerWithID(int id) const {
 }
 
 int PlayerSpawnManager::GetRandomSkinIDForAI() const {
-    const liveevents::SnakeLiveEvent* event = RunningEvent();
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (CoreGameController::current->GameType() != GameType::Normal && event && !event->EventSkins.empty() &&
         event->AIUsableSkinsGroup == AIUsableSkinsGroup::OnlyCurrentEventSkins) {
         return LiveEventManager::Current->GetRandomCurrentEventSkinID();
@@ -285,7 +280,7 @@ bool PlayerSpawnManager::AICanUseSkin(int skinID) const {
 }
 
 bool PlayerSpawnManager::ShouldUseEventSkin() {
-    const liveevents::SnakeLiveEvent* event = RunningEvent();
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     return CoreGameController::IsCurrentGameTypeLiveEvent() && event &&
            event->AIUsableSkinsGroup == AIUsableSkinsGroup::AllEventSkins;
 }

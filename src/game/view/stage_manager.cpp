@@ -2,8 +2,8 @@
 
 #include "app/config/shared_app_config.h"
 #include "game/pellets/eatable_object_sprite_manager.h"
-#include "game/view/arena_floor.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/theme/changeable_mesh_texture.h"
 #include "liveevents/theme/overlays.h"
 
 namespace game {

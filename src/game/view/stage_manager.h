@@ -6,13 +6,12 @@
 #include "game/match/game_state.h"
 
 namespace liveevents {
+class ChangeableMeshTexture;
 class ChangeableTexture;
 struct UpdateUIEvent;
 }  // namespace liveevents
 
 namespace game {
-
-class ChangeableMeshTexture;
 
 /// Dresses the floor, the pellets and the re-skinnable widgets for a game type.
 class StageManager : public engine::Component {
@@ -37,7 +36,7 @@ private:
     void InitializeChangeableTextures(GameType gameType);
 
     std::vector<Ref<liveevents::ChangeableTexture>> changeableTextures;
-    Ref<ChangeableMeshTexture> GameFieldTexture;
+    Ref<liveevents::ChangeableMeshTexture> GameFieldTexture;
 
     DESCRIBE(StageManager, (engine::Component), changeableTextures, GameFieldTexture)
 };

@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// A grid of tiles over the world, in which a viewer sees every object that it shares a tile with. A move costs work
-/// only for the tiles that it enters or leaves. What lies outside the world counts as in the border tiles.
+/// A grid of tiles over the world, in which a viewer sees every object that it shares a tile with. Moving within the
+/// same tiles is free. What lies outside the world counts as in the border tiles.
 class TileBasedInterestManager {
 public:
     using ObjectPtr = std::shared_ptr<InterestObject>;

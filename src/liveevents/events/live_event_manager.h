@@ -38,6 +38,8 @@ public:
     bool skinsDoneLoading = false;
     SnakeLiveEvent* ActiveLeaderboardEvent = nullptr;
 
+    /// Null between events, and in a scene without a manager.
+    static SnakeLiveEvent* RunningEvent() { return Current ? Current->ActiveLiveEvent() : nullptr; }
     static SnakeLiveEventSprites* Sprites() { return nullptr; }
     static SnakeLiveEventSounds* Sounds() { return nullptr; }
     static bool MultipleEventsEnabled();

@@ -17,7 +17,7 @@ public:
     static constexpr char ServerTypeKey[] = "p:cloudSaveData";
 
     static void Setup(app::HashCalculator* hashCalculator) { _hashCalculator = hashCalculator; }
-    /// The result holds "userDataS3" when the account has a cloud object.
+    /// An account that has never saved gets a result without "userDataS3".
     static void GetEncryptedUserStringData(const std::string& ovUserId, const std::string& token,
                                            app::OVServerRequest::OnRequestSuccess success,
                                            app::OVServerRequest::OnRequestError error);

@@ -6,7 +6,7 @@
 
 namespace player {
 
-/// Counts the days in a row on which the game was opened, for the skins that ask for a streak. A day that advanced the
+/// Keeps the player's streak of daily visits, which some skins are unlocked by. A day that advanced the
 /// count is reported once the player has stayed a minute.
 class DailyLoginTrackingFeature : public engine::Object,
                                   public app::IFeature,

@@ -23,6 +23,8 @@ public:
 
     GameMetric& Metric(MetricType type);
     MetricValue GetMetricValue(MetricType type) { return Metric(type).MetricValue_; }
+    /// All zero until the main scene has brought the statistics.
+    static MetricValue ValueOf(MetricType type) { return Instance ? Instance->GetMetricValue(type) : MetricValue(); }
     void RegisterToMetric(IGameMetric* listener) {
         Metric(listener->TargetMetric()).RegisterGameMetricListener(listener);
     }

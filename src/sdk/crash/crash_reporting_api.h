@@ -11,7 +11,7 @@ public:
     virtual ~ICrashReportingApi() = default;
 
     virtual void LeaveBreadcrumb(const std::string& breadcrumb) = 0;
-    /// A key that is already set takes the new value.
+    /// Overwrites an earlier value of the key.
     virtual void AddAttribute(const std::string& key, const std::string& value) = 0;
 };
 

@@ -7,7 +7,7 @@
 
 namespace sdk {
 
-/// The language that the signed-in profile prefers, and the way to bring the game's texts into it.
+/// Switches the game's texts to the current profile's language.
 class IProfileLanguageSettings {
 public:
     virtual ~IProfileLanguageSettings() = default;

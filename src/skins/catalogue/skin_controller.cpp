@@ -29,11 +29,6 @@ void AddOnce(std::vector<T>& list, const T& item) {
     if (std::ranges::find(list, item) == list.end()) list.push_back(item);
 }
 
-bool IsPlayingMatch() {
-    const auto& match = game::CoreGameController::current;
-    return match && match->state() == game::gameState::inGame;
-}
-
 void EndQuestFor(int skinID) {
     if (SkinQuestSystem::Current) SkinQuestSystem::Current->EndSkinQuest(skinID);
 }
@@ -184,7 +179,7 @@ void SkinController::SaveUpdatedSkins() {
             if (const auto record = skin->GetUserInfo()) LocalUser::MergeAddSkinUserInfo(*record);
         }
     };
-    LocalUser::Update(merge, true, true, !IsPlayingMatch());
+    LocalUser::Update(merge, true, true, !game::CoreGameController::IsInState(game::gameState::inGame));
 }
 
 void SkinController::OnSkinComplete(Skin& skin) {

@@ -111,7 +111,7 @@ private:
     Routine SaveAtEndOfFrame();
     Routine LogUnlockSoon(int skinID, std::string source);
 
-    /// Worn when not even the default skin is usable.
+    /// The last resort, should the default skin fail too.
     Ref<ScriptableSkinAsset> _fallbackArt;
 
     SkinPtr _fallbackSkin;

@@ -7,7 +7,7 @@ namespace skins {
 /// Whether the player may wear a skin. Everything is false for a null skin and while there is no catalogue.
 class SkinHelper {
 public:
-    /// Its condition is complete or the profile lists it.
+    /// Earned through its goal, or granted in the profile.
     static bool IsSkinUnlocked(const SkinPtr& skin);
     /// False also when its art is missing.
     static bool IsSkinUnlocked(int skinID);

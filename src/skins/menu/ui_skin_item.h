@@ -19,7 +19,7 @@ class PlayerModel;
 
 namespace skins {
 
-/// A cell that shows one skin as a small snake, with marks for selected, locked and equipped. The skin menu lists them,
+/// One skin's tile: a little snake wearing it, with marks for selected, locked and equipped. The skin menu lists them,
 /// and other screens use single ones as previews. Every part but the model may be missing.
 class UISkinItem : public engine::Component, public game::IPoolable {
 public:

@@ -45,8 +45,7 @@ void SkinRewardManager::OnDisable() {
 
 void SkinRewardManager::OnServerTime(const OnServerTimeRequestCompleteEvent&) {
     _currentLoginTimeStamp = GameTime::ServerTimeNowTicksInSecond();
-    const auto& match = game::CoreGameController::current;
-    if (match && match->state() == game::gameState::onEndMenu) TryToShowPopup();
+    if (game::CoreGameController::IsInState(game::gameState::onEndMenu)) TryToShowPopup();
 }
 
 void SkinRewardManager::OnGameStateChanged(const OnGameStateChangedEvent& event) {

@@ -10,6 +10,7 @@
 namespace skins {
 namespace {
 
+using player::GlobalGameMetricManager;
 using player::MetricType;
 using enum UnlockConditionType;
 
@@ -28,11 +29,6 @@ void Set(UnlockConditionType type, int value) {
 }
 void Raise(UnlockConditionType type, int value) {
     Report(type, value, false, false);
-}
-
-player::MetricValue Statistic(MetricType type) {
-    const auto& statistics = player::GlobalGameMetricManager::Instance;
-    return statistics ? statistics->GetMetricValue(type) : player::MetricValue();
 }
 
 int LoginStreak() {
@@ -123,8 +119,8 @@ void UnlockConditionTracker::OnDailyGamesUpdate(int value) {
 
 void UnlockConditionTracker::OnGameMetricsUpdated(bool final) {
     const auto which = final ? player::MetricValueType::last : player::MetricValueType::current;
-    Raise(KillBest, Statistic(MetricType::Kill).GetValueByType(which));
-    Raise(ScoreBest, Statistic(MetricType::Score).GetValueByType(which));
+    Raise(KillBest, GlobalGameMetricManager::ValueOf(MetricType::Kill).GetValueByType(which));
+    Raise(ScoreBest, GlobalGameMetricManager::ValueOf(MetricType::Score).GetValueByType(which));
 }
 
 void UnlockConditionTracker::OnUpdateUnlockConditionMetrics() {
@@ -138,22 +134,23 @@ void UnlockConditionTracker::OnUnlockedSkin(int /*skinId*/) {
 
 int UnlockConditionTracker::GetCurrentValue(UnlockConditionType type) {
     switch (type) {
-        case Kill: return Statistic(MetricType::Kill).Total;
-        case Score: return Statistic(MetricType::Score).Total;
-        case KillBest: return Statistic(MetricType::Kill).Best;
-        case ScoreBest: return Statistic(MetricType::Score).Best;
-        case GamesAITotal: return Statistic(MetricType::GamesAI).Total;
+        case Kill: return GlobalGameMetricManager::ValueOf(MetricType::Kill).Total;
+        case Score: return GlobalGameMetricManager::ValueOf(MetricType::Score).Total;
+        case KillBest: return GlobalGameMetricManager::ValueOf(MetricType::Kill).Best;
+        case ScoreBest: return GlobalGameMetricManager::ValueOf(MetricType::Score).Best;
+        case GamesAITotal: return GlobalGameMetricManager::ValueOf(MetricType::GamesAI).Total;
         case GamesAIDaily: return 0;
         case ConsecutiveLogin: return LoginStreak();
-        case EventKillsTotal: return Statistic(MetricType::EventKill).Total;
-        case EventScoreTotal: return Statistic(MetricType::EventScore).Total;
-        case EventGamesPlayedTotal: return Statistic(MetricType::EventGamesPlayed).Total;
+        case EventKillsTotal: return GlobalGameMetricManager::ValueOf(MetricType::EventKill).Total;
+        case EventScoreTotal: return GlobalGameMetricManager::ValueOf(MetricType::EventScore).Total;
+        case EventGamesPlayedTotal: return GlobalGameMetricManager::ValueOf(MetricType::EventGamesPlayed).Total;
         case EventHarvest2019RoamingPelletsTotal:
         case EventChristmasRoamingPelletsTotal:
         case EventLunarNewYear2020RoamingPelletsTotal:
-        case EventSpace2020RoamingPelletsTotal: return Statistic(MetricType::EventRoamingPelletsCollected).Total;
-        case YoutubeVideoWatchTotal: return Statistic(MetricType::YoutubeVideosWatched).Total;
-        case ShareTotal: return Statistic(MetricType::Share).Total;
+        case EventSpace2020RoamingPelletsTotal:
+            return GlobalGameMetricManager::ValueOf(MetricType::EventRoamingPelletsCollected).Total;
+        case YoutubeVideoWatchTotal: return GlobalGameMetricManager::ValueOf(MetricType::YoutubeVideosWatched).Total;
+        case ShareTotal: return GlobalGameMetricManager::ValueOf(MetricType::Share).Total;
         default: engine::LogError("Couldn't find value for a condition of type {}", engine::EnumName(type)); return 0;
     }
 }

@@ -83,8 +83,7 @@ bool IsEventActive() {
 }
 
 liveevents::SnakeLiveEvent* ThemedEvent() {
-    liveevents::SnakeLiveEvent* event =
-        LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
+    liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event || event->ID == engine::Preferences::GetInt(LiveEventManager::UserEndedEventForEventIDKey, 0))
         return nullptr;
     return event;

@@ -13,7 +13,7 @@ public:
 
     static std::string VersionNameText();
     static std::string VersionCodeText();
-    /// Ends in "B" while the built-in configuration is in use.
+    /// A trailing "B" shows that no served configuration has been applied.
     static std::string FlightVersionText();
 
 private:

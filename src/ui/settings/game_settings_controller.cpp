@@ -4,6 +4,7 @@
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
 #include "core/device/device_spy.h"
+#include "core/foundation/strings.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engagement/rating/rate_me_controller.h"
 #include "engine/ui/alert/alert.h"
@@ -29,7 +30,8 @@ using sdk::HalvaneSdkEventBridge;
 constexpr float SettingsSlideSeconds = 0.25f;
 
 void LogSwitched(SettingsChangedType setting, bool isOn) {
-    if (LogManager* log = LogManager::SharedInstance) log->LogSettingsChanged(setting, isOn ? "True" : "False");
+    if (LogManager* log = LogManager::SharedInstance)
+        log->LogSettingsChanged(setting, core::Strings::ToInvariant(isOn));
 }
 
 }  // namespace

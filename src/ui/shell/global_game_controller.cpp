@@ -39,7 +39,7 @@ void GlobalGameController::Start() {
 }
 
 void GlobalGameController::onStateChanged() {
-    const gameState state = CoreGameController::current ? CoreGameController::current->state() : gameState::unset;
+    const gameState state = CoreGameController::CurrentState();
     if (state == gameState::onEndMenu) OnMainMenuEntered();
 
     if (state == gameState::onEndMenu || state == gameState::onUnlockedSkins ||
@@ -77,8 +77,7 @@ void GlobalGameController::ShowMainMenuPopups() {
 }
 
 void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
-    const LiveEventManager* events = LiveEventManager::Current;
-    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event || !ShouldShowEventSkinsUnlockPopup(*event) || !event->IsActive() || !UImanager::current) return;
 
     UImanager::current->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(event);

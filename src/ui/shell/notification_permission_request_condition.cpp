@@ -28,8 +28,7 @@ bool HasShownPopupBefore(NotificationRequestPopupStep step) {
 }
 
 bool IsNormalGame10GamesFinished() {
-    player::GlobalGameMetricManager* metrics = player::GlobalGameMetricManager::Instance;
-    return metrics && metrics->GetMetricValue(player::MetricType::GamesAI).Total >= NormalGamesBeforeAsking;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total >= NormalGamesBeforeAsking;
 }
 
 bool IsDailySkinChallengeTodayFinished() {

@@ -1,7 +1,6 @@
 #include "ui/shell/screens.h"
 
 #include "analytics/log_manager.h"
-#include "game/match/core_game_controller.h"
 #include "ui/shell/popups/popup.h"
 
 namespace ui::screens {
@@ -13,11 +12,6 @@ void LogShown(std::string_view name) {
 }
 
 }  // namespace
-
-game::gameState CurrentState() {
-    const game::CoreGameController* controller = game::CoreGameController::current;
-    return controller ? controller->state() : game::gameState::unset;
-}
 
 void Show(engine::SceneObject* screen, std::string_view loggedName) {
     if (!screen) return;

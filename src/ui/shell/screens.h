@@ -5,14 +5,8 @@
 
 #include "engine/scene/component.h"
 
-namespace game {
-enum class gameState;
-}
-
 /// What the router does with a screen. Each of these passes over one that is absent.
 namespace ui::screens {
-
-game::gameState CurrentState();
 
 /// With a name, analytics hears of it.
 void Show(engine::SceneObject* screen, std::string_view loggedName = {});

@@ -34,7 +34,7 @@ void UImanager::Awake() {
 }
 
 void UImanager::onStateChanged() {
-    const gameState state = CurrentState();
+    const gameState state = CoreGameController::CurrentState();
     // Before the popup on screen is hidden, which would bring up the next.
     if (state == gameState::inGame && PopupsManager::Instance) PopupsManager::Instance->ClearQueue();
 

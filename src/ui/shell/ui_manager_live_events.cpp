@@ -19,10 +19,6 @@ using liveevents::LiveEventManager;
 using liveevents::SnakeLiveEvent;
 using namespace screens;
 
-SnakeLiveEvent* ActiveEvent() {
-    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
-}
-
 void QueueStartPopup(liveevents::NewLiveEventStartPopup* popup, SnakeLiveEvent* event) {
     if (!popup) return;
     popup->CurrentLiveEvent = event;
@@ -89,11 +85,11 @@ void UImanager::ShowLiveEventInfoPopup(SnakeLiveEvent* liveEvent) {
     if (!LiveEventManager::MultipleEventsEnabled()) return Queue(ObjectOf(current->NewLiveEventInfoUI));
     if (!current->LiveEventInfoUI) return;
     Queue(ObjectOf(current->LiveEventInfoUI));
-    current->LiveEventInfoUI->UpdateWithLiveEvent(liveEvent ? liveEvent : ActiveEvent());
+    current->LiveEventInfoUI->UpdateWithLiveEvent(liveEvent ? liveEvent : LiveEventManager::RunningEvent());
 }
 
 bool UImanager::ShouldUpdateLiveEventStartPlayButton() {
-    return ActiveEvent() != nullptr;
+    return LiveEventManager::RunningEvent() != nullptr;
 }
 
 void UImanager::UpdateLiveEventStartPlayButton() {
@@ -104,7 +100,7 @@ void UImanager::UpdateLiveEventStartPlayButton() {
     }
     const bool hasLeaderboard =
         app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
-        ActiveEvent()->LeaderboardType != -1;
+        LiveEventManager::RunningEvent()->LeaderboardType != -1;
     if (hasLeaderboard && current->NewLiveEventStartUI) current->NewLiveEventStartUI->UpdatePlayButton();
 }
 
@@ -120,10 +116,11 @@ void UImanager::ShowPreEventPopup() {
 
 void UImanager::ShowLiveEventStartPopup() {
     if (!current) return;
-    const bool tutorialTakesItsPlace = app::SharedAppConfig::Tuning().MergedEventAndTutorialPopup && ActiveEvent() &&
+    const bool tutorialTakesItsPlace = app::SharedAppConfig::Tuning().MergedEventAndTutorialPopup &&
+                                       LiveEventManager::RunningEvent() &&
                                        !player::LocalUser::HasShownCurrentLiveEventTutorial();
     if (!tutorialTakesItsPlace) {
-        QueueStartPopup(current->NewLiveEventStartUI, ActiveEvent());
+        QueueStartPopup(current->NewLiveEventStartUI, LiveEventManager::RunningEvent());
     } else if (!PopupsManager::Instance->IsDisplayingPopup()) {
         LiveEventManager::Current->ShowLiveEventRewardVideo();
     }

@@ -18,7 +18,6 @@ namespace ui {
 
 using game::CoreGameController;
 using game::gameState;
-using screens::CurrentState;
 using sdk::HalvaneSdkEventBridge;
 
 void UImanager::OnEnable() {
@@ -40,7 +39,7 @@ void UImanager::OnDisable() {
 }
 
 bool UImanager::IsWaitingForCloudDownload() {
-    const gameState state = CurrentState();
+    const gameState state = CoreGameController::CurrentState();
     return state == gameState::onHalvaneProfileSwitching || state == gameState::onHalvaneProfileSignedOut ||
            state == gameState::onHalvaneProfileInitialLogin;
 }
@@ -67,7 +66,8 @@ void UImanager::OnHalvaneSignOut() {
 }
 
 void UImanager::OnHalvaneAccessOk() {
-    if (CurrentState() == gameState::onEndMenu || CurrentState() == gameState::onSettingsMenu) ShowHalvaneButton();
+    const gameState state = CoreGameController::CurrentState();
+    if (state == gameState::onEndMenu || state == gameState::onSettingsMenu) ShowHalvaneButton();
 }
 
 void UImanager::OnStartSyncing() {
@@ -79,7 +79,7 @@ void UImanager::OnStartSyncing() {
 }
 
 void UImanager::OnLoadedCurrentUser(bool success) {
-    if (CurrentState() != gameState::onHalvaneProfileSwitching) return;
+    if (CoreGameController::CurrentState() != gameState::onHalvaneProfileSwitching) return;
     if (!app::AccessToken::CurrentAccessToken()) return CoreGameController::current->SetState(gameState::onEndMenu);
 
     DisableHalvaneTransitionOverlay();

@@ -10,7 +10,7 @@ namespace game {
 /// obstacle on any side and flees from it, boosting when it is close. An invincible snake fears only the wall.
 class AIEscapeDecisionController : public AIDecisionController {
 public:
-    /// From a decision that turned the snake until the next one.
+    /// Whether the latest decision was to turn away.
     bool IsEscaping() const { return _isEscaping; }
 
     void ExecuteEscapeDecision();

@@ -8,12 +8,6 @@ namespace {
 
 using player::LocalUser;
 
-/// All zero before the statistics exist: the profiles start with the app, ahead of the main scene.
-player::MetricValue Statistic(player::MetricType type) {
-    player::GlobalGameMetricManager* statistics = player::GlobalGameMetricManager::Instance;
-    return statistics ? statistics->GetMetricValue(type) : player::MetricValue();
-}
-
 }  // namespace
 
 void BeginnerAiEnvironment::UpdateConfig(bool featureEnabled, const app::BeginnerAIConfig& config) {
@@ -26,7 +20,8 @@ bool BeginnerAiEnvironment::ShouldDisable() const {
 }
 
 bool BeginnerAiEnvironment::ExceededGamesThreshold() const {
-    return Statistic(player::MetricType::GamesAI).Total > _config.DisableBeginnerAIEnvironmentAfterXGames;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total >
+           _config.DisableBeginnerAIEnvironmentAfterXGames;
 }
 
 bool BeginnerAiEnvironment::HasExceededAverageScoreThreshold() const {
@@ -36,7 +31,7 @@ bool BeginnerAiEnvironment::HasExceededAverageScoreThreshold() const {
 void BeginnerAiEnvironment::UpdateEnvironment() const {
     if (!Enabled()) return;
     LocalUser::Update([this] {
-        LocalUser::AddBeginnerScore(Statistic(player::MetricType::Score).Last,
+        LocalUser::AddBeginnerScore(player::GlobalGameMetricManager::ValueOf(player::MetricType::Score).Last,
                                     _config.BeginnerAIEnvironmentEvaluationPeriodGameCount);
         LocalUser::SetIsBeginner(!ShouldDisable());
     });

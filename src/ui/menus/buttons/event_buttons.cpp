@@ -50,7 +50,7 @@ void EventPlayButton::OnDisable() {
 }
 
 void EventPlayButton::TryEventLook() {
-    const SnakeLiveEvent* event = LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
+    const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     const engine::SpritePtr sprite = event ? event->Sprites.GetSpriteOfType(_spriteType) : nullptr;
     if (!sprite) return;
     const std::optional<Color> color = Color::FromHtml(event->UI.LiveEventPopupButtonTextColor);

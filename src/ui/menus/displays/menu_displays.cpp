@@ -18,8 +18,7 @@ namespace ui {
 using app::GlobalObserver;
 
 int HighScoreUIController::BestScore() {
-    const auto& metrics = player::GlobalGameMetricManager::Instance;
-    return metrics ? metrics->GetMetricValue(player::MetricType::Score).Best : 0;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::Score).Best;
 }
 
 void HighScoreUIController::OnEnable() {

@@ -48,8 +48,7 @@ void ReportFirstTimeExperienceOnce() {
 }  // namespace
 
 bool EndMenuUI::IsTutorial() {
-    const auto& metrics = player::GlobalGameMetricManager::Instance;
-    return !metrics || metrics->GetMetricValue(player::MetricType::GamesAI).Total <= 0;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total <= 0;
 }
 
 int EndMenuUI::BoostGameResetCount() {

@@ -93,9 +93,8 @@ Record SkinProgressPanel::EventSkinRecord(int score) {
 
 void SkinProgressPanel::Show(int score, int kills) {
     // The screen is also woken for a moment to have its numbers filled in, which must not use up a tease.
-    const game::CoreGameController* match = game::CoreGameController::current;
     const Record record =
-        match && match->state() == game::gameState::onStatsMenu ? ChooseRecord(score, kills) : Record();
+        game::CoreGameController::IsInState(game::gameState::onStatsMenu) ? ChooseRecord(score, kills) : Record();
     Owner().SetActive(record.Skin != nullptr);
     if (!record.Skin) return;
     skinToUnlockItem->Setup(record.Skin, false, 1, false, true);

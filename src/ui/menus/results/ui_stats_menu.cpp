@@ -49,8 +49,7 @@ constexpr float OneButtonSpacing = -350;
 constexpr int RanksShown = 10;
 
 int GamesPlayed() {
-    const auto& metrics = player::GlobalGameMetricManager::Instance;
-    return metrics ? metrics->GetMetricValue(player::MetricType::GamesAI).Total : 0;
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total;
 }
 
 std::string FormatCount(int count) {

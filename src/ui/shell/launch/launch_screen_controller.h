@@ -14,7 +14,7 @@ namespace ui {
 enum class LaunchScreenState { None, Halvane, Orvane, Loading };
 
 /// Shows the publisher's logo and the maker's, asks who is playing, and goes on to the next scene once somebody has
-/// been let in. From the second launch on, a tap skips the maker's logo.
+/// been let in. Returning players can tap the second logo away.
 class LaunchScreenController : public engine::Component {
 public:
     /// Stored once a launch has got past this scene.

@@ -6,8 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas/canvas.h"
+#include "game/match/core_game_controller.h"
 #include "game/match/game_state.h"
-#include "ui/shell/screens.h"
 
 namespace ui {
 namespace {
@@ -63,7 +63,7 @@ void LoadingSceneController::FadeAway() {
 Routine LoadingSceneDestroyer::RemoveAfterLogin() {
     do {
         co_await engine::NextFrame();
-    } while (screens::CurrentState() == game::gameState::onHalvaneProfileInitialLogin);
+    } while (game::CoreGameController::IsInState(game::gameState::onHalvaneProfileInitialLogin));
 
     if (const engine::SceneObject* screen = engine::SceneObject::FindWithTag("LoadingScreen")) {
         screen->GetComponent<LoadingSceneController>()->FadeAway();

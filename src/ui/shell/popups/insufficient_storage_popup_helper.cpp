@@ -10,8 +10,7 @@ void InsufficientStoragePopupHelper::ShowInsufficientStoragePopup(std::int64_t d
     if (downloadSize != KeepSize) DownloadSize = downloadSize;
     if (freeSpace != KeepSize) FreeSpace = freeSpace;
     if (HasShownInsufficientStoragePopup || !ShouldShowInsufficientStoragePopup) return;
-    const game::CoreGameController* controller = game::CoreGameController::current;
-    if (!controller || controller->state() != game::gameState::onEndMenu) return;
+    if (!game::CoreGameController::IsInState(game::gameState::onEndMenu)) return;
 
     HasShownInsufficientStoragePopup = true;
     LocalizationManager& texts = LocalizationManager::Instance();

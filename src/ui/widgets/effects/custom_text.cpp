@@ -22,8 +22,7 @@ void CustomText::SetHasGradientShadow(bool has) {
 }
 
 void CustomText::SetupEventText() {
-    const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
-    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
     if (!event) return;
     SetupGradientShadow(event->UI.LiveEventTextShadowStartGradientColor, event->UI.LiveEventTextShadowEndGradientColor);
 }

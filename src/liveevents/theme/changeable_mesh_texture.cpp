@@ -1,22 +1,15 @@
-#include "game/view/arena_floor.h"
+#include "liveevents/theme/changeable_mesh_texture.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "game/match/core_game_controller.h"
-#include "game/match/meta_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 
-namespace game {
+namespace liveevents {
 
 using engine::SpritePtr;
-using liveevents::LiveEventManager;
-using liveevents::SnakeLiveEvent;
-
-void BackgroundTilesController::Start() {
-    if (auto* meshRenderer = Owner().GetComponent<engine::SpriteRenderer>()) {
-        meshRenderer->tiling = {metaManager::backgroundTilingX(), metaManager::backgroundTilingY()};
-    }
-}
+using game::CoreGameController;
+using game::GameType;
 
 void ChangeableMeshTexture::ApplyEventTexture() {
     ApplyNewTexure(GetTextureForEvent(GameType::Event), GameType::Event);
@@ -75,8 +68,8 @@ SpritePtr ChangeableMeshTexture::GetTextureForEventOrDefault(GameType gameType) 
 }
 
 SpritePtr ChangeableMeshTexture::GetEventTexture(const SnakeLiveEvent* liveEvent) const {
-    const liveevents::SnakeLiveEventSprites* sprites = liveEvent ? &liveEvent->Sprites : LiveEventManager::Sprites();
+    const SnakeLiveEventSprites* sprites = liveEvent ? &liveEvent->Sprites : LiveEventManager::Sprites();
     return sprites ? sprites->GetTextureOfType(eventTextureType) : nullptr;
 }
 
-}  // namespace game
+}  // namespace liveevents
