@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analytics/events/flight_version_helper.h"
 #include "analytics/events/game_end_parameters.h"
 #include "analytics/events/game_facts.h"
 #include "analytics/sessions/analytics_session.h"
@@ -9,7 +10,6 @@
 #include "engine/base/strings.h"
 #include "engine/describe/enum_names.h"
 #include "game/boosts/boost_type.h"
-#include "ui/shell/helpers/small_helpers.h"
 
 namespace analytics {
 
@@ -49,7 +49,7 @@ Data& Data::AppendBasicAttributes() {
 }
 
 Data& Data::AppendFlight() {
-    return AppendCustom("flight", ui::FlightVersionHelper::FlightVersionForLogging());
+    return AppendCustom("flight", FlightVersionHelper::FlightVersionForLogging());
 }
 
 Data& Data::AppendUserGamesToday() {

@@ -1,11 +1,11 @@
 #include "skins/unlocks/unlock_condition_controller.h"
 
+#include "app/util/fraction_helper.h"
 #include "engagement/achievements/achievement_manager.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
 #include "skins/quests/skin_quest_system.h"
 #include "skins/unlocks/unlock_condition_feature.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
-#include "ui/shell/helpers/small_helpers.h"
 
 namespace skins {
 namespace {
@@ -27,7 +27,7 @@ void UpdateValue(UnlockCondition& condition, int value, bool cumulative, bool fo
 }
 
 double ParseOnce(double& cache, const std::string& fraction) {
-    if (cache == 0) cache = ui::FractionHelper::Parse(fraction);
+    if (cache == 0) cache = app::FractionHelper::Parse(fraction);
     return cache;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/menus/banners/random_skin_manager.h"
 #include "ui/menus/buttons/attention_buttons.h"
 #include "ui/menus/buttons/event_buttons.h"
+#include "ui/menus/buttons/game_mode_button.h"
 #include "ui/menus/buttons/incentivize_button.h"
 #include "ui/menus/buttons/interatable_items_manager.h"
 #include "ui/menus/displays/match_displays.h"
@@ -52,7 +53,7 @@ void RegisterMenuClasses() {
     Registry::Add<RandomSkinManager, BiomeBackgroundDatabase, UpdatedRandomSkinCenterBanner>();
     Registry::Add<WidgetButton, MainMenuPulsingButton, MainMenuButtonStyles, MainMenuPlayButtonController,
                   MainMenuPlayButton, IncentivizeButton, EventPlayButton, EventButtonWithAd, CommunityButton,
-                  InteratableItemsManager>();
+                  InteratableItemsManager, GameModeButton, GameModeUIController>();
     Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController,
                   ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
     Registry::Add<PlayerModel, PlayerModelWiggler, UISkinCategoryMenuItem>();

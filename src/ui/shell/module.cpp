@@ -5,16 +5,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "game/boss/killable_reaper_tutorial_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "ui/localization/localization_text_component.h"
 #include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/shell/background_manager.h"
+#include "ui/shell/file_manager.h"
 #include "ui/shell/game_manager.h"
 #include "ui/shell/global_game_controller.h"
-#include "ui/shell/helpers/debug_hooks.h"
-#include "ui/shell/helpers/file_manager.h"
-#include "ui/shell/helpers/game_mode_button.h"
 #include "ui/shell/launch/launch_screen_controller.h"
 #include "ui/shell/launch/loading_scene.h"
 #include "ui/shell/launch/loading_spinner_with_text_ui_controller.h"
@@ -34,12 +33,12 @@ namespace ui {
 void RegisterShellClasses() {
     using engine::Registry;
     Registry::Add<UImanager, LoadingSpinnerWithTextUIController>();
-    Registry::Add<GameManager, BackgroundManager, GlobalGameController, NotificationPermissionRequestCondition>();
+    Registry::Add<GameManager, FileManager, BackgroundManager, GlobalGameController,
+                  NotificationPermissionRequestCondition>();
     Registry::Add<LaunchScreenController, LaunchScreenAnimationListener, LoadingSceneController, LoadingSceneDestroyer,
                   SceneLoader, LoadingSceneTileBackground, FullscreenSprite, RotateIndefinitely, UISpawner>();
     Registry::Add<PopupsManager, PopupTransitionAnimation, LocalizedNativePopup, AlertView, UIratepopup>();
     Registry::Add<EmailController, HelpchatterController, MoreGamesController, PrivacyAndTermsController>();
-    Registry::Add<FileManager, OnScreenDebugger, ErrorLogExample, GameModeButton, GameModeUIController>();
 }
 
 }  // namespace ui

@@ -4,28 +4,13 @@
 #include "support/app_test.h"
 #include "support/test_backend.h"
 #include "ui/shell/background_manager.h"
-#include "ui/shell/helpers/file_manager.h"
-#include "ui/shell/helpers/small_helpers.h"
+#include "ui/shell/file_manager.h"
 #include "ui/shell/links/link_controllers.h"
 
 namespace ui {
 namespace {
 
 using ShellHelpersTest = test::AppTest;
-
-TEST(FractionHelper, ReadsWholeNumbersFractionsAndMixedNumbers) {
-    const std::pair<const char*, double> numbers[] = {{" 3 ", 3},     {"3/4", 0.75},  {"3\\4", 0.75},
-                                                      {"1 1/2", 1.5}, {"1/2/4", 1.5}, {"-1 1/2", -0.5}};
-    for (const auto& [text, value] : numbers) EXPECT_EQ(FractionHelper::Parse(text), value) << text;
-    for (const char* text : {"", "abc", "1 / 2", "3/", "1/x", "1 2 3 4"}) {
-        EXPECT_TRUE(std::isnan(FractionHelper::Parse(text))) << text;
-    }
-}
-
-TEST(UnicodeHelper, AccentsAreLatinAndOtherScriptsAreNot) {
-    EXPECT_FALSE(UnicodeHelper::ContainsNonLatinCharacter("Zoé"));
-    EXPECT_TRUE(UnicodeHelper::ContainsNonLatinCharacter("aЖ"));
-}
 
 TEST_F(ShellHelpersTest, LinksOpenDecodedAtMostEveryThreeSecondsAndOnlyOnTheWeb) {
     StartApp();

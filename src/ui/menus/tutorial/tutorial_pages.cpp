@@ -1,9 +1,9 @@
 #include "ui/menus/tutorial/tutorial_pages.h"
 
+#include "app/device/ios_helper.h"
 #include "core/device/device_spy.h"
 #include "engine/ui/graphics/image.h"
 #include "game/match/core_game_controller.h"
-#include "ui/shell/helpers/small_helpers.h"
 #include "ui/sound_manager.h"
 
 namespace ui {
@@ -124,7 +124,7 @@ void FixBugsTutorialUI::OnNotNowPressed() {
 }
 
 void FixBugsTutorialUI::OnGoToSettingsPressed() {
-    iOSHelper::OpenAppSettings();
+    app::iOSHelper::OpenAppSettings();
 }
 
 }  // namespace ui

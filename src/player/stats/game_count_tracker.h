@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace ui {
+namespace player {
 
 /// Counts the games that reached a score, towards a goal. A subclass stores the count.
 class GameCountTracker {
@@ -37,4 +37,4 @@ private:
     std::optional<int> _count;
 };
 
-}  // namespace ui
+}  // namespace player

@@ -5,7 +5,7 @@
 #include "app/errors/error_log.h"
 #include "engine/ui/graphics/text.h"
 
-namespace ui {
+namespace devtools {
 
 /// A text on the screen that a developer can write to.
 class OnScreenDebugger : public engine::Component {
@@ -35,4 +35,4 @@ public:
     DESCRIBE(ErrorLogExample, (engine::Component), Description, AdditionalInfo, SendErrorLog)
 };
 
-}  // namespace ui
+}  // namespace devtools

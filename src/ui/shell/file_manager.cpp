@@ -1,4 +1,4 @@
-#include "ui/shell/helpers/file_manager.h"
+#include "ui/shell/file_manager.h"
 
 #include "app/context/log.h"
 #include "engine/app/application.h"

@@ -1,4 +1,4 @@
-#include "ui/shell/helpers/game_mode_button.h"
+#include "ui/menus/buttons/game_mode_button.h"
 
 namespace ui {
 
