@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <atomic>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -28,6 +30,20 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine {
+namespace {
+
+std::atomic<bool> wasAskedToStop;
+
+/// Ctrl+C, a closed terminal and the end of the session then close the game in order, so that it saves. A signal that
+/// was ignored on purpose, as under nohup, stays ignored.
+void CatchStopSignals() {
+    wasAskedToStop = false;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        if (std::signal(number, [](int) { wasAskedToStop = true; }) == SIG_IGN) std::signal(number, SIG_IGN);
+    }
+}
+
+}  // namespace
 
 /// The systems, in the order they come up. They stop in the opposite order, after every object is gone.
 struct Engine::Systems {
@@ -133,8 +149,9 @@ void Engine::Run() {
     constexpr int DefaultRate = 60;
     constexpr int PausedRate = 10;
 
+    CatchStopSignals();
     Clock::time_point next = Clock::now();
-    while (!Application::IsQuitRequested()) {
+    while (!Application::IsQuitRequested() && !wasAskedToStop) {
         RunFrame();
         const int target = Application::TargetFrameRate();
         const int rate = Application::IsPaused() ? PausedRate : target > 0 ? target : DefaultRate;
