@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "core/foundation/parsing.h"
-#include "core/foundation/serial_version.h"
-#include "core/foundation/time_interval.h"
 #include "core/json/json_authority.h"
 #include "core/json/json_library_authority.h"
+#include "core/text/parsing.h"
+#include "core/text/serial_version.h"
+#include "core/time/time_interval.h"
 
 namespace {
 

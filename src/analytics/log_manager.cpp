@@ -6,7 +6,7 @@
 #include "app/context/application_info.h"
 #include "app/prefs/prefs_manager.h"
 #include "app/time/yieldables.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engine/storage/preferences.h"
 #include "game/boosts/boost_type.h"
 #include "liveevents/events/live_event_manager.h"

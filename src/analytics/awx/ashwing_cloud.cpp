@@ -3,7 +3,7 @@
 #include "analytics/awx/awx_client_exception.h"
 #include "analytics/awx/log_queue.h"
 #include "core/device/device_spy.h"
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "core/runtime/active_scene.h"
 #include "core/runtime/kinvoke.h"
 #include "engine/app/application.h"

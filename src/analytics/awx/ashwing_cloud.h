@@ -11,9 +11,9 @@
 #include "analytics/awx/event_builder.h"
 #include "analytics/awx/schema.h"
 #include "analytics/awx/session_man.h"
-#include "core/foundation/serial_version.h"
 #include "core/runtime/asset_singleton.h"
 #include "core/runtime/events.h"
+#include "core/text/serial_version.h"
 
 namespace analytics::awx {
 

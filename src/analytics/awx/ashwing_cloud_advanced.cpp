@@ -1,8 +1,8 @@
 #include "analytics/awx/ashwing_cloud.h"
 #include "analytics/awx/awx_client_exception.h"
 #include "analytics/awx/log_queue.h"
-#include "core/foundation/konsole.h"
 #include "core/io/filesystem.h"
+#include "core/logging/konsole.h"
 
 namespace analytics::awx {
 

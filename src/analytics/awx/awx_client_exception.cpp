@@ -1,8 +1,8 @@
 #include "analytics/awx/awx_client_exception.h"
 
 #include "analytics/awx/ashwing_cloud.h"
-#include "core/foundation/konsole.h"
 #include "core/foundation/type_members.h"
+#include "core/logging/konsole.h"
 
 namespace analytics::awx {
 

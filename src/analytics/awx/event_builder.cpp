@@ -4,7 +4,7 @@
 
 #include "analytics/awx/ashwing_cloud.h"
 #include "analytics/awx/awx_client_exception.h"
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 
 namespace analytics::awx {
 namespace {

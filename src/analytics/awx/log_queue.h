@@ -9,7 +9,7 @@
 #include "analytics/awx/egress_failure_policy.h"
 #include "analytics/awx/endpoints.h"
 #include "analytics/awx/internal_pools.h"
-#include "core/foundation/time_interval.h"
+#include "core/time/time_interval.h"
 #include "engine/scene/routine.h"
 
 namespace analytics::awx {

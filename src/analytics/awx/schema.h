@@ -6,7 +6,7 @@
 
 #include "analytics/awx/dimension_map.h"
 #include "analytics/awx/internal_pools.h"
-#include "core/foundation/time_interval.h"
+#include "core/time/time_interval.h"
 #include "engine/base/event.h"
 #include "engine/describe/enum_names.h"
 

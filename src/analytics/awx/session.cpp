@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "analytics/awx/ashwing_cloud.h"
-#include "core/foundation/date_times.h"
 #include "core/foundation/floats.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
+#include "core/time/date_times.h"
 
 namespace analytics::awx {
 

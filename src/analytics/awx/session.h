@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/foundation/time_interval.h"
+#include "core/time/time_interval.h"
 
 namespace analytics::awx {
 

@@ -5,9 +5,9 @@
 #include "analytics/awx/ashwing_cloud.h"
 #include "analytics/awx/awx_client_exception.h"
 #include "core/device/device_spy.h"
-#include "core/foundation/date_times.h"
 #include "core/io/filesystem.h"
 #include "core/runtime/promise.h"
+#include "core/time/date_times.h"
 #include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/context/log.h"
 #include "app/net/query.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 
 namespace app {
 

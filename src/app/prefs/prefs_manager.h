@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/foundation/date_time.h"
+#include "core/time/date_time.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/foundation/date_time.h"
-#include "core/foundation/time_zone.h"
+#include "core/time/date_time.h"
+#include "core/time/time_zone.h"
 
 namespace app {
 

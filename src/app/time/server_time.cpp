@@ -3,7 +3,7 @@
 #include "app/context/log.h"
 #include "app/net/server_reply.h"
 #include "app/net/server_response_parser.h"
-#include "core/foundation/date_time.h"
+#include "core/time/date_time.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/util/dictionary_extensions.h"
 
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 

@@ -1,6 +1,6 @@
 #include "core/collections/hash_table.h"
 
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "engine/base/strings.h"
 
 namespace core::hash_errors {

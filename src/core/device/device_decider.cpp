@@ -4,9 +4,9 @@
 
 #include "core/foundation/floats.h"
 #include "core/foundation/hashing.h"
-#include "core/foundation/konsole.h"
-#include "core/foundation/parsing.h"
-#include "core/foundation/strings.h"
+#include "core/logging/konsole.h"
+#include "core/text/parsing.h"
+#include "core/text/strings.h"
 #include "engine/base/strings.h"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "core/device/device_dimensions.h"
 
 #include "core/device/device_spy.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engine/app/system_info.h"
 #include "engine/base/strings.h"
 #include "engine/describe/enum_names.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/foundation/parsing.h"
+#include "core/text/parsing.h"
 #include "engine/base/strings.h"
 
 namespace core {

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/foundation/serial_version.h"
-#include "core/foundation/time_span.h"
 #include "core/json/json.h"
+#include "core/text/serial_version.h"
+#include "core/time/time_span.h"
 #include "engine/base/event.h"
 #include "engine/describe/describe.h"
 

@@ -1,9 +1,9 @@
 #include "core/device/geo_ip.h"
 
 #include "core/device/device_facts.h"
-#include "core/foundation/date_times.h"
 #include "core/io/web_requests.h"
 #include "core/json/json.h"
+#include "core/time/date_times.h"
 #include "engine/app/settings.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/preferences.h"

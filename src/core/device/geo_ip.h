@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/device/device_spy.h"
-#include "core/foundation/time_interval.h"
 #include "core/runtime/promise.h"
+#include "core/time/time_interval.h"
 
 namespace core {
 

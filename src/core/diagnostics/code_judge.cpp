@@ -6,8 +6,8 @@
 
 #include "core/diagnostics/me_gui.h"
 #include "core/foundation/floats.h"
-#include "core/foundation/strings.h"
 #include "core/json/json_authority.h"
+#include "core/text/strings.h"
 
 namespace core {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/foundation/time_interval.h"
 #include "core/json/json.h"
+#include "core/time/time_interval.h"
 
 namespace engine {
 class Painter;

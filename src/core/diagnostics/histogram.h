@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/foundation/colors.h"
-#include "core/foundation/time_interval.h"
+#include "core/time/time_interval.h"
 #include "engine/base/math.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "core/diagnostics/me_gui.h"
 #include "core/foundation/aabbs.h"
 #include "core/foundation/floats.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 
 namespace core {
 

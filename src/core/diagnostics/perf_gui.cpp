@@ -3,7 +3,7 @@
 #include "core/device/device_spy.h"
 #include "core/diagnostics/me_gui.h"
 #include "core/foundation/aabbs.h"
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "engine/render/render_system.h"
 
 namespace core {

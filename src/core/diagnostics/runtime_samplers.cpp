@@ -5,7 +5,7 @@
 
 #include "core/diagnostics/me_gui.h"
 #include "core/foundation/floats.h"
-#include "core/foundation/kassert.h"
+#include "core/logging/kassert.h"
 #include "core/runtime/active_scene.h"
 #include "engine/app/application.h"
 #include "engine/render/screen.h"

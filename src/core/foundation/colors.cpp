@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/foundation/parsing.h"
+#include "core/text/parsing.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 

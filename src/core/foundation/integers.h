@@ -14,7 +14,7 @@
 
 #include "core/foundation/exceptions.h"
 #include "core/foundation/primes.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engine/base/strings.h"
 
 namespace core {

@@ -10,7 +10,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engine/base/object.h"
 #include "engine/describe/type.h"
 

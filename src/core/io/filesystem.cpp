@@ -4,9 +4,9 @@
 #include <array>
 #include <chrono>
 
-#include "core/foundation/konsole.h"
 #include "core/io/paths.h"
 #include "core/json/json_library_authority.h"
+#include "core/logging/konsole.h"
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"

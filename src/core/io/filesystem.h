@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/foundation/strings.h"
 #include "core/io/io_result.h"
 #include "core/json/json_authority.h"
+#include "core/text/strings.h"
 
 namespace core {
 

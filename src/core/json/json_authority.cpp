@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include "core/foundation/konsole.h"
-#include "core/foundation/parsing.h"
 #include "core/json/json_library_authority.h"
+#include "core/logging/konsole.h"
+#include "core/text/parsing.h"
 #include "engine/storage/json.h"
 
 namespace core {

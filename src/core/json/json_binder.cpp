@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/foundation/date_times.h"
-#include "core/foundation/konsole.h"
 #include "core/json/plinth_json.h"
+#include "core/logging/konsole.h"
+#include "core/time/date_times.h"
 
 namespace core {
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/foundation/konsole.h"
 #include "core/json/json_authority.h"
 #include "core/json/json_binder.h"
+#include "core/logging/konsole.h"
 
 namespace core {
 

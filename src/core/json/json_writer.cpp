@@ -3,10 +3,10 @@
 #include <iterator>
 #include <ostream>
 
-#include "core/foundation/date_times.h"
-#include "core/foundation/recycled_string_builder.h"
-#include "core/foundation/strings.h"
 #include "core/json/plinth_json.h"
+#include "core/text/recycled_string_builder.h"
+#include "core/text/strings.h"
+#include "core/time/date_times.h"
 #include "engine/base/unicode.h"
 
 namespace core {

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "core/runtime/kinvoke.h"
 #include "core/runtime/routine_runner.h"
 #include "engine/app/application.h"

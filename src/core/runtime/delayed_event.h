@@ -4,9 +4,9 @@
 #include <optional>
 #include <variant>
 
-#include "core/foundation/time_interval.h"
 #include "core/runtime/events.h"
 #include "core/runtime/routine_key.h"
+#include "core/time/time_interval.h"
 #include "engine/scene/component.h"
 
 namespace core {

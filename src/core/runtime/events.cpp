@@ -1,6 +1,6 @@
 #include "core/runtime/events.h"
 
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 
 namespace core {
 

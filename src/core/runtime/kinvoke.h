@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/foundation/time_interval.h"
+#include "core/time/time_interval.h"
 #include "engine/base/object.h"
 #include "engine/scene/routine.h"
 

@@ -1,6 +1,6 @@
 #include "core/runtime/komponent.h"
 
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "core/runtime/kinvoke.h"
 #include "engine/app/application.h"
 #include "engine/scene/templates.h"

@@ -1,8 +1,8 @@
 #include "core/runtime/komponent_singleton.h"
 
 #include "core/foundation/exceptions.h"
-#include "core/foundation/kassert.h"
-#include "core/foundation/konsole.h"
+#include "core/logging/kassert.h"
+#include "core/logging/konsole.h"
 
 namespace core {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/foundation/exceptions.h"
-#include "core/foundation/konsole.h"
 #include "core/foundation/type_members.h"
+#include "core/logging/konsole.h"
 #include "core/runtime/active_scene.h"
 #include "engine/base/event.h"
 #include "engine/describe/enum_names.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 
 namespace core {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/foundation/konsole.h"
-#include "core/foundation/strings.h"
+#include "core/logging/konsole.h"
 #include "core/runtime/active_scene.h"
+#include "core/text/strings.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "core/runtime/scene_lord.h"
 
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "engine/app/application.h"
 #include "engine/scene/scene.h"
 

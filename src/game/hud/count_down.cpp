@@ -1,6 +1,6 @@
 #include "game/hud/count_down.h"
 
-#include "core/foundation/time_span.h"
+#include "core/time/time_span.h"
 #include "engine/ui/graphics/text.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/foundation/date_time.h"
+#include "core/time/date_time.h"
 #include "engine/scene/component.h"
 #include "game/match/match_events.h"
 

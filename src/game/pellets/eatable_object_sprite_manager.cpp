@@ -1,6 +1,6 @@
 #include "game/pellets/eatable_object_sprite_manager.h"
 
-#include "core/foundation/konsole.h"
+#include "core/logging/konsole.h"
 #include "engine/base/random.h"
 #include "engine/describe/enum_names.h"
 #include "game/match/core_game_controller.h"

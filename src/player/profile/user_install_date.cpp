@@ -2,7 +2,7 @@
 
 #include "app/time/game_time.h"
 #include "app/time/server_time_feature.h"
-#include "core/foundation/date_times.h"
+#include "core/time/date_times.h"
 #include "player/profile/local_user.h"
 
 namespace player {

@@ -4,7 +4,7 @@
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
 #include "core/device/device_spy.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engagement/rating/rate_me_controller.h"
 #include "engine/ui/alert/alert.h"

@@ -4,7 +4,7 @@
 
 #include "app/input/back_button_service.h"
 #include "app/input/multi_touch_handler.h"
-#include "core/foundation/date_time.h"
+#include "core/time/date_time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/layout.h"

@@ -5,7 +5,7 @@
 #include "core/collections/hash_map.h"
 #include "core/collections/heap.h"
 #include "core/collections/lists.h"
-#include "core/foundation/serial_version.h"
+#include "core/text/serial_version.h"
 #include "engine/base/random.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/collections/untyped_dictionary.h"
-#include "core/foundation/konsole_asset.h"
 #include "core/json/json.h"
+#include "core/logging/konsole_asset.h"
 #include "support/engine_test.h"
 
 namespace core {

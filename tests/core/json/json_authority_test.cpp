@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "core/collections/hash_map.h"
-#include "core/foundation/time_interval.h"
 #include "core/json/json_library_authority.h"
 #include "core/runtime/komponent.h"
+#include "core/time/time_interval.h"
 #include "support/core_test.h"
 
 namespace core {

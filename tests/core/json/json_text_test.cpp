@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/collections/hash_map.h"
-#include "core/foundation/time_interval.h"
 #include "core/json/plinth_json.h"
 #include "core/json/static_members.h"
+#include "core/time/time_interval.h"
 
 namespace core {
 namespace {

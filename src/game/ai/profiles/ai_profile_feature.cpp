@@ -2,7 +2,7 @@
 
 #include "app/config/shared_app_config.h"
 #include "core/foundation/exceptions.h"
-#include "core/foundation/strings.h"
+#include "core/text/strings.h"
 #include "engine/base/strings.h"
 #include "game/boss/boss_rules.h"
 #include "game/spawning/player_spawn_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/foundation/recycled_string_builder.h"
+#include "core/text/recycled_string_builder.h"
 #include "engine/base/unicode.h"
 #include "engine/text/markup.h"
 #include "game/hud/color_catalog.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/foundation/date_time.h"
+#include "core/time/date_time.h"
 #include "engine/scene/component.h"
 
 namespace ui {
