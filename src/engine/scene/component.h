@@ -131,22 +131,19 @@ private:
     DESCRIBE(Component, (), _enabled, SetEnabled)
 };
 
+// clang-format off
 template <class T>
 constexpr ComponentTraits ComponentTraits::Of() {
+    // An override that is not public fails the requirement too, and so counts.
     using Inherited = void (Component::*)();
-    return {.start = !requires {{&T::Start} -> std::same_as<Inherited>;
+    return {
+        .start = !requires { { &T::Start } -> std::same_as<Inherited>; },
+        .fixedUpdate = !requires { { &T::FixedUpdate } -> std::same_as<Inherited>; },
+        .update = !requires { { &T::Update } -> std::same_as<Inherited>; },
+        .lateUpdate = !requires { { &T::LateUpdate } -> std::same_as<Inherited>; },
+        .executionOrder = T::ExecutionOrder,
+    };
 }
-, .fixedUpdate = !requires {
-    { &T::FixedUpdate } -> std::same_as<Inherited>;
-}
-, .update = !requires {
-    { &T::Update } -> std::same_as<Inherited>;
-}
-, .lateUpdate = !requires {
-    { &T::LateUpdate } -> std::same_as<Inherited>;
-}
-, .executionOrder = T::ExecutionOrder,
-};  // namespace engine
-}
+// clang-format on
 
 }  // namespace engine
