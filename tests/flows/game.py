@@ -1,11 +1,13 @@
 """Runs the real binary under its script driver, for the checks in this folder."""
 
 import json
+import re
 import subprocess
 import tempfile
 from pathlib import Path
 
 START_TIME = 1_800_000_000
+BREADCRUMB_BODY = re.compile(r' *["}]')
 
 
 class Failure(Exception):
@@ -94,7 +96,7 @@ class Game:
         return self._log.read()
 
     def log_tail(self):
-        lines = [line for line in self.log().splitlines() if not line.startswith(("  ", "}"))]
+        lines = [line for line in self.log().splitlines() if not BREADCRUMB_BODY.match(line)]
         errors = [line for line in lines[:-25] if line.startswith("error")]
         return "\n".join(errors[:10] + lines[-25:])
 
