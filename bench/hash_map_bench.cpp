@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <random>
 #include <string>
@@ -51,9 +53,17 @@ int ValueOf(const unordered_map<Key, int>& map, const Key& key) {
     return found == map.end() ? 0 : found->second;
 }
 
+/// Left alone, malloc keeps one map's freed nodes between rounds but hands the other's arrays back to the kernel, and
+/// only that one then pays for fresh pages.
+void KeepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 /// From empty, so growth is part of it.
 template <class Map>
 void MapInsert(benchmark::State& state) {
+    KeepFreedMemory();
     const auto keys = MakeKeys<typename Map::key_type>();
     for (auto _ : state) {
         Map map;

@@ -16,7 +16,7 @@ inline std::filesystem::path NewFolder() {
     return mkdtemp(pattern.data());
 }
 
-/// The whole game at its first menu, without a back end. It lives until the process ends.
+/// The whole game at its first menu, without a back end. It is closed as the process ends.
 inline engine::Engine& RunningGame() {
     static wrigglehall::Game& game = *[] {
         auto* started = new wrigglehall::Game({.engine = {.assetsPath = engine::Resources::FindShipped(),
@@ -28,6 +28,7 @@ inline engine::Engine& RunningGame() {
         started->Engine().Launch();
         std::ostringstream unused;
         wrigglehall::ScriptDriver(started->Engine(), unused).RunCommand("until state onEndMenu");
+        std::atexit([] { delete &game; });
         return started;
     }();
     return game.Engine();
