@@ -123,6 +123,13 @@ protected:
             });
         }
     }
+    /// Whether a snake is a computer snake whose brain is at it.
+    static auto IsAI(bool (snakeAiController::*isAtIt)() const) {
+        return [isAtIt](const SnakeController* snake) {
+            const auto* ai = dynamic_cast<const AISnakeController*>(snake);
+            return ai && (ai->Brain().*isAtIt)();
+        };
+    }
     static bool AreIDsDistinct() {
         std::set<int> ids;
         return std::ranges::all_of(Spawner().playerList, [&](const SnakeController* snake) {
@@ -145,16 +152,23 @@ TEST_F(ArenaTest, StaysFullAndLivelyAndLeavesACleanBoard) {
     }
 
     int longest = 0;
-    constexpr int SixMinutesInTenths = 3600;
-    for (int tenth = 0; tenth < SixMinutesInTenths; ++tenth) {
+    // Tenths of a second in which some snake was at it.
+    int hunting = 0;
+    int fleeing = 0;
+    constexpr int TenMinutesInTenths = 6000;
+    for (int tenth = 0; tenth < TenMinutesInTenths; ++tenth) {
         WatchForDeaths();
         RunFrames(6);
         ASSERT_GE(Spawner().enemyCount, 26);
         ASSERT_TRUE(AreIDsDistinct());
         longest = std::max(longest, Spawner().GetLeaderSnakeLength());
+        hunting += std::ranges::any_of(Spawner().playerList, IsAI(&snakeAiController::IsChasing));
+        fleeing += std::ranges::any_of(Spawner().playerList, IsAI(&snakeAiController::IsEscaping));
     }
-    EXPECT_GT(longest, 1000);
+    EXPECT_GT(longest, 1500);
     EXPECT_GT(bodyDeaths, 3 * wallDeaths + 10);
+    EXPECT_GT(hunting, TenMinutesInTenths / 100);
+    EXPECT_GT(fleeing, TenMinutesInTenths / 2);
 
     Spawner().DespawnAllAIPlayers();
     EXPECT_TRUE(RunUntil([] { return Spawner().playerList.empty(); }));
