@@ -8,9 +8,10 @@ A flow is a script (docs/scripts.md) with a few more words:
   see TEXT             wait for a text that contains this
   include NAME         the lines of steps/NAME.flow
 
-Every launch must end without an error in the log.
+Every launch must end without an error in the log, and without the back end's keys or the stored login in it.
 """
 
+import json
 import sys
 from contextlib import ExitStack
 from pathlib import Path
@@ -50,6 +51,28 @@ def require_no_errors(game):
     require(game.run()["probes"]["errors"] == 0, f"errors were logged\n{game.log_tail()}")
 
 
+def secrets(data):
+    """The local back end's keys and what the game keeps in its credential store."""
+    def read(name):
+        path = data / name
+        return json.loads(path.read_text(encoding="utf-8")) if path.exists() else {}
+
+    found = list(read("backend/keys.json").values())
+    found += [entry["secret"] for entry in read("platform/credentials.json").get("secrets", [])]
+    return [secret for secret in found if isinstance(secret, str) and len(secret) >= 8]
+
+
+def require_no_secrets(game, data):
+    log = game.log()
+    leaked = [name for name in secrets(data) if name in log]
+    require(not leaked, f"{len(leaked)} secret(s) of the data folder were logged")
+
+
+def require_clean_log(game, data):
+    require_no_errors(game)
+    require_no_secrets(game, data)
+
+
 def play(binary, flow, data):
     game = None
     with ExitStack() as running:
@@ -59,12 +82,12 @@ def play(binary, flow, data):
                     run_line(game, word, rest)
                     continue
                 if game:
-                    require_no_errors(game)
+                    require_clean_log(game, data)
                 running.close()
                 game = running.enter_context(Game(binary, data, *rest.split()))
             except Failure as failure:
                 raise Failure(f"{place}: {word} {rest}: {failure}") from None
-        require_no_errors(game)
+        require_clean_log(game, data)
 
 
 if __name__ == "__main__":

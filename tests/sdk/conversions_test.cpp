@@ -55,6 +55,15 @@ TEST(ResultProxies, AnErrorWinsAndUnreadableDataBecomesOne) {
         EXPECT_EQ(Answer<AndroidRequestPlayerAccessInfoCallback>(result).Error->code,
                   AndroidJavaConverter::UnreadableResult);
     }
+    const std::function<void(const JavaObject&)> oddAnswers[] = {
+        [](const JavaObject& proxy) { proxy.Call("onResult", 5); },
+        [](const JavaObject& proxy) { proxy.Call("onResult"); },
+    };
+    for (const auto& call : oddAnswers) {
+        const AndroidUnlockAchievementCallback callback;
+        call(callback.Proxy());
+        EXPECT_EQ(callback.tcs.Value().value().Error->code, AndroidJavaConverter::UnreadableResult);
+    }
 }
 
 TEST(ResultProxies, ListsSkipEmptyItemsAndMapsPreferTheError) {

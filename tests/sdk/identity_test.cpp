@@ -129,7 +129,7 @@ TEST_F(IdentityTest, EveryFailedRequestIsLoggedAndMadeAgain) {
     EXPECT_THAT(Heard(3), ElementsAre("ok player-1"));
 }
 
-TEST_F(IdentityTest, ASwitchIsAnnouncedOnlyOnceTheNewProfileCanBeRead) {
+TEST_F(IdentityTest, ASwitchOrASignInIsAnnouncedOnlyOnceTheNewProfileCanBeRead) {
     SignIn();
     Access().faults.profileReadError = true;
     Access().AddProfile();
@@ -138,6 +138,16 @@ TEST_F(IdentityTest, ASwitchIsAnnouncedOnlyOnceTheNewProfileCanBeRead) {
 
     Access().faults = {};
     EXPECT_THAT(Heard(5), ElementsAre("switched player-2"));
+
+    Access().SignOut();
+    EXPECT_THAT(Heard(5), ElementsAre("shown", "lost player-2"));
+    Access().faults.profileReadError = true;
+    Access().Pick("player-1");
+    EXPECT_THAT(Heard(5), ElementsAre("hidden"));
+    EXPECT_EQ(center.GetCachedProfileId(), "player-2");
+
+    Access().faults = {};
+    EXPECT_THAT(Heard(5), ElementsAre("new player-1"));
 }
 
 TEST_F(IdentityTest, ASceneCanWireTheOverlaysEvents) {

@@ -23,7 +23,13 @@ public:
 
     engine::JavaObject Proxy() const {
         const auto onResult = [task = tcs](const engine::JavaArguments& arguments) {
-            task.Complete(Convert(arguments.Object(0)));
+            // An answer that is no object at all is as unreadable as one without its fields.
+            engine::JavaObject result;
+            try {
+                result = arguments.Object(0);
+            } catch (const engine::JavaException&) {
+            }
+            task.Complete(Convert(result));
         };
         return engine::JavaObject::Implement("com.halvane.games.Callback").Define("onResult", onResult);
     }
