@@ -1,3 +1,4 @@
+#include "core/runtime/editor_bridge.h"
 #include "core/runtime/engine_objects.h"
 #include "core/runtime/komponent_singleton.h"
 #include "core/runtime/scene_lord.h"
@@ -63,6 +64,8 @@ TEST_F(SingletonTest, AssetsFollowTheSameRule) {
     Service* second = &Asset::Create<Service>();
     RunFrames();
     EXPECT_EQ(Service::Current.Get(), second);
+    EXPECT_TRUE(EditorBridge::IsMainAsset(Ref<Service>(second)));
+    EXPECT_FALSE(EditorBridge::IsMainAsset(refused));
 }
 
 using SceneHelpersTest = test::CoreTest;
