@@ -1,5 +1,6 @@
 // What the scene and the renderer cost on top of the least that could draw the same picture. Sprites/scene should take
-// at most 1.10 times Sprites/raw, and Sprites/hidden at most 1.05 times Sprites/scene.
+// at most 1.10 times Sprites/raw, and Sprites/hidden at most 1.05 times Sprites/scene. Each also counts what a frame
+// allocates, which should be nothing.
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "../tests/support/allocation_counter.h"
 #include "engine/assets/resources.h"
 #include "engine/base/digest.h"
 #include "engine/base/random.h"
@@ -85,7 +87,10 @@ void Measure(benchmark::State& state, Frame frame) {
         SDL_RenderReadPixels(Stage::SdlRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
     };
     for (int count = 0; count < WarmUpFrames; ++count) runWholeFrame();
+    const std::size_t before = test::allocations;
     for (auto _ : state) runWholeFrame();
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(test::allocations - before), benchmark::Counter::kAvgIterations);
 }
 
 void RunScene(benchmark::State& state, int hiddenCount) {

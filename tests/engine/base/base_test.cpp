@@ -51,6 +51,18 @@ TEST(Random, IntegersExcludeTheUpperEndAndASeedRepeats) {
     EXPECT_EQ(Random::Value(), first);
 }
 
+TEST(Random, FloatsReachBothEnds) {
+    Random::Seed(11);
+    bool sawLow = false, sawHigh = false;
+    for (int draw = 0; draw < (1 << 28) && !(sawLow && sawHigh); ++draw) {
+        const float value = Random::Range(-2.f, 3.f);
+        ASSERT_TRUE(value >= -2 && value <= 3) << value;
+        sawLow |= value == -2;
+        sawHigh |= value == 3;
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+}
+
 TEST(Math, CastsSaturate) {
     EXPECT_EQ(SaturatingCast(NAN), 0);
     EXPECT_EQ(SaturatingCast(2147483648.f), INT_MAX);

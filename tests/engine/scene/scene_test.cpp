@@ -87,6 +87,19 @@ TEST_F(SceneTest, AnObjectMayDeactivateItselfWhileBeingEnabled) {
     EXPECT_EQ(Trace(), "p.enable c.awake c.enable ");
 }
 
+TEST_F(SceneTest, ACopyWakesInsideTheCallAndItsChildrenFollowInOrder) {
+    Tracer& original = Spawn<Tracer>("o");
+    SceneObject::Create("c", &original.Owner()).AddComponent<Tracer>();
+    Dormant("off", &original.Owner());
+    RunFrames();
+    Trace();
+
+    Instantiate(original).Owner().SetName("copy");
+    EXPECT_EQ(Trace(), "o.awake o.enable c.awake c.enable ");
+    RunFrames();
+    EXPECT_EQ(Trace(), "copy.start c.start o.update c.update copy.update c.update o.late c.late copy.late c.late ");
+}
+
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
     Tracer& parent = Spawn<Tracer>("p");
     const Ref<Tracer> child = &SceneObject::Create("c", &parent.Owner()).AddComponent<Tracer>();
