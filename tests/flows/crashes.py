@@ -7,7 +7,7 @@ import signal
 import threading
 
 from game import START_TIME, Game, GameEnded, main, require
-from run_flow import run_steps
+from run_flow import play_a_match, run_steps
 
 AT_MENU = ("until state onEndMenu", "frames 60")
 
@@ -19,13 +19,6 @@ def progress(dump):
 def require_kept(saved, dump, when):
     require(all(now >= then for now, then in zip(progress(dump), saved)),
             f"{when}: games and best were {saved} and are {progress(dump)}")
-
-
-def play_a_match(game):
-    game.reach("inGame", "Play", "Next", "AlertAccept")
-    run_steps(game, "die")
-    run_steps(game, "to_menu")
-    return game.run()
 
 
 def survive_kills(data, saved):
