@@ -1,13 +1,14 @@
-"""No saved progress is lost to a kill or to one damaged file: crashes.py BINARY [--kills N]"""
+"""No saved progress is lost to a kill or to one damaged file: crashes.py BINARY [--kills N | --each-file-call]"""
 
 import argparse
+import os
 import random
 import shutil
 import signal
 import threading
 
 from game import START_TIME, Game, GameEnded, main, require
-from run_flow import run_steps
+from run_flow import play_a_match, run_steps
 
 AT_MENU = ("until state onEndMenu", "frames 60")
 
@@ -19,13 +20,6 @@ def progress(dump):
 def require_kept(saved, dump, when):
     require(all(now >= then for now, then in zip(progress(dump), saved)),
             f"{when}: games and best were {saved} and are {progress(dump)}")
-
-
-def play_a_match(game):
-    game.reach("inGame", "Play", "Next", "AlertAccept")
-    run_steps(game, "die")
-    run_steps(game, "to_menu")
-    return game.run()
 
 
 def survive_kills(data, saved):
@@ -49,6 +43,38 @@ def survive_kills(data, saved):
             killer.cancel()
             game.close()
     print(f"{arguments.kills} kills; games and best at the end: {saved}")
+
+
+SAVED_FILES = ("Saves/player-1", "Saves/player-1.stng", "preferences.json")
+FILE_CALLS = ("openat", "write", "fsync", "close", "rename", "unlink")
+
+
+def survive_each_file_call(sound, data, saved):
+    """Kills a launch that plays a few matches offline at the n-th call of each kind on the saved files, for every n."""
+    paths = [data / file for file in SAVED_FILES]
+    paths += [path.with_name(path.name + suffix) for path in paths for suffix in (".ovs", ".tmp", ".bak", ".bak.ovs")]
+    strace, binary = data.parent / "strace-game", os.path.abspath(arguments.binary)
+    for call in FILE_CALLS:
+        for number in range(1, 1000):
+            shutil.rmtree(data, ignore_errors=True)
+            shutil.copytree(sound, data)
+            watched = " ".join(f"-P {path}" for path in paths)
+            strace.write_text(f"#!/bin/sh\nexec strace -f -qq -o /dev/null {watched} -e trace={call} "
+                              f"-e inject={call}:signal=KILL:when={number} {binary} \"$@\"\n")
+            strace.chmod(0o755)
+            game = Game(strace, data, "--backend", "off", seed=number, now=START_TIME + 600)
+            try:
+                game.run(*AT_MENU)
+                for _ in range(3):
+                    play_a_match(game)
+            except GameEnded:
+                pass
+            if game.close() == 0:
+                break
+            with Game(arguments.binary, data, "--backend", "off", now=START_TIME + 1200) as game:
+                require_kept(saved, game.run(*AT_MENU), f"killed at {call} {number}")
+            require(not list(data.rglob("*.damaged*")), f"killed at {call} {number}: a file was left torn")
+        print(f"killed at each of {number - 1} calls of {call}")
 
 
 DAMAGES = {
@@ -76,7 +102,9 @@ def check(folder):
     with Game(arguments.binary, folder / "sound") as game:
         run_steps(game, "first_match")
         saved = progress(game.run())
-    if arguments.kills:
+    if arguments.each_file_call:
+        survive_each_file_call(folder / "sound", folder / "killed", saved)
+    elif arguments.kills:
         survive_kills(shutil.copytree(folder / "sound", folder / "killed"), saved)
     else:
         survive_damage(folder / "sound", folder / "damaged", saved)
@@ -85,6 +113,8 @@ def check(folder):
 parser = argparse.ArgumentParser()
 parser.add_argument("binary")
 parser.add_argument("--kills", type=int, default=0, help="how many launches to kill; without it, files are damaged instead")
+parser.add_argument("--each-file-call", action="store_true",
+                    help="kill at every call on the saved files, under strace, instead")
 parser.add_argument("--longest-life", type=float, default=3, help="seconds before a kill, at most")
 arguments = parser.parse_args()
 main(check)

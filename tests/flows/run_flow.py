@@ -47,6 +47,14 @@ def run_steps(game, name):
         run_line(game, word, rest)
 
 
+def play_a_match(game):
+    """From the main menu to the main menu, through one match and its end."""
+    game.reach("inGame", "Play", "Next", "AlertAccept")
+    run_steps(game, "die")
+    run_steps(game, "to_menu")
+    return game.run()
+
+
 def require_no_errors(game):
     require(game.run()["probes"]["errors"] == 0, f"errors were logged\n{game.log_tail()}")
 

@@ -39,6 +39,30 @@ TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
     }
 }
 
+TEST_F(ProfileFileTest, DamagedStatisticsInASoundProfileLoseOnlyThemselves) {
+    LaunchToMenu();
+    Achieve(700, 1012);
+    Metrics().UpdateMetric(MetricType::Kill, 9, true);
+    LocalUser::Save();
+    RunFrames();
+    Close();
+    const auto& scrambler = app::XorEncryption::Default();
+    core::JsonMap profile = core::Json::Parse(scrambler.Decode(engine::ReadFile(SaveFile()).value())).AsMap();
+    core::JsonMap statistics = core::Json::Parse(profile["GameMetricsJson"].AsText()).AsMap();
+    statistics.Set("Score", core::JsonMap{{"Best", "many"}});
+
+    for (const std::string& damage : {std::string("not JSON"), core::Json(statistics).Dump()}) {
+        profile.Set("GameMetricsJson", damage);
+        ASSERT_FALSE(engine::WriteFile(SaveFile(), scrambler.Encode(core::Json(profile).Dump())));
+        fs::remove(SaveFile("player-1.bak"));
+        fs::remove(dataFolder / "preferences.json");
+        LaunchToMenu();
+        EXPECT_TRUE(LocalUser::IsSkinUnlocked(1012)) << damage;
+        EXPECT_EQ(Best(MetricType::Kill), damage == "not JSON" ? 0 : 9);
+        Close();
+    }
+}
+
 TEST_F(ProfileFileTest, AWriteThatFailsIsLoggedAndLosesNothing) {
     LaunchToMenu();
     Achieve(700, 1012);
