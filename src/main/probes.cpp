@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
+#include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
@@ -51,13 +52,36 @@ Value Profile() {
 Value Language() {
     return ui::LocalizationManager::Instance().LoadedLanguageCode();
 }
+/// "x y" in whole arena units, for a script that steers by what it sees.
+Value PlaceOf(const game::SnakeController& snake) {
+    const Vec2 head = snake.HeadPosition();
+    return fmt::format("{} {}", engine::RoundToInt(head.x), engine::RoundToInt(head.y));
+}
+Value Head() {
+    const auto& match = game::CoreGameController::current;
+    return match && match->player && match->player->IsActiveAndEnabled() ? PlaceOf(*match->player) : Unset;
+}
+Value Leader() {
+    const auto& spawner = game::PlayerSpawnManager::Current;
+    const game::SnakeController* leader = spawner ? spawner->Leader() : nullptr;
+    return leader ? PlaceOf(*leader) : Unset;
+}
+Value Boosting() {
+    const auto& match = game::CoreGameController::current;
+    return match && match->player && match->player->IsSpeedBurstActive() ? 1 : 0;
+}
+Value Boss() {
+    const auto& cycle = game::BossSpawnManager::Current;
+    return cycle && cycle->BossSnake && cycle->IsBossActive() ? PlaceOf(*cycle->BossSnake) : Unset;
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
 
 constexpr Probe AllProbes[] = {
-    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
-    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"errors", Errors},
+    {"state", State},     {"score", Score},   {"best", Best},       {"games", Games},       {"snakes", Snakes},
+    {"pellets", Pellets}, {"skin", Skin},     {"profile", Profile}, {"language", Language}, {"errors", Errors},
+    {"head", Head},       {"leader", Leader}, {"boss", Boss},       {"boosting", Boosting},
 };
 
 }  // namespace

@@ -84,6 +84,7 @@ void ScriptDriver::RunCommand(std::string_view line) {
         {"keydown", &Self::KeyDown},
         {"keyup", &Self::KeyUp},
         {"type", &Self::Type},
+        {"pad", &Self::Pad},
         {"event", &Self::Event},
         {"screenshot", &Self::Screenshot},
         {"dump", &Self::Dump, false},
@@ -162,6 +163,25 @@ void ScriptDriver::KeyUp(std::string_view name) {
 void ScriptDriver::Type(std::string_view text) {
     SimulatedInput::Type(text);
     RunFrames(1);
+}
+
+void ScriptDriver::Pad(std::string_view arguments) {
+    const std::string_view control = TakeWord(arguments);
+    if (control == "connect") {
+        _pads.push_back(SimulatedInput::ConnectPad());
+        return;
+    }
+    if (_pads.empty()) Fail("no pad is connected");
+    if (control == "disconnect") {
+        SimulatedInput::DisconnectPad(_pads.back());
+        _pads.pop_back();
+        return;
+    }
+    const auto value = ToNumber<float>(arguments);
+    if (!SimulatedInput::SetPadButton(_pads.back(), control, value != 0) &&
+        !SimulatedInput::SetPadAxis(_pads.back(), control, value)) {
+        Fail("a pad has no \"{}\"", control);
+    }
 }
 
 void ScriptDriver::Event(std::string_view name) {

@@ -2,6 +2,9 @@
 
 #include <iosfwd>
 #include <string_view>
+#include <vector>
+
+#include "engine/input/gamepads.h"
 
 namespace engine {
 class Engine;
@@ -33,6 +36,7 @@ private:
     void KeyDown(std::string_view name);
     void KeyUp(std::string_view name);
     void Type(std::string_view text);
+    void Pad(std::string_view arguments);
     void Event(std::string_view name);
     void Screenshot(std::string_view path);
     void Dump(std::string_view);
@@ -42,6 +46,8 @@ private:
 
     engine::Engine& _engine;
     std::ostream& _output;
+    /// Connected by the script, the last one in use.
+    std::vector<engine::GamepadId> _pads;
 };
 
 }  // namespace wrigglehall

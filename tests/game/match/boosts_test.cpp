@@ -95,6 +95,17 @@ TEST_F(BoostsTest, WithNoEffectsToBorrowASnakeIsInvincibleWithoutAGlow) {
     EXPECT_EQ(GlowingParts(), 0);
 }
 
+TEST_F(BoostsTest, AnInvincibilityOfNoTimeEndsAtOnceWithoutAGlow) {
+    StartGame();
+    Feed(240);
+    RunSeconds(1);
+    Boost().ActivateInvincibility(0, false);
+    RunFrames(3);
+    EXPECT_FALSE(Player().IsInvincible());
+    EXPECT_EQ(GlowingParts(), 0);
+    EXPECT_EQ(BorrowedEffects(), 0);
+}
+
 TEST_F(BoostsTest, DeathCancelsAnInvincibilityThatHasNotBegun) {
     StartGame();
     Boost().ActivateInvincibility(4, false);
