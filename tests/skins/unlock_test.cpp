@@ -36,7 +36,12 @@ TEST_F(Unlocks, ReachingAGoalUnlocksOnceAndSurvivesARestart) {
     const auto listener = app::GlobalObserver::AddObserver<OnSkinUnlockedEvent>(
         [&](const OnSkinUnlockedEvent& event) { announced.push_back(event.SkinID); });
     Catalogue().LoadSkins();
+    // Each loading pass listens to a condition anew, and only once.
+    constexpr int Tiger = 10;
+    int toldTiger = 0;
+    Catalogue().GetSkin(Tiger)->SkinUnlockConditionUpdated = [&](Skin&) { ++toldTiger; };
     Tracker::OnKillIncrease(2);
+    EXPECT_EQ(toldTiger, 1);
     EXPECT_FALSE(IsUnlocked(Cherry));
     Tracker::OnKillIncrease(1);
     Tracker::OnKillIncrease(1);
