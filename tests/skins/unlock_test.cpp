@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "app/config/skin_rows.h"
+#include "app/features/features.h"
+#include "player/profile/daily_login_tracking_feature.h"
 #include "player/profile/load_local_user_command.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "skins/quests/skin_quest_system.h"
@@ -34,7 +36,12 @@ TEST_F(Unlocks, ReachingAGoalUnlocksOnceAndSurvivesARestart) {
     const auto listener = app::GlobalObserver::AddObserver<OnSkinUnlockedEvent>(
         [&](const OnSkinUnlockedEvent& event) { announced.push_back(event.SkinID); });
     Catalogue().LoadSkins();
+    // Each loading pass listens to a condition anew, and only once.
+    constexpr int Tiger = 10;
+    int toldTiger = 0;
+    Catalogue().GetSkin(Tiger)->SkinUnlockConditionUpdated = [&](Skin&) { ++toldTiger; };
     Tracker::OnKillIncrease(2);
+    EXPECT_EQ(toldTiger, 1);
     EXPECT_FALSE(IsUnlocked(Cherry));
     Tracker::OnKillIncrease(1);
     Tracker::OnKillIncrease(1);
@@ -115,6 +122,22 @@ TEST_F(Unlocks, BestsOnlyRiseAndStreaksMayFall) {
     Tracker::OnDailyLoginUpdate(5);
     Tracker::OnDailyLoginUpdate(1);
     EXPECT_EQ(ProgressOf(Twinkle), 1);
+
+    // The profile keeps the longest streak seen, and a broken one must not come back with the next reload.
+    Tracker::OnDailyLoginUpdate(6);
+    RunFrames(2);
+    const auto logins = std::make_shared<player::DailyLoginTrackingFeature>();
+    app::Features::AddFeature(logins);
+    logins->Tracker.LoginCount = 2;
+    Tracker::OnDailyLoginUpdate(2);
+    RunFrames(2);
+    Catalogue().LoadSkins();
+    EXPECT_EQ(ProgressOf(Twinkle), 2);
+    // The day's login is counted before the profile is announced, and that must not drop it.
+    logins->Tracker.LoginCount = 3;
+    Tracker::OnDailyLoginUpdate(3);
+    player::LoadLocalUserCommand::OnUserLoadedEvent.Invoke(true);
+    EXPECT_EQ(ProgressOf(Twinkle), 3);
 }
 
 TEST_F(Unlocks, NothingCountsWhileSkinsAreSwitchedOff) {

@@ -31,8 +31,12 @@ void Raise(UnlockConditionType type, int value) {
     Report(type, value, false, false);
 }
 
+const player::DailyLoginTrackingFeature* LoginTracking() {
+    return app::Features::GetFeature<player::DailyLoginTrackingFeature>();
+}
+
 int LoginStreak() {
-    const auto* logins = app::Features::GetFeature<player::DailyLoginTrackingFeature>();
+    const auto* logins = LoginTracking();
     return logins ? logins->Tracker.LoginCount : 0;
 }
 
@@ -126,6 +130,8 @@ void UnlockConditionTracker::OnGameMetricsUpdated(bool final) {
 void UnlockConditionTracker::OnUpdateUnlockConditionMetrics() {
     Set(ScoreBest, GetCurrentValue(ScoreBest));
     Set(KillBest, GetCurrentValue(KillBest));
+    // The profile keeps the longest streak that a condition has seen, so a reload would bring back a broken one.
+    if (LoginTracking()) Set(ConsecutiveLogin, LoginStreak());
 }
 
 void UnlockConditionTracker::OnUnlockedSkin(int /*skinId*/) {

@@ -17,7 +17,7 @@ public:
     static void OnUseInvicibilityBoost();
     /// Offers the match's kills and score as bests: the last match's when `final`, else the running one's.
     static void OnGameMetricsUpdated(bool final);
-    /// Sets the best-score and best-kills conditions from the statistics.
+    /// Sets the best-score and best-kills conditions from the statistics, and the streak conditions from the streak.
     static void OnUpdateUnlockConditionMetrics();
 
     static void OnSkinChange();
