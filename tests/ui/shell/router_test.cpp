@@ -1,6 +1,7 @@
 #include "app/time/game_time.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/alert/alert.h"
 #include "game/match/core_game_controller.h"
 #include "player/profile/local_user.h"
 #include "player/reset/game_reset_helper.h"
@@ -8,6 +9,7 @@
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "support/game_test.h"
 #include "ui/shell/global_game_controller.h"
+#include "ui/shell/popups/insufficient_storage_popup_helper.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/ui_manager.h"
 
@@ -131,6 +133,30 @@ TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
 
     app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
     EXPECT_FALSE(isOffered("1"));
+}
+
+TEST_F(RouterTest, TheFullStorageNoticeComesOnceARunAndOnlyInTheMenu) {
+    using Notice = InsufficientStoragePopupHelper;
+    Notice::ShowInsufficientStoragePopup(2048, 3);
+    EXPECT_FALSE(engine::Alert::IsShowing()) << "nothing asked for it";
+
+    Notice::ShouldShowInsufficientStoragePopup = true;
+    SetState(onSettingsMenu);
+    Notice::ShowInsufficientStoragePopup();
+    EXPECT_FALSE(engine::Alert::IsShowing());
+
+    SetState(onEndMenu);
+    RunFrames();
+    ASSERT_TRUE(engine::Alert::IsShowing());
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Storage full", "OK"}));
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("Download Size: 2048 KB\n Available Space: 3 MB")));
+    Play("tap AlertAccept");
+    EXPECT_FALSE(engine::Alert::IsShowing());
+
+    SetState(onEndMenu);
+    RunFrames();
+    EXPECT_FALSE(engine::Alert::IsShowing());
+    Notice::ShouldShowInsufficientStoragePopup = false;
 }
 
 }  // namespace
