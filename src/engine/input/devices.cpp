@@ -158,7 +158,10 @@ bool Devices::ApplyPad(const SDL_Event& event) {
     } else if (event.type != SDL_CONTROLLERAXISMOTION) {
         const bool isDown = event.type == SDL_CONTROLLERBUTTONDOWN;
         if (!pad.buttons.Set(event.cbutton.button, isDown)) return false;
-        pad.actionButtons.Set(event.cbutton.button, isDown && !keyOwner);
+        // A pad has no Escape key: its back button leaves a text field as Escape does, and goes no further.
+        const bool leavesField = isTextInputActive && event.cbutton.button == SDL_CONTROLLER_BUTTON_B;
+        if (leavesField && isDown) keystrokes.push_back({.key = Key::Escape});
+        pad.actionButtons.Set(event.cbutton.button, isDown && !keyOwner && !leavesField);
     } else if (event.caxis.axis < Pad::AxisCount) {
         pad.axes[event.caxis.axis] = std::max(-1.f, static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX);
     }

@@ -3,11 +3,13 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "main/script_driver.h"
+#include "skins/catalogue/skin.h"
 #include "support/app_test.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/banner_ui_controller.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/menus/displays/match_displays.h"
+#include "ui/menus/preview/player_model.h"
 
 namespace ui {
 namespace {
@@ -134,6 +136,29 @@ TEST_F(MenuWidgetTest, AHintAndATimerRunTheirCourse) {
     EXPECT_TRUE(tip.ActiveSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(tip.ActiveSelf());
+}
+
+TEST_F(MenuWidgetTest, APreviewDealsOutTheBodyPartsAndShowsNothingOfASkinWithoutArt) {
+    Load(R"(<object template="menus/parts/side_snake"/>)");
+    const auto sprite = [](const char* name) { return engine::Sprite::Load(std::string("arena/pellets/") + name); };
+    const auto shown = [](const char* part) {
+        const engine::SceneObject* object = engine::SceneObject::Find(part);
+        return object ? object->GetComponent<engine::Image>()->sprite : nullptr;
+    };
+    skins::ScriptableSkinAsset art;
+    art.headSprite = sprite("white");
+    auto& preview = Find<PlayerModel>();
+    preview.Setup(std::make_shared<skins::Skin>(&art));
+    EXPECT_EQ(shown("Face"), nullptr) << "art without a body";
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+
+    art.bodyListSprite = {sprite("red"), sprite("lime"), sprite("blue")};
+    art.bodyListScale = {1, 1, 1};
+    preview.Setup(std::make_shared<skins::Skin>(&art));
+    const std::pair<const char*, const char*> parts[] = {{"Face", "white"}, {"Neck", "lime"},  {"Body1", "blue"},
+                                                         {"Body2", "red"},  {"Body3", "lime"}, {"Body4", "blue"},
+                                                         {"Tail", "red"}};
+    for (const auto& [part, color] : parts) EXPECT_EQ(shown(part), sprite(color)) << part;
 }
 
 }  // namespace

@@ -191,5 +191,22 @@ TEST_F(PadTest, TheProfileOverlayCanBeLeftAndUsed) {
     ClickTo("Sync", "onTutorial");
 }
 
+TEST_F(PadTest, TheNameCanBeChangedAndTheChangeDropped) {
+    LaunchToMainMenu();
+    pad = SimulatedInput::ConnectPad();
+    const std::string before = player::LocalUser::PlayerName();
+    Click("NamePlace/Name");
+    Play("type Noodle");
+    Press("b");
+    EXPECT_EQ(player::LocalUser::PlayerName(), before);
+    EXPECT_EQ(Probe("state"), "onEndMenu") << "the back button only left the field";
+
+    Click("NamePlace/Name");
+    Play("type Noodle");
+    PointAt(Vec2(engine::Screen::Size()) * Vec2(0.5f, 0.97f));
+    Press("a");
+    EXPECT_EQ(player::LocalUser::PlayerName(), "Noodle");
+}
+
 }  // namespace
 }  // namespace ui

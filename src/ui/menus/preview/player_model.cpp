@@ -51,6 +51,11 @@ void PlayerModel::Awake() {
 
 void PlayerModel::Setup(const skins::SkinPtr& skin, PlayerModelDirection, float scaleMultiplier, bool) {
     if (!skin) return;
+    // Art without a body is no art, and leaves nothing to show rather than the skin shown before.
+    const bool hasArt = skin->IsReady();
+    for (engine::Image* image : Images()) image->Owner().SetActive(hasArt);
+    if (!hasArt) return;
+
     const auto show = [&](engine::Image& image, const skins::SkinPart& part) {
         image.SetSprite(part.Sprite);
         image.Owner().SetLocalScale(Vec3(part.Scale, part.Scale, 1) * scaleMultiplier);
@@ -65,11 +70,17 @@ void PlayerModel::Setup(const skins::SkinPtr& skin, PlayerModelDirection, float 
     if (_tail) show(*_tail, skin->Tail().Sprite ? skin->Tail() : nextBodyPart());
 }
 
-void PlayerModel::SetColor(Color color) {
-    for (engine::Image* image : {_head, _neck, _tail}) {
-        if (image) image->color = color;
+std::vector<engine::Image*> PlayerModel::Images() const {
+    std::vector<engine::Image*> images;
+    for (engine::Image* image : {_head.Get(), _neck.Get(), _tail.Get()}) {
+        if (image) images.push_back(image);
     }
-    for (engine::Image* image : _body) image->color = color;
+    for (engine::Image* image : _body) images.push_back(image);
+    return images;
+}
+
+void PlayerModel::SetColor(Color color) {
+    for (engine::Image* image : Images()) image->color = color;
 }
 
 void PlayerModel::UpdateLayoutGroupSpacing() {

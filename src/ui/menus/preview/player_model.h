@@ -62,7 +62,8 @@ public:
     static constexpr float MinSpacing = -65;
     static constexpr float MaxSpacing = -45;
 
-    /// The template decides which way it points, whatever `direction` says. Null is ignored.
+    /// The template decides which way it points, whatever `direction` says. Null is ignored; a skin without art
+    /// hides the preview.
     void Setup(const std::shared_ptr<skins::Skin>& skin, PlayerModelDirection direction = PlayerModelDirection::Down,
                float scaleMultiplier = 1, bool shouldUpdateCanvas = false);
     void SetColor(Color color);
@@ -75,6 +76,8 @@ public:
 
 private:
     void Awake() override;
+    /// Those that the preview has.
+    std::vector<engine::Image*> Images() const;
 
     Ref<engine::Image> _head;
     Ref<engine::Image> _neck;
