@@ -1,4 +1,5 @@
 #include "app/storage/xor_encryption.h"
+#include "platform/report_journal.h"
 #include "player/pending/pending_game_end_metrics.h"
 #include "player/player_test.h"
 #include "player/profile/load_local_user_command.h"
@@ -188,17 +189,37 @@ TEST_F(ProfileFileTest, APendingActionMayQueueAnother) {
     EXPECT_EQ(runs, 11);
 }
 
-TEST_F(ProfileFileTest, TheLoginStreakGrowsDailyAndBreaksAfterAGap) {
+TEST_F(ProfileFileTest, TheLoginStreakGrowsDailyAndBreaksAfterAGapAndADayThatCountsIsReportedAfterAMinute) {
     constexpr std::int64_t Day = 86'400;
+    const auto reported = [this] {
+        std::vector<std::string> names;
+        for (const platform::SdkReport& report : program->Android().attribution.Events()) {
+            if (report.name.ends_with("_day") || report.name.ends_with("_regular")) names.push_back(report.name);
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
     LaunchToMenu();
     Achieve(10, 1012);
-    for (const auto& [days, streak] : {std::pair(0, 1), {1, 2}, {2, 3}, {3, 1}}) {
+    for (const auto& [days, streak, events] : {std::tuple(0, 1, Names{}),
+                                               {1, 2, {"Game_engagement_day"}},
+                                               {2, 3, {"Game_engagement_day", "D3_regular"}},
+                                               {3, 1, {"Game_engagement_day"}}}) {
         *options.engine.unixTime += days * Day;
         LaunchToMenu();
         Play("event pause\nevent resume");
         LocalUser::Save();
         RunFrames(2);
         EXPECT_EQ(LocalUser::ConsecutiveDailyLoginTracker().LoginCount, streak) << days << " days later";
+
+        const std::size_t before = reported().size();
+        RunSeconds(50);
+        EXPECT_EQ(reported().size(), before) << "not yet a minute";
+        RunSeconds(11);
+        Play("event pause\nevent resume");
+        RunSeconds(61);
+        const Names after = reported();
+        EXPECT_EQ(Names(after.begin() + std::ptrdiff_t(before), after.end()), events) << days << " days later";
     }
 }
 
