@@ -72,6 +72,18 @@ TEST_F(DeliveryTest, LogsMadeWithoutABackEndAreSentByALaterRun) {
     EXPECT_EQ(Stored("s").size(), 2u);
 }
 
+TEST_F(DeliveryTest, ABackEndWithoutAKeyGetsNothingAndTheKeyIsMissedOnce) {
+    engine::Settings::Set(Client::ApiKeySetting, "");
+    Launch();
+    LogEvents(0, 5);
+    Application::SendFocus(false);
+    Application::SendFocus(true);
+    RunSeconds(UploadPeriod);
+    EXPECT_THAT(backend.Query("SELECT uuid FROM analytics_logs"), IsEmpty());
+    EXPECT_THAT(SpillFiles(), testing::Not(IsEmpty()));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr(R"(API key "" is invalid!)")));
+}
+
 TEST_F(DeliveryTest, LogsSpilledOfflineAreSentLaterInTheSameRun) {
     Launch();
     Application::SendReachability(Reachability::NotReachable);
