@@ -2,7 +2,9 @@
 #include <future>
 #include <numeric>
 
+#include "analytics/awx/log_queue.h"
 #include "client_test.h"
+#include "core/foundation/hashing.h"
 #include "engine/app/settings.h"
 #include "engine/net/loopback_server.h"
 
@@ -70,6 +72,18 @@ TEST_F(DeliveryTest, LogsMadeWithoutABackEndAreSentByALaterRun) {
     Relaunch();
     ExpectAllDelivered(42);
     EXPECT_EQ(Stored("s").size(), 2u);
+}
+
+TEST_F(DeliveryTest, ABackEndWithoutAKeyGetsNothingAndTheKeyIsMissedOnce) {
+    engine::Settings::Set(Client::ApiKeySetting, "");
+    Launch();
+    LogEvents(0, 5);
+    Application::SendFocus(false);
+    Application::SendFocus(true);
+    RunSeconds(UploadPeriod);
+    EXPECT_THAT(backend.Query("SELECT uuid FROM analytics_logs"), IsEmpty());
+    EXPECT_THAT(SpillFiles(), testing::Not(IsEmpty()));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr(R"(API key "" is invalid!)")));
 }
 
 TEST_F(DeliveryTest, LogsSpilledOfflineAreSentLaterInTheSameRun) {
@@ -188,6 +202,22 @@ TEST_F(DeliveryTest, TheServiceRefusesInTheStatusAndKeepsNothingOfIt) {
     EXPECT_EQ(backend.Query("SELECT uuid FROM analytics_logs").size(), 1u);
     EXPECT_EQ(client.Get("/analytics/verifyApiKey")->status, 401);
     EXPECT_EQ(client.Get("/analytics/verifyApiKey", {{"x-ashwing-cloud-api-key", key}})->status, 200);
+}
+
+TEST(LogQueueTest, LogsAreKnownAgainByTheirWholeUuid) {
+    // Two uuids that a 32-bit hash code cannot tell apart.
+    std::unordered_map<int, std::string> seen;
+    std::pair<std::string, std::string> twins;
+    for (int i = 0; twins.first.empty(); ++i) {
+        std::string uuid = fmt::format("{:032x}", i);
+        const auto [found, isNew] = seen.try_emplace(core::Hashing::SafeGetHashCode(uuid), uuid);
+        if (!isNew) twins = {found->second, uuid};
+    }
+    analytics::awx::LogQueue queue("unused");
+    for (const std::string& uuid : {twins.first, twins.second, twins.first}) {
+        queue.Receive(std::make_shared<core::JsonMap>(core::JsonMap{{"uuid", uuid}}));
+    }
+    EXPECT_EQ(queue.Logs().size(), 2u);
 }
 
 }  // namespace

@@ -178,12 +178,13 @@ void AshwingCloud::SetupAPIRequirements(bool squelch) {
 bool AshwingCloud::CheckAPIRequirements() const {
     // Playing without a back end is the player's choice, and needs no key.
     if (!m_Endpoints.CanPost()) return false;
+    // Each focus gain tries again, but a setting that is missing stays missing for the run.
     if (s_AppID.empty()) {
-        Konsole::Error("App bundle ID \"\" is invalid!", this);
+        Konsole::ErrorOnce("App bundle ID \"\" is invalid!", this);
         return false;
     }
     if (m_APIKey.empty()) {
-        Konsole::Error("API key \"\" is invalid!", this);
+        Konsole::ErrorOnce("API key \"\" is invalid!", this);
         return false;
     }
     return true;
