@@ -320,9 +320,6 @@ template <class K, class V>
 inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
     if constexpr (HasShortcuts) {
         if (!m_KeyComparator) {
-            if (hash31 < 0) hash31 = Hash31(key);
-            // Should the shortcut miss, the search goes on at the home bucket's hint, which is fetched meanwhile.
-            __builtin_prefetch(&_hints[_homeOf.Of(hash31)]);
             const Shortcut& shortcut = _shortcuts[ShortcutOf(key)];
             if (shortcut.key == key) {
                 const Bucket& bucket = m_Buckets[shortcut.index];
