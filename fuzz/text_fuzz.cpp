@@ -4,10 +4,13 @@
 #include <map>
 #include <set>
 
+#include "core/collections/lists.h"
 #include "core/json/json_authority.h"
 #include "core/json/json_library_authority.h"
 #include "core/text/parsing.h"
 #include "core/text/serial_version.h"
+#include "core/text/strings.h"
+#include "core/time/date_times.h"
 #include "core/time/time_interval.h"
 
 namespace {
@@ -40,12 +43,33 @@ struct Node {
     DESCRIBE(Node, (), b, c, i, u, f, s, e, p, d, t, w, v, a, m, j, n, l)
 };
 
+/// Asks for every member of a reply as each kind that callers read out of one.
+void FindEveryKind(const JsonMap& reply) {
+    for (const auto& [key, ignored] : reply) {
+        bool flag = false;
+        int number = 0;
+        std::int64_t large = 0;
+        float real = 0;
+        std::string word;
+        DateTime date;
+        JsonMap nested;
+        Lists::Find(reply, key, flag);
+        Lists::Find(reply, key, number);
+        Lists::Find(reply, key, large);
+        Lists::Find(reply, key, real);
+        Lists::Find(reply, key, word);
+        Lists::Find(reply, key, date);
+        if (Lists::Find(reply, key, nested)) FindEveryKind(nested);
+    }
+}
+
 void FuzzJson(std::string_view text) {
     // The first writing mends bad bytes and so may merge names; from then on nothing may change.
     const Json value = Json::Parse(Json::Parse(text).Dump());
     if (Json::Parse(value.Dump(true)) != value) std::abort();
     if (JsonLibraryAuthority::GenericParse(value.Dump()) != value) std::abort();
     JsonAuthority::ResolvePath(value, text.substr(text.rfind(' ') + 1));
+    if (value.IsMap()) FindEveryKind(value.AsMap());
 
     Node node;
     PlinthJson::Bind(Json::Parse(text), node);
@@ -73,6 +97,15 @@ void FuzzParsers(std::string_view text) {
     Parsing::TryParseColor32(text, color);
     TimeInterval::SmolParse(text).ToString();
     DateTime::TryParseExact(text, "ddd, dd MMM yyyy HH:mm:ss.fffK");
+    Strings::RemoveHypertextTags(text);
+    try {
+        DateTimes::FromISO8601(text);
+    } catch (const FormatException&) {
+    }
+    try {
+        Strings::FromBase64(text);
+    } catch (const FormatException&) {
+    }
 
     std::vector<std::pair<std::string, int>> parts;
     const SerialVersion version(text);

@@ -43,8 +43,11 @@ struct HashMapParams {
 
     /// From 1 to `size` - 1.
     int CalcJump(int hash31, int size) const {
-        const std::uint32_t product = static_cast<std::uint32_t>(hash31) * static_cast<std::uint32_t>(HashPrime);
-        return static_cast<int>((product & 0x7fffffff) % static_cast<std::uint32_t>(size - 1)) + 1;
+        return static_cast<int>(JumpSeed(hash31) % static_cast<std::uint32_t>(size - 1)) + 1;
+    }
+    /// What CalcJump divides by `size` - 1.
+    std::uint32_t JumpSeed(int hash31) const {
+        return static_cast<std::uint32_t>(hash31) * static_cast<std::uint32_t>(HashPrime) & 0x7fffffff;
     }
     int CalcLoadLimit(int internalSize) const;
     int CalcLoadLimit() const { return CalcLoadLimit(StoredSize); }

@@ -159,26 +159,41 @@ protected:
     mutable int m_CachedLookup = NoSlot;
 
 private:
-    /// The buckets that a hash visits.
+    /// The remainder of a division by a number that stays put, worked out by two multiplications in place of the
+    /// division. It is exact for every 32-bit dividend.
+    class Modulo {
+    public:
+        explicit Modulo(std::uint32_t divisor = 1) : _divisor(divisor), _magic(~std::uint64_t{0} / divisor + 1) {}
+        std::uint32_t Of(std::uint32_t dividend) const {
+            return static_cast<std::uint32_t>((static_cast<unsigned __int128>(_magic * dividend) * _divisor) >> 64);
+        }
+
+    private:
+        std::uint64_t _divisor;
+        std::uint64_t _magic;
+    };
+
+    /// The buckets that a hash visits. Most searches end at the home bucket, so the jump waits for the first move.
     class Probe {
     public:
         Probe(const HashTable& table, int hash31)
-            : _size(table.BucketCount()),
-              _index(hash31 % _size),
-              _jump(table.m_Params.CalcJump(hash31, table.BucketCount())) {}
+            : _table(table), _hash31(hash31), _size(table.BucketCount()), _index(table._homeOf.Of(hash31)) {}
 
         int Index() const { return static_cast<int>(_index); }
         int Jumps() const { return _jumps; }
         void Jump() {
+            if (_jumps == 0) _jump = _table._jumpOf.Of(_table.m_Params.JumpSeed(_hash31)) + 1;
             _index += _jump;
             _index = _index < _size ? _index : _index - _size;
             ++_jumps;
         }
 
     private:
+        const HashTable& _table;
+        int _hash31;
         std::uint32_t _size;
         std::uint32_t _index;
-        std::uint32_t _jump;
+        std::uint32_t _jump = 0;
         int _jumps = 0;
     };
 
@@ -201,7 +216,7 @@ private:
     }
 
     void Fill(int index, int hash31, K&& key, V&& value) {
-        if constexpr (HasShortcuts) _shortcuts[ShortcutOf(key)] = index;
+        if constexpr (HasShortcuts) _shortcuts[ShortcutOf(key)] = {key, index};
         m_Buckets[index].Fill(hash31, std::move(key), std::move(value));
         _hints[index].tag = TagOf(hash31);
         ++m_Count;
@@ -223,9 +238,17 @@ private:
     void Swap(HashTable& other);
 
     std::vector<Hint> _hints;
-    /// The bucket where a key was last put. Most hits end there, spared the two divisions of a probe and a loop whose
-    /// length the processor cannot predict. A shortcut that is stale, or another key's, only costs a look.
-    std::vector<int> _shortcuts;
+    /// The home bucket of a hash, and the jump less one.
+    Modulo _homeOf;
+    Modulo _jumpOf;
+    /// A key and the bucket where it was last put. Most hits end there, spared a loop whose length the processor cannot
+    /// predict, and most misses need not read a bucket to learn that it is not the key's. A shortcut that is stale, or
+    /// another key's, only costs a look.
+    struct Shortcut {
+        std::conditional_t<HasShortcuts, K, char> key{};
+        int index = 0;
+    };
+    std::vector<Shortcut> _shortcuts;
 };
 
 template <class K, class V>
@@ -295,10 +318,14 @@ bool HashTable<K, V>::Overwrite(Bucket& bucket, V&& value) {
 
 template <class K, class V>
 inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
-    if (HasShortcuts && !m_KeyComparator) {
-        const int index = _shortcuts[ShortcutOf(key)];
-        const Bucket& bucket = m_Buckets[index];
-        if (plain::Equals(key, bucket.Key) && bucket.IsLive) return m_CachedLookup = index;
+    if constexpr (HasShortcuts) {
+        if (!m_KeyComparator) {
+            const Shortcut& shortcut = _shortcuts[ShortcutOf(key)];
+            if (shortcut.key == key) {
+                const Bucket& bucket = m_Buckets[shortcut.index];
+                if (bucket.IsLive && plain::Equals(key, bucket.Key)) return m_CachedLookup = shortcut.index;
+            }
+        }
     }
     return ProbeForLookup(key, hash31);
 }
@@ -361,10 +388,12 @@ void HashTable<K, V>::Rehash(int newSize) {
 template <class K, class V>
 void HashTable<K, V>::Rebuild(int size) {
     std::vector<Hint> hints(size);
-    std::vector<int> shortcuts(size * ShortcutsPerBucket);
+    std::vector<Shortcut> shortcuts(size * ShortcutsPerBucket);
     std::vector<Bucket> old = std::exchange(m_Buckets, std::vector<Bucket>(size));
     _hints = std::move(hints);
     _shortcuts = std::move(shortcuts);
+    _homeOf = Modulo(size);
+    _jumpOf = Modulo(size - 1);
     m_Count = m_Collisions = m_LongestChain = 0;
     m_CachedLookup = NoSlot;
     m_LoadLimit = m_Params.CalcLoadLimit(size);
@@ -398,6 +427,8 @@ void HashTable<K, V>::Swap(HashTable& other) {
     std::swap(m_Buckets, other.m_Buckets);
     std::swap(_hints, other._hints);
     std::swap(_shortcuts, other._shortcuts);
+    std::swap(_homeOf, other._homeOf);
+    std::swap(_jumpOf, other._jumpOf);
     std::swap(m_Count, other.m_Count);
     std::swap(m_Collisions, other.m_Collisions);
     std::swap(m_LoadLimit, other.m_LoadLimit);
