@@ -16,6 +16,8 @@ public:
     std::shared_ptr<GlobalLeaderboardObject> playerScoreObject;
 
     static bool ShouldEnableEventLeaderboardUI() { return false; }
+    /// Whether a game on the board also counts towards the live event's own goals; never without a board.
+    bool ShouldShareLeaderboardProgressToNormalEvent() const { return false; }
     static void SubmitScore(int /*score*/) {}
     void ClaimRewards() {}
 

@@ -7,7 +7,6 @@ namespace leaderboards {
 /// A row of a leaderboard.
 struct GlobalLeaderboardObject {
     std::string facebookName;
-    std::string name;
     std::string rank;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/packs/skin_pack_manager.h"
 #include "skins_test.h"
 #include "support/test_backend.h"
@@ -71,6 +72,17 @@ TEST_F(SkinCatalogue, WithoutAnySkinsThereIsStillOneToWear) {
     EXPECT_FALSE(Catalogue().DefaultSkin());
     EXPECT_TRUE(Catalogue().DefaultOrFallbackSkin()->IsReady());
     EXPECT_EQ(Catalogue().GetRandomSkinIDForAI(), Sprout);
+}
+
+TEST_F(SkinCatalogue, WithoutARotationTheDailyChallengeOffersNothingAndNamesTheDefaultSkin) {
+    Launch();
+    const DailySkinChallengeManager& challenge = *DailySkinChallengeManager::Current;
+    EXPECT_FALSE(challenge.ShouldShowChallengePanel());
+    EXPECT_FALSE(challenge.IsChallengeDoneToday());
+    SkinPtr skin;
+    ASSERT_TRUE(DailySkinChallengerHelper::TryGetSkin(skin));
+    EXPECT_EQ(skin->ID, Sprout);
+    EXPECT_EQ(challenge.SkinID(), Sprout);
 }
 
 TEST_F(SkinCatalogue, APackThatFailedOfflineComesWithTheNetworkAndIsWornAgain) {

@@ -16,8 +16,6 @@ struct PushMessage {
 
     std::optional<Content> notification;
     std::vector<std::pair<std::string, std::string>> data;
-    std::string messageId;
-    bool openedTheApp = false;
 };
 
 }  // namespace engagement

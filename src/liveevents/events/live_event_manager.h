@@ -48,7 +48,8 @@ public:
     bool IsEventActive() const { return false; }
     SnakeLiveEvent* ActiveLiveEvent() const { return nullptr; }
     SnakeLiveEvent* NextPreEventSnakeLiveEvent() const { return nullptr; }
-    bool IsLiveEventReady(const SnakeLiveEvent* event) const { return event && event->IsReady(); }
+    /// The event's skin pack is ready.
+    bool IsLiveEventReady(const SnakeLiveEvent* event) const;
     bool ShouldProgressEventTasksWithGameType(game::GameType gameType) const;
 
     bool IsLastChanceBossGame() const { return false; }

@@ -2,6 +2,7 @@
 
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
 
 namespace skins {
@@ -20,6 +21,13 @@ bool DailySkinChallengeManager::IsCurrentDCSkinUnlocked() const {
 
 std::int64_t DailySkinChallengeManager::DailyChallengeEndTime() const {
     return app::GameTime::ServerTimeTodayWithTimezoneOffset() + app::GameTime::SecondsInADay - 1;
+}
+
+bool DailySkinChallengerHelper::TryGetSkin(SkinPtr& skin) {
+    skin = nullptr;
+    const auto& challenge = DailySkinChallengeManager::Current;
+    const auto& catalogue = SkinController::Current;
+    return challenge && catalogue && catalogue->TryGetSkin(challenge->SkinID(), skin);
 }
 
 }  // namespace skins

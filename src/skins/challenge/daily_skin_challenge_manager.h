@@ -36,10 +36,7 @@ private:
 class DailySkinChallengerHelper {
 public:
     /// Today's skin; false when there is none.
-    static bool TryGetSkin(SkinPtr& skin) {
-        skin = nullptr;
-        return false;
-    }
+    static bool TryGetSkin(SkinPtr& skin);
 };
 
 class DailySkinChallengeCenterBanner {
