@@ -7,6 +7,7 @@
 #include "app/net/network_availability_manager.h"
 #include "app/net/ov_server_request.h"
 #include "app/scripted_server.h"
+#include "app/storage/object_serializer.h"
 #include "app/storage/paths.h"
 #include "app/threading/dispatcher.h"
 #include "app/time/server_time.h"
@@ -245,6 +246,9 @@ TEST_F(RequestsTest, AnErrorIsReportedOncePerVersionAndWaitsOnDiskForTheBackEnd)
     ErrorLog::LogError("second");
     RunFrames(3);
     EXPECT_EQ(FileUtils::GetFiles(dataFolder / "Errors").size(), 2u);
+    // A store that a crash cut short before its file took the log's name.
+    ASSERT_TRUE(ObjectSerializer::WriteText(dataFolder / "Errors/5.log.ovs",
+                                            R"({"ID":5,"DeviceModel":"","Description":"torn","AdditionalInfo":""})"));
 
     backend.Start();
     relaunch("2.0");

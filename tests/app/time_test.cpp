@@ -52,17 +52,26 @@ TEST_F(TimeTest, ServerTimeArrivesIgnoresTheDevicesClockAndIsEstimatedOffline) {
     EXPECT_NEAR(ServerLead(), 120, 1);
 }
 
-TEST_F(TimeTest, AMissedFetchIsMadeUpForAtThePause) {
+TEST_F(TimeTest, MissedFetchesAreMadeUpForAtThePauseHoweverManyThereWere) {
     test::TestBackend backend;
     backend.Stop();
     StartApp();
     RunFrames(5);
-    backend.Start();
+    // More than the clock counts before it stops waiting for the server.
+    for (int retry = 0; retry < 11; ++retry) {
+        GameTime::RequestServerTime();
+        RunFrames(3);
+    }
+    EXPECT_FALSE(GameTime::IsServerTimeAvailable());
+    EXPECT_NEAR(ServerLead(), 0, 1);
 
+    backend.Start();
+    backend.server->ShiftClock(300);
     engine::Application::SendPause(true);
     engine::Application::SendPause(false);
     RunFrames(5);
     EXPECT_TRUE(GameTime::IsServerTimeAvailable());
+    EXPECT_NEAR(ServerLead(), 300, 1);
 }
 
 TEST_F(TimeTest, DamagedStoredTimesCountAsAbsent) {

@@ -36,9 +36,13 @@ void LogIn(const LoginRequestHandler& callback, bool mayCreate) {
     engine::LogInfo("Authentication: Login with Udid Here");
     const auto onError = [callback, mayCreate](const std::string& reason, std::int64_t code) {
         if (code == NoAccountCode && mayCreate) return CreateThenLogIn(callback);
+        if (!AuthenticationManager::IsInternetConnectionErrorCode(code)) {
+            callback(nullptr);
+            return LogFailure(reason, code);
+        }
         LogFailure(reason, code);
         const core::JsonMap noConnection{{"error_code", code}};
-        callback(AuthenticationManager::IsInternetConnectionErrorCode(code) ? &noConnection : nullptr);
+        callback(&noConnection);
     };
     OVUdidAuthentication::LoginWithUdid([callback](const core::JsonMap& result) { callback(&result); }, onError);
 }

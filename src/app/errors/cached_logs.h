@@ -45,7 +45,15 @@ public:
 
 private:
     void LoadLogPaths() {
-        for (std::filesystem::path& path : FileUtils::GetFiles(GetCacheDirectory())) _logPaths.push_back(path);
+        for (std::filesystem::path& path : FileUtils::GetFiles(GetCacheDirectory())) {
+            if (path.extension() == ".log") {
+                _logPaths.push_back(std::move(path));
+            } else if (path.extension() == ".ovs") {
+                // What a write that was cut short left behind. It may be whole, but it is not the log's file, so it
+                // would never be deleted and would go out again in every run.
+                FileUtils::Delete(path);
+            }
+        }
     }
 
     std::optional<V> LoadLogFromFile(const std::filesystem::path& path) const {
