@@ -40,6 +40,12 @@ void ClassicEndMenuUI::OnDisable() {
     EndMenuUI::OnDisable();
 }
 
+void ClassicEndMenuUI::SetButtonsTransition(engine::Transition transition) {
+    for (engine::Button* button : {playButton, unlockSkinButton}) {
+        if (button) button->transition = transition;
+    }
+}
+
 void ClassicEndMenuUI::StartSync() {
     sdk::HalvaneHelper::DidSyncProfileDataFromLandingPage = true;
     // A download that fails at once brings the menu back inside the call, so it has to go first.

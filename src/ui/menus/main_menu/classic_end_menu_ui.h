@@ -23,6 +23,8 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Only the start and skin buttons; the rest keep the press feedback of their scene.
+    void SetButtonsTransition(engine::Transition transition) override;
     void ResetMenuUI() override;
     Routine StartShowMenuAnimation() override;
     Routine StartHideMenuAnimation(game::gameState state) override;
