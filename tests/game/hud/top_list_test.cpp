@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/hud/color_catalog.h"
 #include "game/hud/in_game_leaderboard.h"
 #include "game/match/match_test.h"
@@ -143,6 +144,37 @@ TEST_F(RankingTest, TheArrowPointsAtALeaderOutOfViewAndTheCrownMovesWithTheLead)
     PutPlayerAt(2);
     RunSeconds(1.1f);
     EXPECT_FALSE(Player().Crown->ActiveSelf());
+}
+
+TEST_F(RankingTest, AnArrowAtTheBottomEdgeNeverHidesTheSwapButtonOrTheBoostKey) {
+    StartGame();
+    // The rivals come where the player's snake is going.
+    Player().Boost->ActivateInvincibility(1'000, true);
+    const auto& arrow = Part<engine::RectTransform>("LeaderArrow/Arrow");
+    const auto hides = [&](std::string_view control) {
+        const auto arrowCorners = arrow.WorldCorners();
+        const auto controlCorners = Part<engine::RectTransform>(control).WorldCorners();
+        const Vec2 centre(arrow.Owner().Position());
+        const Vec2 nearest = glm::clamp(centre, Vec2(controlCorners[0]), Vec2(controlCorners[2]));
+        return glm::distance(centre, nearest) < glm::distance(Vec2(arrowCorners[0]), Vec2(arrowCorners[1])) / 2;
+    };
+
+    int length = 10;
+    for (const bool isSwapped : {false, true}) {
+        if (isSwapped) Play("tap SwapHands");
+        for (float degrees = -10; degrees >= -170; degrees -= 20) {
+            const Vec2 away = engine::Rotation::FromDegrees(degrees) * Vec2(150, 0);
+            test::Dummy& leader = SpawnDummy(Player().HeadPosition() + away, length += 10);
+            leader.isStill = true;
+            PlayerSpawnManager::Current->AddPlayer(leader);
+            PlayerSpawnManager::Current->SortSnakeList();
+            Match().setPlayerDirection(Vec2(500) - Player().HeadPosition());
+            RunSeconds(0.6f);
+            ASSERT_TRUE(Part<engine::Image>("LeaderArrow/Arrow").Enabled()) << degrees;
+            EXPECT_FALSE(hides("SwapHands")) << degrees;
+            EXPECT_FALSE(hides("Controls/BoostButton/KeyCap")) << degrees << (isSwapped ? " swapped" : "");
+        }
+    }
 }
 
 }  // namespace
