@@ -51,6 +51,8 @@ public:
     void PlayPlayerDeathSfx() { PlaySfx(playerDeathSfx); }
     void PlayEnemyDeathSfx(Vec3 position) { PlaySfx(enemyDeathSfx, position); }
     void PlaySnakeSpawnSfx(Vec3 position) { PlaySfx(snakeSpawnSfx, position); }
+    /// Heard wherever the camera is.
+    void PlaySnakeSpawnSfx() { PlaySfx(snakeSpawnSfx); }
     void PlaySpeedBoostSfx();
     void StopSpeedBoostSfx();
 

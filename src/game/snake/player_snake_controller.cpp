@@ -86,7 +86,7 @@ void PlayerSnakeController::Setup(int /*initialLength*/) {
     Reset();
     SnakeID = PlayerSpawnManager::Current->UniqueIDForSnake();
     _life.spawnPosition = GetSpawnPoint();
-    if (SoundManager* sound = SoundManager::Current) sound->PlaySnakeSpawnSfx(Vec3(0));
+    if (SoundManager* sound = SoundManager::Current) sound->PlaySnakeSpawnSfx();
     PlayerNameText->Owner().SetActive(true);
     PlayerNameText->setName(nameScript::Current->GetName(true, false));
 

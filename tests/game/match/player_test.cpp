@@ -1,7 +1,9 @@
 #include "app/time/game_time.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "game/match/match_test.h"
 #include "game/match/revive.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -63,6 +65,14 @@ TEST_F(PlayerTest, ANewGameCountsFromNothingWhateverWasLoaded) {
     Player().StartDeathProcess(-1, false);
     Play("until state onStatsMenu 2.2\n expect best 49");
     EXPECT_TRUE(Match().ShouldShowRevive(50));
+}
+
+TEST_F(PlayerTest, TheSpawnIsHeardWhereverTheCameraLooks) {
+    engine::AudioSource& effects =
+        *ui::SoundManager::Current->Owner().FindChild("Effects")->GetComponent<engine::AudioSource>();
+    effects.Stop();
+    StartGame();
+    EXPECT_TRUE(effects.IsPlaying());
 }
 
 TEST_F(PlayerTest, AFreshSnakeIsAGhostAndTurnsSolidFromTheHead) {

@@ -1,4 +1,5 @@
 #include "game/match/match_test.h"
+#include "game/snake/death_visual_effect.h"
 #include "skins/catalogue/skin.h"
 
 namespace {
@@ -104,6 +105,27 @@ TEST_F(SnakeTest, DiesOnAnotherBodyAndLeavesAPelletForEachPart) {
     ASSERT_TRUE(RunUntil([&] { return !wall.Owner().ActiveSelf(); }));
     EXPECT_EQ(wall.killedBy, -1);
     EXPECT_EQ(StampedCells(), 0);
+}
+
+TEST_F(SnakeTest, ABurstMarksEachDeathInViewAndIsReadyForTheNext) {
+    const auto& bursts = *engine::SceneObject::Find("Explosions")->GetComponent<game::DeathEffectObjectPool>();
+    std::vector<Dummy*> snakes;
+    for (int i = 0; i < 11; ++i) snakes.push_back(&SpawnDummy({460.f + 8.f * static_cast<float>(i), 500}));
+    RunFrames();
+    for (Dummy* snake : snakes) snake->StartDeathProcess(0, false);
+    EXPECT_EQ(bursts.ActiveObjectCount(), 10) << "no more at once than the pool holds";
+
+    RunSeconds(0.5f);
+    EXPECT_EQ(bursts.ActiveObjectCount(), 0);
+    Dummy& last = SpawnDummy({500, 510});
+    RunFrames();
+    last.StartDeathProcess(0, false);
+    ASSERT_EQ(bursts.ActiveObjectCount(), 1);
+    const auto shown = std::ranges::find_if(bursts.Owner().Children(),
+                                            [](const engine::SceneObject* each) { return each->ActiveSelf(); });
+    ASSERT_NE(shown, bursts.Owner().Children().end());
+    EXPECT_FLOAT_EQ((*shown)->LocalScale().x, 8);
+    EXPECT_EQ(Vec2((*shown)->Position()), last.HeadPosition());
 }
 
 TEST_F(SnakeTest, ARushedDeathDropsEachPartOnceAndSparesTheNextLife) {
