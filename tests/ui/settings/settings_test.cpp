@@ -1,5 +1,6 @@
 #include "analytics/dispatch/analytics.h"
 #include "app/config/shared_app_config.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "game/match/core_game_controller.h"
 #include "player/settings/global_game_settings.h"
@@ -80,6 +81,18 @@ TEST_F(SettingsTest, SwitchesActAtOnceAndOutlastARestart) {
     EXPECT_FALSE(Stored().IsMusicEnabled());
     EXPECT_TRUE(Stored().IsSfxEnabled());
     EXPECT_FALSE(Stored().IsSnakeNamesVisible());
+}
+
+TEST_F(SettingsTest, TheEffectsSwitchTapsOnlyWhenItTurnsEffectsOn) {
+    Open();
+    engine::AudioSource& effects = *engine::SceneObject::Find("Effects")->GetComponent<engine::AudioSource>();
+    std::vector<bool> tapped;
+    for (int press = 0; press < 2; ++press) {
+        effects.Stop();
+        GameSettingsController::Current->OnSfxButtonPressed();
+        tapped.push_back(effects.IsPlaying());
+    }
+    EXPECT_THAT(tapped, ElementsAre(false, true));
 }
 
 TEST_F(SettingsTest, EachButtonLeadsToItsScreenAndTheFirstChoiceWins) {
