@@ -72,6 +72,7 @@ TEST_F(SkinCatalogue, WithoutAnySkinsThereIsStillOneToWear) {
     EXPECT_FALSE(Catalogue().DefaultSkin());
     EXPECT_TRUE(Catalogue().DefaultOrFallbackSkin()->IsReady());
     EXPECT_EQ(Catalogue().GetRandomSkinIDForAI(), Sprout);
+    EXPECT_FALSE(Catalogue().HasUnlockedAllBaseSkins());
 }
 
 TEST_F(SkinCatalogue, WithoutARotationTheDailyChallengeOffersNothingAndNamesTheDefaultSkin) {
@@ -108,6 +109,26 @@ TEST_F(SkinCatalogue, APackThatFailedOfflineComesWithTheNetworkAndIsWornAgain) {
     backend.Stop();
     Launch();
     EXPECT_TRUE(PackArrives()) << "from the cache";
+}
+
+TEST_F(SkinCatalogue, PacksLoadingTogetherReloadTheSkinsHalfwayAndAtTheEnd) {
+    test::TestBackend backend;
+    Launch();
+    ASSERT_TRUE(PackArrives()) << log.Text();
+    for (const int packs : {4, 3}) {
+        int reloads = 0;
+        const auto listener =
+            app::GlobalObserver::AddObserver<OnFinishLoadingSkinEvent>([&](const auto&) { ++reloads; });
+        std::string rows;
+        for (int id = 2; id < 2 + packs; ++id)
+            rows += fmt::format(R"({{"ID": {}, "Name": "none{}", "Enabled": true}},)", id, id);
+        UpdateConfig(fmt::format(R"({{"SkinPacks": [{}{{"ID": 1, "Name": "reef", "Enabled": true}}]}})", rows));
+        RunSeconds(2);
+        app::GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(listener);
+        // The downloaded pack loads again with the others, from the cache.
+        EXPECT_EQ(reloads, 2) << packs + 1 << " packs";
+        EXPECT_TRUE(Catalogue().GetSkin(Chomp));
+    }
 }
 
 TEST_F(SkinCatalogue, APackThatIsNotThereLeavesTheBuiltInSkins) {
