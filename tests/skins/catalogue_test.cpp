@@ -1,3 +1,6 @@
+#include <map>
+
+#include "app/config/skin_rows.h"
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
@@ -64,6 +67,42 @@ TEST_F(SkinCatalogue, TheBossIsNeitherWornByOthersNorShownEarly) {
     EXPECT_FALSE(SkinController::CanShowSkin(Catalogue().GetSkin(Reaper)));
     Catalogue().UnlockSkin(Reaper, "test");
     EXPECT_TRUE(SkinController::CanShowSkin(Catalogue().GetSkin(Reaper)));
+}
+
+TEST_F(SkinCatalogue, TheKindOfASkinDecidesWhereItIsShownAndWhoWearsIt) {
+    Launch();
+    struct Case {
+        SkinType type;
+        bool isShownLocked, isShownWithAllEventSkins, isShownUnlocked, isWornByOthers;
+    };
+    const std::map<int, Case> cases{
+        {0, {SkinType::Basic, true, true, true, true}},
+        {1, {SkinType::Event, false, true, true, false}},
+        {2, {SkinType::Exclusive, false, false, false, true}},
+        {3, {SkinType::PremiumEvent, false, false, true, true}},
+        {5, {SkinType::Boss, false, true, true, false}},
+        {6, {SkinType::LimitedRV, false, false, false, true}},
+        {7, {SkinType::Tutorial, true, true, true, true}},
+        {9, {SkinType::DailyChallenge, false, false, true, true}},
+    };
+    for (const auto& row : Config().Skins) {
+        if (cases.contains(row->ID)) row->Type = static_cast<int>(cases.at(row->ID).type);
+    }
+    Config().OnConfigUpdated();
+
+    const auto shows = [](int id) { return SkinController::CanShowSkin(Catalogue().GetSkin(id)); };
+    const SkinList& others = Catalogue().AIUsableSkins();
+    for (const auto& [id, expected] : cases) {
+        EXPECT_EQ(shows(id), expected.isShownLocked) << id;
+        EXPECT_EQ(std::ranges::count(others, id, &Skin::ID), expected.isWornByOthers ? 1 : 0) << id;
+    }
+    UpdateConfig(R"({"GameConfig": {"SkinMenuEnableAllEventSkins": true}})");
+    for (const auto& [id, expected] : cases) EXPECT_EQ(shows(id), expected.isShownWithAllEventSkins) << id;
+    UpdateConfig(R"({"GameConfig": {"SkinMenuEnableAllEventSkins": false}})");
+    for (const auto& [id, expected] : cases) {
+        Catalogue().UnlockSkin(id, "test");
+        EXPECT_EQ(shows(id), expected.isShownUnlocked) << id;
+    }
 }
 
 TEST_F(SkinCatalogue, WithoutAnySkinsThereIsStillOneToWear) {
