@@ -99,6 +99,24 @@ TEST_F(SkinMenu, TheDetailsShowHowFarThePlayerHasCome) {
     EXPECT_FALSE(details.ProgressText->Owner().ActiveInHierarchy());
 }
 
+TEST_F(SkinMenu, OwnedSkinsComeFirstAndTheBossIsTheNewSkinToOpenOn) {
+    for (const int id : {Astro, Cherry}) Catalogue().UnlockSkin(id, "test");
+    const SkinList order = SkinMenuContent::GetSortedSkins(SkinMenuContent::CATEGORY_ALL);
+    const auto owned = std::ranges::partition_point(order, [](const SkinPtr& skin) { return IsUnlocked(skin->ID); });
+    EXPECT_TRUE(std::none_of(owned, order.end(), [](const SkinPtr& skin) { return IsUnlocked(skin->ID); }));
+    EXPECT_TRUE(std::ranges::is_sorted(order.begin(), owned, {}, &Skin::OrderInUI));
+    EXPECT_TRUE(std::ranges::is_sorted(owned, order.end(), {}, &Skin::OrderInUI));
+
+    using player::LocalUser;
+    for (const int id : {Cherry, Astro}) LocalUser::Update([=] { LocalUser::AddNewlyUnlockedSkin(id); });
+    EXPECT_EQ(SkinMenuContent::GetFocusSkin()->ID, Astro) << "the last one";
+    Catalogue().UnlockSkin(Reaper, "test");
+    LocalUser::Update([] { LocalUser::ClearNewlyUnlockedSkins(); });
+    for (const int id : {Cherry, Reaper, Astro}) LocalUser::Update([=] { LocalUser::AddNewlyUnlockedSkin(id); });
+    Open();
+    EXPECT_THAT(engine::VisibleTexts(), Contains("Reaper"));
+}
+
 TEST_F(SkinMenu, AGoalWithBadBracesIsShownAsItStands) {
     UnlockCondition& goal = *Catalogue().GetSkin(Astro)->UnlockCondition();
     goal.LocalizationKey = "Unknown";
