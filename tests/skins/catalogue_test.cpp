@@ -1,3 +1,6 @@
+#include <map>
+
+#include "app/config/skin_rows.h"
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
@@ -66,12 +69,49 @@ TEST_F(SkinCatalogue, TheBossIsNeitherWornByOthersNorShownEarly) {
     EXPECT_TRUE(SkinController::CanShowSkin(Catalogue().GetSkin(Reaper)));
 }
 
+TEST_F(SkinCatalogue, TheKindOfASkinDecidesWhereItIsShownAndWhoWearsIt) {
+    Launch();
+    struct Case {
+        SkinType type;
+        bool isShownLocked, isShownWithAllEventSkins, isShownUnlocked, isWornByOthers;
+    };
+    const std::map<int, Case> cases{
+        {0, {SkinType::Basic, true, true, true, true}},
+        {1, {SkinType::Event, false, true, true, false}},
+        {2, {SkinType::Exclusive, false, false, false, true}},
+        {3, {SkinType::PremiumEvent, false, false, true, true}},
+        {5, {SkinType::Boss, false, true, true, false}},
+        {6, {SkinType::LimitedRV, false, false, false, true}},
+        {7, {SkinType::Tutorial, true, true, true, true}},
+        {9, {SkinType::DailyChallenge, false, false, true, true}},
+    };
+    for (const auto& row : Config().Skins) {
+        if (cases.contains(row->ID)) row->Type = static_cast<int>(cases.at(row->ID).type);
+    }
+    Config().OnConfigUpdated();
+
+    const auto shows = [](int id) { return SkinController::CanShowSkin(Catalogue().GetSkin(id)); };
+    const SkinList& others = Catalogue().AIUsableSkins();
+    for (const auto& [id, expected] : cases) {
+        EXPECT_EQ(shows(id), expected.isShownLocked) << id;
+        EXPECT_EQ(std::ranges::count(others, id, &Skin::ID), expected.isWornByOthers ? 1 : 0) << id;
+    }
+    UpdateConfig(R"({"GameConfig": {"SkinMenuEnableAllEventSkins": true}})");
+    for (const auto& [id, expected] : cases) EXPECT_EQ(shows(id), expected.isShownWithAllEventSkins) << id;
+    UpdateConfig(R"({"GameConfig": {"SkinMenuEnableAllEventSkins": false}})");
+    for (const auto& [id, expected] : cases) {
+        Catalogue().UnlockSkin(id, "test");
+        EXPECT_EQ(shows(id), expected.isShownUnlocked) << id;
+    }
+}
+
 TEST_F(SkinCatalogue, WithoutAnySkinsThereIsStillOneToWear) {
     Launch();
     UpdateConfig(R"({"Skins": []})");
     EXPECT_FALSE(Catalogue().DefaultSkin());
     EXPECT_TRUE(Catalogue().DefaultOrFallbackSkin()->IsReady());
     EXPECT_EQ(Catalogue().GetRandomSkinIDForAI(), Sprout);
+    EXPECT_FALSE(Catalogue().HasUnlockedAllBaseSkins());
 }
 
 TEST_F(SkinCatalogue, WithoutARotationTheDailyChallengeOffersNothingAndNamesTheDefaultSkin) {
@@ -108,6 +148,26 @@ TEST_F(SkinCatalogue, APackThatFailedOfflineComesWithTheNetworkAndIsWornAgain) {
     backend.Stop();
     Launch();
     EXPECT_TRUE(PackArrives()) << "from the cache";
+}
+
+TEST_F(SkinCatalogue, PacksLoadingTogetherReloadTheSkinsHalfwayAndAtTheEnd) {
+    test::TestBackend backend;
+    Launch();
+    ASSERT_TRUE(PackArrives()) << log.Text();
+    for (const int packs : {4, 3}) {
+        int reloads = 0;
+        const auto listener =
+            app::GlobalObserver::AddObserver<OnFinishLoadingSkinEvent>([&](const auto&) { ++reloads; });
+        std::string rows;
+        for (int id = 2; id < 2 + packs; ++id)
+            rows += fmt::format(R"({{"ID": {}, "Name": "none{}", "Enabled": true}},)", id, id);
+        UpdateConfig(fmt::format(R"({{"SkinPacks": [{}{{"ID": 1, "Name": "reef", "Enabled": true}}]}})", rows));
+        RunSeconds(2);
+        app::GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(listener);
+        // The downloaded pack loads again with the others, from the cache.
+        EXPECT_EQ(reloads, 2) << packs + 1 << " packs";
+        EXPECT_TRUE(Catalogue().GetSkin(Chomp));
+    }
 }
 
 TEST_F(SkinCatalogue, APackThatIsNotThereLeavesTheBuiltInSkins) {

@@ -1,7 +1,10 @@
 #include "engine/input/simulated_input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/inspection.h"
 #include "skins/menu/skin_menu_content.h"
+#include "skins/menu/ui_skin_details.h"
 #include "skins_test.h"
 
 namespace skins {
@@ -60,6 +63,58 @@ TEST_F(SkinMenu, ALockedSkinShowsItsProgressAndCannotBeUsed) {
     EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Astro", "2/10"}));
     EXPECT_THAT(engine::TappableNames(), Not(Contains("Use")));
     EXPECT_THAT(engine::TappableNames(), Not(Contains("Skin4")));
+}
+
+TEST_F(SkinMenu, TheDetailsShowHowFarThePlayerHasCome) {
+    constexpr int Moo = 16;
+    constexpr int Sweetheart = 9999;
+    Open();
+    UISkinDetails& details = *engine::SceneObject::Find("Details")->GetComponent<UISkinDetails>();
+    struct Case {
+        int skin, current;
+        bool isUnlocked;
+        std::string count;
+        float fill;
+    };
+    for (const auto& [skin, current, isUnlocked, count, fill] : {
+             Case{Astro, 25, false, "10/10", 1},
+             Case{Moo, 5, false, "5/10000", 0.1f},
+             Case{Astro, 0, false, "0/10", 0},
+             Case{Astro, 3, true, "10/10", 1},
+             Case{Sweetheart, 4, false, "4/10", 0.4f},
+         }) {
+        const SkinPtr shown = Catalogue().GetSkin(skin);
+        shown->UnlockCondition()->CurrentValue = current;
+        details.Setup(*shown, isUnlocked, false);
+        EXPECT_EQ(details.ProgressText->text, count) << skin << " at " << current;
+        EXPECT_FLOAT_EQ(details.ProgressBarImage->fillAmount, fill) << skin << " at " << current;
+        EXPECT_EQ(details.ProgressBar->ActiveInHierarchy(), skin != Sweetheart);
+        EXPECT_EQ(details.UnlockConditionText->text.find("Thank you") == 0, skin == Sweetheart);
+    }
+
+    details.Setup(*Catalogue().GetSkin(Panda), true, false);
+    EXPECT_FALSE(details.ProgressBarContainer->ActiveInHierarchy()) << "a skin that was always free";
+    details.Setup(*Catalogue().GetSkin(Astro), false, true);
+    EXPECT_TRUE(details.PlayButton->ActiveInHierarchy());
+    EXPECT_FALSE(details.ProgressText->Owner().ActiveInHierarchy());
+}
+
+TEST_F(SkinMenu, OwnedSkinsComeFirstAndTheBossIsTheNewSkinToOpenOn) {
+    for (const int id : {Astro, Cherry}) Catalogue().UnlockSkin(id, "test");
+    const SkinList order = SkinMenuContent::GetSortedSkins(SkinMenuContent::CATEGORY_ALL);
+    const auto owned = std::ranges::partition_point(order, [](const SkinPtr& skin) { return IsUnlocked(skin->ID); });
+    EXPECT_TRUE(std::none_of(owned, order.end(), [](const SkinPtr& skin) { return IsUnlocked(skin->ID); }));
+    EXPECT_TRUE(std::ranges::is_sorted(order.begin(), owned, {}, &Skin::OrderInUI));
+    EXPECT_TRUE(std::ranges::is_sorted(owned, order.end(), {}, &Skin::OrderInUI));
+
+    using player::LocalUser;
+    for (const int id : {Cherry, Astro}) LocalUser::Update([=] { LocalUser::AddNewlyUnlockedSkin(id); });
+    EXPECT_EQ(SkinMenuContent::GetFocusSkin()->ID, Astro) << "the last one";
+    Catalogue().UnlockSkin(Reaper, "test");
+    LocalUser::Update([] { LocalUser::ClearNewlyUnlockedSkins(); });
+    for (const int id : {Cherry, Reaper, Astro}) LocalUser::Update([=] { LocalUser::AddNewlyUnlockedSkin(id); });
+    Open();
+    EXPECT_THAT(engine::VisibleTexts(), Contains("Reaper"));
 }
 
 TEST_F(SkinMenu, AGoalWithBadBracesIsShownAsItStands) {

@@ -129,7 +129,9 @@ bool SkinController::HasUnlockedAllBasicSkins() {
 }
 
 bool SkinController::HasUnlockedAllBaseSkins() {
-    return !First(GetAllSkins(), [](const SkinPtr& skin) { return !skin->IsEventSkin() && !IsUnlocked(skin); });
+    const SkinList& skins = GetAllSkins();
+    return !skins.empty() &&
+           !First(skins, [](const SkinPtr& skin) { return !skin->IsEventSkin() && !IsUnlocked(skin); });
 }
 
 bool SkinController::HasUnlockedAllSkins() {
