@@ -1,3 +1,4 @@
+#include "app/auth/user_identity.h"
 #include "engine/storage/preferences.h"
 #include "game/match/core_game_controller.h"
 #include "sdk/identity/halvane_sdk_cache.h"
@@ -148,6 +149,32 @@ TEST_F(IdentityTest, ASwitchOrASignInIsAnnouncedOnlyOnceTheNewProfileCanBeRead) 
 
     Access().faults = {};
     EXPECT_THAT(Heard(5), ElementsAre("new player-1"));
+}
+
+using SdkCacheTest = test::EngineTest;
+
+TEST_F(SdkCacheTest, KeepsTheStoredHandleUntilTheSdkNamesAnotherPlayerOrAHandle) {
+    const auto stored = [](const char* key) { return engine::Preferences::GetString(key); };
+    HalvaneSdkCache cache;
+    cache.CacheHalvaneInfo({"a", "Ann"}, 1);
+    EXPECT_EQ(stored(HalvanePrefsConstants::HALVANE_UDID), "a");
+    EXPECT_EQ(cache.CachedHandle(), "Ann");
+
+    // The same player again, and the SDK's UI has not shown since the handle was taken.
+    cache.CacheHalvaneInfo({"a", "Bea"}, cache.LastPlayerHandleUpdateTimestamp());
+    EXPECT_EQ(stored(HalvanePrefsConstants::HALVANE_HANDLE), "Ann");
+    EXPECT_EQ(cache.CachedHandle(), "Ann");
+
+    cache.UpdatePlayerHandle("");
+    EXPECT_EQ(cache.CachedHandle(), "Ann");
+    EXPECT_EQ(stored(HalvanePrefsConstants::HALVANE_HANDLE), "Ann");
+    cache.UpdatePlayerHandle("Cid");
+    EXPECT_EQ(stored(HalvanePrefsConstants::HALVANE_HANDLE), "Cid");
+
+    cache.CacheHalvaneInfo({"b", ""}, cache.LastPlayerHandleUpdateTimestamp());
+    EXPECT_EQ(stored(HalvanePrefsConstants::HALVANE_UDID), "b");
+    EXPECT_EQ(stored(HalvanePrefsConstants::HALVANE_HANDLE), "");
+    EXPECT_EQ(app::UserIdentity::UniqueIdentifier(), "b");
 }
 
 TEST_F(IdentityTest, ASceneCanWireTheOverlaysEvents) {
