@@ -12,6 +12,8 @@
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
 #include "engine/storage/json.h"
+#include "game/ai/profiles/ai_profile.h"
+#include "skins/packs/skin_pack.h"
 #include "support/app_test.h"
 
 namespace app {
@@ -94,8 +96,11 @@ TEST_F(ContextTest, TheShippedServicesRunWithoutABackEnd) {
     LoadObjects(R"(<object template="app/services"/>)");
     RunSeconds(1);
 
-    ASSERT_NE(Features::GetFeature<DatabaseFeature>(), nullptr);
-    EXPECT_TRUE(Features::GetFeature<DatabaseFeature>()->IsEnabled());
+    const auto* databases = Features::GetFeature<DatabaseFeature>();
+    ASSERT_NE(databases, nullptr);
+    EXPECT_TRUE(databases->IsEnabled());
+    EXPECT_NE(databases->Get<game::AIProfileDatabase>(), nullptr);
+    EXPECT_NE(databases->Get<skins::LocalSkinPack>(), nullptr);
     EXPECT_THAT(log.Text(), HasSubstr("OnAuthenticationFailedBecauseOfNoInternet error_code: 0"));
     EXPECT_THAT(log.Text(), Not(HasSubstr("Exception")));
 }

@@ -7,6 +7,7 @@
 #include "app/events/object_variables.h"
 #include "app/prefs/prefs_manager.h"
 #include "app/threading/future.h"
+#include "engine/render/screen.h"
 #include "engine/scene/templates.h"
 #include "liveevents/flights/live_event_flights_manager.h"
 #include "ui/shell/game_manager.h"
@@ -27,6 +28,7 @@ void GameController::SetSessionLoggingEnabled(bool isEnabled) {
 }
 
 void GameController::Awake() {
+    engine::Screen::KeepAwake();
     Owner().KeepAcrossScenes();
     auto* listener = Owner().GetComponent<GameEventListener>();
     if (!listener) return;
