@@ -99,6 +99,28 @@ TEST_F(DeliveryTest, LogsSpilledOfflineAreSentLaterInTheSameRun) {
     ExpectAllDelivered(12);
 }
 
+TEST_F(DeliveryTest, ReadingSpillFilesOfflineDoesNotCopyThemAtEveryFocus) {
+    Launch();
+    Application::SendReachability(Reachability::NotReachable);
+    LogEvents(0, 12);
+    for (int trip = 0; trip < 6; ++trip) {
+        Application::SendFocus(false);
+        Application::SendFocus(true);
+        RunSeconds(1);
+    }
+    std::size_t logsOnDisk = 0;
+    for (const auto& file : SpillFiles()) {
+        core::JsonList logs;
+        ASSERT_TRUE(core::Filesystem::TryReadJsonArray(file, logs));
+        logsOnDisk += logs.size();
+    }
+    EXPECT_LE(logsOnDisk, 2u * 12u) << "no read may leave its file and also copy its logs to a new one";
+    Application::SendFocus(false);
+    Application::SendReachability(Reachability::LocalNetwork);
+    Application::SendFocus(true);
+    ExpectAllDelivered(12);
+}
+
 TEST_F(DeliveryTest, LogsSurviveABackEndThatRefusesConnections) {
     backend.Stop();
     Launch();

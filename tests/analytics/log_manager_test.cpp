@@ -144,15 +144,24 @@ TEST_F(LogManagerTest, EachCheckpointIsSentOnceWithTheTimeItWasFirstReached) {
     checkpoints.Init(true);  // a revive
     for (const int place : {0, 1}) checkpoints.CacheProgressCheckpoint(place);
     checkpoints.LogProgressCheckpointsReached();
+    checkpoints.Init(true);  // the next game
+    checkpoints.Reset();
+    RunSeconds(2);
+    checkpoints.LogProgressCheckpointsReached();
+    checkpoints.Init(true);  // a revive before any place was reached
+    RunSeconds(1);
+    checkpoints.CacheProgressCheckpoint(2);
+    checkpoints.LogProgressCheckpointsReached();
 
     std::vector<std::string> sent;
     for (const auto& event : network.events) {
         sent.push_back(fmt::format("{} at {:.0f}", event.EventData["checkpoint_name"].AsText(),
                                    event.EventData["seconds_since_session_start"].AsDouble()));
     }
-    EXPECT_THAT(sent, ElementsAre("rank20 at 3", "rank5 at 4", "rank1 at 6", "rank10 at 7", "rank2 at 7"));
+    EXPECT_THAT(sent,
+                ElementsAre("rank20 at 3", "rank5 at 4", "rank1 at 6", "rank10 at 7", "rank2 at 7", "rank3 at 3"));
     EXPECT_THAT(program->Android().gamesSdk.Reports(),
-                Contains(Field(&platform::SdkReport::name, "game.inGame.ProgressCheckpointComplete")).Times(5));
+                Contains(Field(&platform::SdkReport::name, "game.inGame.ProgressCheckpointComplete")).Times(6));
 }
 
 TEST_F(LogManagerTest, DesignEventsAreSplitAtTheirColons) {

@@ -320,8 +320,12 @@ Routine LogQueue::LoadFromDiskRoutine(std::shared_ptr<LogQueue> /*keepAlive*/) {
         co_await engine::NextFrame();
         // This may halt the routine, and then the file stays until it is read again.
         ReceiveBatch(std::move(logs));
-        co_await engine::NextFrame();
+        // Unless a spill halted it: the logs that were read are then in the new file or in memory, as after any read,
+        // and as the spill forgot them, a later read would copy them again, and so on at every focus.
+        const bool isSpilled = m_KeyLoadFilesRoutine == KEY_DONE;
+        if (!isSpilled) co_await engine::NextFrame();
         if (Filesystem::TryDelete(file)) m_HasFullDisk = false;
+        if (isSpilled) break;
     }
     m_KeyLoadFilesRoutine = KEY_DONE;
 }

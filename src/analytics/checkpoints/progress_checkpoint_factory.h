@@ -42,6 +42,7 @@ public:
     /// Starts the clock.
     void Init();
     void Reset() { _gameStartTimestamp = 0; }
+    bool IsStarted() const { return _gameStartTimestamp != 0; }
 
     /// `position` counts from 0, and is -1 when the player is not listed.
     Result TryCreate(int position) const;

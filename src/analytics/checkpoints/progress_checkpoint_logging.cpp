@@ -15,8 +15,9 @@ ProgressCheckpointLogging::ProgressCheckpointLogging() {
 
 void ProgressCheckpointLogging::Init(bool shouldLogProgressToAWX) {
     _shouldLogProgressToAWX = shouldLogProgressToAWX;
-    // The top list also comes back for a revive, which goes on with the same game.
-    if (_checkpoints.empty()) _factory.Init();
+    // The top list also comes back for a revive, which goes on with the same game and its clock. A fresh game
+    // restarts the clock by its reset.
+    if (!_factory.IsStarted()) _factory.Init();
 }
 
 void ProgressCheckpointLogging::Reset() {
