@@ -216,6 +216,44 @@ TEST_F(CloudSaveTest, OverlappingUploadsAreAllAnsweredAndTheNewestStays) {
     EXPECT_EQ(answers, (std::vector{true, true, true, false}));
 }
 
+TEST_F(CloudSaveTest, AnUploadCountsOnlyWhenTheServerSaysItKeptTheCopy) {
+    Use("one");
+    const auto answer = [&](std::string body) {
+        backend.server->WithSite([body](backend::Site& site) {
+            site.router.Post("/orvaneMultiplayer/updateUserShareDataLarge.php",
+                             [body](const backend::Request&) { return backend::Reply{.body = body}; });
+        });
+    };
+    const std::pair<const char*, bool> replies[] = {
+        {"<html>", false},
+        {"", false},
+        {"null", false},
+        {R"({"status":"error","error":{"code":5,"message":"full"}})", false},
+        {R"({"error":{"code":5,"message":"full"}})", false},
+        {R"({"status":"ok"})", true},
+        {R"({"status":"ok","result":{}})", true},
+    };
+    for (const auto& [reply, kept] : replies) {
+        answer(reply);
+        std::optional<bool> outcome;
+        CloudSaveRequests::UploadEncryptedUserStringData({{"number", 1}}, [&](bool succeeded) { outcome = succeeded; });
+        ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 5)) << reply;
+        EXPECT_EQ(*outcome, kept) << reply;
+    }
+
+    // Only an upload that arrived may forget what was changed here since the last one.
+    LocalUser::SetPlayerName("Mine");
+    answer("<html>");
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+    EXPECT_TRUE(User::ChangedPlayerName.Val());
+    EXPECT_FALSE(CloudSaveManager::IsLoading());
+    answer(R"({"status":"ok","result":{}})");
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+    EXPECT_FALSE(User::ChangedPlayerName.Val());
+}
+
 TEST_F(CloudSaveTest, TheBackEndRefusesAnotherAccountsSave) {
     Use("one");
     const std::string victim = app::AccessToken::CurrentAccessToken()->UserId;
