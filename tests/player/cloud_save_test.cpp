@@ -141,6 +141,23 @@ TEST_F(CloudSaveTest, ACreditWaitsForItsOwnPlayer) {
     EXPECT_EQ(Best(), 5000);
 }
 
+TEST_F(CloudSaveTest, ACreditThatWaitsOutlivesTheLaunch) {
+    Use("one");
+    Achieve(10, 1012);
+    StartMatch();
+    RedeemCreditsCompleteEvent during;
+    during.Credits = {{.uid = "player-1", .type = "skin", .amount = 1, .metaData = "20"}};
+    app::GlobalObserver::NotifyObservers(during);
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(20)) << "not before the menu";
+
+    Use("one");
+    EXPECT_TRUE(LocalUser::IsSkinUnlocked(20));
+    ASSERT_TRUE(RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 2));
+    Play("tap AlertAccept");
+    Use("one");
+    EXPECT_FALSE(RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 2)) << "granted twice";
+}
+
 TEST_F(CloudSaveTest, AResetReachesTheOtherDeviceWithANotice) {
     Use("one");
     Achieve(700, 1012);
