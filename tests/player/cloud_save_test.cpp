@@ -141,6 +141,23 @@ TEST_F(CloudSaveTest, ACreditWaitsForItsOwnPlayer) {
     EXPECT_EQ(Best(), 5000);
 }
 
+TEST_F(CloudSaveTest, ACreditThatWaitsOutlivesTheLaunch) {
+    Use("one");
+    Achieve(10, 1012);
+    StartMatch();
+    RedeemCreditsCompleteEvent during;
+    during.Credits = {{.uid = "player-1", .type = "skin", .amount = 1, .metaData = "20"}};
+    app::GlobalObserver::NotifyObservers(during);
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(20)) << "not before the menu";
+
+    Use("one");
+    EXPECT_TRUE(LocalUser::IsSkinUnlocked(20));
+    ASSERT_TRUE(RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 2));
+    Play("tap AlertAccept");
+    Use("one");
+    EXPECT_FALSE(RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 2)) << "granted twice";
+}
+
 TEST_F(CloudSaveTest, AResetReachesTheOtherDeviceWithANotice) {
     Use("one");
     Achieve(700, 1012);
@@ -214,6 +231,44 @@ TEST_F(CloudSaveTest, OverlappingUploadsAreAllAnsweredAndTheNewestStays) {
     upload(4);
     RunSeconds(1);
     EXPECT_EQ(answers, (std::vector{true, true, true, false}));
+}
+
+TEST_F(CloudSaveTest, AnUploadCountsOnlyWhenTheServerSaysItKeptTheCopy) {
+    Use("one");
+    const auto answer = [&](std::string body) {
+        backend.server->WithSite([body](backend::Site& site) {
+            site.router.Post("/orvaneMultiplayer/updateUserShareDataLarge.php",
+                             [body](const backend::Request&) { return backend::Reply{.body = body}; });
+        });
+    };
+    const std::pair<const char*, bool> replies[] = {
+        {"<html>", false},
+        {"", false},
+        {"null", false},
+        {R"({"status":"error","error":{"code":5,"message":"full"}})", false},
+        {R"({"error":{"code":5,"message":"full"}})", false},
+        {R"({"status":"ok"})", true},
+        {R"({"status":"ok","result":{}})", true},
+    };
+    for (const auto& [reply, kept] : replies) {
+        answer(reply);
+        std::optional<bool> outcome;
+        CloudSaveRequests::UploadEncryptedUserStringData({{"number", 1}}, [&](bool succeeded) { outcome = succeeded; });
+        ASSERT_TRUE(RunUntil([&] { return outcome.has_value(); }, 5)) << reply;
+        EXPECT_EQ(*outcome, kept) << reply;
+    }
+
+    // Only an upload that arrived may forget what was changed here since the last one.
+    LocalUser::SetPlayerName("Mine");
+    answer("<html>");
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+    EXPECT_TRUE(User::ChangedPlayerName.Val());
+    EXPECT_FALSE(CloudSaveManager::IsLoading());
+    answer(R"({"status":"ok","result":{}})");
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+    EXPECT_FALSE(User::ChangedPlayerName.Val());
 }
 
 TEST_F(CloudSaveTest, TheBackEndRefusesAnotherAccountsSave) {

@@ -5,6 +5,8 @@
 #include "app/input/back_button_service.h"
 #include "engine/base/strings.h"
 #include "engine/describe/enum_names.h"
+#include "engine/storage/json.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/alert/alert.h"
 #include "game/match/core_game_controller.h"
 #include "player/credits/redeemers.h"
@@ -18,6 +20,14 @@ namespace {
 
 using app::GlobalObserver;
 using ui::Localized;
+
+constexpr std::string_view WaitingCreditsKey = "RedeemCredits.Waiting";
+
+struct WaitingCredits {
+    std::vector<CreditsInfo> Credits;
+
+    DESCRIBE(WaitingCredits, (), Credits)
+};
 
 /// The server sends a credit once, so one that a login then wiped, or that another profile got, would be gone for good.
 bool IsOwnerLoaded(const CreditsInfo& credit) {
@@ -52,6 +62,19 @@ private:
 RedeemCreditsPopupManager::RedeemCreditsPopupManager() : _popup(std::make_unique<Popup>(*this)) {}
 RedeemCreditsPopupManager::~RedeemCreditsPopupManager() = default;
 
+void RedeemCreditsPopupManager::Awake() {
+    Current = this;
+    const std::string kept = engine::Preferences::GetString(WaitingCreditsKey);
+    if (const auto waiting = kept.empty() ? std::nullopt : engine::FromJson<WaitingCredits>(kept)) {
+        _waitingCredits = waiting->Credits;
+    }
+}
+
+void RedeemCreditsPopupManager::KeepWaitingCredits() {
+    engine::Preferences::SetString(WaitingCreditsKey, engine::ToJson(WaitingCredits{_waitingCredits}));
+    engine::Preferences::Save();
+}
+
 void RedeemCreditsPopupManager::OnEnable() {
     GlobalObserver::AddObserver<RedeemCreditsCompleteEvent>(this, &RedeemCreditsPopupManager::OnComplete);
 }
@@ -62,13 +85,20 @@ void RedeemCreditsPopupManager::OnDisable() {
 
 void RedeemCreditsPopupManager::OnComplete(const RedeemCreditsCompleteEvent& event) {
     _waitingCredits.insert(_waitingCredits.end(), event.Credits.begin(), event.Credits.end());
+    KeepWaitingCredits();
     TryToRewardSkins();
 }
 
 void RedeemCreditsPopupManager::TryToRewardSkins() {
+    const std::size_t waiting = _waitingCredits.size();
     for (const CreditsInfo& credit : std::exchange(_waitingCredits, {})) {
         const auto type = engine::EnumFromName<RedeemCreditType>(credit.type);
         if (type && !(IsOwnerLoaded(credit) && Redeem(credit, *type))) _waitingCredits.push_back(credit);
+    }
+    // Forgotten only once the profile that holds what they gave has been written.
+    if (_waitingCredits.size() != waiting) {
+        LocalUser::TryAddPendingAction(this, &RedeemCreditsPopupManager::KeepWaitingCredits);
+        LocalUser::Save();
     }
 }
 

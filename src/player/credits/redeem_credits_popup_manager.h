@@ -32,10 +32,12 @@ private:
         std::string title, message, popupSource;
     };
 
-    void Awake() override { Current = this; }
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The back end sends a credit only once, so those still waiting are kept across launches.
+    void KeepWaitingCredits();
     /// False when the credit has to wait.
     bool Redeem(const CreditsInfo& credit, RedeemCreditType type);
     /// False when none of them could be unlocked yet.
