@@ -12,6 +12,11 @@ target_precompile_headers(wh_common PRIVATE ${WRIGGLEHALL_COMMON_HEADERS})
 function(wrigglehall_library folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # Registering a folder's classes takes longer to compile than anything else; in a batch it would slow every rebuild
+    # of its neighbours.
+    set(registrations ${sources})
+    list(FILTER registrations INCLUDE REGEX "/module\\.cpp$")
+    set_source_files_properties(${registrations} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     add_library(wh_${folder} STATIC ${sources} ${CMAKE_BINARY_DIR}/common.cpp)
     target_precompile_headers(wh_${folder} REUSE_FROM wh_common)
     target_link_libraries(wh_${folder} PUBLIC ${ARGN})

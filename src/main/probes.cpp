@@ -7,6 +7,7 @@
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "skins/catalogue/skin_controller.h"
@@ -74,14 +75,18 @@ Value Boss() {
     const auto& cycle = game::BossSpawnManager::Current;
     return cycle && cycle->BossSnake && cycle->IsBossActive() ? PlaceOf(*cycle->BossSnake) : Unset;
 }
+Value Music() {
+    const auto& settings = player::GlobalGameSettings::Instance;
+    return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
 
 constexpr Probe AllProbes[] = {
-    {"state", State},     {"score", Score},   {"best", Best},       {"games", Games},       {"snakes", Snakes},
-    {"pellets", Pellets}, {"skin", Skin},     {"profile", Profile}, {"language", Language}, {"errors", Errors},
-    {"head", Head},       {"leader", Leader}, {"boss", Boss},       {"boosting", Boosting},
+    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
+    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
+    {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
 };
 
 }  // namespace

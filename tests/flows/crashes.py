@@ -84,6 +84,15 @@ DAMAGES = {
 }
 
 
+# Caches, fetched or built again, and the backups, read only when their save is damaged too. An empty file is a valid
+# empty database.
+REBUILT_QUIETLY = ("OvAppUpdate", "tallow", "cache/content/*", "Saves/*.bak")
+
+
+def is_rebuilt_quietly(file, damage):
+    return any(file.match(pattern) for pattern in REBUILT_QUIETLY) or (file.suffix == ".db" and damage == "emptied")
+
+
 def survive_damage(sound, data, saved):
     files = sorted(path.relative_to(sound) for path in sound.rglob("*") if path.is_file() and path.stat().st_size)
     for file in files:
@@ -93,8 +102,10 @@ def survive_damage(sound, data, saved):
             (data / file).write_bytes(damage((sound / file).read_bytes()))
             with Game(arguments.binary, data, now=START_TIME + 600) as game:
                 require_kept(saved, game.run(*AT_MENU), f"{file} {name}")
+                log = game.log()
                 for aside in data.rglob("*.damaged*"):
-                    require(aside.name in game.log(), f"{file} {name}: nothing was said about {aside}")
+                    require(aside.name in log, f"{file} {name}: nothing was said about {aside}")
+                require(is_rebuilt_quietly(file, name) or file.name in log, f"{file} {name}: nothing was said about it")
     print(f"damaged each of {len(files)} files in {len(DAMAGES)} ways")
 
 

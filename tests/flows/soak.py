@@ -81,7 +81,8 @@ def play(data, minutes, watch_memory):
             memory.append(game.resident_megabytes())
     if watch_memory and minutes > WARM_UP_MINUTES:
         warm, last = memory[WARM_UP_MINUTES - 1], memory[-1]
-        print(f"resident memory: {warm:.0f} MB after {WARM_UP_MINUTES} minutes, {last:.0f} MB at the end")
+        print(f"resident memory: {warm:.0f} MB after {WARM_UP_MINUTES} minutes, {last:.0f} MB at the end;",
+              "by minute:", " ".join(f"{size:.0f}" for size in memory))
         require(last < warm * 1.15, f"memory keeps growing: {[round(size) for size in memory]}")
     return player.history
 
