@@ -200,6 +200,7 @@ bool Filesystem::PathExists(const Path& path) {
 bool Filesystem::TryDeletePath(const Path& path) {
     return Attempt([&] {
         if (PathExists(path)) Remove(path);
+        lastModifiedPath = path;
     });
 }
 

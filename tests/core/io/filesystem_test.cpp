@@ -100,6 +100,8 @@ TEST_F(FilesystemTest, TouchesListsAndDeletes) {
     EXPECT_THAT(Filesystem::GetFiles(folder), ElementsAre(folder / "a", folder / "b"));
     EXPECT_TRUE(Filesystem::TryDeletePath(folder));
     EXPECT_FALSE(Filesystem::PathExists(folder));
+    EXPECT_TRUE(Filesystem::TryDeletePath(folder / "a"));
+    EXPECT_EQ(Filesystem::LastModifiedPath(), folder / "a") << "a delete of nothing still counts";
 }
 
 TEST_F(FilesystemTest, ATemporaryNameCannotLeaveItsFolder) {
