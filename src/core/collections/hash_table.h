@@ -202,6 +202,12 @@ private:
     struct Hint {
         std::uint8_t tag : 7 = 0;
         bool isMarked : 1 = false;
+
+        /// Whether a search for a key with this tag ends here without finding it: no insertion went past, and the
+        /// bucket holds another key or none. Worked out in one comparison, so that the processor has one guess to make.
+        bool Ends(std::uint8_t keyTag) const {
+            return static_cast<unsigned>((isMarked << 7 | tag) ^ keyTag) - 1 < 0x7f;
+        }
     };
 
     /// For other keys, hashing and comparing outweigh what a shortcut saves.
@@ -324,6 +330,13 @@ inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
             if (shortcut.key == key) {
                 const Bucket& bucket = m_Buckets[shortcut.index];
                 if (bucket.IsLive && plain::Equals(key, bucket.Key)) return m_CachedLookup = shortcut.index;
+            }
+            // Most absent keys are told by the hint of their home bucket alone, without the call and the loop.
+            if (m_Count == 0 || plain::IsNone(key)) return m_CachedLookup = NoSlot;
+            if (hash31 < 0) hash31 = Hash31(key);
+            if (_hints[_homeOf.Of(hash31)].Ends(TagOf(hash31))) {
+                m_CachedLookup = NoSlot;
+                return ~0;
             }
         }
     }
