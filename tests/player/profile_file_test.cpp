@@ -100,6 +100,33 @@ TEST_F(ProfileFileTest, AWaitingSaveIsNotWrittenOverAReset) {
     EXPECT_EQ(std::pair(Best(), LocalUser::IsSkinUnlocked(1012)), std::pair(0, false));
 }
 
+TEST_F(ProfileFileTest, AResetCutShortRightAfterTheNewRecordIsWrittenLeavesNoOldStatistics) {
+    LaunchToMenu();
+    Achieve(700, 1012);
+    Metrics().UpdateMetric(MetricType::Kill, 9, true);
+    LocalUser::Save();
+    RunFrames();
+
+    // What a kill would leave on disk at the first moment the new record is there.
+    test::TempFolder killed;
+    int snapshots = 0;
+    GameResetHelper::ResetGame({});
+    LocalUser::TryAddPendingAction(this, [&] {
+        fs::copy(dataFolder.Path(), killed.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ++snapshots;
+    });
+    RunSeconds(1);
+    Close();
+    ASSERT_EQ(snapshots, 1);
+
+    fs::remove_all(dataFolder.Path());
+    fs::copy(killed.Path(), dataFolder.Path(), fs::copy_options::recursive);
+    LaunchToMenu();
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(1012));
+    EXPECT_EQ(std::tuple(Best(), Best(MetricType::Kill), Best(MetricType::TopPosition)), std::tuple(0, 0, 999));
+    EXPECT_GT(LocalUser::LastResetTimestamp(), 0);
+}
+
 TEST_F(ProfileFileTest, TwoProfilesOnOneDeviceNeverMeet) {
     LaunchToMenu();
     Achieve(700, 1012);

@@ -86,6 +86,10 @@ void ResetLiveEventSkins() {
 void GameResetHelper::ResetGame(std::function<void()> onGameFinishedResetting) {
     const auto user = std::make_shared<User>();
     user->UserID = LocalUser::GetHalvaneProfileId();
+    // Stamped from its first write, so that a reset cut short is still known as one.
+    user->LastResetTimestamp = app::GameTime::ServerTimeStamp();
+    // Started first, so that it runs in the same moment just before the override writes.
+    app::GlobalContext::Get()->StartRoutine(ForgetStatisticsBeforeTheNewRecord());
     app::GlobalContext::Get()->StartRoutine(LocalUser::OverrideUserWithCallback(
         user, true, user->UserID, std::bind_front(ResetGameInternal, std::move(onGameFinishedResetting))));
 }
@@ -97,12 +101,20 @@ void GameResetHelper::ResetGameInternal(std::function<void()> onGameFinishedRese
     ResetProgress();
     app::GlobalContext::Get()->StartRoutine(GoToMainMenu(std::move(onGameFinishedResetting)));
 
-    // The new record was written with the old statistics still in it, and without this stamp.
     LocalUser::SetLastResetTimestamp(app::GameTime::ServerTimeStamp());
     LocalUser::Save();
     LocalUser::FlushSave();
     Preferences::Save();
     ui::GameManager::Current->CloudSaveManager->OverwriteCloudSaveData();
+}
+
+// The new record takes the statistics that are current when it is written. Were they still the old ones, a kill before
+// the rest of the reset is saved would bring them back under the new record. A save of the old record that is still
+// waiting goes out first, with its own statistics.
+Routine GameResetHelper::ForgetStatisticsBeforeTheNewRecord() {
+    co_await engine::EndOfFrame();
+    LocalUser::FlushSave();
+    GlobalGameMetricManager::Instance->ResetCurrentMetrics();
 }
 
 Routine GameResetHelper::GoToMainMenu(std::function<void()> onGameFinishedResetting) {

@@ -17,6 +17,7 @@ public:
 
 private:
     static void ResetGameInternal(std::function<void()> onGameFinishedResetting);
+    static Routine ForgetStatisticsBeforeTheNewRecord();
     static Routine GoToMainMenu(std::function<void()> onGameFinishedResetting);
 };
 
