@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -100,7 +101,7 @@ public:
     void SetValueComparator(const IComparator<V>* comparator) { m_ValueComparator = comparator; }
 
     /// False when nothing changed. `i` is the key's bucket, or -1 for a none key or a full table.
-    bool TryInsert(K key, V val, bool overwrite, int& i);
+    bool TryInsert(K&& key, V&& val, bool overwrite, int& i);
     /// The key's bucket, or a negative number. A caller that has the key's hash may pass it.
     int FindBucket(const K& key, int hash31 = -1) const;
     /// The first bucket with an equal value, or -1.
@@ -214,7 +215,21 @@ private:
     static constexpr bool HasShortcuts = std::is_scalar_v<K>;
     static constexpr std::size_t ShortcutsPerBucket = HasShortcuts ? 2 : 0;
 
-    static std::uint8_t TagOf(int hash31) { return hash31 & 0x7f; }
+    /// Never 0, so that a hint of 0 tells a bucket that nothing has been put into or passed since it was made.
+    static std::uint8_t TagOf(int hash31) {
+        const std::uint8_t tag = hash31 & 0x7f;
+        return tag | (tag == 0);
+    }
+    /// Such a bucket holds default values, so an insertion need not read it first. Reading it would mean waiting
+    /// for memory, while writing it does not.
+    bool IsFresh(int index) const {
+        const Hint hint = _hints[index];
+        return hint.tag == 0 && !hint.isMarked;
+    }
+    /// Default values that own nothing may be overwritten without being destroyed.
+    template <class T>
+    static constexpr bool OwnsNothingByDefault = std::is_trivially_destructible_v<T> || std::same_as<T, std::string>;
+    static constexpr bool MayBuildOverFresh = OwnsNothingByDefault<K> && OwnsNothingByDefault<V>;
     /// Multiplying by the golden ratio spreads neighbouring keys, and scaling the product needs no division.
     std::size_t ShortcutOf(const K& key) const {
         const std::uint32_t scrambled = static_cast<std::uint32_t>(Hashing::SafeGetHashCode(key)) * 0x9E3779B9;
@@ -223,7 +238,15 @@ private:
 
     void Fill(int index, int hash31, K&& key, V&& value) {
         if constexpr (HasShortcuts) _shortcuts[ShortcutOf(key)] = {key, index};
-        m_Buckets[index].Fill(hash31, std::move(key), std::move(value));
+        Bucket& bucket = m_Buckets[index];
+        if (MayBuildOverFresh && IsFresh(index)) {
+            std::construct_at(&bucket.Key, std::move(key));
+            std::construct_at(&bucket.Value, std::move(value));
+            bucket.DirtyHash = static_cast<std::uint32_t>(hash31);
+            bucket.IsLive = true;
+        } else {
+            bucket.Fill(hash31, std::move(key), std::move(value));
+        }
         _hints[index].tag = TagOf(hash31);
         ++m_Count;
     }
@@ -234,6 +257,10 @@ private:
         if (m_CachedLookup < 0) return false;
         const Bucket& bucket = m_Buckets[m_CachedLookup];
         return bucket.IsLive && KeysEqual(key, bucket.Key);
+    }
+    /// The same, when the hash is at hand: another key in the cached bucket then costs no comparison.
+    bool IsCached(const K& key, int hash31) const {
+        return m_CachedLookup >= 0 && Holds(m_Buckets[m_CachedLookup], hash31, key);
     }
     /// Marks the probe's bucket and goes on to the next.
     void Pass(Probe& probe);
@@ -258,14 +285,14 @@ private:
 };
 
 template <class K, class V>
-bool HashTable<K, V>::TryInsert(K key, V val, bool overwrite, int& i) {
+bool HashTable<K, V>::TryInsert(K&& key, V&& val, bool overwrite, int& i) {
     i = -1;
     if (IsNone(key) || !MakeRoom()) return false;
 
-    if (!IsCached(key)) {
-        const int hash31 = Hash31(key);
+    const int hash31 = Hash31(key);
+    if (!IsCached(key, hash31)) {
         m_CachedLookup = ProbeForInsertion(key, hash31);
-        if (!m_Buckets[m_CachedLookup].IsLive) {
+        if (IsFresh(m_CachedLookup) || !m_Buckets[m_CachedLookup].IsLive) {
             Fill(m_CachedLookup, hash31, std::move(key), std::move(val));
             ++m_Version;
             i = m_CachedLookup;
@@ -283,6 +310,7 @@ template <class K, class V>
 int HashTable<K, V>::ProbeForInsertion(const K& key, int hash31) {
     int tombstone = -1;
     for (Probe probe(*this, hash31); probe.Jumps() < BucketCount(); Pass(probe)) {
+        if (IsFresh(probe.Index())) return tombstone < 0 ? probe.Index() : tombstone;
         const Bucket& bucket = m_Buckets[probe.Index()];
         if (bucket.IsClean()) return tombstone < 0 ? probe.Index() : tombstone;
         if (Holds(bucket, hash31, key)) return probe.Index();
@@ -297,7 +325,7 @@ int HashTable<K, V>::ProbeForInsertion(const K& key, int hash31) {
 template <class K, class V>
 void HashTable<K, V>::PlaceIn(int hash31, K&& key, V&& value) {
     Probe probe(*this, hash31);
-    for (; m_Buckets[probe.Index()].IsLive; Pass(probe)) {
+    for (; !IsFresh(probe.Index()) && m_Buckets[probe.Index()].IsLive; Pass(probe)) {
         if (probe.Jumps() == BucketCount())
             hash_errors::ThrowTooManyCollisions(hash31, BucketCount(), plain::TextOf(key));
     }
@@ -307,7 +335,7 @@ void HashTable<K, V>::PlaceIn(int hash31, K&& key, V&& value) {
 template <class K, class V>
 void HashTable<K, V>::Pass(Probe& probe) {
     Bucket& bucket = m_Buckets[probe.Index()];
-    m_Collisions += !bucket.IsMarked();
+    m_Collisions += !_hints[probe.Index()].isMarked;
     bucket.DirtyHash |= Bucket::ProbeMark;
     _hints[probe.Index()].isMarked = true;
     probe.Jump();
@@ -411,7 +439,17 @@ void HashTable<K, V>::Rebuild(int size) {
     m_CachedLookup = NoSlot;
     m_LoadLimit = m_Params.CalcLoadLimit(size);
     ++_rebuilds;
-    for (Bucket& bucket : old) {
+    // The new buckets are read in no order, so each is asked for a few entries ahead of its turn.
+    constexpr std::size_t ahead = 8;
+    const auto prefetch = [&](const Bucket& bucket) {
+        if (!bucket.IsLive) return;
+        __builtin_prefetch(&m_Buckets[_homeOf.Of(bucket.Hash31())], 1);
+        if constexpr (HasShortcuts) __builtin_prefetch(&_shortcuts[ShortcutOf(bucket.Key)], 1);
+    };
+    for (std::size_t j = 0; j < std::min(ahead, old.size()); ++j) prefetch(old[j]);
+    for (std::size_t j = 0; j < old.size(); ++j) {
+        if (j + ahead < old.size()) prefetch(old[j + ahead]);
+        Bucket& bucket = old[j];
         if (bucket.IsLive) PlaceIn(bucket.Hash31(), std::move(bucket.Key), std::move(bucket.Value));
     }
 }
