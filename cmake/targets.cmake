@@ -13,9 +13,9 @@ function(wrigglehall_library folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     # Registering a folder's classes takes longer to compile than anything else; in a batch it would slow every rebuild
-    # of its neighbours.
+    # of its neighbours. A folder with many classes spreads them over module.cpp and module_<part>.cpp files.
     set(registrations ${sources})
-    list(FILTER registrations INCLUDE REGEX "/module\\.cpp$")
+    list(FILTER registrations INCLUDE REGEX "/module(_[a-z]+)?\\.cpp$")
     set_source_files_properties(${registrations} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     add_library(wh_${folder} STATIC ${sources} ${CMAKE_BINARY_DIR}/common.cpp)
     target_precompile_headers(wh_${folder} REUSE_FROM wh_common)

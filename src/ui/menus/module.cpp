@@ -28,6 +28,7 @@
 #include "ui/menus/main_menu/center_banner_end_menu_ui.h"
 #include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/menus/main_menu/player_name.h"
+#include "ui/menus/module_parts.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
 #include "ui/menus/results/skin_progress_panel.h"
@@ -48,15 +49,8 @@ void RegisterMenuClasses() {
     Registry::Add<UIstatsmenu, SkinProgressPanel, ReviveUI, ReviveButtonWithAd, SkinUnlockUI>();
     Registry::Add<UItutorial, InSettingsTutorial, TutorialPageController, TutorialPageDots, WidgetTutorial,
                   FixBugsTutorialUI>();
-    Registry::Add<CenterBannerUI, CenterBannerCountdown, CenterPanelBackgroundHelper, CenterBannerUIController,
-                  MultiBannerScrollCell, MultiBannerScrollView, MultipleBannersUI, MultipleBannersUIController>();
-    Registry::Add<RandomSkinManager, BiomeBackgroundDatabase, UpdatedRandomSkinCenterBanner>();
-    Registry::Add<WidgetButton, MainMenuPulsingButton, MainMenuButtonStyles, MainMenuPlayButtonController,
-                  MainMenuPlayButton, IncentivizeButton, EventPlayButton, EventButtonWithAd, CommunityButton,
-                  InteratableItemsManager, GameModeButton, GameModeUIController>();
-    Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController,
-                  ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
-    Registry::Add<PlayerModel, PlayerModelWiggler, UISkinCategoryMenuItem>();
+    menu_classes::RegisterButtons();
+    menu_classes::RegisterBannersAndDisplays();
 }
 
 }  // namespace ui

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ui::menu_classes {
+
+// RegisterMenuClasses() is spread over these so that no one file takes long to compile.
+void RegisterButtons();
+void RegisterBannersAndDisplays();
+
+}  // namespace ui::menu_classes
