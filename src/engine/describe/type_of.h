@@ -20,6 +20,8 @@
 namespace engine {
 
 /// The description of `T`. Every type that its fields name must be complete here, so use it in source files.
+/// A large description can be built in a file of its own: instantiate it there and declare it `extern template`
+/// where it is used.
 template <class T>
 const Type& TypeOf();
 
