@@ -1,34 +1,7 @@
 #pragma once
 
-#include "app/config/rows.h"
+#include "app/config/shared_app_config.h"
 #include "engine/describe/type_of.h"
-
-namespace app {
-
-struct AIProfileConfig;
-struct BeginnerAIConfig;
-struct BossConfig;
-struct FeatureConfig;
-struct GameConfig;
-struct GameUIFeatureConfig;
-struct LiveEventAssetsConfigSet;
-struct LiveEventConfig;
-struct LiveEventUIConfigSet;
-struct ServerEventConfig;
-struct AchievementsConfig;
-struct ForbiddenWordsConfig;
-struct LeetConfig;
-struct LocalNotificationConfig;
-struct PlayerToggleableFeatureConfig;
-struct WhatsNewConfig;
-struct QuestRotationConfig;
-struct SkinCategoryConfig;
-struct SkinChallengeRotationConfig;
-struct SkinConfig;
-struct SkinPackConfig;
-struct UnlockConditionConfig;
-
-}  // namespace app
 
 namespace engine {
 
