@@ -108,6 +108,25 @@ TEST_F(RankingTest, ANameOfWideLettersEndsBeforeAFiveDigitScore) {
     EXPECT_LE(column->GetComponent<engine::RectTransform>()->WorldCorners()[2].x, scoreLeft);
 }
 
+TEST_F(RankingTest, TheScoreAndTheTopListLieOverEveryArrowAtTheScreensEdge) {
+    StartGame();
+    // A canvas of its own order lifts what is below it; otherwise the root canvas decides.
+    const auto order = [](std::string_view path) {
+        const engine::SceneObject* object = engine::SceneObject::Find(path.substr(0, path.find('/')));
+        if (path.find('/') != std::string_view::npos) object = object->FindChild(path.substr(path.find('/') + 1));
+        for (; object; object = object->Parent()) {
+            const auto* canvas = object->GetComponent<engine::Canvas>();
+            if (canvas && (canvas->sortingOrder != 0 || canvas->IsRoot())) return canvas->sortingOrder;
+        }
+        return 0;
+    };
+    for (const std::string_view arrow :
+         {"InGame/LeaderArrow/Arrow", "BossDisplay/BossArrow/Arrow", "BossDisplay/ZoneArrow/Arrow"}) {
+        EXPECT_GT(order("InGame/Score/Value"), order(arrow)) << arrow;
+        EXPECT_GT(order("InGame/TopList/View/Panel/Rows/Scores"), order(arrow)) << arrow;
+    }
+}
+
 TEST_F(RankingTest, APlayerWhoStartsLongIsRankedSoFromTheFirstList) {
     PlayerSpawnManager::Current->AddPlayer(SpawnDummy({900, 900}, 10));
     RunSeconds(0.3f);
