@@ -108,7 +108,7 @@ TEST_F(RankingTest, ANameOfWideLettersEndsBeforeAFiveDigitScore) {
     EXPECT_LE(column->GetComponent<engine::RectTransform>()->WorldCorners()[2].x, scoreLeft);
 }
 
-TEST_F(RankingTest, TheScoreAndTheTopListLieOverEveryArrowAtTheScreensEdge) {
+TEST_F(RankingTest, TheScoresTheCountdownAndTheHealthLieOverEveryArrowAtTheScreensEdge) {
     StartGame();
     // A canvas of its own order lifts what is below it; otherwise the root canvas decides.
     const auto order = [](std::string_view path) {
@@ -122,8 +122,10 @@ TEST_F(RankingTest, TheScoreAndTheTopListLieOverEveryArrowAtTheScreensEdge) {
     };
     for (const std::string_view arrow :
          {"InGame/LeaderArrow/Arrow", "BossDisplay/BossArrow/Arrow", "BossDisplay/ZoneArrow/Arrow"}) {
-        EXPECT_GT(order("InGame/Score/Value"), order(arrow)) << arrow;
-        EXPECT_GT(order("InGame/TopList/View/Panel/Rows/Scores"), order(arrow)) << arrow;
+        for (const std::string_view number : {"InGame/Score/Value", "InGame/TopList/View/Panel/Rows/Scores",
+                                              "BossDisplay/BossTimer/Time", "BossDisplay/BossHealth/Health"}) {
+            EXPECT_GT(order(number), order(arrow)) << number << " under " << arrow;
+        }
     }
 }
 
