@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -37,7 +38,7 @@ protected:
         return *engine::SceneObject::Find("InGame")->FindChild(path)->GetComponent<T>();
     }
     static long ShownRows() {
-        const auto& names = Part<engine::Text>("TopList/View/Panel/Rows/Names");
+        const auto& names = Part<engine::Text>("TopList/View/Panel/Rows/NameColumn/Names");
         return names.Enabled() ? std::ranges::count(names.text, '\n') : 0;
     }
 
@@ -90,6 +91,42 @@ TEST_F(RankingTest, TheListFeedsTheStatisticAndFoldsInThreeSteps) {
         rows.push_back(ShownRows());
     }
     EXPECT_THAT(rows, ElementsAre(10, 3, 0, 10));
+}
+
+TEST_F(RankingTest, ANameOfWideLettersEndsBeforeAFiveDigitScore) {
+    StartGame();
+    RunSeconds(1.1f);
+    auto& scores = Part<engine::Text>("TopList/View/Panel/Rows/Scores");
+    scores.text = "99999";
+    const auto scoreCorners = scores.Transform().WorldCorners();
+    const float toWorld = (scoreCorners[2].x - scoreCorners[0].x) / scores.Transform().Size().x;
+    const float scoreLeft = scoreCorners[2].x - scores.PreferredWidth() * toWorld;
+    // The names are clipped to a column of their own.
+    const engine::SceneObject* column =
+        engine::SceneObject::Find("InGame")->FindChild("TopList/View/Panel/Rows/NameColumn");
+    ASSERT_TRUE(column && column->GetComponent<engine::RectMask>());
+    EXPECT_LE(column->GetComponent<engine::RectTransform>()->WorldCorners()[2].x, scoreLeft);
+}
+
+TEST_F(RankingTest, TheScoresTheCountdownAndTheHealthLieOverEveryArrowAtTheScreensEdge) {
+    StartGame();
+    // A canvas of its own order lifts what is below it; otherwise the root canvas decides.
+    const auto order = [](std::string_view path) {
+        const engine::SceneObject* object = engine::SceneObject::Find(path.substr(0, path.find('/')));
+        if (path.find('/') != std::string_view::npos) object = object->FindChild(path.substr(path.find('/') + 1));
+        for (; object; object = object->Parent()) {
+            const auto* canvas = object->GetComponent<engine::Canvas>();
+            if (canvas && (canvas->sortingOrder != 0 || canvas->IsRoot())) return canvas->sortingOrder;
+        }
+        return 0;
+    };
+    for (const std::string_view arrow :
+         {"InGame/LeaderArrow/Arrow", "BossDisplay/BossArrow/Arrow", "BossDisplay/ZoneArrow/Arrow"}) {
+        for (const std::string_view number : {"InGame/Score/Value", "InGame/TopList/View/Panel/Rows/Scores",
+                                              "BossDisplay/BossTimer/Time", "BossDisplay/BossHealth/Health"}) {
+            EXPECT_GT(order(number), order(arrow)) << number << " under " << arrow;
+        }
+    }
 }
 
 TEST_F(RankingTest, APlayerWhoStartsLongIsRankedSoFromTheFirstList) {
