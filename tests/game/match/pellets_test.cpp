@@ -128,11 +128,13 @@ TEST_F(PelletsTest, RoamingPelletsSteerUntilTheyReachTheWall) {
 TEST_F(PelletsTest, ARoamingPelletGrantsItsValueAndBothBoosts) {
     Match().StartGame(game::GameType::Event);
     RunSeconds(1);
+    // The count lives as long as the program; the player's snake never adds to it.
+    const int heldByAI = game::EventRoamingPelletTracker::EventRoamingPelletForAICount();
     Place(Ahead(5), Kind::EventRoaming);
     RunSeconds(1);
     EXPECT_EQ(Player().Length(), 10);
     EXPECT_TRUE(Player().IsInvincible() && Player().Boost->SpeedBoostEnabled());
-    EXPECT_EQ(game::EventRoamingPelletTracker::EventRoamingPelletForAICount(), 0);
+    EXPECT_EQ(game::EventRoamingPelletTracker::EventRoamingPelletForAICount(), heldByAI);
 }
 
 }  // namespace
