@@ -1,8 +1,10 @@
 // What the scene and the renderer cost on top of the least that could draw the same picture. Sprites/scene should take
 // at most 1.10 times Sprites/raw, and Sprites/hidden at most 1.05 times Sprites/scene. Each also counts what a frame
-// allocates, which should be nothing.
+// allocates, which should be nothing, and what the main thread itself runs for (`main_ms`), which the rasteriser's
+// threads do not blur.
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <SDL2/SDL.h>
@@ -77,6 +79,14 @@ private:
     std::optional<Engine> _engine;
 };
 
+/// What this thread has run for: the scene's own work, and the part of the rasteriser's that is not spread over its
+/// threads, without the time spent waiting for them.
+double MainThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 /// Reading a pixel back makes each frame wait until it has really been drawn.
 template <class Frame>
 void Measure(benchmark::State& state, Frame frame) {
@@ -88,9 +98,12 @@ void Measure(benchmark::State& state, Frame frame) {
     };
     for (int count = 0; count < WarmUpFrames; ++count) runWholeFrame();
     const std::size_t before = test::allocations;
+    const double mainBefore = MainThreadMilliseconds();
     for (auto _ : state) runWholeFrame();
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(test::allocations - before), benchmark::Counter::kAvgIterations);
+    state.counters["main_ms"] =
+        benchmark::Counter(MainThreadMilliseconds() - mainBefore, benchmark::Counter::kAvgIterations);
 }
 
 void RunScene(benchmark::State& state, int hiddenCount) {

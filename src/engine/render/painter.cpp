@@ -48,15 +48,15 @@ void Painter::Begin(Color background) {
     _screenToPixels = {{density.x, 0}, {0, -density.y}, {0, pixels.y}};
     _clip.reset();
     _page = 0;
-    _vertices.clear();
-    _indices.clear();
+    _vertices.Clear();
+    _indices.Clear();
     SetTransform({});
 }
 
 void Painter::Flush() {
-    if (!_indices.empty()) _window.DrawTriangles(_atlas.PageTexture(_page), _vertices, _indices);
-    _vertices.clear();
-    _indices.clear();
+    if (_indices.Size() > 0) _window.DrawTriangles(_atlas.PageTexture(_page), _vertices.Items(), _indices.Items());
+    _vertices.Clear();
+    _indices.Clear();
 }
 
 void Painter::SetTransform(const Affine& localToScreen) {
@@ -101,10 +101,10 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
     const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
     UsePage(region.page);
 
-    const int middle = static_cast<int>(_vertices.size());
+    const int middle = static_cast<int>(_vertices.Size());
     const auto addPoint = [&](Vec2 share) {
-        _vertices.push_back(
-            {_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y), region.At(share)});
+        *_vertices.Append(1) = {_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y),
+                                region.At(share)};
     };
     float angle = std::fmod(startDegrees + std::min(sweepDegrees, 0.f), 360.f);
     const float end = angle + std::abs(sweepDegrees);
@@ -113,9 +113,9 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
     // One triangle for each side of the square that the wedge touches.
     for (float corner = std::floor((angle + 45) / 90) * 90 + 45; angle < end; corner += 90) {
         angle = std::min(corner, end);
-        const int next = static_cast<int>(_vertices.size());
+        const int next = static_cast<int>(_vertices.Size());
         addPoint(EdgeOfSquare(angle));
-        _indices.insert(_indices.end(), {middle, next - 1, next});
+        std::ranges::copy(std::array{middle, next - 1, next}, _indices.Append(3));
     }
 }
 
@@ -167,12 +167,13 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
                        std::span<const int> indices, bool additive) {
     const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : Atlas::Plain(_page);
     UsePage(region.page);
-    const int first = static_cast<int>(_vertices.size());
+    const int first = static_cast<int>(_vertices.Size());
+    PixelVertex* corner = _vertices.Append(vertices.size());
     for (const MeshVertex& vertex : vertices) {
-        _vertices.push_back({_localToPixels.Point(vertex.position), VertexColor(vertex.color, additive),
-                             region.At(glm::clamp(vertex.uv, 0.f, 1.f))});
+        *corner++ = {_localToPixels.Point(vertex.position), VertexColor(vertex.color, additive),
+                     region.At(glm::clamp(vertex.uv, 0.f, 1.f))};
     }
-    for (const int index : indices) _indices.push_back(first + index);
+    std::ranges::transform(indices, _indices.Append(indices.size()), [&](int index) { return first + index; });
 }
 
 void Painter::FillRect(const Rect2& area, const Paint& paint) {
@@ -199,14 +200,15 @@ void Painter::UsePage(int page) {
 }
 
 void Painter::AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
-    const int first = static_cast<int>(_vertices.size());
+    const int first = static_cast<int>(_vertices.Size());
     const Vec2 min = area.Min();
     const Vec2 max = area.Max();
-    _vertices.insert(_vertices.end(), {{_localToPixels.Point(min), bottom, uvMin},
-                                       {_localToPixels.Point({max.x, min.y}), bottom, {uvMax.x, uvMin.y}},
-                                       {_localToPixels.Point(max), top, uvMax},
-                                       {_localToPixels.Point({min.x, max.y}), top, {uvMin.x, uvMax.y}}});
-    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    PixelVertex* const corners = _vertices.Append(4);
+    corners[0] = {_localToPixels.Point(min), bottom, uvMin};
+    corners[1] = {_localToPixels.Point({max.x, min.y}), bottom, {uvMax.x, uvMin.y}};
+    corners[2] = {_localToPixels.Point(max), top, uvMax};
+    corners[3] = {_localToPixels.Point({min.x, max.y}), top, {uvMin.x, uvMax.y}};
+    std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,

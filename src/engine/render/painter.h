@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -77,6 +78,26 @@ private:
     void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
                   const Paint& paint);
 
+    /// Grows like a vector, but appending is a comparison and a write: painting appends for every shape of every frame.
+    template <class T>
+    class AppendBuffer {
+    public:
+        /// Room for `count` more at the end, for the caller to fill.
+        T* Append(std::size_t count) {
+            if (_size + count > _storage.size()) _storage.resize(std::max(2 * _storage.size(), _size + count));
+            T* const end = _storage.data() + _size;
+            _size += count;
+            return end;
+        }
+        std::size_t Size() const { return _size; }
+        void Clear() { _size = 0; }
+        std::span<const T> Items() const { return {_storage.data(), _size}; }
+
+    private:
+        std::vector<T> _storage;
+        std::size_t _size = 0;
+    };
+
     Window& _window;
     Atlas& _atlas;
     Affine _screenToPixels;
@@ -85,8 +106,8 @@ private:
     float _pixelScale = 1;
     std::optional<Rect2> _clip;
     int _page = 0;
-    std::vector<PixelVertex> _vertices;
-    std::vector<int> _indices;
+    AppendBuffer<PixelVertex> _vertices;
+    AppendBuffer<int> _indices;
 };
 
 }  // namespace engine
