@@ -213,7 +213,6 @@ private:
 
     /// For other keys, hashing and comparing outweigh what a shortcut saves.
     static constexpr bool HasShortcuts = std::is_scalar_v<K>;
-    static constexpr std::size_t ShortcutsPerBucket = HasShortcuts ? 2 : 0;
 
     /// Never 0, so that a hint of 0 tells a bucket that nothing has been put into or passed since it was made.
     static std::uint8_t TagOf(int hash31) {
@@ -231,13 +230,13 @@ private:
     static constexpr bool OwnsNothingByDefault = std::is_trivially_destructible_v<T> || std::same_as<T, std::string>;
     static constexpr bool MayBuildOverFresh = OwnsNothingByDefault<K> && OwnsNothingByDefault<V>;
     /// Multiplying by the golden ratio spreads neighbouring keys, and scaling the product needs no division.
-    std::size_t ShortcutOf(const K& key) const {
+    std::size_t ShortcutsOf(const K& key) const {
         const std::uint32_t scrambled = static_cast<std::uint32_t>(Hashing::SafeGetHashCode(key)) * 0x9E3779B9;
         return (std::uint64_t{scrambled} * _shortcuts.size()) >> 32;
     }
 
     void Fill(int index, int hash31, K&& key, V&& value) {
-        if constexpr (HasShortcuts) _shortcuts[ShortcutOf(key)] = {key, index};
+        if constexpr (HasShortcuts) _shortcuts[ShortcutsOf(key)].Put(key, index);
         Bucket& bucket = m_Buckets[index];
         if (MayBuildOverFresh && IsFresh(index)) {
             std::construct_at(&bucket.Key, std::move(key));
@@ -274,14 +273,42 @@ private:
     /// The home bucket of a hash, and the jump less one.
     Modulo _homeOf;
     Modulo _jumpOf;
-    /// A key and the bucket where it was last put. Most hits end there, spared a loop whose length the processor cannot
-    /// predict, and most misses need not read a bucket to learn that it is not the key's. A shortcut that is stale, or
-    /// another key's, only costs a look.
-    struct Shortcut {
-        std::conditional_t<HasShortcuts, K, char> key{};
-        int index = 0;
+    /// Two keys and the buckets where they were last put. Most hits end there, spared a loop whose length the processor
+    /// cannot predict. Every key that went in is among its pair until a third pushes one out, so while none has been,
+    /// a key that is in neither is in no bucket. A shortcut that is stale only costs a look.
+    struct Shortcuts {
+        static constexpr std::uint32_t PushedOut = 0x80000000;
+
+        std::conditional_t<HasShortcuts, K, char> keys[2]{};
+        /// The second also carries `PushedOut`.
+        std::uint32_t indices[2]{};
+
+        /// The bucket where the key was last put, or -1. Both keys are compared, so that the processor has one guess
+        /// to make.
+        int IndexOf(const K& key) const {
+            const bool first = plain::Equals(keys[0], key);
+            const bool second = plain::Equals(keys[1], key);
+            const std::uint32_t index = first ? indices[0] : indices[1];
+            return first | second ? static_cast<int>(index & ~PushedOut) : -1;
+        }
+        bool HasPushedOut() const { return indices[1] & PushedOut; }
+
+        /// A none key marks a free slot, since none is ever put into a table.
+        void Put(const K& key, int index) {
+            const auto at = static_cast<std::uint32_t>(index);
+            int slot = plain::Equals(keys[0], key) ? 0 : plain::Equals(keys[1], key) ? 1 : -1;
+            if (slot < 0 && (plain::IsNone(keys[0]) || plain::IsNone(keys[1]))) slot = plain::IsNone(keys[0]) ? 0 : 1;
+            if (slot < 0) {
+                keys[1] = keys[0];
+                indices[1] = indices[0] | PushedOut;
+                slot = 0;
+            }
+            keys[slot] = key;
+            indices[slot] = at | (indices[slot] & PushedOut);
+        }
     };
-    std::vector<Shortcut> _shortcuts;
+    /// One pair for each bucket.
+    std::vector<Shortcuts> _shortcuts;
 };
 
 template <class K, class V>
@@ -354,12 +381,15 @@ template <class K, class V>
 inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
     if constexpr (HasShortcuts) {
         if (!m_KeyComparator) {
-            const Shortcut& shortcut = _shortcuts[ShortcutOf(key)];
-            if (shortcut.key == key) {
-                const Bucket& bucket = m_Buckets[shortcut.index];
-                if (bucket.IsLive && plain::Equals(key, bucket.Key)) return m_CachedLookup = shortcut.index;
+            const Shortcuts& shortcuts = _shortcuts[ShortcutsOf(key)];
+            if (const int index = shortcuts.IndexOf(key); index >= 0) {
+                const Bucket& bucket = m_Buckets[index];
+                if (bucket.IsLive && plain::Equals(key, bucket.Key)) return m_CachedLookup = index;
+            } else if (!shortcuts.HasPushedOut()) {
+                m_CachedLookup = NoSlot;
+                return ~0;
             }
-            // Most absent keys are told by the hint of their home bucket alone, without the call and the loop.
+            // Where a key was pushed out, most absent keys are still told by their home bucket's hint alone.
             if (m_Count == 0 || plain::IsNone(key)) return m_CachedLookup = NoSlot;
             if (hash31 < 0) hash31 = Hash31(key);
             if (_hints[_homeOf.Of(hash31)].Ends(TagOf(hash31))) {
@@ -429,7 +459,7 @@ void HashTable<K, V>::Rehash(int newSize) {
 template <class K, class V>
 void HashTable<K, V>::Rebuild(int size) {
     std::vector<Hint> hints(size);
-    std::vector<Shortcut> shortcuts(size * ShortcutsPerBucket);
+    std::vector<Shortcuts> shortcuts(HasShortcuts ? size : 0);
     std::vector<Bucket> old = std::exchange(m_Buckets, std::vector<Bucket>(size));
     _hints = std::move(hints);
     _shortcuts = std::move(shortcuts);
@@ -444,7 +474,7 @@ void HashTable<K, V>::Rebuild(int size) {
     const auto prefetch = [&](const Bucket& bucket) {
         if (!bucket.IsLive) return;
         __builtin_prefetch(&m_Buckets[_homeOf.Of(bucket.Hash31())], 1);
-        if constexpr (HasShortcuts) __builtin_prefetch(&_shortcuts[ShortcutOf(bucket.Key)], 1);
+        if constexpr (HasShortcuts) __builtin_prefetch(&_shortcuts[ShortcutsOf(bucket.Key)], 1);
     };
     for (std::size_t j = 0; j < std::min(ahead, old.size()); ++j) prefetch(old[j]);
     for (std::size_t j = 0; j < old.size(); ++j) {
@@ -467,6 +497,7 @@ bool HashTable<K, V>::ClearNoAlloc() {
     m_Version += hadEntries;
     for (Bucket& bucket : m_Buckets) bucket = Bucket();
     std::ranges::fill(_hints, Hint());
+    std::ranges::fill(_shortcuts, Shortcuts());
     return hadEntries;
 }
 

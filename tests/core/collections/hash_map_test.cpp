@@ -1,5 +1,6 @@
 #include "core/collections/hash_map.h"
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -83,6 +84,41 @@ TEST(HashMap, AgreesWithAStandardMapUnderChurn) {
         }
         EXPECT_EQ(Contents(map), model);
     }
+}
+
+TEST(HashMap, FindsEveryScalarKeyAndNoOtherThroughGrowthRemovalClearingAndCopies) {
+    // Enough keys that many share their shortcuts, which is where a lookup could wrongly give up.
+    std::mt19937 random(11);
+    HashMap<int, int> map;
+    std::set<int> model;
+    const auto expectAgreement = [&](const HashMap<int, int>& table) {
+        for (int key = 1; key < 4000; ++key) ASSERT_EQ(table.ContainsKey(key), model.contains(key)) << key;
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (int step = 0; step < 3000; ++step) {
+            const int key = 1 + static_cast<int>(random() % 3999);
+            if (random() % 3) {
+                map.Map(key, key);
+                model.insert(key);
+            } else {
+                map.Unmap(key);
+                model.erase(key);
+            }
+        }
+        expectAgreement(map);
+        expectAgreement(HashMap<int, int>(map));
+        if (round == 1) {
+            map.Clear();
+            model.clear();
+            expectAgreement(map);
+        }
+    }
+
+    HashMap<double, int> reals;
+    for (int key = 1; key < 500; ++key) reals.Map(key / 7.0, key);
+    EXPECT_TRUE(reals.Map(std::nan(""), 1));
+    EXPECT_TRUE(reals.ContainsKey(std::nan("")));
+    EXPECT_FALSE(reals.ContainsKey(-0.0));
 }
 
 TEST(HashMap, TheEmptyTextIsAKeyThatNoClearedBucketPassesFor) {
