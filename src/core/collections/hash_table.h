@@ -404,9 +404,10 @@ inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
 template <class K, class V>
 int HashTable<K, V>::ProbeForLookup(const K& key, int hash31) const {
     if (m_Count == 0 || IsNone(key)) return m_CachedLookup = NoSlot;
-    if (IsCached(key)) return m_CachedLookup;
-
+    // With the hash at hand, another key in the cached bucket costs no comparison of keys.
     if (hash31 < 0) hash31 = Hash31(key);
+    if (IsCached(key, hash31)) return m_CachedLookup;
+
     Probe probe(*this, hash31);
     for (; probe.Jumps() <= m_LongestChain; probe.Jump()) {
         const Hint hint = _hints[probe.Index()];
