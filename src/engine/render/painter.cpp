@@ -40,7 +40,8 @@ Vec2 EdgeOfSquare(float degrees) {
 
 }  // namespace
 
-Painter::Painter(Window& window, Atlas& atlas) : _window(window), _atlas(atlas) {}
+Painter::Painter(Window& window, Atlas& atlas)
+    : _window(window), _atlas(atlas), _lastVertexColor(VertexColor(_lastColor, _lastAdditive)) {}
 
 void Painter::Begin(Color background) {
     const Vec2 pixels = _window.BeginPicture(background);
@@ -75,13 +76,14 @@ void Painter::SetClip(const std::optional<Rect2>& clip) {
     _window.SetClip(Rect2::FromCorners({bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}));
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
+// Nearly every shape of a frame comes this way, so all that it calls here is built into it.
+[[gnu::flatten]] void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
     if (!IsInvisible(paint)) DrawRegion(RegionOf(sprite, area.Size(), paint.look), area, paint);
 }
 
 void Painter::DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint) {
     UsePage(region.page);
-    const Rgba32 top = VertexColor(paint.color, paint.additive);
+    const Rgba32 top = VertexColorOf(paint.color, paint.additive);
     const Rgba32 bottom = paint.bottomColor ? VertexColor(*paint.bottomColor, paint.additive) : top;
     AddQuad(area, region.bottomLeft, region.topRight, bottom, top);
 }
@@ -191,6 +193,15 @@ void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {
 AtlasRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const {
     const Vec2 stretch = glm::abs(drawnSize) / sprite.Size();
     return SpriteImages::Find(_atlas, sprite, std::max(stretch.x, stretch.y) * _pixelScale, look);
+}
+
+Rgba32 Painter::VertexColorOf(Color color, bool additive) {
+    if (color != _lastColor || additive != _lastAdditive) {
+        _lastColor = color;
+        _lastAdditive = additive;
+        _lastVertexColor = VertexColor(color, additive);
+    }
+    return _lastVertexColor;
 }
 
 void Painter::UsePage(int page) {

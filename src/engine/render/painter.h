@@ -72,6 +72,8 @@ public:
 
 private:
     AtlasRegion RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
+    /// Shapes drawn one after another often share their colour, which is then converted once.
+    Rgba32 VertexColorOf(Color color, bool additive);
     void UsePage(int page);
     void AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top);
     /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
@@ -105,6 +107,9 @@ private:
     Affine _localToPixels;
     float _pixelScale = 1;
     std::optional<Rect2> _clip;
+    Color _lastColor;
+    bool _lastAdditive = false;
+    Rgba32 _lastVertexColor;
     int _page = 0;
     AppendBuffer<PixelVertex> _vertices;
     AppendBuffer<int> _indices;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 
@@ -25,7 +27,9 @@ void Renderer::DrawAll(const Camera& camera, Painter& painter) {
         if (!camera.Sees(renderer->Owner().Layer()) || !view.Overlaps(renderer->WorldBounds())) continue;
         drawQueue.push_back({(std::int64_t{renderer->sortingOrder} << 32) + renderer->InstanceId(), renderer});
     }
-    std::ranges::sort(drawQueue, {}, &QueuedRenderer::key);
+    // A scene that enables its renderers in the order they are drawn leaves them in order.
+    if (!std::ranges::is_sorted(drawQueue, {}, &QueuedRenderer::key))
+        std::ranges::sort(drawQueue, {}, &QueuedRenderer::key);
 
     const Affine worldToScreen = camera.WorldToScreen();
     for (const QueuedRenderer& queued : drawQueue) queued.renderer->Draw(painter, worldToScreen);

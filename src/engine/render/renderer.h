@@ -15,7 +15,8 @@ public:
     /// Higher is drawn later. Among equals the younger renderer is.
     int sortingOrder = 0;
 
-    /// Holds all that it draws, in world coordinates.
+    /// Holds all that it draws, in world coordinates. Drawing asks for this just before each `Draw`, so a renderer may
+    /// keep what it works out here for that call.
     virtual Rect2 WorldBounds() const = 0;
 
     /// For the render system: draws the enabled renderers that the camera sees.

@@ -9,9 +9,8 @@ namespace {
 constexpr float Top = 90;
 constexpr float GhostWashStrength = 0.3f;
 
-void DrawShape(const SpriteRenderer& renderer, Painter& painter, const Paint& paint) {
+void DrawShape(const SpriteRenderer& renderer, const Rect2& area, Painter& painter, const Paint& paint) {
     const Sprite& sprite = *renderer.sprite;
-    const Rect2 area = renderer.LocalBounds();
     if (renderer.hiddenArc > 0) {
         painter.DrawArc(sprite, area, Top, std::min(renderer.hiddenArc - 360, 0.f), paint);
     } else if (renderer.tiling != Vec2(1)) {
@@ -31,8 +30,11 @@ Rect2 SpriteRenderer::LocalBounds() const {
     return Rect2::FromCorners(-sprite->Pivot() * size, (1.f - sprite->Pivot()) * size);
 }
 
-Rect2 SpriteRenderer::WorldBounds() const {
-    return MappedBounds(Placement(), LocalBounds());
+// Culling asks this of every sprite of every frame.
+[[gnu::flatten]] Rect2 SpriteRenderer::WorldBounds() const {
+    _placement = Placement();
+    _localBounds = LocalBounds();
+    return MappedBounds(_placement, _localBounds);
 }
 
 Affine SpriteRenderer::Placement() const {
@@ -42,14 +44,14 @@ Affine SpriteRenderer::Placement() const {
     return placement;
 }
 
-void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
+[[gnu::flatten]] void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
     if (!sprite) return;
-    painter.SetTransform(worldToScreen * Placement());
+    painter.SetTransform(worldToScreen * _placement);
     const Color tint = ghost ? color * ghost->tint : color;
-    DrawShape(*this, painter, {tint, additive});
+    DrawShape(*this, _localBounds, painter, {tint, additive});
     if (!ghost) return;
     const Color wash = ghost->wash.WithAlpha(ghost->wash.a * tint.a * GhostWashStrength);
-    DrawShape(*this, painter, {wash, additive, SpriteLook::Silhouette});
+    DrawShape(*this, _localBounds, painter, {wash, additive, SpriteLook::Silhouette});
 }
 
 }  // namespace engine

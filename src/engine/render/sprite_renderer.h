@@ -40,6 +40,10 @@ private:
     Affine Placement() const;
     void Draw(Painter& painter, const Affine& worldToScreen) const override;
 
+    /// Worked out for the bounds, and kept for drawing.
+    mutable Affine _placement;
+    mutable Rect2 _localBounds;
+
     DESCRIBE(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, additive, size, tiling, hiddenArc)
 };
 
