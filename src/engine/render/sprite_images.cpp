@@ -10,13 +10,6 @@
 namespace engine {
 namespace {
 
-/// A picture that is shrunk a little as it is drawn stays sharp wherever it lies between pixels.
-constexpr float Oversampling = 1.15f;
-
-float LargestScale(const Sprite& sprite) {
-    return (Atlas::LargestPicture - 1) / std::max(sprite.Size().x, sprite.Size().y);
-}
-
 Rgba32 WithLook(Rgba32 pixel, SpriteLook look) {
     if (look == SpriteLook::Silhouette) return {255, 255, 255, pixel.a};
     if (look == SpriteLook::Normal) return pixel;
@@ -39,12 +32,11 @@ void FillLastRow(Bitmap& bitmap, float coverage) {
 
 }  // namespace
 
-AtlasRegion SpriteImages::Find(Atlas& atlas, const Sprite& sprite, float scale, SpriteLook look) {
+AtlasRegion SpriteImages::FindNearest(Atlas& atlas, const Sprite& sprite, int level, SpriteLook look) {
     if (sprite._atlasGeneration != atlas.Generation()) {
         sprite._atlasGeneration = atlas.Generation();
         sprite._images.clear();
     }
-    const int level = SizeLevel(std::min(scale * Oversampling, LargestScale(sprite)));
     const Sprite::Image* nearest = nullptr;
     for (const Sprite::Image& image : sprite._images) {
         if (image.look != look) continue;
