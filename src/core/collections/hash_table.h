@@ -11,6 +11,7 @@
 
 #include "core/collections/comparator.h"
 #include "core/collections/hash_map_params.h"
+#include "core/collections/hash_table_parts.h"
 #include "core/foundation/exceptions.h"
 #include "core/foundation/primes.h"
 
@@ -160,19 +161,8 @@ protected:
     mutable int m_CachedLookup = NoSlot;
 
 private:
-    /// The remainder of a division by a number that stays put, worked out by two multiplications in place of the
-    /// division. It is exact for every 32-bit dividend.
-    class Modulo {
-    public:
-        explicit Modulo(std::uint32_t divisor = 1) : _divisor(divisor), _magic(~std::uint64_t{0} / divisor + 1) {}
-        std::uint32_t Of(std::uint32_t dividend) const {
-            return static_cast<std::uint32_t>((static_cast<unsigned __int128>(_magic * dividend) * _divisor) >> 64);
-        }
-
-    private:
-        std::uint64_t _divisor;
-        std::uint64_t _magic;
-    };
+    using Modulo = hash_parts::Modulo;
+    using Hint = hash_parts::Hint;
 
     /// The buckets that a hash visits. Most searches end at the home bucket, so the jump waits for the first move.
     class Probe {
@@ -198,27 +188,10 @@ private:
         int _jumps = 0;
     };
 
-    /// A byte that sums a bucket up. These stay in the processor's cache when the buckets do not, so a lookup finds its
-    /// way by them and reads only the bucket that it ends at. A removal leaves the tag, which costs only a look.
-    struct Hint {
-        std::uint8_t tag : 7 = 0;
-        bool isMarked : 1 = false;
-
-        /// Whether a search for a key with this tag ends here without finding it: no insertion went past, and the
-        /// bucket holds another key or none. Worked out in one comparison, so that the processor has one guess to make.
-        bool Ends(std::uint8_t keyTag) const {
-            return static_cast<unsigned>((isMarked << 7 | tag) ^ keyTag) - 1 < 0x7f;
-        }
-    };
-
     /// For other keys, hashing and comparing outweigh what a shortcut saves.
     static constexpr bool HasShortcuts = std::is_scalar_v<K>;
+    using Shortcuts = hash_parts::Shortcuts<std::conditional_t<HasShortcuts, K, char>>;
 
-    /// Never 0, so that a hint of 0 tells a bucket that nothing has been put into or passed since it was made.
-    static std::uint8_t TagOf(int hash31) {
-        const std::uint8_t tag = hash31 & 0x7f;
-        return tag | (tag == 0);
-    }
     /// Such a bucket holds default values, so an insertion need not read it first. Reading it would mean waiting
     /// for memory, while writing it does not.
     bool IsFresh(int index) const {
@@ -246,7 +219,7 @@ private:
         } else {
             bucket.Fill(hash31, std::move(key), std::move(value));
         }
-        _hints[index].tag = TagOf(hash31);
+        _hints[index].tag = hash_parts::TagOf(hash31);
         ++m_Count;
     }
     bool Holds(const Bucket& bucket, int hash31, const K& key) const {
@@ -273,40 +246,6 @@ private:
     /// The home bucket of a hash, and the jump less one.
     Modulo _homeOf;
     Modulo _jumpOf;
-    /// Two keys and the buckets where they were last put. Most hits end there, spared a loop whose length the processor
-    /// cannot predict. Every key that went in is among its pair until a third pushes one out, so while none has been,
-    /// a key that is in neither is in no bucket. A shortcut that is stale only costs a look.
-    struct Shortcuts {
-        static constexpr std::uint32_t PushedOut = 0x80000000;
-
-        std::conditional_t<HasShortcuts, K, char> keys[2]{};
-        /// The second also carries `PushedOut`.
-        std::uint32_t indices[2]{};
-
-        /// The bucket where the key was last put, or -1. Both keys are compared, so that the processor has one guess
-        /// to make.
-        int IndexOf(const K& key) const {
-            const bool first = plain::Equals(keys[0], key);
-            const bool second = plain::Equals(keys[1], key);
-            const std::uint32_t index = first ? indices[0] : indices[1];
-            return first | second ? static_cast<int>(index & ~PushedOut) : -1;
-        }
-        bool HasPushedOut() const { return indices[1] & PushedOut; }
-
-        /// A none key marks a free slot, since none is ever put into a table.
-        void Put(const K& key, int index) {
-            const auto at = static_cast<std::uint32_t>(index);
-            int slot = plain::Equals(keys[0], key) ? 0 : plain::Equals(keys[1], key) ? 1 : -1;
-            if (slot < 0 && (plain::IsNone(keys[0]) || plain::IsNone(keys[1]))) slot = plain::IsNone(keys[0]) ? 0 : 1;
-            if (slot < 0) {
-                keys[1] = keys[0];
-                indices[1] = indices[0] | PushedOut;
-                slot = 0;
-            }
-            keys[slot] = key;
-            indices[slot] = at | (indices[slot] & PushedOut);
-        }
-    };
     /// One pair for each bucket.
     std::vector<Shortcuts> _shortcuts;
 };
@@ -392,7 +331,7 @@ inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
             // Where a key was pushed out, most absent keys are still told by their home bucket's hint alone.
             if (m_Count == 0 || plain::IsNone(key)) return m_CachedLookup = NoSlot;
             if (hash31 < 0) hash31 = Hash31(key);
-            if (_hints[_homeOf.Of(hash31)].Ends(TagOf(hash31))) {
+            if (_hints[_homeOf.Of(hash31)].Ends(hash_parts::TagOf(hash31))) {
                 m_CachedLookup = NoSlot;
                 return ~0;
             }
@@ -411,7 +350,7 @@ int HashTable<K, V>::ProbeForLookup(const K& key, int hash31) const {
     Probe probe(*this, hash31);
     for (; probe.Jumps() <= m_LongestChain; probe.Jump()) {
         const Hint hint = _hints[probe.Index()];
-        if (hint.tag == TagOf(hash31) && Holds(m_Buckets[probe.Index()], hash31, key)) {
+        if (hint.tag == hash_parts::TagOf(hash31) && Holds(m_Buckets[probe.Index()], hash31, key)) {
             return m_CachedLookup = probe.Index();
         }
         // No insertion has gone past a bucket without a mark.
