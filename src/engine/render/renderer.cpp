@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -11,28 +12,44 @@ namespace {
 struct QueuedRenderer {
     /// The sorting order above the instance id.
     std::int64_t key;
-    const Renderer* renderer;
+    Renderer* renderer;
 };
 
-/// In no order.
+/// In drawing order, which holds from one frame to the next until a renderer comes, goes or changes its sorting
+/// order; culling and drawing then take one pass. Leaving only clears an entry, so that the rest keep their order.
 std::vector<Renderer*> enabled;
-std::vector<QueuedRenderer> drawQueue;
+bool hasGaps = false;
+/// Room for sorting, kept so that a frame allocates nothing.
+std::vector<QueuedRenderer> sorting;
 
 }  // namespace
 
 void Renderer::DrawAll(const Camera& camera, Painter& painter) {
+    PutInDrawingOrder();
     const Rect2 view = camera.View();
-    drawQueue.clear();
-    for (const Renderer* renderer : enabled) {
-        if (!camera.Sees(renderer->Owner().Layer()) || !view.Overlaps(renderer->WorldBounds())) continue;
-        drawQueue.push_back({(std::int64_t{renderer->sortingOrder} << 32) + renderer->InstanceId(), renderer});
-    }
-    // A scene that enables its renderers in the order they are drawn leaves them in order.
-    if (!std::ranges::is_sorted(drawQueue, {}, &QueuedRenderer::key))
-        std::ranges::sort(drawQueue, {}, &QueuedRenderer::key);
-
     const Affine worldToScreen = camera.WorldToScreen();
-    for (const QueuedRenderer& queued : drawQueue) queued.renderer->Draw(painter, worldToScreen);
+    // By index, and skipping gaps, in case drawing enables or disables a renderer.
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        const Renderer* renderer = enabled[i];
+        if (renderer && camera.Sees(renderer->Owner().Layer()) && view.Overlaps(renderer->WorldBounds()))
+            renderer->Draw(painter, worldToScreen);
+    }
+}
+
+void Renderer::PutInDrawingOrder() {
+    bool hasMoved = std::exchange(hasGaps, false) && std::erase(enabled, nullptr) > 0;
+    const auto inOrder = [](const Renderer* earlier, const Renderer* later) {
+        return earlier->DrawingKey() < later->DrawingKey();
+    };
+    if (std::ranges::adjacent_find(enabled, std::not_fn(inOrder)) != enabled.end()) {
+        sorting.clear();
+        for (Renderer* renderer : enabled) sorting.push_back({renderer->DrawingKey(), renderer});
+        std::ranges::sort(sorting, {}, &QueuedRenderer::key);
+        std::ranges::transform(sorting, enabled.begin(), &QueuedRenderer::renderer);
+        hasMoved = true;
+    }
+    if (!hasMoved) return;
+    for (std::size_t i = 0; i < enabled.size(); ++i) enabled[i]->_listIndex = i;
 }
 
 void Renderer::OnEnable() {
@@ -42,9 +59,8 @@ void Renderer::OnEnable() {
 
 void Renderer::OnDisable() {
     if (_listIndex == NotListed) return;
-    enabled[_listIndex] = enabled.back();
-    enabled[_listIndex]->_listIndex = _listIndex;
-    enabled.pop_back();
+    enabled[_listIndex] = nullptr;
+    hasGaps = true;
     _listIndex = NotListed;
 }
 

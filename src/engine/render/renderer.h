@@ -33,6 +33,10 @@ protected:
 private:
     static constexpr std::size_t NotListed = ~std::size_t{0};
 
+    /// The sorting order above the instance id.
+    std::int64_t DrawingKey() const { return (std::int64_t{sortingOrder} << 32) + InstanceId(); }
+    static void PutInDrawingOrder();
+
     std::size_t _listIndex = NotListed;
 
     DESCRIBE(Renderer, (Component), sortingOrder)

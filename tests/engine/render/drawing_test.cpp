@@ -88,10 +88,29 @@ TEST_F(DrawingTest, SortsByOrderThenAgeWhateverWasHiddenMeanwhile) {
     EXPECT_THAT(At(35, 50), Shows(Blue));
 
     Camera::Main()->cullingMask = 1;
-    Named("Top").SetActive(false);
+    SceneObject& top = Named("Top");
+    top.SetActive(false);
     Look();
     EXPECT_THAT(At(25, 50), Shows(Green));
     EXPECT_THAT(At(45, 50), Shows(Color::Black));
+
+    // The order found in one frame is kept for the next, so later changes of order, and renderers that leave one after
+    // another, must still come out right.
+    Camera::Main()->cullingMask = ~0;
+    top.SetActive(true);
+    Named("Young").GetComponent<Renderer>()->sortingOrder = 2;
+    Look();
+    EXPECT_THAT(At(35, 50), Shows(Blue));
+    Named("Old").GetComponent<Renderer>()->sortingOrder = 3;
+    Look();
+    EXPECT_THAT(At(25, 50), Shows(Green));
+    EXPECT_THAT(At(35, 50), Shows(Green));
+    Named("Old").GetComponent<Renderer>()->SetEnabled(false);
+    Look();
+    Named("Young").GetComponent<Renderer>()->SetEnabled(false);
+    Look();
+    EXPECT_THAT(At(25, 50), Shows(Red));
+    EXPECT_THAT(At(35, 50), Shows(Color::Black));
 }
 
 TEST_F(DrawingTest, SpritesAreFlippedTurnedBlendedTiledAndCut) {
