@@ -31,8 +31,7 @@ void Renderer::DrawAll(const Camera& camera, Painter& painter) {
     // By index, and skipping gaps, in case drawing enables or disables a renderer.
     for (std::size_t i = 0; i < enabled.size(); ++i) {
         const Renderer* renderer = enabled[i];
-        if (renderer && camera.Sees(renderer->Owner().Layer()) && view.Overlaps(renderer->WorldBounds()))
-            renderer->Draw(painter, worldToScreen);
+        if (renderer && camera.Sees(renderer->Owner().Layer())) renderer->DrawIfSeen(view, painter, worldToScreen);
     }
 }
 

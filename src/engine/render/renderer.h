@@ -15,8 +15,7 @@ public:
     /// Higher is drawn later. Among equals the younger renderer is.
     int sortingOrder = 0;
 
-    /// Holds all that it draws, in world coordinates. Drawing asks for this just before each `Draw`, so a renderer may
-    /// keep what it works out here for that call.
+    /// Holds all that it draws, in world coordinates.
     virtual Rect2 WorldBounds() const = 0;
 
     /// For the render system: draws the enabled renderers that the camera sees.
@@ -29,6 +28,11 @@ protected:
 
     /// Sets the painter's transform and draws.
     virtual void Draw(Painter& painter, const Affine& worldToScreen) const = 0;
+    /// Draws if the bounds overlap `view`, in world coordinates. A renderer whose bounds and drawing come from the same
+    /// placement may work that out once for both.
+    virtual void DrawIfSeen(const Rect2& view, Painter& painter, const Affine& worldToScreen) const {
+        if (view.Overlaps(WorldBounds())) Draw(painter, worldToScreen);
+    }
 
 private:
     static constexpr std::size_t NotListed = ~std::size_t{0};

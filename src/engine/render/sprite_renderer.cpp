@@ -30,11 +30,8 @@ Rect2 SpriteRenderer::LocalBounds() const {
     return Rect2::FromCorners(-sprite->Pivot() * size, (1.f - sprite->Pivot()) * size);
 }
 
-// Culling asks this of every sprite of every frame.
-[[gnu::flatten]] Rect2 SpriteRenderer::WorldBounds() const {
-    _placement = Placement();
-    _localBounds = LocalBounds();
-    return MappedBounds(_placement, _localBounds);
+Rect2 SpriteRenderer::WorldBounds() const {
+    return MappedBounds(Placement(), LocalBounds());
 }
 
 Affine SpriteRenderer::Placement() const {
@@ -44,14 +41,26 @@ Affine SpriteRenderer::Placement() const {
     return placement;
 }
 
-[[gnu::flatten]] void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
+void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
+    if (sprite) DrawAt(painter, worldToScreen * Placement(), LocalBounds());
+}
+
+// Every frame asks this of every sprite that its camera sees, so all that it calls here is built into it.
+[[gnu::flatten]] void SpriteRenderer::DrawIfSeen(const Rect2& view, Painter& painter,
+                                                 const Affine& worldToScreen) const {
     if (!sprite) return;
-    painter.SetTransform(worldToScreen * _placement);
+    const Affine placement = Placement();
+    const Rect2 area = LocalBounds();
+    if (view.Overlaps(MappedBounds(placement, area))) DrawAt(painter, worldToScreen * placement, area);
+}
+
+void SpriteRenderer::DrawAt(Painter& painter, const Affine& localToScreen, const Rect2& area) const {
+    painter.SetTransform(localToScreen);
     const Color tint = ghost ? color * ghost->tint : color;
-    DrawShape(*this, _localBounds, painter, {tint, additive});
+    DrawShape(*this, area, painter, {tint, additive});
     if (!ghost) return;
     const Color wash = ghost->wash.WithAlpha(ghost->wash.a * tint.a * GhostWashStrength);
-    DrawShape(*this, _localBounds, painter, {wash, additive, SpriteLook::Silhouette});
+    DrawShape(*this, area, painter, {wash, additive, SpriteLook::Silhouette});
 }
 
 }  // namespace engine

@@ -39,10 +39,8 @@ public:
 private:
     Affine Placement() const;
     void Draw(Painter& painter, const Affine& worldToScreen) const override;
-
-    /// Worked out for the bounds, and kept for drawing.
-    mutable Affine _placement;
-    mutable Rect2 _localBounds;
+    void DrawIfSeen(const Rect2& view, Painter& painter, const Affine& worldToScreen) const override;
+    void DrawAt(Painter& painter, const Affine& localToScreen, const Rect2& area) const;
 
     DESCRIBE(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, additive, size, tiling, hiddenArc)
 };
