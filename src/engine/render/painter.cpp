@@ -55,7 +55,8 @@ void Painter::Begin(Color background) {
 }
 
 void Painter::Flush() {
-    if (_indices.Size() > 0) _window.DrawTriangles(_atlas.PageTexture(_page), _vertices.Items(), _indices.Items());
+    if (_indices.Size() > 0 && _vertices.Size() > 0)
+        _window.DrawTriangles(_atlas.PageTexture(_page), _vertices.Items(), _indices.Items());
     _vertices.Clear();
     _indices.Clear();
 }

@@ -18,7 +18,16 @@ struct QueuedRenderer {
 /// In drawing order, which holds from one frame to the next until a renderer comes, goes or changes its sorting
 /// order; culling and drawing then take one pass. Leaving only clears an entry, so that the rest keep their order.
 std::vector<Renderer*> enabled;
-bool hasGaps = false;
+std::size_t gaps = 0;
+/// While drawing walks the list, no one else closes its gaps.
+bool isDrawing = false;
+
+struct Walk {
+    Walk() { isDrawing = true; }
+    ~Walk() { isDrawing = false; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+};
 /// Room for sorting, kept so that a frame allocates nothing.
 std::vector<QueuedRenderer> sorting;
 
@@ -28,15 +37,27 @@ void Renderer::DrawAll(const Camera& camera, Painter& painter) {
     PutInDrawingOrder();
     const Rect2 view = camera.View();
     const Affine worldToScreen = camera.WorldToScreen();
-    // By index, and skipping gaps, in case drawing enables or disables a renderer.
-    for (std::size_t i = 0; i < enabled.size(); ++i) {
+    // By index and skipping gaps, in case drawing enables or disables a renderer; a newcomer waits for the next frame.
+    const Walk walk;
+    for (std::size_t i = 0, count = enabled.size(); i < count; ++i) {
         const Renderer* renderer = enabled[i];
         if (renderer && camera.Sees(renderer->Owner().Layer())) renderer->DrawIfSeen(view, painter, worldToScreen);
     }
 }
 
+bool Renderer::CloseGaps() {
+    if (gaps == 0) return false;
+    std::erase(enabled, nullptr);
+    gaps = 0;
+    return true;
+}
+
+void Renderer::Renumber() {
+    for (std::size_t i = 0; i < enabled.size(); ++i) enabled[i]->_listIndex = i;
+}
+
 void Renderer::PutInDrawingOrder() {
-    bool hasMoved = std::exchange(hasGaps, false) && std::erase(enabled, nullptr) > 0;
+    bool hasMoved = CloseGaps();
     const auto inOrder = [](const Renderer* earlier, const Renderer* later) {
         return earlier->DrawingKey() < later->DrawingKey();
     };
@@ -47,11 +68,12 @@ void Renderer::PutInDrawingOrder() {
         std::ranges::transform(sorting, enabled.begin(), &QueuedRenderer::renderer);
         hasMoved = true;
     }
-    if (!hasMoved) return;
-    for (std::size_t i = 0; i < enabled.size(); ++i) enabled[i]->_listIndex = i;
+    if (hasMoved) Renumber();
 }
 
 void Renderer::OnEnable() {
+    // Where nothing is drawn, as in a run without a window, gaps are closed here once they are the most.
+    if (!isDrawing && 2 * gaps > enabled.size() && CloseGaps()) Renumber();
     _listIndex = enabled.size();
     enabled.push_back(this);
 }
@@ -59,7 +81,7 @@ void Renderer::OnEnable() {
 void Renderer::OnDisable() {
     if (_listIndex == NotListed) return;
     enabled[_listIndex] = nullptr;
-    hasGaps = true;
+    ++gaps;
     _listIndex = NotListed;
 }
 

@@ -40,6 +40,9 @@ private:
     /// The sorting order above the instance id.
     std::int64_t DrawingKey() const { return (std::int64_t{sortingOrder} << 32) + InstanceId(); }
     static void PutInDrawingOrder();
+    /// Whether there were gaps to close.
+    static bool CloseGaps();
+    static void Renumber();
 
     std::size_t _listIndex = NotListed;
 

@@ -49,5 +49,21 @@ TEST_F(SteadyFrameTest, AllocatesNothing) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(SteadyFrameTest, ARendererTurnedOnAndOffWhereNothingIsDrawnTakesNoMoreRoom) {
+    WriteAsset("art/dot.svg", R"(<svg width="20" height="20"><circle cx="10" cy="10" r="9"/></svg>)");
+    LoadObjects(R"(<object name="Pellet"><SpriteRenderer sprite="dot"/></object>)");
+    Renderer& pellet = *SceneObject::Find("Pellet")->GetComponent<Renderer>();
+    const auto toggle = [&](int times) {
+        for (int count = 0; count < times; ++count) {
+            pellet.SetEnabled(false);
+            pellet.SetEnabled(true);
+        }
+    };
+    toggle(1'000);
+    const std::size_t before = allocations;
+    toggle(100'000);
+    EXPECT_EQ(allocations - before, 0u);
+}
+
 }  // namespace
 }  // namespace engine
