@@ -9,6 +9,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside std::string and std::optional for correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
+# Nothing reads errno after arithmetic, and without it a square root is one instruction.
+add_compile_options(-fno-math-errno)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 include_directories(${CMAKE_CURRENT_LIST_DIR}/../src)
 

@@ -6,11 +6,32 @@
 
 namespace engine {
 
+/// A rectangle after an affine map: a parallelogram, by the corner where the lower left one went and the sides that
+/// leave it.
+struct Quad {
+    Vec2 corner;
+    /// Where the bottom side went.
+    Vec2 across;
+    /// Where the left side went.
+    Vec2 up;
+
+    static Quad Of(const Rect2& rect) { return {rect.Min(), {rect.width, 0}, {0, rect.height}}; }
+    static Quad Of(const Affine& map, const Rect2& rect) {
+        return {map.Point(rect.Min()), map.x * rect.width, map.y * rect.height};
+    }
+    Quad MappedBy(const Affine& map) const { return {map.Point(corner), map.Vector(across), map.Vector(up)}; }
+
+    /// The smallest upright rectangle around it.
+    Rect2 Bounds() const {
+        const Vec2 reach = (glm::abs(across) + glm::abs(up)) / 2.f;
+        const Vec2 center = corner + (across + up) / 2.f;
+        return Rect2::FromCorners(center - reach, center + reach);
+    }
+};
+
 /// The smallest upright rectangle around a mapped one.
 inline Rect2 MappedBounds(const Affine& map, const Rect2& rect) {
-    const Vec2 center = map.Point(rect.Center());
-    const Vec2 reach = (glm::abs(map.x * rect.width) + glm::abs(map.y * rect.height)) / 2.f;
-    return Rect2::FromCorners(center - reach, center + reach);
+    return Quad::Of(map, rect).Bounds();
 }
 
 /// Grows to hold the circles added to it.

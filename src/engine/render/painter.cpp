@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <cstring>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/bounds.h"
@@ -51,17 +53,20 @@ void Painter::Begin(Color background) {
     _page = 0;
     _vertices.Clear();
     _indices.Clear();
-    SetTransform({});
+    _quadsOnly = true;
+    ChangeTransform({});
 }
 
 void Painter::Flush() {
-    if (_indices.Size() > 0 && _vertices.Size() > 0)
-        _window.DrawTriangles(_atlas.PageTexture(_page), _vertices.Items(), _indices.Items());
+    const std::span<const int> indices = _quadsOnly ? QuadIndices(_vertices.Size() / 4) : _indices.Items();
+    if (!indices.empty() && _vertices.Size() > 0)
+        _window.DrawTriangles(_atlas.PageTexture(_page), _vertices.Items(), indices);
     _vertices.Clear();
     _indices.Clear();
+    _quadsOnly = true;
 }
 
-void Painter::SetTransform(const Affine& localToScreen) {
+void Painter::ChangeTransform(const Affine& localToScreen) {
     _localToScreen = localToScreen;
     _localToPixels = _screenToPixels * localToScreen;
     _pixelScale = std::sqrt(std::max(SquaredLength(_localToPixels.x), SquaredLength(_localToPixels.y)));
@@ -77,16 +82,25 @@ void Painter::SetClip(const std::optional<Rect2>& clip) {
     _window.SetClip(Rect2::FromCorners({bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}));
 }
 
-// Nearly every shape of a frame comes this way, so all that it calls here is built into it.
-[[gnu::flatten]] void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
-    if (!IsInvisible(paint)) DrawRegion(RegionOf(sprite, area.Size(), paint.look), area, paint);
+void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
+    DrawSprite(sprite, Quad::Of(area), paint);
 }
 
-void Painter::DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint) {
+// Nearly every shape of a frame comes this way, so all that it calls here is built into it.
+[[gnu::flatten]] void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {
+    if (IsInvisible(paint)) return;
+    DrawRegion(RegionOf(sprite, {glm::length(quad.across), glm::length(quad.up)}, paint.look), quad, paint);
+}
+
+void Painter::DrawRegion(const AtlasRegion& region, const Quad& quad, const Paint& paint) {
     UsePage(region.page);
     const Rgba32 top = VertexColorOf(paint.color, paint.additive);
-    const Rgba32 bottom = paint.bottomColor ? VertexColor(*paint.bottomColor, paint.additive) : top;
-    AddQuad(area, region.bottomLeft, region.topRight, bottom, top);
+    // Two calls rather than a choice of colour, which would take the colour apart into its bytes and put it together.
+    if (paint.bottomColor) {
+        AddQuad(quad, region.bottomLeft, region.topRight, VertexColor(*paint.bottomColor, paint.additive), top);
+    } else {
+        AddQuad(quad, region.bottomLeft, region.topRight, top, top);
+    }
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect2& area, const Rect2& part, const Paint& paint) {
@@ -103,6 +117,7 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
     if (IsInvisible(paint) || sweepDegrees == 0 || !std::isfinite(startDegrees + sweepDegrees)) return;
     const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
     UsePage(region.page);
+    ListIndices();
 
     const int middle = static_cast<int>(_vertices.Size());
     const auto addPoint = [&](Vec2 share) {
@@ -170,6 +185,7 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
                        std::span<const int> indices, bool additive) {
     const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : Atlas::Plain(_page);
     UsePage(region.page);
+    ListIndices();
     const int first = static_cast<int>(_vertices.Size());
     PixelVertex* corner = _vertices.Append(vertices.size());
     for (const MeshVertex& vertex : vertices) {
@@ -197,7 +213,8 @@ AtlasRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook l
 }
 
 Rgba32 Painter::VertexColorOf(Color color, bool additive) {
-    if (color != _lastColor || additive != _lastAdditive) {
+    // The same bits are the same colour, and comparing them takes two instructions rather than eight.
+    if (std::memcmp(&color, &_lastColor, sizeof(Color)) != 0 || additive != _lastAdditive) {
         _lastColor = color;
         _lastAdditive = additive;
         _lastVertexColor = VertexColor(color, additive);
@@ -211,16 +228,29 @@ void Painter::UsePage(int page) {
     _page = page;
 }
 
-void Painter::AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
+void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
     const int first = static_cast<int>(_vertices.Size());
-    const Vec2 min = area.Min();
-    const Vec2 max = area.Max();
+    const Quad pixels = quad.MappedBy(_localToPixels);
     PixelVertex* const corners = _vertices.Append(4);
-    corners[0] = {_localToPixels.Point(min), bottom, uvMin};
-    corners[1] = {_localToPixels.Point({max.x, min.y}), bottom, {uvMax.x, uvMin.y}};
-    corners[2] = {_localToPixels.Point(max), top, uvMax};
-    corners[3] = {_localToPixels.Point({min.x, max.y}), top, {uvMin.x, uvMax.y}};
-    std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
+    corners[0] = {pixels.corner, bottom, uvMin};
+    corners[1] = {pixels.corner + pixels.across, bottom, {uvMax.x, uvMin.y}};
+    corners[2] = {pixels.corner + pixels.across + pixels.up, top, uvMax};
+    corners[3] = {pixels.corner + pixels.up, top, {uvMin.x, uvMax.y}};
+    if (!_quadsOnly)
+        std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
+}
+
+std::span<const int> Painter::QuadIndices(std::size_t count) {
+    for (int first = static_cast<int>(_quadIndices.size() / 6 * 4); _quadIndices.size() < 6 * count; first += 4) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
+    }
+    return {_quadIndices.data(), 6 * count};
+}
+
+void Painter::ListIndices() {
+    if (!std::exchange(_quadsOnly, false)) return;
+    const std::span<const int> quads = QuadIndices(_vertices.Size() / 4);
+    std::ranges::copy(quads, _indices.Append(quads.size()));
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
@@ -228,7 +258,7 @@ void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2
     if (piece.width == 0 || piece.height == 0) return;
     UsePage(region.page);
     const auto colorAt = [&](float y) { return VertexColor(paint, InverseLerp(area.y, area.Max().y, y)); };
-    AddQuad(piece, region.At(part.Min()), region.At(part.Max()), colorAt(piece.y), colorAt(piece.Max().y));
+    AddQuad(Quad::Of(piece), region.At(part.Min()), region.At(part.Max()), colorAt(piece.y), colorAt(piece.Max().y));
 }
 
 }  // namespace engine

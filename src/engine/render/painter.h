@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/bounds.h"
 #include "engine/render/sprite.h"
 #include "engine/render/window.h"
 
@@ -37,13 +39,18 @@ class Painter {
 public:
     Painter(Window& window, Atlas& atlas);
 
-    void SetTransform(const Affine& localToScreen);
+    /// Shapes mostly come in runs that share a transform, which is then worked out once: the bits tell it at once.
+    void SetTransform(const Affine& localToScreen) {
+        if (std::memcmp(&localToScreen, &_localToScreen, sizeof(Affine)) != 0) ChangeTransform(localToScreen);
+    }
     /// In screen coordinates. Nothing lifts the clip.
     void SetClip(const std::optional<Rect2>& clip);
     /// Real pixels per local unit, along the axis that is stretched most.
     float PixelScale() const { return _pixelScale; }
 
     void DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint = {});
+    /// Over a parallelogram: the way for a sprite turned in the current transform.
+    void DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint = {});
     /// Of the sprite laid over `area`, only `part`, which goes from 0 to 1 over both.
     void DrawPart(const Sprite& sprite, const Rect2& area, const Rect2& part, const Paint& paint = {});
     /// Only the wedge about the middle that begins at `startDegrees` (0 is right, 90 up) and sweeps counter-clockwise,
@@ -64,18 +71,26 @@ public:
 
     /// For those who keep pictures of their own in the atlas, as text does.
     Atlas& GetAtlas() const { return _atlas; }
-    void DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint);
+    void DrawRegion(const AtlasRegion& region, const Rect2& area, const Paint& paint) {
+        DrawRegion(region, Quad::Of(area), paint);
+    }
+    void DrawRegion(const AtlasRegion& region, const Quad& quad, const Paint& paint);
 
     /// For the render system: around all drawing of one picture.
     void Begin(Color background);
     void Flush();
 
 private:
+    void ChangeTransform(const Affine& localToScreen);
     AtlasRegion RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
     /// Shapes drawn one after another often share their colour, which is then converted once.
     Rgba32 VertexColorOf(Color color, bool additive);
     void UsePage(int page);
-    void AddQuad(const Rect2& area, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top);
+    /// The triangles of `count` quads, each of four vertices in order, numbered from the first vertex of the batch.
+    std::span<const int> QuadIndices(std::size_t count);
+    /// For a shape that is not a quad: from here on the batch lists its indices.
+    void ListIndices();
+    void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top);
     /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
     void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
                   const Paint& paint);
@@ -86,7 +101,10 @@ private:
     public:
         /// Room for `count` more at the end, for the caller to fill.
         T* Append(std::size_t count) {
-            if (_size + count > _storage.size()) _storage.resize(std::max(2 * _storage.size(), _size + count));
+            if (_size + count > _capacity) {
+                _storage.resize(std::max(2 * _capacity, _size + count));
+                _capacity = _storage.size();
+            }
             T* const end = _storage.data() + _size;
             _size += count;
             return end;
@@ -98,6 +116,7 @@ private:
     private:
         std::vector<T> _storage;
         std::size_t _size = 0;
+        std::size_t _capacity = 0;
     };
 
     Window& _window;
@@ -112,7 +131,10 @@ private:
     Rgba32 _lastVertexColor;
     int _page = 0;
     AppendBuffer<PixelVertex> _vertices;
+    /// While a batch holds quads alone, their indices are `QuadIndices`, the same every frame, and none are written.
+    bool _quadsOnly = true;
     AppendBuffer<int> _indices;
+    std::vector<int> _quadIndices;
 };
 
 }  // namespace engine

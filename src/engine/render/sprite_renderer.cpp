@@ -9,16 +9,15 @@ namespace {
 constexpr float Top = 90;
 constexpr float GhostWashStrength = 0.3f;
 
+/// A sprite cut, tiled or stretched, in its object's coordinates.
 void DrawShape(const SpriteRenderer& renderer, const Rect2& area, Painter& painter, const Paint& paint) {
     const Sprite& sprite = *renderer.sprite;
     if (renderer.hiddenArc > 0) {
         painter.DrawArc(sprite, area, Top, std::min(renderer.hiddenArc - 360, 0.f), paint);
     } else if (renderer.tiling != Vec2(1)) {
         painter.DrawTiled(sprite, area, area.Size() / renderer.tiling, paint);
-    } else if (renderer.size != Vec2(0)) {
-        painter.DrawSliced(sprite, area, paint, 1 / sprite.PixelsPerUnit());
     } else {
-        painter.DrawSprite(sprite, area, paint);
+        painter.DrawSliced(sprite, area, paint, 1 / sprite.PixelsPerUnit());
     }
 }
 
@@ -42,7 +41,7 @@ Affine SpriteRenderer::Placement() const {
 }
 
 void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
-    if (sprite) DrawAt(painter, worldToScreen * Placement(), LocalBounds());
+    if (sprite) DrawPlaced(painter, worldToScreen, Placement(), LocalBounds());
 }
 
 // Every frame asks this of every sprite that its camera sees, so all that it calls here is built into it.
@@ -51,16 +50,27 @@ void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
     if (!sprite) return;
     const Affine placement = Placement();
     const Rect2 area = LocalBounds();
-    if (view.Overlaps(MappedBounds(placement, area))) DrawAt(painter, worldToScreen * placement, area);
+    if (view.Overlaps(MappedBounds(placement, area))) DrawPlaced(painter, worldToScreen, placement, area);
 }
 
-void SpriteRenderer::DrawAt(Painter& painter, const Affine& localToScreen, const Rect2& area) const {
-    painter.SetTransform(localToScreen);
+// A whole sprite, by far the most common kind, is drawn in world coordinates: the painter's transform then stays the
+// camera's from one sprite to the next.
+void SpriteRenderer::DrawPlaced(Painter& painter, const Affine& worldToScreen, const Affine& placement,
+                                const Rect2& area) const {
+    const bool whole = hiddenArc <= 0 && tiling == Vec2(1) && size == Vec2(0);
+    painter.SetTransform(whole ? worldToScreen : worldToScreen * placement);
+    const Quad quad = Quad::Of(placement, area);
+    const auto draw = [&](const Paint& paint) {
+        if (whole) {
+            painter.DrawSprite(*sprite, quad, paint);
+        } else {
+            DrawShape(*this, area, painter, paint);
+        }
+    };
     const Color tint = ghost ? color * ghost->tint : color;
-    DrawShape(*this, area, painter, {tint, additive});
+    draw({tint, additive});
     if (!ghost) return;
-    const Color wash = ghost->wash.WithAlpha(ghost->wash.a * tint.a * GhostWashStrength);
-    DrawShape(*this, area, painter, {wash, additive, SpriteLook::Silhouette});
+    draw({ghost->wash.WithAlpha(ghost->wash.a * tint.a * GhostWashStrength), additive, SpriteLook::Silhouette});
 }
 
 }  // namespace engine

@@ -40,7 +40,7 @@ private:
     Affine Placement() const;
     void Draw(Painter& painter, const Affine& worldToScreen) const override;
     void DrawIfSeen(const Rect2& view, Painter& painter, const Affine& worldToScreen) const override;
-    void DrawAt(Painter& painter, const Affine& localToScreen, const Rect2& area) const;
+    void DrawPlaced(Painter& painter, const Affine& worldToScreen, const Affine& placement, const Rect2& area) const;
 
     DESCRIBE(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, additive, size, tiling, hiddenArc)
 };

@@ -170,6 +170,24 @@ TEST_F(DrawingTest, OverlaysSliceClipAndGreyAlsoAfterLowMemory) {
     }
 }
 
+// A batch of quads alone lists no indices of its own, until a shape of another kind joins it.
+TEST_F(DrawingTest, QuadsLinesAndArcsShareABatchInAnyOrder) {
+    OnDraw(Overlay::Interface).Add([](Painter& painter) {
+        painter.FillRect({0, 0, 20, 100}, {Red});
+        painter.DrawLine({30, 0}, {30, 100}, Green, 4);
+        painter.FillRect({40, 0, 20, 100}, {Blue});
+        painter.DrawArc(*Sprite::Load("white"), {70, 40, 20, 20}, 90, 180);
+        painter.FillRect({100, 0, 20, 100}, {Red});
+    });
+    Look();
+    const struct {
+        int x;
+        Color color;
+    } cases[] = {{10, Red},          {25, Color::Black}, {30, Green}, {50, Blue},
+                 {73, Color::White}, {87, Color::Black}, {110, Red},  {130, Color::Black}};
+    for (const auto& [x, color] : cases) EXPECT_THAT(At(x, 50), Shows(color)) << x;
+}
+
 TEST_F(DrawingTest, CameraProjectsBothWays) {
     LoadObjects(R"(<object name="Camera" position="500 400 -10"><Camera size="10"/></object>)");
     const Camera& camera = *Camera::Main();
