@@ -38,12 +38,15 @@ private:
     static constexpr std::size_t NotListed = ~std::size_t{0};
 
     /// The sorting order above the instance id.
-    std::int64_t DrawingKey() const { return (std::int64_t{sortingOrder} << 32) + InstanceId(); }
+    std::int64_t DrawingKey() const { return (std::int64_t{sortingOrder} << 32) + _age; }
     static void PutInDrawingOrder();
     /// Whether there were gaps to close.
     static bool CloseGaps();
     static void Renumber();
 
+    /// The instance id, beside the sorting order: the order of every renderer is read every frame, and then it takes
+    /// one read from one place.
+    const std::int32_t _age = InstanceId();
     std::size_t _listIndex = NotListed;
 
     DESCRIBE(Renderer, (Component), sortingOrder)

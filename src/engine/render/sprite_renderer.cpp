@@ -7,7 +7,6 @@ namespace engine {
 namespace {
 
 constexpr float Top = 90;
-constexpr float GhostWashStrength = 0.3f;
 
 /// A sprite cut, tiled or stretched, in its object's coordinates.
 void DrawShape(const SpriteRenderer& renderer, const Rect2& area, Painter& painter, const Paint& paint) {
@@ -57,20 +56,13 @@ void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
 // camera's from one sprite to the next.
 void SpriteRenderer::DrawPlaced(Painter& painter, const Affine& worldToScreen, const Affine& placement,
                                 const Rect2& area) const {
-    const bool whole = hiddenArc <= 0 && tiling == Vec2(1) && size == Vec2(0);
-    painter.SetTransform(whole ? worldToScreen : worldToScreen * placement);
-    const Quad quad = Quad::Of(placement, area);
-    const auto draw = [&](const Paint& paint) {
-        if (whole) {
-            painter.DrawSprite(*sprite, quad, paint);
-        } else {
-            DrawShape(*this, area, painter, paint);
-        }
-    };
-    const Color tint = ghost ? color * ghost->tint : color;
-    draw({tint, additive});
-    if (!ghost) return;
-    draw({ghost->wash.WithAlpha(ghost->wash.a * tint.a * GhostWashStrength), additive, SpriteLook::Silhouette});
+    if (hiddenArc <= 0 && tiling == Vec2(1) && size == Vec2(0)) {
+        painter.SetTransform(worldToScreen);
+        painter.DrawSprite(*sprite, Quad::Of(placement, area), {color, additive});
+    } else {
+        painter.SetTransform(worldToScreen * placement);
+        DrawShape(*this, area, painter, {color, additive});
+    }
 }
 
 }  // namespace engine

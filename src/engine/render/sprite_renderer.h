@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/base/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -11,14 +9,6 @@ namespace engine {
 /// Shows a sprite in the world, with its pivot at the object's position.
 class SpriteRenderer : public Renderer {
 public:
-    /// A see-through, washed-out look.
-    struct Ghost {
-        /// Multiplies the renderer's own colour.
-        Color tint;
-        /// What the sprite is washed out towards.
-        Color wash;
-    };
-
     SpritePtr sprite;
     Color color;
     bool flipX = false;
@@ -30,7 +20,6 @@ public:
     Vec2 tiling{1};
     /// The degrees that are cut away: 0 shows all and 360 nothing. What is left runs clockwise from the top.
     float hiddenArc = 0;
-    std::optional<Ghost> ghost;
 
     /// What it covers, in its object's coordinates and before flipping.
     Rect2 LocalBounds() const;
