@@ -45,7 +45,7 @@ public:
     static float Volume(const Box3& box) { return std::abs(box.Size().x * box.Size().y * box.Size().z); }
     /// The same region, with sizes that are not negative.
     static Rect2 WithAbsArea(Rect2 rect);
-    static Box3 WithAbsVolume(const Box3& box) { return {box.center, glm::abs(box.extents)}; }
+    static Box3 WithAbsVolume(const Box3& box) { return {box.center, engine::Abs(box.extents)}; }
     static Rect2 FlipX(Rect2 rect, float about) { return {2 * about - rect.Max().x, rect.y, rect.width, rect.height}; }
     static Rect2 FlipY(Rect2 rect, float about) { return {rect.x, 2 * about - rect.Max().y, rect.width, rect.height}; }
 

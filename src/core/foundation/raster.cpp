@@ -64,7 +64,7 @@ LineDrawer& LineDrawer::Prepare(Vec2 a, Vec2 b) {
 
 int LineDrawer::Count() const {
     if (!_hasStarted) return 0;
-    const glm::dvec2 steps = glm::abs(glm::dvec2(Current()) - glm::dvec2(Start()));
+    const glm::dvec2 steps = engine::Abs(glm::dvec2(Current()) - glm::dvec2(Start()));
     return engine::SaturatingCast(1 + (dx == dy ? std::min(steps.x, steps.y) : steps.x + steps.y));
 }
 

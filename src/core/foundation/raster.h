@@ -70,7 +70,7 @@ public:
 
 private:
     bool IsInBounds() const { return xmin == xmax || (x >= xmin && x < xmax && y >= ymin && y < ymax); }
-    Vec2 Travelled() const { return glm::abs(Vec2(glm::dvec2(x, y) - glm::dvec2(sx, sy))); }
+    Vec2 Travelled() const { return engine::Abs(Vec2(glm::dvec2(x, y) - glm::dvec2(sx, sy))); }
 
     int x = 0, y = 0;
     int sx = 0, sy = 0;

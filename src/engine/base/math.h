@@ -64,6 +64,15 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+/// Each component's size. Unlike glm::abs it clears the sign bit and takes no branch, which would be guessed wrong
+/// wherever signs change from one call to the next, as they do for anything that turns.
+template <glm::length_t Length, class T>
+glm::vec<Length, T> Abs(const glm::vec<Length, T>& v) {
+    glm::vec<Length, T> size;
+    for (glm::length_t i = 0; i < Length; ++i) size[i] = std::abs(v[i]);
+    return size;
+}
+
 template <class Vector>
 float SquaredLength(const Vector& v) {
     return glm::dot(v, v);
@@ -171,7 +180,7 @@ struct Box3 {
     Vec3 Size() const { return extents * 2.f; }
     bool Contains(Vec3 point) const { return Intersects({point, Vec3(0)}); }
     bool Intersects(const Box3& box) const {
-        const Vec3 gap = glm::abs(center - box.center) - (extents + box.extents);
+        const Vec3 gap = Abs(center - box.center) - (extents + box.extents);
         return gap.x <= 0 && gap.y <= 0 && gap.z <= 0;
     }
     bool operator==(const Box3&) const = default;

@@ -90,7 +90,7 @@ Vec2 CircleCollider::WorldCenter() const {
 }
 
 float CircleCollider::WorldRadius() const {
-    const Vec3 scale = glm::abs(Owner().WorldScale());
+    const Vec3 scale = Abs(Owner().WorldScale());
     return radius * std::max(scale.x, scale.y);
 }
 

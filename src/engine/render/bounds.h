@@ -23,7 +23,7 @@ struct Quad {
 
     /// The smallest upright rectangle around it.
     Rect2 Bounds() const {
-        const Vec2 reach = (glm::abs(across) + glm::abs(up)) / 2.f;
+        const Vec2 reach = (Abs(across) + Abs(up)) / 2.f;
         const Vec2 center = corner + (across + up) / 2.f;
         return Rect2::FromCorners(center - reach, center + reach);
     }

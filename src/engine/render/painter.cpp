@@ -208,7 +208,7 @@ void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {
 }
 
 AtlasRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const {
-    const Vec2 stretch = glm::abs(drawnSize) / sprite.Size();
+    const Vec2 stretch = Abs(drawnSize) / sprite.Size();
     return SpriteImages::Find(_atlas, sprite, std::max(stretch.x, stretch.y) * _pixelScale, look);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/display_list.h"
 
+#include "engine/render/bounds.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
@@ -40,14 +41,14 @@ void Apply(const RectTransform& rect, DisplayList::Context& context) {
 }  // namespace
 
 Rect2 DisplayList::Item::VisibleBounds() const {
-    const Rect2 onScreen = Intersection(BoundsOf(graphic->Transform().Rect(), toScreen), Screen::SafeArea());
+    const Rect2 onScreen = Intersection(MappedBounds(toScreen, graphic->Transform().Rect()), Screen::SafeArea());
     return clip ? Intersection(onScreen, *clip) : onScreen;
 }
 
 bool DisplayList::Item::IsVisible() const {
     if (tint.a * graphic->color.a < FaintestAlpha || Cross(toScreen.x, toScreen.y) == 0) return false;
     const Rect2 window = clip.value_or(Screen::SafeArea());
-    return window.width > 0 && window.height > 0 && window.Overlaps(BoundsOf(graphic->Extent(), toPicture));
+    return window.width > 0 && window.height > 0 && window.Overlaps(MappedBounds(toPicture, graphic->Extent()));
 }
 
 void DisplayList::Collect() {
@@ -74,7 +75,7 @@ void DisplayList::Visit(const SceneObject& object, Context context) {
         Apply(*rect, context);
         if (parts.graphic) _items.push_back({context, parts.graphic, static_cast<int>(_items.size())});
         if (parts.isMask) {
-            const Rect2 bounds = BoundsOf(rect->Rect(), context.toPicture);
+            const Rect2 bounds = MappedBounds(context.toPicture, rect->Rect());
             context.clip = context.clip ? Intersection(*context.clip, bounds) : bounds;
         }
     }

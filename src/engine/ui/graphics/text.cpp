@@ -15,7 +15,7 @@ const TextLayout& Text::Lines() const {
 
 Rect2 Text::Extent() const {
     const Rect2 lines = Lines().Bounds(Transform().Rect());
-    const Vec2 reach = glm::abs(shadowOffset) + outlineWidth;
+    const Vec2 reach = Abs(shadowOffset) + outlineWidth;
     return Rect2::FromCorners(lines.Min() - reach, lines.Max() + reach);
 }
 

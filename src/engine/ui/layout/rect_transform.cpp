@@ -1,5 +1,6 @@
 #include "engine/ui/layout/rect_transform.h"
 
+#include "engine/render/bounds.h"
 #include "engine/ui/layout/layout.h"
 
 namespace engine {
@@ -81,7 +82,7 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
 }
 
 Rect2 RectTransform::ScreenBounds() const {
-    return BoundsOf(Rect(), Owner().LocalToWorld());
+    return MappedBounds(Owner().LocalToWorld(), Rect());
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
@@ -174,12 +175,6 @@ void RectTransform::PlaceChildren(const SceneObject& parent) {
             PlaceChildren(*child);
         }
     }
-}
-
-Rect2 BoundsOf(const Rect2& rect, const Affine& map) {
-    const Vec2 center = map.Point(rect.Center());
-    const Vec2 reach = (glm::abs(map.x * rect.width) + glm::abs(map.y * rect.height)) / 2.f;
-    return Rect2::FromCorners(center - reach, center + reach);
 }
 
 RectTransform& UiComponent::Transform() const {

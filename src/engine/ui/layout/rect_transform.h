@@ -122,9 +122,6 @@ private:
              _placedAt, SetPos, SetSize, SetAnchor, SetPin, SetAnchors, SetStretch)
 };
 
-/// The upright box around a rectangle that has gone through `map`.
-Rect2 BoundsOf(const Rect2& rect, const Affine& map);
-
 /// A component that works on its object's rectangle.
 class UiComponent : public Component {
 public:
