@@ -66,14 +66,19 @@ private:
     bool _isExact = false;
 };
 
+/// The level of a scale given by its square, which spares a square root where the scale comes from a length.
+inline int SizeLevelOfSquare(float squaredScale) {
+    constexpr float Smallest = 1.f / (64 * 64);
+    constexpr float Largest = 4096.f * 4096;
+    const float bounded = squaredScale > Smallest ? std::min(squaredScale, Largest) : Smallest;
+    // The exponent, read from its bits: this runs for every sprite of every frame.
+    return (std::bit_cast<std::int32_t>(bounded) >> 23) - 126;
+}
+
 /// Pictures are kept at sizes that lie a factor of √2 apart, since the renderer has no mipmaps. This is the lowest
 /// level whose scale exceeds the given one.
 inline int SizeLevel(float scale) {
-    constexpr float Smallest = 1.f / 64;
-    constexpr float Largest = 4096;
-    const float bounded = scale > Smallest ? std::min(scale, Largest) : Smallest;
-    // The exponent of the square, read from its bits: this runs for every sprite of every frame.
-    return (std::bit_cast<std::int32_t>(bounded * bounded) >> 23) - 126;
+    return SizeLevelOfSquare(scale > 0 ? scale * scale : 0);
 }
 
 inline float ScaleOfLevel(int level) {

@@ -89,7 +89,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& p
 // Nearly every shape of a frame comes this way, so all that it calls here is built into it.
 [[gnu::flatten]] void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {
     if (IsInvisible(paint)) return;
-    DrawRegion(RegionOf(sprite, {glm::length(quad.across), glm::length(quad.up)}, paint.look), quad, paint);
+    // From the squares of the sides, which need no square root.
+    DrawRegion(RegionOfSquare(sprite, {SquaredLength(quad.across), SquaredLength(quad.up)}, paint.look), quad, paint);
 }
 
 void Painter::DrawRegion(const AtlasRegion& region, const Quad& quad, const Paint& paint) {
@@ -208,8 +209,12 @@ void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {
 }
 
 AtlasRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const {
-    const Vec2 stretch = Abs(drawnSize) / sprite.Size();
-    return SpriteImages::Find(_atlas, sprite, std::max(stretch.x, stretch.y) * _pixelScale, look);
+    return RegionOfSquare(sprite, drawnSize * drawnSize, look);
+}
+
+AtlasRegion Painter::RegionOfSquare(const Sprite& sprite, Vec2 squaredSize, SpriteLook look) const {
+    const Vec2 stretch = squaredSize / (sprite.Size() * sprite.Size());
+    return SpriteImages::Find(_atlas, sprite, std::max(stretch.x, stretch.y) * (_pixelScale * _pixelScale), look);
 }
 
 Rgba32 Painter::VertexColorOf(Color color, bool additive) {

@@ -83,6 +83,8 @@ public:
 private:
     void ChangeTransform(const Affine& localToScreen);
     AtlasRegion RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
+    /// The same from the square of the drawn size.
+    AtlasRegion RegionOfSquare(const Sprite& sprite, Vec2 squaredSize, SpriteLook look) const;
     /// Shapes drawn one after another often share their colour, which is then converted once.
     Rgba32 VertexColorOf(Color color, bool additive);
     void UsePage(int page);

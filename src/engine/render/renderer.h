@@ -39,6 +39,7 @@ private:
 
     /// The sorting order above the instance id.
     std::int64_t DrawingKey() const { return (std::int64_t{sortingOrder} << 32) + _age; }
+    static bool IsInDrawingOrder();
     static void PutInDrawingOrder();
     /// Whether there were gaps to close.
     static bool CloseGaps();

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+/// Asks for the first `lines` cache lines at `address` to be read in, without waiting for them. A frame walks
+/// thousands of objects that lie apart on the heap, and would otherwise wait for each of them in turn. Asking costs
+/// nothing where the memory is already there, and is safe at any address.
+inline void Prefetch(const void* address, int lines = 1) {
+    for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(address) + 64 * line);
+}
+
+}  // namespace engine
