@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,7 +117,15 @@ private:
     void RequestDestroy() override;
     /// Runs whichever of Awake, OnEnable and OnDisable is due.
     void Refresh();
-    void Call(void (Component::*callback)(), const char* callbackName);
+    /// Inline, since every frame calls it for every running component.
+    void Call(void (Component::*callback)(), const char* callbackName) {
+        try {
+            (this->*callback)();
+        } catch (const std::exception& error) {
+            ReportFailure(callbackName, error);
+        }
+    }
+    void ReportFailure(const char* callbackName, const std::exception& error) const;
     void Finish();
 
     SceneObject* _owner = nullptr;
