@@ -14,6 +14,7 @@
 #include "core/collections/hash_table_parts.h"
 #include "core/foundation/exceptions.h"
 #include "core/foundation/primes.h"
+#include "engine/base/prefetch.h"
 
 namespace core {
 
@@ -413,8 +414,8 @@ void HashTable<K, V>::Rebuild(int size) {
     constexpr std::size_t ahead = 8;
     const auto prefetch = [&](const Bucket& bucket) {
         if (!bucket.IsLive) return;
-        __builtin_prefetch(&m_Buckets[_homeOf.Of(bucket.Hash31())], 1);
-        if constexpr (HasShortcuts) __builtin_prefetch(&_shortcuts[ShortcutsOf(bucket.Key)], 1);
+        engine::PrefetchForWriting(&m_Buckets[_homeOf.Of(bucket.Hash31())]);
+        if constexpr (HasShortcuts) engine::PrefetchForWriting(&_shortcuts[ShortcutsOf(bucket.Key)]);
     };
     for (std::size_t j = 0; j < std::min(ahead, old.size()); ++j) prefetch(old[j]);
     for (std::size_t j = 0; j < old.size(); ++j) {

@@ -9,4 +9,9 @@ inline void Prefetch(const void* address, int lines = 1) {
     for (int line = 0; line < lines; ++line) __builtin_prefetch(static_cast<const char*>(address) + 64 * line);
 }
 
+/// The same for one line that is about to be written.
+inline void PrefetchForWriting(const void* address) {
+    __builtin_prefetch(address, 1);
+}
+
 }  // namespace engine
