@@ -3,6 +3,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/event.h"
 #include "engine/base/files.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
@@ -68,6 +69,16 @@ TEST(Math, CastsSaturate) {
     EXPECT_EQ(SaturatingCast(2147483648.f), INT_MAX);
     EXPECT_EQ(SaturatingCast(-INFINITY), INT_MIN);
     EXPECT_EQ(SaturatingCast<std::int64_t>(-1.9), -1);
+}
+
+// The walks ask ahead for entries that may be null: no address is an error, whatever lies beyond it.
+TEST(Prefetch, TakesAnyAddress) {
+    const char byte = 0;
+    for (const std::uintptr_t address :
+         {std::uintptr_t{0}, reinterpret_cast<std::uintptr_t>(&byte), ~std::uintptr_t{0} - 8}) {
+        Prefetch(reinterpret_cast<const void*>(address), 3);
+        PrefetchForWriting(reinterpret_cast<const void*>(address));
+    }
 }
 
 TEST(Strings, ABadPatternComesBackUnformatted) {
