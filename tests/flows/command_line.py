@@ -14,10 +14,22 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 def expect_refusal(words, options, script="", binary=BINARY):
     without_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
-    run = subprocess.run([binary, *map(str, options)], input=script, text=True, capture_output=True, env=without_display)
+    try:
+        run = subprocess.run([binary, *map(str, options)], input=script, text=True, capture_output=True,
+                             env=without_display, timeout=120)
+    except subprocess.TimeoutExpired:
+        require(False, f"{options} {script!r}: expected {words!r}, but the game went on")
     said = [line for line in run.stderr.splitlines() if line.startswith("wrigglehall:")]
     require(run.returncode in (1, 2) and len(said) == 1 and words in said[0],
             f"{options} {script!r}: expected {words!r}, got {run.returncode} and\n{run.stderr}")
+
+
+def set_writable(path, writable):
+    """Whether it could be done: permissions do not stop root, so there the folder is made immutable instead."""
+    if os.geteuid() != 0:
+        path.chmod(0o700 if writable else 0o500)
+        return True
+    return subprocess.run(["chattr", "-i" if writable else "+i", path], capture_output=True).returncode == 0
 
 
 def check(folder):
@@ -33,6 +45,15 @@ def check(folder):
 
     (folder / "file").touch()
     expect_refusal("cannot write to the data folder", ["--headless", "--data-dir", folder / "file/data"])
+    saves = folder / "locked/Saves"
+    saves.mkdir(parents=True)
+    if set_writable(saves, False):
+        try:
+            expect_refusal("cannot write to Saves in the data folder", ["--headless", "--data-dir", folder / "locked"])
+        finally:
+            set_writable(saves, True)
+    else:
+        print("command_line.py: this file system cannot lock a folder; that refusal is not tried")
     with Game(BINARY, folder / "data") as first:
         first.run("frames 1")
         expect_refusal("in use by another game", scripted)

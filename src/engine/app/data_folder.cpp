@@ -10,6 +10,23 @@
 #include <fmt/format.h>
 
 namespace engine {
+namespace {
+
+/// Saves and caches go into folders of their own, and one that cannot be written would lose them without a word.
+void CheckFoldersWithin(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (!entry->is_directory(error) || access(entry->path().c_str(), W_OK | X_OK) == 0) continue;
+        const std::error_code failure(errno, std::generic_category());
+        throw std::runtime_error(
+            fmt::format("cannot write to {} in the data folder: {}. Choose another with --data-dir.",
+                        entry->path().lexically_relative(folder).string(), failure.message()));
+    }
+}
+
+}  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::error_code error;
@@ -28,6 +45,12 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         throw std::runtime_error(fmt::format(
             "the data folder {} is in use by another game. Close that one, or choose another with --data-dir.",
             folder.string()));
+    }
+    try {
+        CheckFoldersWithin(folder);
+    } catch (...) {
+        close(_descriptor);
+        throw;
     }
 }
 

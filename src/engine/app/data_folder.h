@@ -8,7 +8,8 @@ namespace engine {
 /// The system lets go of it when the process dies.
 class DataFolderLock {
 public:
-    /// Throws, with a message for the player, when the folder cannot be written or is in use.
+    /// Throws, with a message for the player, when the folder or a folder within it cannot be written, or when it is in
+    /// use.
     explicit DataFolderLock(const std::filesystem::path& folder);
     DataFolderLock(const DataFolderLock&) = delete;
     ~DataFolderLock();
