@@ -86,6 +86,7 @@ void ScriptDriver::RunCommand(std::string_view line) {
         {"type", &Self::Type},
         {"pad", &Self::Pad},
         {"event", &Self::Event},
+        {"clock", &Self::Clock},
         {"screenshot", &Self::Screenshot},
         {"dump", &Self::Dump, false},
         {"quit", &Self::Quit, false},
@@ -197,6 +198,13 @@ void ScriptDriver::Event(std::string_view name) {
     } else {
         Fail("there is no event \"{}\"", name);
     }
+}
+
+void ScriptDriver::Clock(std::string_view arguments) {
+    if (!arguments.starts_with('+')) Fail("the clock only moves forward: clock +SECONDS");
+    const auto seconds = ToNumber<std::int64_t>(arguments.substr(1));
+    if (seconds < 0) Fail("the clock only moves forward: clock +SECONDS");
+    engine::WallClock::Skip(seconds);
 }
 
 void ScriptDriver::Screenshot(std::string_view path) {

@@ -38,6 +38,7 @@ private:
     void Type(std::string_view text);
     void Pad(std::string_view arguments);
     void Event(std::string_view name);
+    void Clock(std::string_view arguments);
     void Screenshot(std::string_view path);
     void Dump(std::string_view);
     void Quit(std::string_view);

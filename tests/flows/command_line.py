@@ -42,6 +42,8 @@ def check(folder):
     expect_refusal("script:1: expect errors 7: errors is 0", scripted, "expect errors 7\n")
     expect_refusal("after 0.5 seconds", scripted, "until score 9 0.5\n")
     expect_refusal("Nothing", scripted, "tap Nothing\n")
+    expect_refusal("the clock only moves forward", scripted, "clock -60\n")
+    expect_refusal("the clock only moves forward", scripted, "clock +-60\n")
 
     (folder / "file").touch()
     expect_refusal("cannot write to the data folder", ["--headless", "--data-dir", folder / "file/data"])

@@ -20,6 +20,8 @@ std::atomic<double> launchSeconds = SteadySeconds();
 std::atomic<bool> isWallClockSet;
 std::atomic<std::int64_t> wallClockStart;
 std::atomic<double> wallClockSetAt;
+/// What Skip has added, on top of either the system's time or the set one.
+std::atomic<std::int64_t> skippedSeconds;
 
 }  // namespace
 
@@ -58,9 +60,10 @@ void Time::PassVirtualTime(double seconds) {
 
 std::chrono::system_clock::time_point WallClock::Now() {
     using namespace std::chrono;
-    if (!isWallClockSet) return system_clock::now();
+    const seconds skipped(skippedSeconds.load());
+    if (!isWallClockSet) return system_clock::now() + skipped;
     const auto elapsed = duration_cast<system_clock::duration>(Duration(Time::RealNow() - wallClockSetAt));
-    return system_clock::time_point(seconds(wallClockStart)) + elapsed;
+    return system_clock::time_point(seconds(wallClockStart) + skipped) + elapsed;
 }
 
 std::int64_t WallClock::UnixSeconds() {
@@ -70,11 +73,17 @@ std::int64_t WallClock::UnixSeconds() {
 void WallClock::Set(std::int64_t unixSeconds) {
     wallClockStart = unixSeconds;
     wallClockSetAt = Time::RealNow();
+    skippedSeconds = 0;
     isWallClockSet = true;
+}
+
+void WallClock::Skip(std::int64_t seconds) {
+    skippedSeconds += seconds;
 }
 
 void WallClock::UseSystemTime() {
     isWallClockSet = false;
+    skippedSeconds = 0;
 }
 
 }  // namespace engine

@@ -56,6 +56,8 @@ public:
 
     /// From this moment on the wall clock runs from the given time, at the pace of Time::RealNow().
     static void Set(std::int64_t unixSeconds);
+    /// Moves the wall clock forward at once, as a device that slept that long sees it on waking.
+    static void Skip(std::int64_t seconds);
     static void UseSystemTime();
 };
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/base/clock.h"
 #include "engine/base/digest.h"
 #include "engine/base/event.h"
 #include "engine/base/files.h"
@@ -69,6 +70,24 @@ TEST(Math, CastsSaturate) {
     EXPECT_EQ(SaturatingCast(2147483648.f), INT_MAX);
     EXPECT_EQ(SaturatingCast(-INFINITY), INT_MIN);
     EXPECT_EQ(SaturatingCast<std::int64_t>(-1.9), -1);
+}
+
+TEST(WallClock, SkippingMovesASetOrASystemClockForwardUntilItIsSetAgain) {
+    Time::Restart(true);
+    WallClock::Set(1'000);
+    WallClock::Skip(86'400);
+    WallClock::Skip(60);
+    EXPECT_EQ(WallClock::UnixSeconds(), 87'460);
+    WallClock::Set(5'000);
+    EXPECT_EQ(WallClock::UnixSeconds(), 5'000);
+
+    WallClock::UseSystemTime();
+    const auto before = WallClock::UnixSeconds();
+    WallClock::Skip(3'600);
+    EXPECT_GE(WallClock::UnixSeconds() - before, 3'600);
+    WallClock::UseSystemTime();
+    EXPECT_LT(WallClock::UnixSeconds() - before, 3'600);
+    Time::Restart(false);
 }
 
 // The walks ask ahead for entries that may be null: no address is an error, whatever lies beyond it.
