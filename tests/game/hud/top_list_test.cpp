@@ -79,6 +79,21 @@ TEST_F(RankingTest, APlayerFurtherDownTakesTheLastRow) {
     }
 }
 
+TEST_F(RankingTest, RowsAreRankedByTheLengthsTheyShowEvenBetweenTheSpawnersSorts) {
+    StartAmongRivals();
+    PutPlayerAt(15);
+    // Between two sorts the tenth-longest rival overtakes the longest, and the player passes everyone.
+    for (SnakeController* snake : PlayerSpawnManager::Current->playerList) {
+        if (snake->Length() == 50) snake->SetLength(500);
+    }
+    Player().SetLength(600);
+    SinglePlayerInGameLeaderboardDatasource source(GameType::Normal);
+    std::vector<int> scores;
+    for (const auto& row : source.LeaderboardItems(4, true)) scores.push_back(row.Score);
+    EXPECT_THAT(scores, ElementsAre(600, 500, 140, 130));
+    EXPECT_EQ(source.PlayerRank(), 0);
+}
+
 TEST_F(RankingTest, TheListFeedsTheStatisticAndFoldsInThreeSteps) {
     StartAmongRivals();
     PutPlayerAt(12);
