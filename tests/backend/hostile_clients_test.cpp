@@ -231,5 +231,24 @@ TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
     EXPECT_EQ(claim(victim)["result"], Json::array());
 }
 
+TEST_F(HostileClientsTest, ACloudSaveComesBackByteForByte) {
+    Call(CreatePath, Account("a"));
+    const Json login = Call(LoginPath, Account("a"))["result"];
+    const std::string user = login["ovUserId"];
+    const FormFields owner = {
+        {"appName", App}, {"ovUserId", user}, {"authToken", login["token"].get<std::string>()}, {"type", "save"}};
+    const std::string bytes = "caf\xc3\xa9 \xff\xfe\x80 \"quoted\" \\ \x01";
+
+    FormFields write = owner;
+    write.emplace_back("userDataS3", bytes);
+    ASSERT_EQ(Call("/orvaneMultiplayer/updateUserShareDataLarge.php", write)["status"], "ok");
+    FormFields read = owner;
+    read.emplace_back("getDataForovUserId", user);
+    const auto reply = Start("/orvaneMultiplayer/getUserShareData.php", read);
+    ASSERT_TRUE(RunUntil([&] { return reply->IsDone(); }));
+    EXPECT_THAT(reply->Text(),
+                testing::HasSubstr("\"userDataS3\":\"caf\xc3\xa9 \xff\xfe\x80 \\\"quoted\\\" \\\\ \\u0001\""));
+}
+
 }  // namespace
 }  // namespace backend
