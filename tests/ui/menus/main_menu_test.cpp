@@ -1,4 +1,5 @@
 #include "engine/app/settings.h"
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "game/boosts/boost_type.h"
 #include "game/boosts/boost_type_controller.h"
@@ -128,6 +129,23 @@ TEST_F(MainMenuTest, WhateverTheServedLayoutSwitchesSayAReturningPlayerCanPlay) 
         EXPECT_THAT(Buttons(), Contains("Play"));
     }
     TapTo("Play", "inGame");
+}
+
+TEST_F(MainMenuTest, AFullDiskIsToldOnceInTheMenu) {
+    LaunchToMainMenu();
+    const auto returnToMenu = [this] {
+        TapTo("Settings", "onSettingsMenu");
+        Play("key Escape\n until state onEndMenu 2\n frames 50");
+    };
+    returnToMenu();
+    EXPECT_THAT(Buttons(), Not(Contains("AlertAccept")));
+
+    engine::NoteWriteError(std::make_error_code(std::errc::no_space_on_device));
+    returnToMenu();
+    EXPECT_THAT(Texts(), Contains(testing::HasSubstr("no room left to save")));
+    Play("tap AlertAccept\n frames 30");
+    returnToMenu();
+    EXPECT_THAT(Buttons(), Not(Contains("AlertAccept")));
 }
 
 }  // namespace
