@@ -166,8 +166,9 @@ bool DailySkinChallengeManager::ShouldShowChallengePanel() const {
         return false;
     }
     const bool isAllWon = _SkinController.IsAllSkinsUnlocked();
-    // Today's skin may have no art yet: the challenge waits for it, rather than offer a skin nobody can see.
-    if (!isAllWon && SkinID() < 0) return false;
+    // Until today's skin has its art the challenge waits, rather than offer a skin nobody can see or praise a win
+    // over skins that have not even arrived.
+    if (SkinID() < 0 && !(isAllWon && _SkinController.IsAllSkinsReady())) return false;
     return !isAllWon || !LocalUser::DailyChallengeCompleted();
 }
 
