@@ -1,6 +1,7 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
+#include "engagement/notifications/notification_center.h"
 #include "engine/describe/enum_names.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
@@ -79,6 +80,10 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+/// The notifications that the system displays, reminders and push messages alike.
+Value Tray() {
+    return static_cast<int>(engagement::NotificationCenter::GetAllDisplayedNotifications().size());
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
@@ -87,6 +92,7 @@ constexpr Probe AllProbes[] = {
     {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
     {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
     {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
+    {"tray", Tray},
 };
 
 }  // namespace
