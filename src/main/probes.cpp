@@ -1,6 +1,7 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
+#include "engagement/notifications/notification_center.h"
 #include "engine/describe/enum_names.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
@@ -99,6 +100,10 @@ Value Quest() {
     const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
     return quest && quest->SkinToUnlock ? quest->SkinToUnlock->ID : -1;
 }
+/// The notifications that the system displays, reminders and push messages alike.
+Value Tray() {
+    return static_cast<int>(engagement::NotificationCenter::GetAllDisplayedNotifications().size());
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
@@ -108,6 +113,7 @@ constexpr Probe AllProbes[] = {
     {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
     {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
     {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
+    {"tray", Tray},
 };
 
 }  // namespace
