@@ -51,8 +51,10 @@ public:
     liveevents::AIUsableSkinsGroup AIUsableSkinsGroup = AIUsableSkinsGroup::AllSkins;
     std::vector<std::shared_ptr<game::PelletBoost>> PelletBoosts;
     SnakeLiveEventSprites Sprites;
-    SnakeLiveEventSounds Sounds;
+    SnakeLiveEventLocalization Localization;
     SnakeLiveEventUI UI;
+    SnakeLiveEventSounds Sounds;
+    SnakeLiveEventFonts Fonts;
 
     std::string Title() const { return Name; }
     /// The skin that is to be earned next.
