@@ -58,7 +58,7 @@ protected:
 TEST_F(SkinMenu, OpensOnTheNewSkinWhichCanBeUsed) {
     UnlockConditionTracker::OnKillIncrease(4);
     Open();
-    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Cherry", "NEW", "3/3", "4/56"}));
+    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Cherry", "NEW", "3/3", "4/58"}));
     EXPECT_THAT(player::LocalUser::NewlyUnlockedSkins(), IsEmpty());
     Tap("Use");
     EXPECT_EQ(player::LocalUser::EquippedSkin(), Cherry);
