@@ -1,6 +1,5 @@
 #include "skins/quests/skin_quest_system.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "app/config/shared_app_config.h"
@@ -92,10 +91,9 @@ int LimitedQuestSkinCalculator::GetIndexFromOrigin(std::int64_t origin, std::int
     // A slot of no length would divide by zero; such a rotation has no quests.
     if (count == 0 || !SkinQuestSystem::HasServerTime() || slot <= 0) return -1;
     const std::int64_t elapsed = now - origin;
-    const auto index = static_cast<int>((elapsed / slot) % count);
-    const double intoRotation = std::fmod(static_cast<double>(elapsed) / slot, count);
-    secondsElapsed = static_cast<int>((intoRotation - std::trunc(intoRotation)) * slot);
-    return index;
+    // In whole seconds, so that no rounding moves a moment into the next slot.
+    secondsElapsed = static_cast<int>(elapsed % (static_cast<std::int64_t>(slot) * count) % slot);
+    return static_cast<int>((elapsed / slot) % count);
 }
 
 // SkinQuestSystem
