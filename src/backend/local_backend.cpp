@@ -28,13 +28,14 @@ void KeepKeysPrivate(const std::filesystem::path& settings) {
 
 }  // namespace
 
-LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& assetsPath) {
+LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& assetsPath,
+                           std::optional<std::uint64_t> seed) {
     if (Settings::Has(PrivateKeySetting)) KeepKeysPrivate(engine::Application::DataPath() / "settings.json");
     if (choice.empty()) choice = Settings::Get(UrlSetting);
     Settings::Set(UrlSetting, "");
     if (choice == "off") return;
     if (choice.empty()) {
-        StartServer(assetsPath);
+        StartServer(assetsPath, seed);
         return;
     }
     while (choice.ends_with('/')) choice.pop_back();
@@ -46,9 +47,10 @@ LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& asse
 
 LocalBackend::~LocalBackend() = default;
 
-void LocalBackend::StartServer(const std::filesystem::path& assetsPath) {
+void LocalBackend::StartServer(const std::filesystem::path& assetsPath, std::optional<std::uint64_t> seed) {
     try {
-        _server = std::make_unique<Server>(ServerOptions{engine::Application::DataPath() / "backend", assetsPath});
+        _server = std::make_unique<Server>(
+            ServerOptions{.dataPath = engine::Application::DataPath() / "backend", .assetsPath = assetsPath, .seed = seed});
         _server->GetKeys().ApplyToSettings(_server->Url());
     } catch (const std::exception& error) {
         engine::LogError("Playing offline, as the local back end cannot start: {}", error.what());
