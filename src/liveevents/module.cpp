@@ -1,8 +1,10 @@
 #include "liveevents/module.h"
 
 #include "app/net/service.h"
+#include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "liveevents/content/cdn_url_manager.h"
 #include "liveevents/events/live_event_manager.h"
@@ -16,7 +18,8 @@ namespace liveevents {
 
 void RegisterClasses() {
     engine::Registry::Add<CDNURLManager, LiveEventManager, LiveEventFlightsManager>();
-    engine::Registry::Add<ChangeableImageTexture, ChangeableMeshTexture, BackgroundOverlay, LiveEventCustomOverlay>();
+    engine::Registry::Add<ChangeableImageTexture, ChangeableSpriteTexture, ChangeableMeshTexture, ChangeableManager,
+                          ChangeableTextureManagerWithGameMode, BackgroundOverlay, LiveEventCustomOverlay>();
     engine::Registry::Add<LiveEventPopupManager, AllEventSkinsUnlockedUI, LiveEventInGameTask>();
 }
 
