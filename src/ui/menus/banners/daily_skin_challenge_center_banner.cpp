@@ -310,8 +310,8 @@ void CustomMainMenuText::SetupTextByEvent(bool active) {
     if (!text) return;
     const liveevents::SnakeLiveEvent* event = active && !liveEventDidEnd ? ThemedEvent() : nullptr;
     if (event) {
-        text->color = Color::FromHtml(event->UI.LiveEventMainMenuTextColor).value_or(Color::White);
-        text->shadowColor = Color::FromHtml(event->UI.LiveEventMainMenuTextShadowColor).value_or(Color::Black);
+        text->color = Color::FromHtml(event->UI.LiveEventMainMenuTextColor()).value_or(Color::White);
+        text->shadowColor = Color::FromHtml(event->UI.LiveEventMainMenuTextShadowColor()).value_or(Color::Black);
     } else {
         text->color = Color::White;
         text->shadowColor = Color::FromHtml(defaultShadowColorString).value_or(Color::Black);
