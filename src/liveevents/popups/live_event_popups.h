@@ -29,15 +29,6 @@ private:
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };
 
-/// Tells of an event and its skins. Like the two below, it is in no scene yet.
-class LiveEventInfoPopup : public engine::Component {
-public:
-    int SelectedSkinId = 0;
-
-    void UpdatePlayButton() {}
-    void UpdateWithLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
-};
-
 /// Announces an event while several can run.
 class LiveEventStartPopup : public engine::Component {
 public:

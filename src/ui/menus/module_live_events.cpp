@@ -8,6 +8,9 @@
 #include "skins/menu/ui_skin_item.h"
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/live_events/live_event_center_banner_ui.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/menus/module_parts.h"
 #include "ui/widgets/buttons/button_controller.h"
@@ -15,7 +18,7 @@
 namespace ui::menu_classes {
 
 void RegisterLiveEventScreens() {
-    engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI>();
+    engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI, LiveEventSkinObject, LiveEventInfoPopup>();
 }
 
 }  // namespace ui::menu_classes
