@@ -10,8 +10,9 @@
 namespace leaderboards {
 
 void RegisterClasses() {
-    engine::Registry::Add<LeaderboardFeature>();
-    engine::Registry::Add<EventLeaderboardManager, EventLeaderboardCompletionManager, GlobalLeaderboardManager>();
+    engine::Registry::Add<LeaderboardFeature, EventLeaderboardServices>();
+    engine::Registry::Add<EventLeaderboardManager, EventLeaderboardCompletionManager, EventLeaderboardDropWarningManager,
+                          GlobalLeaderboardManager>();
     engine::Registry::Add<ScoreEntryBase, LeaderboardScoreCell, TabButton, LeaderboardUIController>();
 }
 

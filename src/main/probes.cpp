@@ -7,6 +7,7 @@
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "sdk/identity/halvane_sdk_center.h"
@@ -79,6 +80,11 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value Rank() {
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
+    return rank ? Value(*rank) : Value(Unset);
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
@@ -87,6 +93,7 @@ constexpr Probe AllProbes[] = {
     {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
     {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
     {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
+    {"rank", Rank},
 };
 
 }  // namespace
