@@ -72,6 +72,7 @@ void EventLeaderboardCell::ShowColoured(engine::Text* text, const std::string& s
 void EventLeaderboardCell::SetRank(const std::string& rank) {
     _rank = rank;
     ShowColoured(PlayerRankText, rank, false);
+    UpdateBackground(rank);
 }
 
 void EventLeaderboardCell::SetPlayerScore(const std::string& score) {
