@@ -16,6 +16,7 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddCloudSaveService(site);
         AddCreditService(site);
         AddAnalyticsService(site);
+        AddMessagingService(site);
     });
     _listener =
         std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });

@@ -1,6 +1,8 @@
 #include "engagement/module.h"
 
 #include "engagement/notifications/notification_controller.h"
+#include "engagement/push/remote_notification_feature.h"
+#include "engagement/rating/rate_me_controller.h"
 #include "engagement/support/helpshift_adapter.h"
 #include "engine/scene/registry.h"
 
@@ -8,7 +10,7 @@ namespace engagement {
 
 void RegisterClasses() {
     engine::Registry::Add<NotificationController, NotificationPermissionsRequestPopups, HelpshiftSdkComponent,
-                          HelpshiftAskUsButton>();
+                          HelpshiftAskUsButton, RemoteNotificationFeature, RateMeController, RateMeStep>();
 }
 
 }  // namespace engagement

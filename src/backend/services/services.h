@@ -19,5 +19,7 @@ void AddCloudSaveService(Site& site);
 void AddCreditService(Site& site);
 /// The logs of what happens in the game, and the day on which each device was first seen.
 void AddAnalyticsService(Site& site);
+/// Push messages: tokens for devices, and an inbox for each that the maker's console fills.
+void AddMessagingService(Site& site);
 
 }  // namespace backend
