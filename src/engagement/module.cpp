@@ -1,5 +1,6 @@
 #include "engagement/module.h"
 
+#include "engagement/achievements/achievement_manager.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engagement/push/remote_notification_feature.h"
 #include "engagement/rating/rate_me_controller.h"
@@ -10,7 +11,8 @@ namespace engagement {
 
 void RegisterClasses() {
     engine::Registry::Add<NotificationController, NotificationPermissionsRequestPopups, HelpshiftSdkComponent,
-                          HelpshiftAskUsButton, RemoteNotificationFeature, RateMeController, RateMeStep>();
+                          HelpshiftAskUsButton, RemoteNotificationFeature, RateMeController, RateMeStep,
+                          AchievementManager>();
 }
 
 }  // namespace engagement
