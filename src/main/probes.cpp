@@ -1,12 +1,14 @@
 #include "main/probes.h"
 
 #include "engine/base/log.h"
+#include "engagement/notifications/notification_center.h"
 #include "engine/describe/enum_names.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -82,6 +84,11 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value Rank() {
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
+    return rank ? Value(*rank) : Value(Unset);
+}
 Value GameTypeName() {
     const auto& match = game::CoreGameController::current;
     return match ? engine::EnumName(match->GameType()) : Unset;
@@ -99,6 +106,10 @@ Value Quest() {
     const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
     return quest && quest->SkinToUnlock ? quest->SkinToUnlock->ID : -1;
 }
+/// The notifications that the system displays, reminders and push messages alike.
+Value Tray() {
+    return static_cast<int>(engagement::NotificationCenter::GetAllDisplayedNotifications().size());
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
@@ -108,6 +119,7 @@ constexpr Probe AllProbes[] = {
     {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
     {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
     {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
+    {"tray", Tray},       {"rank", Rank},
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "platform/games_sdk/crash_client.h"
 #include "platform/games_sdk/games_sdk_library.h"
 #include "platform/notifications/notification_service.h"
+#include "platform/push/push_service.h"
+#include "platform/store/store_app.h"
+#include "platform/support/support_sdk.h"
 
 namespace platform {
 
@@ -21,6 +24,9 @@ public:
     AttributionSdk attribution;
     DesignEventService designEvents;
     NotificationService notifications;
+    SupportSdk support;
+    PushService push{notifications};
+    StoreApp store;
 };
 
 }  // namespace platform
