@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/view/stage_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/snake_live_event.h"
@@ -34,6 +35,8 @@ constexpr float MinimumFill = 0.1f;
 constexpr float BounceScale = 1.15f;
 constexpr float BounceSeconds = 0.6f;
 constexpr float RestSeconds = 0.4f;
+/// Between the won skins of the all-won view.
+constexpr float WinningsSpacing = 92;
 
 DailySkinChallengeManager* Manager() {
     return DailySkinChallengeManager::Current;
@@ -237,7 +240,12 @@ void DailySkinChallengeCenterBanner::SetupAllSkinsUnlockedUI() {
         PlayerModel* model = _allSkinsUnlockModels[i].Get();
         if (!model) continue;
         SetShown(model, i < count);
-        if (i < count) model->Setup(won[i], PlayerModelDirection::Down, 1, true);
+        if (i >= count) continue;
+        model->Setup(won[i], PlayerModelDirection::Down, 1, true);
+        // However many there are, the row stays in the middle.
+        engine::RectTransform& place = engine::RectTransform::Of(model->Owner());
+        const float offset = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+        place.SetAnchoredPosition({offset * WinningsSpacing, place.AnchoredPosition().y});
     }
 }
 
