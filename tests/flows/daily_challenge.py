@@ -46,6 +46,10 @@ def play_daily_match(game):
     game.run("until state inGame")
     require(probes(game)["gametype"] == "Daily", "the banner did not start a Daily match")
     skin = probes(game)["skin"]
+    # Round and round for a while, eating, and then into the wall.
+    for key in ["Up", "Right", "Down", "Left"] * 3:
+        if game.run(f"keydown {key}", "frames 20", f"keyup {key}")["probes"]["state"] != "inGame":
+            break
     dump = game.run("until state onDeath 60")
     score = dump["probes"]["score"]
     won = dump["probes"]["skin"] != skin
