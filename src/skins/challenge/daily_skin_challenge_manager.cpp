@@ -404,14 +404,14 @@ void DailySkinChallengeManager::OnGameEnd(const game::OnGameEndEvent& event) {
 }
 
 void DailySkinChallengeManager::OnSessionEnd(const ui::OnGameSessionEndEvent&) {
-    BankSessionScore();
+    TryToSaveScore();
 }
 
 void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
     switch (event.currentGameState) {
         case gameState::onEndMenu:
             // A way to the menu that skipped the results still banks, and only once.
-            BankSessionScore();
+            TryToSaveScore();
             SetupProgressUI();
             break;
         case gameState::onHalvaneProfileSwitching:
@@ -425,7 +425,7 @@ void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChange
     }
 }
 
-void DailySkinChallengeManager::BankSessionScore() {
+void DailySkinChallengeManager::TryToSaveScore() {
     const int score = std::exchange(_sessionScore, -1);
     _PlayerCurrentScore = 0;
     if (score <= 0 || taskCompleted || IsCurrentDCSkinUnlocked()) return;
