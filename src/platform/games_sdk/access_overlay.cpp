@@ -119,8 +119,7 @@ void AccessOverlay::Refresh() {
         const StoredProfile& profile = store.Profiles()[index];
         // A profile is not a player: the game names its player, and only a handle would be shared.
         card.FindChild("Name")->GetComponent<engine::Text>()->text =
-            profile.handle.empty() ? engine::Format(_profileName, index + 1)
-                                   : profile.handle;
+            profile.handle.empty() ? engine::Format(_profileName, index + 1) : profile.handle;
         card.FindChild("Current")->SetActive(&profile == current);
         if (&profile == current) _padChoice = static_cast<int>(index);
     }
