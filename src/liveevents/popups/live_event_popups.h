@@ -70,12 +70,4 @@ private:
     DESCRIBE(LiveEventInGameTask, (engine::Component))
 };
 
-/// Announces an event's skin in the match that earned it. It is in no scene yet.
-class LiveEventSkinUnlockPopup : public engine::Component {
-public:
-    static inline Ref<LiveEventSkinUnlockPopup> current;
-
-    void Setup(const std::shared_ptr<skins::Skin>& /*skin*/) {}
-};
-
 }  // namespace liveevents
