@@ -10,6 +10,7 @@
 #include "ui/menus/live_events/live_event_center_banner_ui.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
+#include "ui/menus/live_events/live_event_tutorial_popup.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "engine/ui/layout/rect_transform.h"
@@ -21,7 +22,7 @@ namespace ui::menu_classes {
 
 void RegisterLiveEventScreens() {
     engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI, LiveEventSkinObject, LiveEventInfoPopup>();
-    engine::Registry::Add<LiveEventSkinUnlockPopup, LiveEventSkinUnlockPopupExit>();
+    engine::Registry::Add<LiveEventSkinUnlockPopup, LiveEventSkinUnlockPopupExit, LiveEventTutorialPopup>();
 }
 
 }  // namespace ui::menu_classes
