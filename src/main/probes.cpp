@@ -8,6 +8,7 @@
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -83,6 +84,11 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value Rank() {
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
+    return rank ? Value(*rank) : Value(Unset);
+}
 Value GameTypeName() {
     const auto& match = game::CoreGameController::current;
     return match ? engine::EnumName(match->GameType()) : Unset;
@@ -113,7 +119,7 @@ constexpr Probe AllProbes[] = {
     {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
     {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
     {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
-    {"tray", Tray},
+    {"tray", Tray},       {"rank", Rank},
 };
 
 }  // namespace
