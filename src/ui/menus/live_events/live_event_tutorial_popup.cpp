@@ -20,12 +20,12 @@ namespace {
 using liveevents::LiveEventManager;
 using liveevents::SnakeLiveEvent;
 
-constexpr const char* Source = "live_event_tutorial_popup";
+constexpr const char* TutorialSource = "live_event_tutorial_popup";
 /// A background with a shadow of its own reaches this far past the panel on either side.
 constexpr float ShadowReach = 23;
 
-void Log(std::string_view choice) {
-    if (const auto& log = analytics::LogManager::SharedInstance) log->LogPopupInteraction(Source, choice, "", "");
+void LogTutorial(std::string_view choice) {
+    if (const auto& log = analytics::LogManager::SharedInstance) log->LogPopupInteraction(TutorialSource, choice, "", "");
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void LiveEventTutorialPopup::OnEnable() {
     app::BackButtonService::TryToRegisterAction(this, false);
     SetupSkinImages();
     SetupLiveEventUI();
-    Log("show");
+    LogTutorial("show");
 }
 
 void LiveEventTutorialPopup::OnDisable() {
@@ -116,7 +116,7 @@ void LiveEventTutorialPopup::SetupDisclaimerText() {
 void LiveEventTutorialPopup::OnNextButtonPressed() {
     PlayButtonTap();
     if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
-    Log("confirm");
+    LogTutorial("confirm");
 }
 
 void LiveEventTutorialPopup::OnCloseButtonPressed() {
@@ -130,7 +130,7 @@ void LiveEventTutorialPopup::OnBackButtonPressed() {
     } else {
         GoToNextScreen();
     }
-    Log("cancel");
+    LogTutorial("cancel");
 }
 
 void LiveEventTutorialPopup::GoToNextScreen() {
