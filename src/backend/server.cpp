@@ -6,6 +6,7 @@
 namespace backend {
 
 Server::Server(const ServerOptions& options) : _site{options.dataPath, options.assetsPath} {
+    _site.seed = options.seed;
     WithSite([](Site& site) {
         AddAccountService(site);
         AddTimeService(site);
@@ -16,6 +17,8 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddCloudSaveService(site);
         AddCreditService(site);
         AddAnalyticsService(site);
+        AddGlobalBoardService(site);
+        AddEventBracketService(site);
         AddMessagingService(site);
     });
     _listener =

@@ -8,10 +8,14 @@
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "skins/quests/skin_quest_system.h"
 #include "ui/localization/localization_manager.h"
 
 namespace wrigglehall {
@@ -80,6 +84,28 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value Rank() {
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
+    return rank ? Value(*rank) : Value(Unset);
+}
+Value GameTypeName() {
+    const auto& match = game::CoreGameController::current;
+    return match ? engine::EnumName(match->GameType()) : Unset;
+}
+/// Today's challenge skin while the challenge is on offer.
+Value Daily() {
+    const auto& challenge = skins::DailySkinChallengeManager::Current;
+    return challenge && challenge->ShouldShowChallengePanel() ? challenge->SkinID() : -1;
+}
+Value DailyScore() {
+    return player::LocalUser::DailyChallengeScore();
+}
+Value Quest() {
+    const auto& quests = skins::SkinQuestSystem::Current;
+    const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
+    return quest && quest->SkinToUnlock ? quest->SkinToUnlock->ID : -1;
+}
 /// The notifications that the system displays, reminders and push messages alike.
 Value Tray() {
     return static_cast<int>(engagement::NotificationCenter::GetAllDisplayedNotifications().size());
@@ -92,7 +118,8 @@ constexpr Probe AllProbes[] = {
     {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
     {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
     {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
-    {"tray", Tray},
+    {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
+    {"tray", Tray},       {"rank", Rank},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/boards/event_brackets.h"
+#include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/base/digest.h"
@@ -90,6 +92,8 @@ Json GetData(const Site& site, const Form& form) {
     ReadTables(site.dataPath / folder, tables);
     if (!tables.contains(VersionTable)) throw std::runtime_error(folder.string() + " has no " + VersionTable);
     const std::string version = tables.extract(VersionTable).mapped().dump();
+    // The game is told of the boards that the back end keeps for the events of its calendar.
+    if (folder == FolderOf(FlightFolders[0].first)) AddCalendarServerEvents(site, tables["ServerEvent"]);
 
     Json rows = Json::array();
     for (const auto& [name, table] : tables) AppendRows(name, table, rows);
@@ -98,6 +102,14 @@ Json GetData(const Site& site, const Form& form) {
 }
 
 }  // namespace
+
+Json ServedTable(const Site& site, std::string_view appName, const std::string& table) {
+    const fs::path folder = FolderOf(appName);
+    Tables tables;
+    ReadTables(site.assetsPath / folder, tables);
+    ReadTables(site.dataPath / folder, tables);
+    return tables[table];
+}
 
 void AddFlightService(Site& site) {
     site.router.Signed("/orvaneFlights/getData.php", std::bind_front(GetData, std::cref(site)), "udid");

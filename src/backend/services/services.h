@@ -19,6 +19,10 @@ void AddCloudSaveService(Site& site);
 void AddCreditService(Site& site);
 /// The logs of what happens in the game, and the day on which each device was first seen.
 void AddAnalyticsService(Site& site);
+/// The daily, weekly and all-time boards, with rivals whose scores grow as the days pass.
+void AddGlobalBoardService(Site& site);
+/// A board for each live event, in brackets that rivals fill up, with the claim of the reward once it is over.
+void AddEventBracketService(Site& site);
 /// Push messages: tokens for devices, and an inbox for each that the maker's console fills.
 void AddMessagingService(Site& site);
 

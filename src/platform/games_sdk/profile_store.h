@@ -21,10 +21,15 @@ struct StoredProfile {
 };
 
 /// The profiles on this device and which is signed in; the first launch makes one and signs it in. Ids count up under
-/// the setting "platform.account", so data folders that share a back end are the same players unless that differs.
+/// an account: `<account>-1`, `<account>-2`... The back end trusts a profile's id as the player's, so unless the
+/// setting "platform.account" names one, the account is 128 random bits drawn for this device and kept apart from the
+/// profiles, so that a damaged list of profiles gives the same players back. Data folders that name one account are the
+/// devices of one player.
 class ProfileStore {
 public:
     static constexpr std::size_t MaxProfiles = 4;
+    static constexpr const char* AccountSetting = "platform.account";
+    static constexpr std::size_t RandomAccountBytes = 16;
 
     ProfileStore();
 
@@ -49,9 +54,17 @@ private:
         DESCRIBE(State, (), profiles, current)
     };
 
-    std::string NewId() const;
+    struct DeviceAccount {
+        std::string id;
+
+        DESCRIBE(DeviceAccount, (), id)
+    };
+
+    std::string NewId();
+    std::string Account();
 
     Stored<State> _state{"profiles.json"};
+    Stored<DeviceAccount> _account{"account.json"};
 };
 
 }  // namespace platform
