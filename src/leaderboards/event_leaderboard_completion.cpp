@@ -91,8 +91,9 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
     if (!bossSkin || !CanShowPopup(reward.eventKey)) return;
     if (!ShouldShowPopup(reward.success, reward.eventKey)) return OnPopupDismissed(reward.eventKey, true);
 
-    const int limit = EventLeaderboardManager::current ? EventLeaderboardManager::current->GetRewardIntForKey(reward.eventKey)
-                                                       : EventLeaderboardManager::DefaultRewardRank;
+    const int limit = EventLeaderboardManager::current
+                          ? EventLeaderboardManager::current->GetRewardIntForKey(reward.eventKey)
+                          : EventLeaderboardManager::DefaultRewardRank;
     if (auto* popup = PopupOf<ui::EventLeaderboardCompletionSuccessPopup>(
             &ui::LiveEventScreens::eventLeaderboardCompletionSuccessUI)) {
         popup->SetupUI(reward.eventKey, reward.rank);
@@ -110,7 +111,8 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
         hasPopup = RouterShows(&ui::LiveEventScreens::eventLeaderboardCompletionSuccessUI);
     } else {
         RememberFailureShown(reward.eventKey);
-        if (auto* popup = PopupOf<ui::EventLeaderboardCompletionUI>(&ui::LiveEventScreens::eventLeaderboardCompletionUI)) {
+        if (auto* popup =
+                PopupOf<ui::EventLeaderboardCompletionUI>(&ui::LiveEventScreens::eventLeaderboardCompletionUI)) {
             popup->UpdateUI(false, bossSkinID, reward.rank, reward.eventKey, bossSkin, limit);
         }
     }
@@ -160,7 +162,8 @@ bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std:
     const auto shown = [](const std::string& eventKey) {
         return LocalUser::HasEventLeaderboardShowFailedPopupEventKey(eventKey);
     };
-    if (shown(key) || LocalUser::LastPlayedGameEventID() == 0 || shown(lastPlayed) || shown(lastRegistered)) return false;
+    if (shown(key) || LocalUser::LastPlayedGameEventID() == 0 || shown(lastPlayed) || shown(lastRegistered))
+        return false;
     if (!liveevents::LiveEventHelper::IsWithinAvailabilityDays(EventOfKey(key))) return false;
     return key == lastRegistered || key == lastPlayed;
 }
@@ -231,7 +234,8 @@ void EventLeaderboardDropWarningManager::ShowPopup() {
     if (_isShowingPopup) return;
     _isShowingPopup = true;
     if (RouterShows(&ui::LiveEventScreens::eventLeaderboardDropWarningUI)) {
-        if (const auto& match = CoreGameController::current) match->SetState(gameState::onEventLeaderboardDropWarningPopup);
+        if (const auto& match = CoreGameController::current)
+            match->SetState(gameState::onEventLeaderboardDropWarningPopup);
     }
     app::GlobalDispatcher::InvokeAfterNumberOfFrames(1, [] {
         SaveFetchedRankAndEventId();

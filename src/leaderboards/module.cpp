@@ -4,7 +4,6 @@
 #include "leaderboards/event/event_leaderboard_list.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "leaderboards/global/leaderboard.h"
-#include "leaderboards/global/leaderboard_ui_controller.h"
 #include "leaderboards/global_leaderboard_manager.h"
 #include "leaderboards/score_cells.h"
 
@@ -12,9 +11,9 @@ namespace leaderboards {
 
 void RegisterClasses() {
     engine::Registry::Add<LeaderboardFeature, EventLeaderboardServices>();
-    engine::Registry::Add<EventLeaderboardManager, EventLeaderboardCompletionManager, EventLeaderboardDropWarningManager,
-                          GlobalLeaderboardManager>();
-    engine::Registry::Add<ScoreEntryBase, LeaderboardScoreCell, TabButton, LeaderboardUIController>();
+    engine::Registry::Add<EventLeaderboardManager, EventLeaderboardCompletionManager,
+                          EventLeaderboardDropWarningManager, GlobalLeaderboardManager>();
+    engine::Registry::Add<ScoreEntryBase, LeaderboardScoreCell, TabButton>();
     engine::Registry::Add<EventLeaderboardCell, EventLeaderboardScrollView>();
 }
 

@@ -24,7 +24,8 @@ constexpr std::string_view RewardHighlight = "<b><color={0}>{1}</color></b>";
 constexpr std::string_view RewardColour = "<color={0}>{1}</color>";
 
 void LogReward(std::string_view popup, std::string_view choice, const std::string& rank, const std::string& logId) {
-    if (auto* log = analytics::LogManager::SharedInstance.Get()) log->LogEventPopupInteraction(popup, choice, rank, logId);
+    if (auto* log = analytics::LogManager::SharedInstance.Get())
+        log->LogEventPopupInteraction(popup, choice, rank, logId);
 }
 
 /// The event of the reward's key, else the one that runs; null between events.
@@ -40,7 +41,8 @@ std::string RewardLogId(const SnakeLiveEvent* event) {
     return event && !event->LoggingID.empty() ? event->LoggingID : "unknown";
 }
 
-void ShowRewardBoss(Ref<skins::UISkinItem>& preview, const Ref<engine::SceneObject>& holder, const skins::SkinPtr& skin) {
+void ShowRewardBoss(Ref<skins::UISkinItem>& preview, const Ref<engine::SceneObject>& holder,
+                    const skins::SkinPtr& skin) {
     const auto& previews = skins::UISkinItemManager::Instance;
     if (!skin || !holder || !previews) return;
     if (!preview) preview = &previews->SpawnUISkinItem(*holder);
@@ -110,7 +112,8 @@ void EventLeaderboardCompletionUI::UpdateUI(bool isGoalAchieved, int skinID, con
     const SnakeLiveEvent* event = RewardEvent(eventKey);
     _EventLogId = RewardLogId(event);
     ShowRewardBoss(_preview, bossSkinObject, bossSkin);
-    const std::string bossColour = event ? engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor()) : "#FFFFFF";
+    const std::string bossColour =
+        event ? engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor()) : "#FFFFFF";
     const std::string dateColour = event ? engine::EscapeMarkup(event->UI.LiveEventDateTextColor()) : "#FFFFFF";
     const std::string boss = engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
     if (titleText) titleText->SetText(Localized("GotAwayText", engine::Format(RewardHighlight, bossColour, boss)));
@@ -133,9 +136,10 @@ void EventLeaderboardCompletionUI::OnMenuButtonPressed() {
 
 void EventLeaderboardCompletionUI::OnBackButtonPressed() {
     LogReward(PopupSource::EventLeaderboardCompletionLastChancePopup, "cancel", _Rank, _EventLogId);
-    if (transitionAnimation) return transitionAnimation->HidePopup([] {
-        if (const auto& popup = Current) popup->GoToMenu();
-    });
+    if (transitionAnimation)
+        return transitionAnimation->HidePopup([] {
+            if (const auto& popup = Current) popup->GoToMenu();
+        });
     GoToMenu();
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/input/back_button_service.h"
-#include "game/match/game_state.h"
 #include "engine/ui/graphics/text.h"
+#include "game/match/game_state.h"
 #include "skins/catalogue/skin.h"
 #include "ui/shell/popups/popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -43,8 +43,8 @@ private:
     skins::SkinPtr _BossSkin;
     Ref<skins::UISkinItem> _preview;
 
-    DESCRIBE(EventLeaderboardCompletionSuccessPopup, (engine::Component), bossSkinObject, rankText,
-             unlockConditionText, narrativeText, OnOKButtonPressed, OnUseButtonPressed)
+    DESCRIBE(EventLeaderboardCompletionSuccessPopup, (engine::Component), bossSkinObject, rankText, unlockConditionText,
+             narrativeText, OnOKButtonPressed, OnUseButtonPressed)
 };
 
 /// The boss skin of an ended event got away: the rank that was needed, and the one that was reached.

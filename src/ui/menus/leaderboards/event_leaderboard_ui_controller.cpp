@@ -123,18 +123,17 @@ void EventLeaderboardUIController::UpdateLeaderBoardText() {
         return;
     }
     const std::string colour = engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor());
-    const std::string boss = engine::Format(Highlighted, colour,
-                                            engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text",
-                                                                                       event->BossSkinID))));
-    const int rank = board && board->playerScoreObject
-                         ? engine::ParseNumber<int>(board->playerScoreObject->rank).value_or(0)
-                         : 0;
+    const std::string boss = engine::Format(
+        Highlighted, colour, engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", event->BossSkinID))));
+    const int rank =
+        board && board->playerScoreObject ? engine::ParseNumber<int>(board->playerScoreObject->rank).value_or(0) : 0;
     const bool keeps = rank > 0 && rank <= limit;
     if (goalText) {
-        goalText->SetText(keeps ? Localized("EventLeaderboardKeepRankText",
-                                            engine::Format(Highlighted, colour, Localized("EventLeaderboardRankGoalText", reward)),
-                                            boss)
-                                : Localized("BossSkinChallengeText", engine::Format(Highlighted, colour, reward), boss));
+        goalText->SetText(
+            keeps ? Localized("EventLeaderboardKeepRankText",
+                              engine::Format(Highlighted, colour, Localized("EventLeaderboardRankGoalText", reward)),
+                              boss)
+                  : Localized("BossSkinChallengeText", engine::Format(Highlighted, colour, reward), boss));
     }
     if (bonusText) bonusText->SetText(Localized(keeps ? "KeepItUpText" : "BonusSkinText"));
 }
