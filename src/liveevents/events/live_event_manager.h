@@ -75,6 +75,8 @@ public:
     /// The default skin's for an empty ladder.
     int GetRandomCurrentEventSkinID() const { return 4; }
 
+    /// Moves the target on past a skin that is already won.
+    void SetupActiveSkin() {}
     void UpdateLiveEvent() {}
     /// Merges the event's texts into the game's.
     void SetupLocalization(std::string_view /*fileName*/) {}

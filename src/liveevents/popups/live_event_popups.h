@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "liveevents/theme/live_event_ui_manager.h"
 
 namespace skins {
 class Skin;
@@ -13,17 +14,6 @@ class Skin;
 namespace liveevents {
 
 class SnakeLiveEvent;
-
-/// Switches the menus into and out of an event's look.
-class LiveEventUIManager {
-public:
-    static void UpdateUI() {}
-    static bool ShouldShowEventLeaderboardProgressPopup() { return false; }
-    /// `completion` hears whether a popup was shown.
-    static void TryToShowEventLeaderboardProgressPopup(const std::function<void(bool)>& completion) {
-        if (completion) completion(false);
-    }
-};
 
 /// Picks the one event popup that is due in the main menu.
 class LiveEventPopupManager : public engine::Component {
@@ -37,15 +27,6 @@ private:
     void Awake() override { Current = this; }
 
     DESCRIBE(LiveEventPopupManager, (engine::Component))
-};
-
-/// Tells of an event and its skins. Like the two below, it is in no scene yet.
-class LiveEventInfoPopup : public engine::Component {
-public:
-    int SelectedSkinId = 0;
-
-    void UpdatePlayButton() {}
-    void UpdateWithLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
 };
 
 /// Announces an event while several can run.

@@ -6,5 +6,6 @@ namespace ui::menu_classes {
 void RegisterButtons();
 void RegisterBannersAndDisplays();
 void RegisterLeaderboardScreens();
+void RegisterLiveEventScreens();
 
 }  // namespace ui::menu_classes
