@@ -61,9 +61,12 @@ protected:
         app::SharedAppConfig::LocalConfig()->OnConfigUpdated();
     }
     bool Shows(std::string_view text, float seconds = 2) {
-        return RunUntil([text] {
-            return std::ranges::any_of(Texts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
-        }, seconds);
+        return RunUntil(
+            [text] {
+                return std::ranges::any_of(Texts(),
+                                           [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+            },
+            seconds);
     }
 };
 

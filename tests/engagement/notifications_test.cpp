@@ -34,9 +34,13 @@ protected:
     static std::size_t Tray() { return NotificationCenter::GetAllDisplayedNotifications().size(); }
     static RequestStatus Answer() { return Manager::RequestResult().Status; }
     void WaitFor(std::string_view text) {
-        ASSERT_TRUE(RunUntil([text] {
-            return std::ranges::any_of(Texts(), [text](const std::string& shown) { return shown.find(text) != shown.npos; });
-        }, 2)) << text;
+        ASSERT_TRUE(RunUntil(
+            [text] {
+                return std::ranges::any_of(Texts(),
+                                           [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+            },
+            2))
+            << text;
     }
     /// Answers the system's permission dialog with a command of the script.
     void AnswerTheSystem(const std::string& command) {

@@ -90,7 +90,8 @@ void ToasterEditor::Draw(engine::Text& label, engine::Image* background, const s
         const float t = Progress();
         const engine::Color& a = gradient->from;
         const engine::Color& b = gradient->to;
-        background->color = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+        background->color = {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                             a.a + (b.a - a.a) * t};
     }
     const double now = engine::Time::RealNow();
     _current->remaining -= static_cast<float>(now - std::exchange(_current->lastCount, now));
