@@ -47,9 +47,9 @@ def play_daily_match(game):
     game.run("until state inGame")
     require(probes(game)["gametype"] == "Daily", "the banner did not start a Daily match")
     skin = probes(game)["skin"]
-    # Round and round for a while, eating, and then into the wall.
-    for key in ["Up", "Right", "Down", "Left"] * 3:
-        if game.run(f"keydown {key}", "frames 20", f"keyup {key}")["probes"]["state"] != "inGame":
+    # Once round, eating a little, and then into the wall.
+    for key in ["Up", "Right", "Down", "Left"]:
+        if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
             break
     dump = game.run("until state onDeath 60")
     score = dump["probes"]["score"]

@@ -54,8 +54,8 @@ std::string Coloured(std::string_view colour, std::string_view text) {
 
 /// A bar that has begun shows a little, so that a start is seen as one.
 float ShownFill(int current, int required) {
-    const float fill = required > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(required), 0.f, 1.f)
-                                    : 1.f;
+    const float fill =
+        required > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(required), 0.f, 1.f) : 1.f;
     return fill > 0 && fill < MinimumFill ? MinimumFill : fill;
 }
 
@@ -157,8 +157,7 @@ void DailySkinChallengeCenterBanner::SetupTitleText() {
 void DailySkinChallengeCenterBanner::SetupProgressUI() {
     const DailySkinChallengeManager* manager = Manager();
     if (!manager) {
-        engine::LogError(
-            "[DailySkinChallengeCenterBanner] Cannot SetupProgressUI For DailyChallenge, null singleton!");
+        engine::LogError("[DailySkinChallengeCenterBanner] Cannot SetupProgressUI For DailyChallenge, null singleton!");
         return;
     }
     SetupProgressUI(manager->GetCurrentProgressValues());
@@ -179,9 +178,8 @@ void DailySkinChallengeCenterBanner::SetupBackground() {
     const skins::DailyChallengeCenterBannerBackground* background =
         manager ? manager->FindCenterBannerBackground() : nullptr;
     if (!background || !BackgroundImage) return;
-    BackgroundImage->SetSprite(
-        std::const_pointer_cast<engine::Sprite>(
-            _currentBackgroundInstance.emplace(background->CenterBannerBackgroundImagePath).Load()));
+    BackgroundImage->SetSprite(std::const_pointer_cast<engine::Sprite>(
+        _currentBackgroundInstance.emplace(background->CenterBannerBackgroundImagePath).Load()));
     const Color overlay = manager->GetCenterBannerOverlayColor();
     for (engine::Image* image : {OverlayHeader.Get(), OverlayProgress.Get(), OverlayCountdown.Get()}) {
         if (image) image->color = overlay.WithAlpha(image->color.a);
@@ -215,8 +213,8 @@ void DailySkinChallengeCenterBanner::SetupCompletedTodayUI() {
     SetShown(_DailyChallengeAllSkinsUnlockedUI.Get(), false);
     SetShown(_DailyChallengeProgressUI.Get(), false);
     if (_DailyChallengeDoneTodayUIText) {
-        _DailyChallengeDoneTodayUIText->text = TextOr("DailyChallengeBannerUnlockedSkinText",
-                                                      "Congratulations! You've unlocked this skin. Play with it!");
+        _DailyChallengeDoneTodayUIText->text =
+            TextOr("DailyChallengeBannerUnlockedSkinText", "Congratulations! You've unlocked this skin. Play with it!");
     }
 }
 
@@ -299,8 +297,7 @@ void CustomMainMenuText::OnEnable() {
 }
 
 void CustomMainMenuText::OnDisable() {
-    app::GlobalObserver::RemoveObserver<liveevents::OnLiveEventEndedEvent>(this,
-                                                                           &CustomMainMenuText::OnLiveEventEnded);
+    app::GlobalObserver::RemoveObserver<liveevents::OnLiveEventEndedEvent>(this, &CustomMainMenuText::OnLiveEventEnded);
     app::GlobalObserver::RemoveObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
         this, &CustomMainMenuText::OnEventAssetsLoaded);
 }
