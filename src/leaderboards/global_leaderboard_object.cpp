@@ -6,7 +6,6 @@
 
 #include "app/context/log.h"
 #include "engine/app/settings.h"
-#include "app/context/log.h"
 #include "engine/base/strings.h"
 #include "game/names/name_script.h"
 #include "leaderboards/event/event_leaderboard_score_object.h"
@@ -24,7 +23,7 @@ constexpr std::string_view ShippedIntegrityKey = "5d1f7c3a9e04b86f2a71c9d3e5b08f
 }  // namespace
 
 GlobalLeaderboardObject GlobalLeaderboardObject::FromEventRecord(const EventLeaderboardScoreObject& record,
-                                                                  std::string_view udid) {
+                                                                 std::string_view udid) {
     GlobalLeaderboardObject row;
     row.score = FormatScore(record.score);
     if (!record.userData) return row;
@@ -53,10 +52,7 @@ std::string GlobalLeaderboardObject::FormatScore(std::int64_t score) {
 }
 
 std::optional<std::int64_t> GlobalLeaderboardObject::ParseScore(std::string_view text) {
-    std::string digits(text);
-    std::erase(digits, ' ');
-    if (digits.empty() || digits.find_first_of("+ \t") != digits.npos) return std::nullopt;
-    return engine::ParseNumber<std::int64_t>(digits);
+    return ui::CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(text);
 }
 
 std::optional<int> GlobalLeaderboardObject::RankValue() const {

@@ -1,13 +1,14 @@
 #include "main/probes.h"
 
-#include "engine/base/log.h"
 #include "engagement/notifications/notification_center.h"
+#include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -83,6 +84,11 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value Rank() {
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
+    return rank ? Value(*rank) : Value(Unset);
+}
 Value GameTypeName() {
     const auto& match = game::CoreGameController::current;
     return match ? engine::EnumName(match->GameType()) : Unset;
@@ -109,11 +115,17 @@ Value Errors() {
 }
 
 constexpr Probe AllProbes[] = {
-    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
-    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
-    {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
-    {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
-    {"tray", Tray},
+    {"state", State},       {"score", Score},
+    {"best", Best},         {"games", Games},
+    {"snakes", Snakes},     {"pellets", Pellets},
+    {"skin", Skin},         {"profile", Profile},
+    {"language", Language}, {"music", Music},
+    {"errors", Errors},     {"head", Head},
+    {"leader", Leader},     {"boss", Boss},
+    {"boosting", Boosting}, {"gametype", GameTypeName},
+    {"daily", Daily},       {"dailyscore", DailyScore},
+    {"quest", Quest},       {"tray", Tray},
+    {"rank", Rank},
 };
 
 }  // namespace

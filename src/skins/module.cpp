@@ -7,16 +7,19 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/scrolling/scroll_view.h"
+#include "game/hud/count_down.h"
+#include "game/hud/in_game_text.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_feature.h"
-#include "game/hud/in_game_text.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/menu/ui_skin_details.h"
 #include "skins/menu/ui_skin_item_manager.h"
 #include "skins/menu/ui_skin_menu.h"
 #include "skins/packs/skin_pack_feature.h"
 #include "skins/packs/skin_pack_manager.h"
+#include "skins/quests/skin_quest_in_game_task_text_controller.h"
 #include "skins/quests/skin_quest_system.h"
+#include "skins/quests/skin_quest_ui.h"
 #include "skins/rewards/skin_reward_manager.h"
 #include "skins/unlocks/daily_games_metric_observer.h"
 #include "skins/unlocks/unlock_condition_controller.h"
@@ -33,7 +36,9 @@ void RegisterClasses() {
     engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver,
                           SkinRewardManager>();
     engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
-    engine::Registry::Add<DailySkinChallengeManager, DailySkinChallengeTaskLine, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();
+    engine::Registry::Add<DailySkinChallengeManager, DailySkinChallengeTaskLine, SkinQuestSystem>();
+    engine::Registry::Add<SkinQuestInGameTaskTextController, SkinQuestUI, SkinQuestCountdownUI,
+                          SkinQuestNotifications>();
 }
 
 }  // namespace skins

@@ -4,6 +4,7 @@
 
 #include "backend/boards/board_seed.h"
 #include "backend/services/accounts.h"
+#include "backend/services/event_calendar.h"
 #include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
@@ -17,6 +18,9 @@ constexpr const char* GameApp = "com.orvane.snakehalvaneandroid";
 /// The players of this back end share a bracket until it holds this many of them; rivals make up the rest.
 constexpr std::int64_t PlayersPerBracket = 50;
 constexpr std::int64_t MaxPoints = 10'000'000;
+/// Of a calendar event's board: the best 40 % of a bracket of 500, so the best 200, win.
+constexpr int CalendarBracketMembers = 500;
+constexpr int CalendarRewardPercentile = 40;
 
 constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_members (
@@ -39,12 +43,13 @@ std::optional<BoardEvent> EventOf(const Json& row) {
     event.start = Integer(row.value("startTimeUnix", Json()));
     event.end = event.start + std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json())));
     event.maxMembers = static_cast<int>(std::clamp<std::int64_t>(Integer(row.value("maxMembers", Json())), 0, 10'000));
-    const Json tiers = Json::parse(row.value("bracketRewardTiers", Json("")).is_string()
-                                       ? row["bracketRewardTiers"].get<std::string>()
-                                       : std::string(),
-                                   nullptr, false);
+    const Json tiers =
+        Json::parse(row.value("bracketRewardTiers", Json("")).is_string() ? row["bracketRewardTiers"].get<std::string>()
+                                                                          : std::string(),
+                    nullptr, false);
     if (tiers.is_array() && !tiers.empty() && tiers[0].is_object()) {
-        event.percentile = static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
+        event.percentile =
+            static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
     }
     if (event.key.empty()) return std::nullopt;
     return event;
@@ -78,12 +83,13 @@ public:
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };
-        const int skin = static_cast<int>(std::clamp<std::int64_t>(
-            engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
+        const int skin = static_cast<int>(
+            std::clamp<std::int64_t>(engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
         const std::int64_t joined =
             _site.database.QueryOne("SELECT COUNT(*) FROM bracket_members WHERE event = ?", {event.key})->Integer(0);
         _site.database.Execute(
-            "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) VALUES (?, ?, ?, ?, ?, ?, ?) "
+            "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) VALUES (?, ?, ?, ?, ?, ?, "
+            "?) "
             "ON CONFLICT DO UPDATE SET score = MIN(score + excluded.score, ?), skin = excluded.skin, "
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
@@ -135,8 +141,8 @@ private:
 
     /// The bracket of `account`, best first; throws when it has not joined.
     std::vector<Member> Standings(const BoardEvent& event, std::int64_t account) const {
-        const auto own = _site.database.QueryOne(
-            "SELECT bracket FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
+        const auto own = _site.database.QueryOne("SELECT bracket FROM bracket_members WHERE event = ? AND account = ?",
+                                                 {event.key, account});
         if (!own) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
         const std::int64_t bracket = own->Integer(0);
 
@@ -144,8 +150,8 @@ private:
         for (const Row& row : _site.database.Query(
                  "SELECT account, score, skin, name, uid FROM bracket_members WHERE event = ? AND bracket = ?",
                  {event.key, bracket})) {
-            members.push_back({row.Integer(0), row.Integer(1), static_cast<int>(row.Integer(2)), row.Text(3),
-                               row.Text(4)});
+            members.push_back(
+                {row.Integer(0), row.Integer(1), static_cast<int>(row.Integer(2)), row.Text(3), row.Text(4)});
         }
         const std::size_t rivals = std::min<std::size_t>(
             MaxRivals, static_cast<std::size_t>(std::max<std::int64_t>(0, event.maxMembers - PlayersPerBracket)));
@@ -180,9 +186,8 @@ private:
         Json entries = Json::array();
         for (const Member& member : Standings(event, account)) {
             const bool own = member.account == account;
-            const Json meta = {{"skinID", std::to_string(member.skin)},
-                               {"playerName", member.name},
-                               {"uid", own ? member.uid : ""}};
+            const Json meta = {
+                {"skinID", std::to_string(member.skin)}, {"playerName", member.name}, {"uid", own ? member.uid : ""}};
             entries.push_back({{"score", std::to_string(member.score)},
                                {"metaData", JsonText(meta)},
                                {"ovUserId", own ? std::to_string(account) : ""}});
@@ -202,13 +207,33 @@ int BoardEvent::RewardRank() const {
 }
 
 std::vector<BoardEvent> BoardEvents(const Site& site) {
+    Json table = ServedTable(site, GameApp, "ServerEvent");
+    if (!table.is_array()) table = Json::array();
+    AddCalendarServerEvents(site, table);
     std::vector<BoardEvent> events;
-    const Json table = ServedTable(site, GameApp, "ServerEvent");
-    if (!table.is_array()) return events;
     for (const Json& row : table) {
         if (auto event = EventOf(row)) events.push_back(std::move(*event));
     }
     return events;
+}
+
+void AddCalendarServerEvents(const Site& site, Json& table) {
+    if (!table.is_array()) return;
+    const EventCalendar calendar = EventCalendarAt(site.Now(), site.seed.value_or(0));
+    for (const CalendarEvent& event : {calendar.previous, calendar.current, calendar.next}) {
+        const std::string key = std::to_string(event.id);
+        const bool listed = std::ranges::any_of(
+            table, [&](const Json& row) { return row.is_object() && row.value("eventKey", Json()) == key; });
+        if (listed) continue;
+        table.push_back({{"eventKey", key},
+                         {"enable", true},
+                         {"region", "global"},
+                         {"startTimeUnix", event.startDate},
+                         {"durationSeconds", event.endDate - event.startDate},
+                         {"bracketRewardTiers", JsonText(Json::array({{{"percentile", CalendarRewardPercentile}}}))},
+                         {"maxMembers", CalendarBracketMembers},
+                         {"scoringMethod", "sum"}});
+    }
 }
 
 void AddEventBracketService(Site& site) {

@@ -32,10 +32,13 @@ public:
     static constexpr std::string_view UserEndedEventForEventIDKey = "UserEndedEventForEvent";
 
     static inline Ref<LiveEventManager> Current;
+    /// After each set-up that built the current event's ladder.
+    static inline engine::Event<> OnLiveEventLoadedEvent;
 
     bool IsLastChanceActive = false;
     bool DidPlayEventForFree = false;
     bool skinsDoneLoading = false;
+    bool shouldShowEventBottomPanel = true;
     SnakeLiveEvent* ActiveLeaderboardEvent = nullptr;
 
     /// Null between events, and in a scene without a manager.
@@ -48,6 +51,11 @@ public:
     bool IsEventActive() const { return false; }
     SnakeLiveEvent* ActiveLiveEvent() const { return nullptr; }
     SnakeLiveEvent* NextPreEventSnakeLiveEvent() const { return nullptr; }
+    /// From the table of events; null when none has that id.
+    SnakeLiveEvent* GetLiveEventWithID(int /*eventId*/) const { return nullptr; }
+    /// The active event or one that has ended; null when neither has that id.
+    SnakeLiveEvent* LiveEventWithId(int /*eventId*/) const { return nullptr; }
+    bool HasLiveEventWithIDEnded(int /*eventId*/) const { return false; }
     /// The event's skin pack is ready.
     bool IsLiveEventReady(const SnakeLiveEvent* event) const;
     bool ShouldProgressEventTasksWithGameType(game::GameType gameType) const;
@@ -67,6 +75,8 @@ public:
     /// The default skin's for an empty ladder.
     int GetRandomCurrentEventSkinID() const { return 4; }
 
+    /// Moves the target on past a skin that is already won.
+    void SetupActiveSkin() {}
     void UpdateLiveEvent() {}
     /// Merges the event's texts into the game's.
     void SetupLocalization(std::string_view /*fileName*/) {}
@@ -81,6 +91,8 @@ private:
 
 class LiveEventHelper {
 public:
+    /// Whether the last chance of that ended event is still offered; never between events.
+    static bool IsWithinAvailabilityDays(const SnakeLiveEvent* /*liveEvent*/) { return false; }
     /// The skin that the event offers now; false when there is none.
     static bool TryGetActiveEventSkin(skins::SkinPtr& skin) {
         skin = LiveEventManager::Current ? LiveEventManager::Current->ActiveSkin() : nullptr;

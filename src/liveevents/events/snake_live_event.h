@@ -48,6 +48,8 @@ public:
     int BossSkinID = -1;
     /// -1 for none.
     int LeaderboardType = -1;
+    /// The rank that wins the event board's reward, as the event's row gives it.
+    int LeaderboardRequiredValue = 0;
     liveevents::AIUsableSkinsGroup AIUsableSkinsGroup = AIUsableSkinsGroup::AllSkins;
     std::vector<std::shared_ptr<game::PelletBoost>> PelletBoosts;
     SnakeLiveEventSprites Sprites;

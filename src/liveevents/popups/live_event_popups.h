@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "liveevents/theme/live_event_ui_manager.h"
 
 namespace skins {
 class Skin;
@@ -13,17 +14,6 @@ class Skin;
 namespace liveevents {
 
 class SnakeLiveEvent;
-
-/// Switches the menus into and out of an event's look.
-class LiveEventUIManager {
-public:
-    static void UpdateUI() {}
-    static bool ShouldShowEventLeaderboardProgressPopup() { return false; }
-    /// `completion` hears whether a popup was shown.
-    static void TryToShowEventLeaderboardProgressPopup(const std::function<void(bool)>& completion) {
-        if (completion) completion(false);
-    }
-};
 
 /// Picks the one event popup that is due in the main menu.
 class LiveEventPopupManager : public engine::Component {
@@ -39,39 +29,10 @@ private:
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };
 
-/// Tells of an event and its skins. Like the two below, it is in no scene yet.
-class LiveEventInfoPopup : public engine::Component {
-public:
-    int SelectedSkinId = 0;
-
-    void UpdatePlayButton() {}
-    void UpdateWithLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
-};
-
 /// Announces an event while several can run.
 class LiveEventStartPopup : public engine::Component {
 public:
     void UpdatePlayButton() {}
-};
-
-/// Announces the one event that has begun or is about to.
-class NewLiveEventStartPopup : public engine::Component {
-public:
-    SnakeLiveEvent* CurrentLiveEvent = nullptr;
-
-    void UpdatePlayButton() {}
-};
-
-/// The popup for a finished ladder.
-class AllEventSkinsUnlockedUI : public engine::Component {
-public:
-    /// True also when there is no event to show it for.
-    static bool HasShownAllEventSkinsPopup() { return true; }
-    static bool HasShownAllEventSkinsPopup(int /*eventID*/) { return true; }
-    void UpdateWithSnakeLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
-
-private:
-    DESCRIBE(AllEventSkinsUnlockedUI, (engine::Component))
 };
 
 /// The event's task line in a match.
@@ -87,14 +48,6 @@ private:
     void Awake() override { Current = this; }
 
     DESCRIBE(LiveEventInGameTask, (engine::Component))
-};
-
-/// Announces an event's skin in the match that earned it. It is in no scene yet.
-class LiveEventSkinUnlockPopup : public engine::Component {
-public:
-    static inline Ref<LiveEventSkinUnlockPopup> current;
-
-    void Setup(const std::shared_ptr<skins::Skin>& /*skin*/) {}
 };
 
 }  // namespace liveevents

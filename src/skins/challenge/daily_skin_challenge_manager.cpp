@@ -29,6 +29,7 @@
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/daily_skin_challenge_center_banner.h"
+#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/results/game_session_end_event.h"
 #include "ui/shell/ui_manager.h"
 
@@ -39,8 +40,8 @@ using app::GameTime;
 using app::GlobalObserver;
 using app::SharedAppConfig;
 using game::CoreGameController;
-using game::GameType;
 using game::gameState;
+using game::GameType;
 using player::LocalUser;
 
 bool IsFeatureOn(std::string_view key) {
@@ -85,8 +86,8 @@ void DailySkinChallengeManager::OnEnable() {
     GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
     GlobalObserver::AddObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
     GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
-    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(
-        this, &DailySkinChallengeManager::OnServerTimeFetched);
+    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(this,
+                                                                       &DailySkinChallengeManager::OnServerTimeFetched);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &DailySkinChallengeManager::SetupProgressUI);
     UpdateLastDailyChallengeAttemptTime();
 }
@@ -107,8 +108,7 @@ void DailySkinChallengeManager::RemoveListeners() {
     GlobalObserver::RemoveObserver<OnSkinReadyEvent>(this, &DailySkinChallengeManager::OnSkinReady);
     GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &DailySkinChallengeManager::OnGameStart);
     GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
-    GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this,
-                                                                  &DailySkinChallengeManager::OnGameStateChanged);
+    GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
     GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
     GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(
         this, &DailySkinChallengeManager::OnServerTimeFetched);
@@ -181,8 +181,7 @@ std::string DailySkinChallengeManager::GetCurrentTaskString() const {
 }
 
 std::string DailySkinChallengeManager::GetCurrentUnlockCondition() const {
-    return engine::Format(Localized("DailyChallengeTotalScore", "Score {0} Total To Keep This Skin!"),
-                          scoreToUnlock());
+    return engine::Format(Localized("DailyChallengeTotalScore", "Score {0} Total To Keep This Skin!"), scoreToUnlock());
 }
 
 DailyChallengeSetupProgressUIValues DailySkinChallengeManager::GetCurrentProgressValues() const {
@@ -257,13 +256,14 @@ void DailySkinChallengeManager::StartDailySkinChallenge() {
 
     using enum game::BoostType;
     if (game::BoostTypeController* boosts = game::BoostTypeHelper::GetPlayerBoostTypeController()) {
-        boosts->SetEnabledBoostType(Invincibility, TakeFlag(DailySkinChallengeConstants::SkinChallengeInvincibilityKey));
+        boosts->SetEnabledBoostType(Invincibility,
+                                    TakeFlag(DailySkinChallengeConstants::SkinChallengeInvincibilityKey));
         boosts->SetEnabledBoostType(MoreMass, TakeFlag(DailySkinChallengeConstants::SkinChallengeMoreMassKey));
         boosts->SetEnabledBoostType(Speed, TakeFlag(DailySkinChallengeConstants::SkinChallengeSpeedKey));
     }
-    for (const std::string_view key :
-         {DailySkinChallengeConstants::SkinChallengeMoreMassKey, DailySkinChallengeConstants::SkinChallengeInvincibilityKey,
-          DailySkinChallengeConstants::SkinChallengeSpeedKey}) {
+    for (const std::string_view key : {DailySkinChallengeConstants::SkinChallengeMoreMassKey,
+                                       DailySkinChallengeConstants::SkinChallengeInvincibilityKey,
+                                       DailySkinChallengeConstants::SkinChallengeSpeedKey}) {
         engine::Preferences::SetInt(key, 0);
     }
 
@@ -321,9 +321,7 @@ void DailySkinChallengeManager::CompleteTask() {
     LocalUser::Update([id] { LocalUser::AddNewlyUnlockedSkin(id); });
     LocalUser::FlushSave();
     if (catalogue) catalogue->currentSessionUnlockedSkinIds.push_back(id);
-    if (liveevents::LiveEventSkinUnlockPopup* popup = liveevents::LiveEventSkinUnlockPopup::current) {
-        popup->Owner().SetActive(true);
-    }
+    if (ui::LiveEventSkinUnlockPopup* popup = ui::LiveEventSkinUnlockPopup::current) popup->ShowPopup();
     if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
         log->LogDailyChallengeComplete(LocalUser::DailyChallengeAttempts(), id, "");
     }
@@ -404,14 +402,14 @@ void DailySkinChallengeManager::OnGameEnd(const game::OnGameEndEvent& event) {
 }
 
 void DailySkinChallengeManager::OnSessionEnd(const ui::OnGameSessionEndEvent&) {
-    BankSessionScore();
+    TryToSaveScore();
 }
 
 void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
     switch (event.currentGameState) {
         case gameState::onEndMenu:
             // A way to the menu that skipped the results still banks, and only once.
-            BankSessionScore();
+            TryToSaveScore();
             SetupProgressUI();
             break;
         case gameState::onHalvaneProfileSwitching:
@@ -425,7 +423,7 @@ void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChange
     }
 }
 
-void DailySkinChallengeManager::BankSessionScore() {
+void DailySkinChallengeManager::TryToSaveScore() {
     const int score = std::exchange(_sessionScore, -1);
     _PlayerCurrentScore = 0;
     if (score <= 0 || taskCompleted || IsCurrentDCSkinUnlocked()) return;

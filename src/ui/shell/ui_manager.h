@@ -11,10 +11,7 @@ class InGameLeaderboard;
 class KillableReaperTutorialManager;
 }  // namespace game
 namespace liveevents {
-class AllEventSkinsUnlockedUI;
-class LiveEventInfoPopup;
 class LiveEventStartPopup;
-class NewLiveEventStartPopup;
 class SnakeLiveEvent;
 }  // namespace liveevents
 namespace player {
@@ -24,10 +21,13 @@ struct MetricValue;
 
 namespace ui {
 
+class AllEventSkinsUnlockedUI;
 class ClassicEndMenuUI;
 class EndMenuUI;
 class IPopup;
+class LiveEventInfoPopup;
 class LoadingSpinnerWithTextUIController;
+class NewLiveEventStartPopup;
 
 /// Posted once the router exists and has shown its first screen.
 struct OnUIManagerSpawnedEvent : app::Observable {};
@@ -36,12 +36,12 @@ struct OnUIManagerSpawnedEvent : app::Observable {};
 struct LiveEventScreens {
     Ref<engine::SceneObject> liveEventTutorialUI;
     Ref<engine::SceneObject> newLiveEventTutorialUI;
-    Ref<liveevents::LiveEventInfoPopup> LiveEventInfoUI;
-    Ref<liveevents::LiveEventInfoPopup> NewLiveEventInfoUI;
+    Ref<LiveEventInfoPopup> LiveEventInfoUI;
+    Ref<LiveEventInfoPopup> NewLiveEventInfoUI;
     Ref<liveevents::LiveEventStartPopup> LiveEventStartUI;
-    Ref<liveevents::NewLiveEventStartPopup> NewLiveEventStartUI;
+    Ref<NewLiveEventStartPopup> NewLiveEventStartUI;
     Ref<engine::SceneObject> allEventSkinsUnlockedUI;
-    Ref<liveevents::AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;
+    Ref<AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;
     Ref<engine::SceneObject> LiveEventLastChancePopup;
     Ref<engine::SceneObject> lastChanceAllSkinsUnlockedPopup;
     Ref<engine::SceneObject> eventLeaderboardUI;

@@ -7,6 +7,8 @@
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "player/profile/local_user.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/screens.h"
 #include "ui/shell/ui_manager.h"
@@ -19,7 +21,7 @@ using liveevents::LiveEventManager;
 using liveevents::SnakeLiveEvent;
 using namespace screens;
 
-void QueueStartPopup(liveevents::NewLiveEventStartPopup* popup, SnakeLiveEvent* event) {
+void QueueStartPopup(NewLiveEventStartPopup* popup, SnakeLiveEvent* event) {
     if (!popup) return;
     popup->CurrentLiveEvent = event;
     Queue(&popup->Owner());
@@ -77,7 +79,7 @@ void UImanager::SetLiveEventInfoSelectedSkinID(int skinID) {
     if (!current) return;
     const auto& popup =
         LiveEventManager::MultipleEventsEnabled() ? current->LiveEventInfoUI : current->NewLiveEventInfoUI;
-    if (popup) popup->SelectedSkinId = skinID;
+    if (popup) popup->SetSelectedSkinId(skinID);
 }
 
 void UImanager::ShowLiveEventInfoPopup(SnakeLiveEvent* liveEvent) {

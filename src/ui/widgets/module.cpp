@@ -11,6 +11,7 @@
 #include "ui/widgets/effects/custom_outline_effect.h"
 #include "ui/widgets/effects/custom_text.h"
 #include "ui/widgets/layout/transform_selector.h"
+#include "ui/widgets/layout/zoom_to_height.h"
 #include "ui/widgets/test_skin_model.h"
 
 namespace ui {
@@ -21,8 +22,8 @@ void RegisterWidgetClasses() {
     Registry::Add<BounceAnimationController, BlinkAnimationController, AnimationFlash, CanvasFadeTransition>();
     Registry::Add<ShadowEffect, OutlineEffect, ToJOutlineEffect, BetterOutlineEffect, UIShadow, SmartShadowEffect,
                   SmartUIShadow3, SmartUIShadowOutline, SmartOutlineEffect, SmartGradientEffect, SmartGrayscaleEffect,
-                  CustomOutlineEffect, GradientText, CustomText>();
-    Registry::Add<TransformSelectorComponent, TransformSelectorHandler>();
+                  CustomOutlineEffect, GradientText, CustomText, EventDateCustomText>();
+    Registry::Add<TransformSelectorComponent, TransformSelectorHandler, ZoomToHeight>();
     Registry::Add<SpriteAtlasLoader, TestSkinModel>();
 }
 
