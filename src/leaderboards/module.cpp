@@ -6,6 +6,8 @@
 #include "leaderboards/global/leaderboard.h"
 #include "leaderboards/global_leaderboard_manager.h"
 #include "leaderboards/score_cells.h"
+// The screens name the fade of a folder above, and registering them takes its description.
+#include "ui/widgets/animation/canvas_fade_transition.h"
 
 namespace leaderboards {
 

@@ -4,6 +4,7 @@
 #include "ui/menus/leaderboards/event_leaderboard_ui_controller.h"
 #include "ui/menus/leaderboards/leaderboard_ui_controller.h"
 #include "ui/menus/module_parts.h"
+#include "ui/widgets/animation/canvas_fade_transition.h"
 
 namespace ui::menu_classes {
 

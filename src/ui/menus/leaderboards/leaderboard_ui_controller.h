@@ -11,7 +11,10 @@
 #include "leaderboards/global/leaderboard_requests.h"
 #include "leaderboards/global_leaderboard_object.h"
 #include "leaderboards/score_cells.h"
-#include "ui/widgets/animation/canvas_fade_transition.h"
+
+namespace ui {
+class CanvasFadeTransition;
+}  // namespace ui
 
 namespace ui {
 
