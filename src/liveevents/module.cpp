@@ -24,7 +24,7 @@ void RegisterClasses() {
     engine::Registry::Add<ChangeableImageTexture, ChangeableSpriteTexture, ChangeableMeshTexture, ChangeableManager,
                           ChangeableTextureManagerWithGameMode, BackgroundOverlay, LiveEventCustomOverlay,
                           LiveEventUIManager, BannerTabButton, LiveEventTitleController>();
-    engine::Registry::Add<LiveEventPopupManager, AllEventSkinsUnlockedUI, LiveEventInGameTask>();
+    engine::Registry::Add<LiveEventPopupManager, LiveEventInGameTask>();
 }
 
 }  // namespace liveevents

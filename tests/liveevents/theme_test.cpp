@@ -1,6 +1,10 @@
 #include "app/net/network_availability_manager.h"
 #include "liveevents/content/runtime_assets.h"
+#include "engine/text/markup.h"
+#include "engine/ui/graphics/text.h"
+#include "liveevents/events/snake_live_event.h"
 #include "liveevents/theme/live_event_theme.h"
+#include "liveevents/theme/live_event_title_controller.h"
 #include "support/app_test.h"
 #include "support/test_backend.h"
 #include "ui/localization/localization_helper.h"
@@ -150,6 +154,77 @@ TEST_F(Theme, ALookWithoutARowHasTheGamesOwnValuesAndWithOneExactlyTheRows) {
         look.SetConfig(row);
         EXPECT_EQ(look.LiveEventTutorialDescriptionShadowColor(), colour == std::string("-") ? "" : "#123456FF");
     }
+}
+
+}  // namespace
+}  // namespace liveevents
+
+namespace liveevents {
+namespace {
+
+class Title : public test::AppTest {
+protected:
+    void SetUp() override {
+        StartApp();
+        LoadObjects(R"(<object name="Title"><RectTransform size="300 40"/><Text/>
+                         <LiveEventTitleController textComponent="."/></object>)");
+    }
+    LiveEventTitleController& Controller() { return *engine::SceneObject::Find("Title")->GetComponent<LiveEventTitleController>(); }
+    engine::Text& Text() { return *engine::SceneObject::Find("Title")->GetComponent<engine::Text>(); }
+
+    SnakeLiveEvent event;
+};
+
+TEST_F(Title, WithoutARowItHasTheGamesLookAndItsTextFallsBackOnEnglish) {
+    event.Localization.EnglishEventTitle = "Frost <b>Festival";
+    Controller().SetupUsingSnakeLiveEvent(&event);
+    EXPECT_EQ(Text().text, engine::EscapeMarkup("Frost <b>Festival")) << "a downloaded title is drawn as it stands";
+    EXPECT_EQ(Text().gradient.colors, (std::vector<Color>{Color::White, Color::White}));
+    EXPECT_EQ(Text().gradient.direction, engine::GradientDirection::Horizontal);
+    EXPECT_EQ(Text().gradient.span, engine::GradientSpan::TextArea);
+    EXPECT_EQ(Text().gradient.blend, engine::GradientBlend::Override);
+    EXPECT_GT(Text().shadowSoftness, 0) << "a soft shadow";
+    EXPECT_EQ(Text().bend.curve.Keys().size(), 3u);
+    EXPECT_EQ(Text().bend.curve.Evaluate(0.5f), 0.5f);
+
+    app::LiveEventUIConfigSet row;
+    row.CustomLiveEventTitleEnabled = true;
+    event.UI.SetConfig(row);
+    event.Localization.LocalizedEventTitle = "Frostfest";
+    event.Localization.CustomLiveEventTitle = "";
+    Controller().SetupEventText(&event);
+    EXPECT_EQ(Text().text, "") << "the custom title wins even when it is empty";
+}
+
+TEST_F(Title, CurveKeysAndShadowTypesReadAsTheRowWritesThem) {
+    using Shadow = LiveEventTitleController::EventTitleShadowType;
+    const std::string_view arch[] = {"0:0", "0.5:1", "1:0"};
+    EXPECT_EQ(LiveEventTitleController::ConvertFlightDataToAnimationCurve(arch).Evaluate(0.5f), 1);
+    for (const std::vector<std::string_view>& bad : {std::vector<std::string_view>{"0:0", "0.5", "1:0"},
+                                                     std::vector<std::string_view>{"0:0:1"}, std::vector<std::string_view>{"a:b"}}) {
+        EXPECT_EQ(LiveEventTitleController::ConvertFlightDataToAnimationCurve(bad).Keys().size(), 3u);
+        EXPECT_EQ(LiveEventTitleController::ConvertFlightDataToAnimationCurve(bad).Evaluate(0.5f), 0.5f);
+    }
+    const std::pair<const char*, Shadow> types[] = {{"Outline", Shadow::Outline}, {"SoftShadow", Shadow::SoftShadow},
+                                                     {"2", Shadow::Outline},       {"7", Shadow::SoftShadow},
+                                                     {"Glow", Shadow::GradientShadow}, {"-1", Shadow::GradientShadow}};
+    for (const auto& [text, type] : types) EXPECT_EQ(LiveEventTitleController::ShadowTypeOf(text), type) << text;
+
+    app::LiveEventUIConfigSet row;
+    row.LiveEventTitleShadowType = "Outline";
+    row.LiveEventTitleOutlineColor = "#FF0000FF";
+    row.LiveEventTitleGradientColors = "#FF0000FF,nonsense,#0000FF";
+    row.LiveEventTitleGradientDirection = "Vertical";
+    row.LiveEventTitleAnimationCurveKeys = "0:0,1:0";
+    event.UI.SetConfig(row);
+    Controller().SetupUsingSnakeLiveEvent(&event);
+    EXPECT_GT(Text().outlineWidth, 0);
+    EXPECT_EQ(Text().shadowOffset, Vec2(0)) << "an outline alone";
+    EXPECT_EQ(Text().outlineColor, Color(1, 0, 0, 1));
+    EXPECT_EQ(Text().gradient.colors.size(), 3u);
+    EXPECT_EQ(Text().gradient.colors[1], Color::Black) << "a colour that does not read is black";
+    EXPECT_EQ(Text().gradient.direction, engine::GradientDirection::Vertical);
+    EXPECT_EQ(Text().bend.curve.Evaluate(0.5f), 0) << "a level title";
 }
 
 }  // namespace

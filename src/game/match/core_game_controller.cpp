@@ -29,6 +29,7 @@
 #include "skins/catalogue/skin_controller.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
+#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/tutorial/ui_tutorial.h"
 #include "ui/shell/global_game_controller.h"
 #include "ui/shell/ui_manager.h"
@@ -47,9 +48,12 @@ constexpr std::string_view DeveloperToolsTemplate = "devtools/cheats";
 
 void SetUpEventSkinPopup(GameType type) {
     skins::SkinPtr skin;
-    if (type == GameType::Event) liveevents::LiveEventHelper::TryGetActiveEventSkin(skin);
+    if (type == GameType::Event && !liveevents::LiveEventHelper::TryGetActiveEventSkin(skin)) {
+        // With the ladder done, the match can still win the boss.
+        if (const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent()) skin = event->BossSkin();
+    }
     if (type == GameType::Daily) skins::DailySkinChallengerHelper::TryGetSkin(skin);
-    liveevents::LiveEventSkinUnlockPopup* popup = liveevents::LiveEventSkinUnlockPopup::current;
+    ui::LiveEventSkinUnlockPopup* popup = ui::LiveEventSkinUnlockPopup::current;
     if (skin && popup) popup->Setup(skin);
 }
 

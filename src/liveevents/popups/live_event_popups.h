@@ -35,26 +35,6 @@ public:
     void UpdatePlayButton() {}
 };
 
-/// Announces the one event that has begun or is about to.
-class NewLiveEventStartPopup : public engine::Component {
-public:
-    SnakeLiveEvent* CurrentLiveEvent = nullptr;
-
-    void UpdatePlayButton() {}
-};
-
-/// The popup for a finished ladder.
-class AllEventSkinsUnlockedUI : public engine::Component {
-public:
-    /// True also when there is no event to show it for.
-    static bool HasShownAllEventSkinsPopup() { return true; }
-    static bool HasShownAllEventSkinsPopup(int /*eventID*/) { return true; }
-    void UpdateWithSnakeLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
-
-private:
-    DESCRIBE(AllEventSkinsUnlockedUI, (engine::Component))
-};
-
 /// The event's task line in a match.
 class LiveEventInGameTask : public engine::Component {
 public:
@@ -68,14 +48,6 @@ private:
     void Awake() override { Current = this; }
 
     DESCRIBE(LiveEventInGameTask, (engine::Component))
-};
-
-/// Announces an event's skin in the match that earned it. It is in no scene yet.
-class LiveEventSkinUnlockPopup : public engine::Component {
-public:
-    static inline Ref<LiveEventSkinUnlockPopup> current;
-
-    void Setup(const std::shared_ptr<skins::Skin>& /*skin*/) {}
 };
 
 }  // namespace liveevents

@@ -11,8 +11,8 @@
 #include "game/match/match_events.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
-#include "liveevents/popups/live_event_popups.h"
 #include "player/profile/local_user.h"
+#include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/widgets/effects/color_helper.h"
 
 namespace liveevents {
@@ -112,7 +112,7 @@ bool LiveEventUIManager::ShouldShowEventLeaderboardProgressPopup() {
         const LiveEventManager* events = LiveEventManager::Current;
         if (!events || !events->IsEventActive() || !events->AllEventSkinsUnlocked()) return false;
         const SnakeLiveEvent* event = events->ActiveLiveEvent();
-        if (!event || !AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event->ID)) return false;
+        if (!event || !ui::AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event->ID)) return false;
     }
     return leaderboards::EventLeaderboardManager::current &&
            leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();

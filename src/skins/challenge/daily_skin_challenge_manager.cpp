@@ -29,6 +29,7 @@
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/daily_skin_challenge_center_banner.h"
+#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/results/game_session_end_event.h"
 #include "ui/shell/ui_manager.h"
 
@@ -321,9 +322,7 @@ void DailySkinChallengeManager::CompleteTask() {
     LocalUser::Update([id] { LocalUser::AddNewlyUnlockedSkin(id); });
     LocalUser::FlushSave();
     if (catalogue) catalogue->currentSessionUnlockedSkinIds.push_back(id);
-    if (liveevents::LiveEventSkinUnlockPopup* popup = liveevents::LiveEventSkinUnlockPopup::current) {
-        popup->Owner().SetActive(true);
-    }
+    if (ui::LiveEventSkinUnlockPopup* popup = ui::LiveEventSkinUnlockPopup::current) popup->ShowPopup();
     if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
         log->LogDailyChallengeComplete(LocalUser::DailyChallengeAttempts(), id, "");
     }

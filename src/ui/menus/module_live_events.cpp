@@ -8,7 +8,12 @@
 #include "skins/menu/ui_skin_item.h"
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/live_events/live_event_center_banner_ui.h"
+#include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
+#include "ui/menus/live_events/live_event_tutorial_popup.h"
+#include "ui/menus/live_events/new_live_event_start_popup.h"
+#include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
@@ -19,6 +24,8 @@ namespace ui::menu_classes {
 
 void RegisterLiveEventScreens() {
     engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI, LiveEventSkinObject, LiveEventInfoPopup>();
+    engine::Registry::Add<LiveEventSkinUnlockPopup, LiveEventSkinUnlockPopupExit, LiveEventTutorialPopup>();
+    engine::Registry::Add<NewLiveEventStartPopup, AllEventSkinsUnlockedUI>();
 }
 
 }  // namespace ui::menu_classes

@@ -11,6 +11,7 @@
 #include "player/credits/redeem_credits_popup_manager.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
+#include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/whats_new_manager.h"
 
@@ -18,7 +19,6 @@ namespace ui {
 
 using game::CoreGameController;
 using game::gameState;
-using liveevents::AllEventSkinsUnlockedUI;
 using liveevents::LiveEventManager;
 using player::GlobalGameMetricManager;
 

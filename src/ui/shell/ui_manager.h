@@ -11,9 +11,7 @@ class InGameLeaderboard;
 class KillableReaperTutorialManager;
 }  // namespace game
 namespace liveevents {
-class AllEventSkinsUnlockedUI;
 class LiveEventStartPopup;
-class NewLiveEventStartPopup;
 class SnakeLiveEvent;
 }  // namespace liveevents
 namespace player {
@@ -23,11 +21,13 @@ struct MetricValue;
 
 namespace ui {
 
+class AllEventSkinsUnlockedUI;
 class ClassicEndMenuUI;
 class EndMenuUI;
 class IPopup;
 class LiveEventInfoPopup;
 class LoadingSpinnerWithTextUIController;
+class NewLiveEventStartPopup;
 
 /// Posted once the router exists and has shown its first screen.
 struct OnUIManagerSpawnedEvent : app::Observable {};
@@ -39,9 +39,9 @@ struct LiveEventScreens {
     Ref<LiveEventInfoPopup> LiveEventInfoUI;
     Ref<LiveEventInfoPopup> NewLiveEventInfoUI;
     Ref<liveevents::LiveEventStartPopup> LiveEventStartUI;
-    Ref<liveevents::NewLiveEventStartPopup> NewLiveEventStartUI;
+    Ref<NewLiveEventStartPopup> NewLiveEventStartUI;
     Ref<engine::SceneObject> allEventSkinsUnlockedUI;
-    Ref<liveevents::AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;
+    Ref<AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;
     Ref<engine::SceneObject> LiveEventLastChancePopup;
     Ref<engine::SceneObject> lastChanceAllSkinsUnlockedPopup;
     Ref<engine::SceneObject> eventLeaderboardUI;

@@ -29,11 +29,9 @@ using liveevents::LiveEventManager;
 using liveevents::LiveEventSpriteType;
 using liveevents::SnakeLiveEvent;
 
-/// A background with a shadow of its own is drawn larger, so that the panel inside keeps its size.
-constexpr float ShadowedBackgroundScale = 1.375f;
 constexpr float CloseButtonLift = 10;
 
-void SetState(game::gameState state) {
+void SetRouterState(game::gameState state) {
     if (game::CoreGameController::current) game::CoreGameController::current->SetState(state);
 }
 
@@ -128,7 +126,7 @@ void LiveEventInfoPopup::OnDisable() {
 }
 
 void LiveEventInfoPopup::Show() {
-    SetState(game::gameState::onEventInfoPopup);
+    SetRouterState(game::gameState::onEventInfoPopup);
     Log("show");
 }
 
@@ -188,8 +186,8 @@ void LiveEventInfoPopup::SetupTheme(const SnakeLiveEvent* liveEvent) {
     const liveevents::SnakeLiveEventSprites& sprites = liveEvent->Sprites;
     if (PopupBackground) {
         PopupBackground->SetSprite(sprites.PopupBackground);
-        const float scale = sprites.PopupBackgroundShadowEnabled ? ShadowedBackgroundScale : 1;
-        PopupBackground->Owner().SetLocalScale(Vec3(scale, scale, scale));
+        PopupBackgroundHelper::ScalePopupBackgroundToRightSize(PopupBackground->Owner(),
+                                                               sprites.PopupBackgroundShadowEnabled);
     }
     for (engine::Image* lock : LockImages) {
         if (lock && sprites.Lock) lock->SetSprite(sprites.Lock);
@@ -303,7 +301,7 @@ void LiveEventInfoPopup::OnBackButtonPressed() {
 }
 
 void LiveEventInfoPopup::GoToNextScreen() {
-    SetState(game::gameState::onEndMenu);
+    SetRouterState(game::gameState::onEndMenu);
 }
 
 }  // namespace ui

@@ -22,7 +22,7 @@ using liveevents::SnakeLiveEvent;
 using liveevents::SnakeLiveEventUI;
 
 constexpr const char* White = "#FFFFFFFF";
-constexpr const char* ColorTextFormat = "<color={0}>{1}</color>";
+constexpr const char* RequiredValueFormat = "<color={0}>{1}</color>";
 /// Any progress at all shows at least this much of the bar.
 constexpr float SmallestVisibleFill = 0.1f;
 
@@ -141,7 +141,7 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
     const std::string valueColor = UnlockValueTextColor(liveEvent, index);
     if (Description) {
         Description->color = UnlockDescriptionTextColor(liveEvent, hasPrerequisite, index);
-        const std::string value = engine::Format(ColorTextFormat, valueColor, item->ProgressRequiredValue());
+        const std::string value = engine::Format(RequiredValueFormat, valueColor, item->ProgressRequiredValue());
         Description->text = engine::Format(condition, value);
         Description->shadowColor = ColorHelper::HexStringToColor(look.LiveEventSkinUnlockDescriptionTextShadowColor());
     }

@@ -1,0 +1,228 @@
+#include "ui/menus/live_events/new_live_event_start_popup.h"
+
+#include <cmath>
+
+#include "analytics/log_manager.h"
+#include "app/config/shared_app_config.h"
+#include "app/device/device_info.h"
+#include "app/prefs/prefs_manager.h"
+#include "app/time/game_time.h"
+#include "engagement/notifications/notification_controller.h"
+#include "engine/text/markup.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "game/match/core_game_controller.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/theme/live_event_title_controller.h"
+#include "player/profile/local_user.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/menus/live_events/live_event_dates.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+#include "ui/sound_manager.h"
+#include "ui/widgets/effects/color_helper.h"
+
+namespace ui {
+namespace {
+
+using engagement::NotificationController;
+using liveevents::LiveEventManager;
+using liveevents::LiveEventSpriteType;
+using liveevents::SnakeLiveEvent;
+
+constexpr const char* PreEventSource = "pre_event";
+constexpr double SecondsInADay = 86400;
+
+/// "Starts in N days", with the whole days, rounded up, until the next event that starts soon.
+std::string ReminderText() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    if (!events || !events->ActiveLiveEvent()) return "";
+    const SnakeLiveEvent* next = events->NextPreEventSnakeLiveEvent();
+    const double left = next ? static_cast<double>(next->StartDate - app::GameTime::ServerTimeNowTicksInSecond()) : 0;
+    const int days = left > 0 ? static_cast<int>(std::ceil(left / SecondsInADay)) : 0;
+    return Localized("ReminderDateText", days);
+}
+
+/// The mark that has the next event's start reminder scheduled.
+void OptInToReminder(int eventID) {
+    if (eventID != 0) app::PrefsManager::SetOptedInRemindMeForEventID(eventID);
+}
+
+}  // namespace
+
+void NewLiveEventStartPopup::Awake() {
+    const bool isLowEnd = app::RamHelper::IsLowEndDevice();
+    for (engine::SceneObject* button : {PreEventOkayButton.Get(), StartEventOkayButton.Get()}) {
+        if (engine::Button* control = button ? button->GetComponent<engine::Button>() : nullptr) {
+            control->transition = isLowEnd ? engine::Transition::ColorTint : engine::Transition::None;
+        }
+    }
+}
+
+bool NewLiveEventStartPopup::LeCardStyleEnabled() {
+    return app::SharedAppConfig::IsGameUIFeatureOn(app::GameUIEnableFeatureConstants::PreEventPopupLECardStyleEnable);
+}
+
+void NewLiveEventStartPopup::Log(std::string_view choice) const {
+    if (const auto& log = analytics::LogManager::SharedInstance) log->LogEventPopupInteraction(PreEventSource, choice);
+}
+
+void NewLiveEventStartPopup::OnEnable() {
+    app::BackButtonService::TryToRegisterAction(this, false);
+    SetupLiveEventUI();
+    SetupPopupType();
+    SetupDisclaimerText();
+}
+
+void NewLiveEventStartPopup::OnDisable() {
+    CurrentLiveEvent = nullptr;
+    app::BackButtonService::TryToUnregisterAction(this);
+    app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true));
+}
+
+void NewLiveEventStartPopup::Show() {
+    Log("show");
+    const LiveEventManager* events = LiveEventManager::Current;
+    const SnakeLiveEvent* next = events ? events->NextPreEventSnakeLiveEvent() : nullptr;
+    if (next && next != events->ActiveLiveEvent()) {
+        if (!next->IsReady()) {
+            // Its theme is not there yet; the popup gives up its turn rather than show the event without it.
+            app::BackButtonService::TryToUnregisterAction(this);
+            app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true));
+            return;
+        }
+        SetupLiveEventUI();
+    }
+    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEventStartPopup);
+}
+
+StartPopupType NewLiveEventStartPopup::GetPopupType() const {
+    const LiveEventManager* events = LiveEventManager::Current;
+    if (!events) return StartPopupType::None;
+    const bool isRunning = CurrentLiveEvent && CurrentLiveEvent == events->ActiveLiveEvent() && events->IsEventActive();
+    return isRunning ? StartPopupType::StartEvent : StartPopupType::PreEvent;
+}
+
+void NewLiveEventStartPopup::SetupLiveEventUI() {
+    if (!CurrentLiveEvent) return;
+    const liveevents::SnakeLiveEventSprites& sprites = CurrentLiveEvent->Sprites;
+    SetTextColorByEvent();
+    if (PopupBackground) {
+        PopupBackgroundHelper::ScalePopupBackgroundToRightSize(PopupBackground->Owner(),
+                                                               sprites.PopupBackgroundShadowEnabled);
+    }
+    const LiveEventSpriteType pictures[] = {LiveEventSpriteType::SkinAdSprite14, LiveEventSpriteType::SkinAdSprite24,
+                                            LiveEventSpriteType::SkinAdSprite34, LiveEventSpriteType::SkinAdSprite44};
+    for (std::size_t i = 0; i < skinImages.size() && i < std::size(pictures); ++i) {
+        if (skinImages[i]) skinImages[i]->SetSprite(sprites.GetSpriteOfType(pictures[i]));
+    }
+    if (OkButtonForeground) {
+        OkButtonForeground->Owner().SetActive(sprites.ButtonEffectRectangle != nullptr);
+        if (sprites.ButtonEffectRectangle) OkButtonForeground->SetSprite(sprites.ButtonEffectRectangle);
+    }
+    if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(CurrentLiveEvent);
+}
+
+void NewLiveEventStartPopup::SetTextColorByEvent() {
+    if (!CurrentLiveEvent) return;
+    const Color color = ColorHelper::HexStringToColor(CurrentLiveEvent->UI.LiveEventDateTextColor());
+    for (engine::Text* text : {DateText.Get(), DateText2.Get()}) {
+        if (text) text->color = color;
+    }
+}
+
+void NewLiveEventStartPopup::SetupPopupType() {
+    const StartPopupType type = GetPopupType();
+    const liveevents::SnakeLiveEventSprites* sprites = CurrentLiveEvent ? &CurrentLiveEvent->Sprites : nullptr;
+    const bool cardStyle = type == StartPopupType::PreEvent && LeCardStyleEnabled();
+    if (PopupBackground && sprites) {
+        const engine::SpritePtr& background = cardStyle ? sprites->LiveEventOpsCard : sprites->PopupBackground;
+        if (background) PopupBackground->SetSprite(background);
+    }
+    for (engine::Image* image : skinImages) {
+        if (image) image->Owner().SetActive(!cardStyle);
+    }
+    if (type == StartPopupType::None) return;
+    const bool isPreEvent = type == StartPopupType::PreEvent;
+    if (PreEventOkayButton) PreEventOkayButton->SetActive(isPreEvent);
+    if (StartEventOkayButton) StartEventOkayButton->SetActive(!isPreEvent);
+    if (playButton) playButton->SetActive(!isPreEvent);
+    if (closeButton) closeButton->SetActive(isPreEvent);
+    if (DateText) DateText->text = isPreEvent ? ReminderText() : (CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "");
+    if (DateText2) DateText2->text = isPreEvent && CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "";
+    if (DateText2Container) DateText2Container->SetActive(isPreEvent);
+}
+
+void NewLiveEventStartPopup::SetupDisclaimerText() {
+    if (!disclaimerText) return;
+    const std::string disclaimer = CurrentLiveEvent ? CurrentLiveEvent->Localization.DisclaimerText : "";
+    disclaimerText->Owner().SetActive(!disclaimer.empty());
+    disclaimerText->text = engine::EscapeMarkup(disclaimer);
+}
+
+void NewLiveEventStartPopup::OnPlayButtonPress() {
+    PlayButtonTap();
+    if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
+}
+
+void NewLiveEventStartPopup::OnOkButtonClick() {
+    OnDismissTriggered();
+}
+
+void NewLiveEventStartPopup::OnDismissTriggered() {
+    PlayButtonTap();
+    if (liveEventPopupElementFadeEffect) return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
+    GoToNextScreen();
+}
+
+void NewLiveEventStartPopup::OnCloseButtonClicked() {
+    OnDismissTriggered();
+    Log("cancel");
+}
+
+void NewLiveEventStartPopup::OnBackButtonPressed() {
+    if (liveEventPopupElementFadeEffect) return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
+    GoToNextScreen();
+}
+
+void NewLiveEventStartPopup::GoToNextScreen() {
+    // The state's change closes the popup, and closing tells the queue once; telling it first would let it open the
+    // next popup, which this state change would then close unseen.
+    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
+}
+
+void NewLiveEventStartPopup::OnRemindButtonClicked() {
+    PlayButtonTap();
+    // The event is taken now: closing the popup lets go of it.
+    const int eventID = CurrentLiveEvent ? CurrentLiveEvent->ID : 0;
+    const std::string loggingID = LiveEventManager::RunningEvent() ? LiveEventManager::RunningEvent()->LoggingID : "";
+    const auto remind = [this, eventID, loggingID] {
+        GoToNextScreen();
+        player::LocalUser::Update([&] { player::LocalUser::SetLastPreEventTrigger(loggingID); });
+        if (const auto& log = analytics::LogManager::SharedInstance) {
+            log->LogUIInteractionEvent("pre_event_popup", "remind_me", "none", 0);
+        }
+        NotificationController* notifications = NotificationController::Current;
+        if (notifications && !notifications->IsEnabled()) {
+            // The mark is written once the player has let notifications through.
+            _remindedEventID = eventID;
+            if (!_isWaitingForNotifications) {
+                NotificationController::NotificationSettingUpdated.Add(this, &NewLiveEventStartPopup::OnNotificationSettingUpdated);
+                _isWaitingForNotifications = true;
+            }
+            notifications->SetIsEnabled(true);
+            return;
+        }
+        OptInToReminder(eventID);
+    };
+    if (liveEventPopupElementFadeEffect) return liveEventPopupElementFadeEffect->HidePopup(remind);
+    remind();
+}
+
+void NewLiveEventStartPopup::OnNotificationSettingUpdated(bool isEnabled) {
+    if (isEnabled) OptInToReminder(_remindedEventID);
+    _isWaitingForNotifications = false;
+    NotificationController::NotificationSettingUpdated.Remove(this, &NewLiveEventStartPopup::OnNotificationSettingUpdated);
+}
+
+}  // namespace ui

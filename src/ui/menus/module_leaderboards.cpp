@@ -1,0 +1,15 @@
+#include "engine/scene/registry.h"
+#include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
+#include "ui/menus/leaderboards/event_leaderboard_ui_controller.h"
+#include "ui/menus/leaderboards/leaderboard_ui_controller.h"
+#include "ui/menus/module_parts.h"
+#include "ui/widgets/animation/canvas_fade_transition.h"
+
+namespace ui::menu_classes {
+
+void RegisterLeaderboardScreens() {
+    engine::Registry::Add<LeaderboardUIController, EventLeaderboardUIController, EventLeaderboardCompletionSuccessPopup,
+                          EventLeaderboardCompletionUI>();
+}
+
+}  // namespace ui::menu_classes
