@@ -98,12 +98,12 @@ TEST_F(EngagementTest, TheRatePromptWaitsBehindAnotherPopupAndPuttingItAwayDecli
     other.Show({});
     ASSERT_TRUE(RateMeController::TryToShowRateMe());
     RunFrames(5);
-    EXPECT_FALSE(Shows("Enjoying Wrigglehall?", 0.5f));
+    EXPECT_FALSE(Shows("Having fun?", 0.5f));
     Play("tap AlertAccept");
-    ASSERT_TRUE(Shows("Enjoying Wrigglehall?"));
+    ASSERT_TRUE(Shows("Having fun?"));
 
     Play("key Escape\n frames 5");
-    EXPECT_FALSE(Shows("Enjoying Wrigglehall?", 0.5f));
+    EXPECT_FALSE(Shows("Having fun?", 0.5f));
     EXPECT_TRUE(engine::Preferences::HasKey("ShownInitialRateMe"));
     RateMeController::OnGameEnd();
     EXPECT_FALSE(RateMeController::TryToShowRateMe()) << "it is asked once";

@@ -161,8 +161,9 @@ JavaObject NotificationService::RequestPermission() {
             *answer = allow ? Answer::Allowed : Answer::Denied;
         };
         engine::Alert::Show(
-            {.title = fmt::format("Allow {} to send you notifications?", AppName()),
-             .message = "Reminders, news of events and messages from the team.",
+            {.title = "Allow notifications?",
+             .message = fmt::format("{} would like to send you reminders, news of events and messages from the team.",
+                                    AppName()),
              .buttons = {{"Allow", [decide] { decide(true); }}, {"Don't allow", [decide] { decide(false); }}},
              .onCancel = [answer] { *answer = Answer::NotRequested; }});
     }
