@@ -49,8 +49,8 @@ LocalBackend::~LocalBackend() = default;
 
 void LocalBackend::StartServer(const std::filesystem::path& assetsPath, std::optional<std::uint64_t> seed) {
     try {
-        _server = std::make_unique<Server>(
-            ServerOptions{.dataPath = engine::Application::DataPath() / "backend", .assetsPath = assetsPath, .seed = seed});
+        _server = std::make_unique<Server>(ServerOptions{
+            .dataPath = engine::Application::DataPath() / "backend", .assetsPath = assetsPath, .seed = seed});
         _server->GetKeys().ApplyToSettings(_server->Url());
     } catch (const std::exception& error) {
         engine::LogError("Playing offline, as the local back end cannot start: {}", error.what());

@@ -5,6 +5,7 @@
 #include "engagement/push/remote_notification_feature.h"
 #include "engagement/rating/rate_me_controller.h"
 #include "engagement/support/helpshift_adapter.h"
+#include "engagement/toasts/toast.h"
 #include "engine/scene/registry.h"
 
 namespace engagement {
@@ -12,7 +13,7 @@ namespace engagement {
 void RegisterClasses() {
     engine::Registry::Add<NotificationController, NotificationPermissionsRequestPopups, HelpshiftSdkComponent,
                           HelpshiftAskUsButton, RemoteNotificationFeature, RateMeController, RateMeStep,
-                          AchievementManager>();
+                          AchievementManager, ToastView>();
 }
 
 }  // namespace engagement

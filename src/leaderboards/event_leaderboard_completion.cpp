@@ -11,6 +11,7 @@
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
+#include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
 #include "ui/shell/ui_manager.h"
 
 namespace leaderboards {
@@ -50,6 +51,14 @@ bool RouterShows(const Ref<engine::SceneObject> ui::LiveEventScreens::*popup) {
     return router && (router.Get()->*popup);
 }
 
+/// The router's popup of that kind, awake or not.
+template <class Popup>
+Popup* PopupOf(const Ref<engine::SceneObject> ui::LiveEventScreens::*popup) {
+    const auto& router = ui::UImanager::current;
+    const engine::SceneObject* object = router ? (router.Get()->*popup).Get() : nullptr;
+    return object ? object->GetComponent<Popup>() : nullptr;
+}
+
 }  // namespace
 
 void EventLeaderboardCompletionManager::Awake() {
@@ -82,6 +91,13 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
     if (!bossSkin || !CanShowPopup(reward.eventKey)) return;
     if (!ShouldShowPopup(reward.success, reward.eventKey)) return OnPopupDismissed(reward.eventKey, true);
 
+    const int limit = EventLeaderboardManager::current
+                          ? EventLeaderboardManager::current->GetRewardIntForKey(reward.eventKey)
+                          : EventLeaderboardManager::DefaultRewardRank;
+    if (auto* popup = PopupOf<ui::EventLeaderboardCompletionSuccessPopup>(
+            &ui::LiveEventScreens::eventLeaderboardCompletionSuccessUI)) {
+        popup->SetupUI(reward.eventKey, reward.rank);
+    }
     gameState next = gameState::onEventLeaderboardCompletionPopup;
     bool hasPopup = RouterShows(&ui::LiveEventScreens::eventLeaderboardCompletionUI);
     if (reward.success) {
@@ -95,6 +111,10 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
         hasPopup = RouterShows(&ui::LiveEventScreens::eventLeaderboardCompletionSuccessUI);
     } else {
         RememberFailureShown(reward.eventKey);
+        if (auto* popup =
+                PopupOf<ui::EventLeaderboardCompletionUI>(&ui::LiveEventScreens::eventLeaderboardCompletionUI)) {
+            popup->UpdateUI(false, bossSkinID, reward.rank, reward.eventKey, bossSkin, limit);
+        }
     }
     if (!hasPopup) return OnPopupDismissed(reward.eventKey, false);
     _IsShowingCompletionPopup = true;
@@ -142,7 +162,8 @@ bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std:
     const auto shown = [](const std::string& eventKey) {
         return LocalUser::HasEventLeaderboardShowFailedPopupEventKey(eventKey);
     };
-    if (shown(key) || LocalUser::LastPlayedGameEventID() == 0 || shown(lastPlayed) || shown(lastRegistered)) return false;
+    if (shown(key) || LocalUser::LastPlayedGameEventID() == 0 || shown(lastPlayed) || shown(lastRegistered))
+        return false;
     if (!liveevents::LiveEventHelper::IsWithinAvailabilityDays(EventOfKey(key))) return false;
     return key == lastRegistered || key == lastPlayed;
 }
@@ -213,7 +234,8 @@ void EventLeaderboardDropWarningManager::ShowPopup() {
     if (_isShowingPopup) return;
     _isShowingPopup = true;
     if (RouterShows(&ui::LiveEventScreens::eventLeaderboardDropWarningUI)) {
-        if (const auto& match = CoreGameController::current) match->SetState(gameState::onEventLeaderboardDropWarningPopup);
+        if (const auto& match = CoreGameController::current)
+            match->SetState(gameState::onEventLeaderboardDropWarningPopup);
     }
     app::GlobalDispatcher::InvokeAfterNumberOfFrames(1, [] {
         SaveFetchedRankAndEventId();

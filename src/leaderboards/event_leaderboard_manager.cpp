@@ -68,10 +68,12 @@ bool EventLeaderboardManager::ShouldEnableEventLeaderboard() {
 EventLeaderboardType EventLeaderboardManager::LeaderboardType(int eventID) {
     const auto& events = LiveEventManager::Current;
     if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !events) return EventLeaderboardType::Disabled;
-    const SnakeLiveEvent* event = eventID != -1 ? events->GetLiveEventWithID(eventID) : CurrentLiveEventWithLeaderboard();
+    const SnakeLiveEvent* event =
+        eventID != -1 ? events->GetLiveEventWithID(eventID) : CurrentLiveEventWithLeaderboard();
     if (!event) return EventLeaderboardType::Disabled;
-    return BoardKindOf(*event) == static_cast<int>(EventLeaderboardType::BracketsAPI) ? EventLeaderboardType::BracketsAPI
-                                                                                       : EventLeaderboardType::Disabled;
+    return BoardKindOf(*event) == static_cast<int>(EventLeaderboardType::BracketsAPI)
+               ? EventLeaderboardType::BracketsAPI
+               : EventLeaderboardType::Disabled;
 }
 
 SnakeLiveEvent* EventLeaderboardManager::CurrentLiveEventWithLeaderboard() {
@@ -162,8 +164,8 @@ int EventLeaderboardManager::LeaderboardScoreFromSkinUnlockBonusMultiplier(int s
     if (!event) return score;
     const std::vector<std::string_view> items =
         engine::Split(SharedAppConfig::Tuning().LeaderboardBonusScoreFromThemedEvent, ',');
-    const auto unlocked = static_cast<std::size_t>(std::ranges::count_if(
-        event->SkinIDs, [](int skinID) { return skins::SkinHelper::IsSkinUnlocked(skinID); }));
+    const auto unlocked = static_cast<std::size_t>(
+        std::ranges::count_if(event->SkinIDs, [](int skinID) { return skins::SkinHelper::IsSkinUnlocked(skinID); }));
     if (unlocked < 1 || unlocked > items.size()) return score;
     const auto factor = engine::ParseNumber<float>(items[unlocked - 1]);
     if (!factor) return score;
@@ -202,8 +204,8 @@ void EventLeaderboardManager::OnEnable() {
     GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &EventLeaderboardManager::OnConfigUpdated);
     GlobalObserver::AddObserver<skins::OnSkinUnlockedEvent>(this, &EventLeaderboardManager::OnSkinUnlocked);
     GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(this, &EventLeaderboardManager::OnNetworkChanged);
-    GlobalObserver::AddObserver<liveevents::OnFinishLoadingEventAssetsEvent>(this,
-                                                                            &EventLeaderboardManager::OnEventAssetsLoaded);
+    GlobalObserver::AddObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
+        this, &EventLeaderboardManager::OnEventAssetsLoaded);
     LiveEventManager::OnLiveEventLoadedEvent.Add(this, &EventLeaderboardManager::SetupAPIAndGetEventsAndRewards);
     sdk::HalvaneSdkEventBridge::OnProfileSwitched.Add(this, &EventLeaderboardManager::OnProfileSwitched);
     app::AuthenticationManager::OnLoginWithOrvaneServerSuccess.Add(this, &EventLeaderboardManager::OnLoginWithServer);
@@ -216,7 +218,8 @@ void EventLeaderboardManager::OnDisable() {
     EventLeaderboard::OnEventsAndRewardsFetched.RemoveAll(this);
     GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &EventLeaderboardManager::OnConfigUpdated);
     GlobalObserver::RemoveObserver<skins::OnSkinUnlockedEvent>(this, &EventLeaderboardManager::OnSkinUnlocked);
-    GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(this, &EventLeaderboardManager::OnNetworkChanged);
+    GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(this,
+                                                                         &EventLeaderboardManager::OnNetworkChanged);
     GlobalObserver::RemoveObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
         this, &EventLeaderboardManager::OnEventAssetsLoaded);
     LiveEventManager::OnLiveEventLoadedEvent.RemoveAll(this);
@@ -235,7 +238,8 @@ void EventLeaderboardManager::UpdateRewardableEventKeys() {
     _rewardableEventKeys.clear();
     if (!config) return;
     const auto& rows = const_cast<app::SharedAppConfig*>(config)->LiveEventConfigs();
-    const auto count = static_cast<std::size_t>(std::max(0, SharedAppConfig::Tuning().EventLeaderboardBackdateRewardCount));
+    const auto count =
+        static_cast<std::size_t>(std::max(0, SharedAppConfig::Tuning().EventLeaderboardBackdateRewardCount));
     for (std::size_t index = rows.size() > count ? rows.size() - count : 0; index < rows.size(); ++index) {
         if (rows[index]) _rewardableEventKeys.push_back(std::to_string(rows[index]->ID));
     }
@@ -243,7 +247,8 @@ void EventLeaderboardManager::UpdateRewardableEventKeys() {
 
 void EventLeaderboardManager::SetActiveServerEvent() {
     if (!ShouldEnableEventLeaderboard()) return;
-    if (const SnakeLiveEvent* event = CurrentLiveEventWithLeaderboard()) EventLeaderboard::SetActiveEvent(std::to_string(event->ID));
+    if (const SnakeLiveEvent* event = CurrentLiveEventWithLeaderboard())
+        EventLeaderboard::SetActiveEvent(std::to_string(event->ID));
 }
 
 /// Once for each event and profile. The key recorded is that of the board's event, which is the one tested.
@@ -313,7 +318,8 @@ void EventLeaderboardManager::UpdateLeaderboardObjects(std::vector<GlobalLeaderb
 
     const SnakeLiveEvent* board = CurrentLiveEventWithLeaderboard();
     const int rank = GetCurrentPlayerRank();
-    if (board && rank != DefaultRank && EventLeaderboardDropWarningManager::ShouldSaveRank(playerScoreObject.get(), board)) {
+    if (board && rank != DefaultRank &&
+        EventLeaderboardDropWarningManager::ShouldSaveRank(playerScoreObject.get(), board)) {
         EventLeaderboardDropWarningManager::OnPlayerRankUpdated(rank, board->ID);
     }
 }
@@ -419,7 +425,8 @@ bool EventLeaderboardManager::CanAddRewardToClaimQueue(const std::string& key) c
 bool EventLeaderboardManager::TryToClaimRewardFromCachedRank(const std::string& key) {
     int rank = DefaultRank;
     if (!EventLeaderboardCachedRankRewardingFeature::ShouldRewardFromCachedRank(key, rank)) return false;
-    if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !EventLeaderboard::HasEventsAndRewardsFetched()) {
+    if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) ||
+        !EventLeaderboard::HasEventsAndRewardsFetched()) {
         return false;
     }
     if (const auto& outcomes = EventLeaderboardCompletionManager::Current) {
@@ -429,10 +436,12 @@ bool EventLeaderboardManager::TryToClaimRewardFromCachedRank(const std::string& 
 }
 
 void EventLeaderboardManager::ClaimNextReward() {
-    if (std::ranges::any_of(_ClaimRewardQueue, [](const auto& entry) { return entry.second == RequestStatus::Requesting; })) {
+    if (std::ranges::any_of(_ClaimRewardQueue,
+                            [](const auto& entry) { return entry.second == RequestStatus::Requesting; })) {
         return;
     }
-    const auto next = std::ranges::find(_ClaimRewardQueue, RequestStatus::NotStarted, &std::pair<std::string, RequestStatus>::second);
+    const auto next =
+        std::ranges::find(_ClaimRewardQueue, RequestStatus::NotStarted, &std::pair<std::string, RequestStatus>::second);
     if (next != _ClaimRewardQueue.end()) ClaimReward(next->first);
 }
 

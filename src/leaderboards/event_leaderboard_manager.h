@@ -13,11 +13,11 @@
 namespace app {
 struct ConfigUpdatedEvent;
 struct OnNetworkConnectionChangedEvent;
-}
+}  // namespace app
 namespace liveevents {
 class SnakeLiveEvent;
 struct OnFinishLoadingEventAssetsEvent;
-}
+}  // namespace liveevents
 namespace skins {
 struct OnSkinUnlockedEvent;
 }

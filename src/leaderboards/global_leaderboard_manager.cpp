@@ -7,9 +7,9 @@
 #include "app/threading/future.h"
 #include "game/names/name_script.h"
 #include "leaderboards/global/leaderboard.h"
-#include "leaderboards/global/leaderboard_ui_controller.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
+#include "ui/menus/leaderboards/leaderboard_ui_controller.h"
 #include "ui/sound_manager.h"
 
 namespace leaderboards {
@@ -72,12 +72,16 @@ void GlobalLeaderboardManager::OnDestroy() {
     if (Current == this) Current = nullptr;
 }
 
-LeaderboardUIController* GlobalLeaderboardManager::Screen() const {
-    return leaderboardUIController ? leaderboardUIController.Get() : LeaderboardUIController::Current.Get();
+namespace {
+
+ui::LeaderboardUIController* Screen() {
+    return ui::LeaderboardUIController::Current.Get();
 }
 
+}  // namespace
+
 void GlobalLeaderboardManager::UpdateLeaderboard() {
-    if (LeaderboardUIController* screen = Screen()) screen->ShowFetchUI(currentLeaderboard);
+    if (ui::LeaderboardUIController* screen = Screen()) screen->ShowFetchUI(currentLeaderboard);
     Leaderboard::RequestForLeaderboard(currentLeaderboard);
 }
 
@@ -129,7 +133,7 @@ void GlobalLeaderboardManager::OnLeaderboardFetchCompleted(engine::AssetObject* 
 
 void GlobalLeaderboardManager::UpdateUI() {
     if (isWidgetLeaderboardFetch) return WidgetLeaderboardFetchCompleted();
-    if (LeaderboardUIController* screen = Screen()) screen->UpdateUI(leaderboardObjects);
+    if (ui::LeaderboardUIController* screen = Screen()) screen->UpdateUI(leaderboardObjects);
 }
 
 void GlobalLeaderboardManager::OnLeaderboardFetchFailed(engine::AssetObject* value) {
@@ -138,7 +142,7 @@ void GlobalLeaderboardManager::OnLeaderboardFetchFailed(engine::AssetObject* val
         return;
     }
     app::Log::Verbose(TagKey, "OnLeaderboardFetchFailed");
-    if (LeaderboardUIController* screen = Screen()) screen->ShowNoDataUI();
+    if (ui::LeaderboardUIController* screen = Screen()) screen->ShowNoDataUI();
 }
 
 }  // namespace leaderboards

@@ -10,8 +10,6 @@
 
 namespace leaderboards {
 
-class LeaderboardUIController;
-
 /// Behind the global board's screen: it fetches the board of the selected tab, turns the reply into rows on a worker,
 /// and hands them over. It also puts the player's scores on the boards.
 class GlobalLeaderboardManager : public engine::Component {
@@ -45,20 +43,18 @@ private:
 
     void OnTabPressed(LeaderboardType type);
     void UpdateUI();
-    LeaderboardUIController* Screen() const;
 
     /// Names the entries "Fetched" and "FetchFailed".
     Ref<app::GameEventListener> leaderboardEvents;
-    Ref<LeaderboardUIController> leaderboardUIController;
     LeaderboardType currentLeaderboard = LeaderboardType::Daily;
     std::vector<GlobalLeaderboardObject> leaderboardObjects;
     bool isWidgetLeaderboardFetch = false;
     /// Only the newest build of rows is shown.
     std::uint64_t _builds = 0;
 
-    DESCRIBE(GlobalLeaderboardManager, (engine::Component), leaderboardEvents, leaderboardUIController,
-             DailyLeaderboardButtonPressed, WeeklyLeaderboardButtonPressed, AllTimeLeaderboardButtonPressed,
-             CurrentLeaderboardButtonPressed, WidgetLeaderboardFetch, WidgetLeaderboardFetchCompleted)
+    DESCRIBE(GlobalLeaderboardManager, (engine::Component), leaderboardEvents, DailyLeaderboardButtonPressed,
+             WeeklyLeaderboardButtonPressed, AllTimeLeaderboardButtonPressed, CurrentLeaderboardButtonPressed,
+             WidgetLeaderboardFetch, WidgetLeaderboardFetchCompleted)
 };
 
 }  // namespace leaderboards

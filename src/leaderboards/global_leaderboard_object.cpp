@@ -6,7 +6,6 @@
 
 #include "app/context/log.h"
 #include "engine/app/settings.h"
-#include "app/context/log.h"
 #include "engine/base/strings.h"
 #include "game/names/name_script.h"
 #include "leaderboards/event/event_leaderboard_score_object.h"
@@ -24,7 +23,7 @@ constexpr std::string_view ShippedIntegrityKey = "5d1f7c3a9e04b86f2a71c9d3e5b08f
 }  // namespace
 
 GlobalLeaderboardObject GlobalLeaderboardObject::FromEventRecord(const EventLeaderboardScoreObject& record,
-                                                                  std::string_view udid) {
+                                                                 std::string_view udid) {
     GlobalLeaderboardObject row;
     row.score = FormatScore(record.score);
     if (!record.userData) return row;

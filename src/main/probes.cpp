@@ -1,7 +1,7 @@
 #include "main/probes.h"
 
-#include "engine/base/log.h"
 #include "engagement/notifications/notification_center.h"
+#include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"

@@ -92,7 +92,7 @@ protected:
     }
     FormFields EventFields(const Player& player, FormFields fields, const std::string& key = "7") {
         FormFields common = {{"appName", EventApp}, {"ovUserId", player.userId}, {"authToken", player.token},
-                             {"flight", "6835"},    {"version", "1.0.0"},         {"region", "global"},
+                             {"flight", "6835"},    {"version", "1.0.0"},        {"region", "global"},
                              {"eventKey", key}};
         common.insert(common.end(), fields.begin(), fields.end());
         return common;
@@ -138,7 +138,8 @@ TEST_F(BoardsTest, EachGlobalBoardHasRivalsOfUniqueNamesWhoseScoresGrowAsDaysPas
         const std::vector<std::string> names = Names(rows);
         EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << path;
         for (const auto& row : rows) before[path][row.at("name")] = std::stoi(row.at("score"));
-        EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), [](const auto& row) { return std::stoi(row.at("score")); }));
+        EXPECT_TRUE(
+            std::ranges::is_sorted(rows, std::greater(), [](const auto& row) { return std::stoi(row.at("score")); }));
     }
 
     const auto grownOn = [&](const char* path) {

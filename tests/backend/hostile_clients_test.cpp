@@ -142,6 +142,7 @@ TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
 TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
     const std::pair<std::string, std::string> cases[] = {
         {"GARBAGE\r\n\r\n", "HTTP/1.1 400"},
+        {"\r\n\r\n", "HTTP/1.1 400"},
         {"DELETE / HTTP/1.1\r\n\r\n", "HTTP/1.1 405"},
         {fmt::format("GET / HTTP/1.1\r\nX: {}\r\n\r\n", std::string(HttpListener::MaxHeadBytes, 'x')), "HTTP/1.1 431"},
         {"POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},

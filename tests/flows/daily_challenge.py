@@ -14,8 +14,9 @@ from run_flow import require_no_errors, run_steps
 DAY = 86400
 SUNBURST, CRESCENT = 100, 101
 TABLES = {
-    "GameConfig": {"DailySkinChallengeScoreGoal": 12, "DailySkinChallengeScoreGoalIncrements": 6,
-                   "DailySkinChallengeMaxScoreGoal": 15},
+    # Above what one match of a player who never steers scores in an arena full of pellets.
+    "GameConfig": {"DailySkinChallengeScoreGoal": 30, "DailySkinChallengeScoreGoalIncrements": 6,
+                   "DailySkinChallengeMaxScoreGoal": 33},
     "SkinChallengeRotation": [
         {"SkinID": SUNBURST, "Order": 1, "Enabled": True, "CenterBannerOverlayColor": "#7A3C00"},
         {"SkinID": CRESCENT, "Order": 2, "Enabled": True, "CenterBannerOverlayColor": "#2B2380"},
@@ -77,10 +78,10 @@ def check(data):
         require(probes(game)["daily"] == -1, "the challenge showed on the day of the install")
         # The next day. A normal match brings the menu back with the banner.
         game.run(f"clock +{DAY + 60}", f"until daily {CRESCENT}")
-        game.reach("inGame", "Play")
+        game.reach("inGame", "Play", "AlertCancel")
         game.run("until state onDeath 60")
         run_steps(game, "to_menu")
-        game.wait_for("the goal", lambda dump: "0/12" in dump["texts"])
+        game.wait_for("the goal", lambda dump: "0/30" in dump["texts"])
         screenshot(game, "offered")
         banked = play_daily_match(game)
         require(banked is not None and banked > 0, "the first challenge match banked nothing")
@@ -98,16 +99,19 @@ def check(data):
         win_todays_skin(game, CRESCENT)
         game.wait_for("the praise", lambda dump: any("unlocked this skin" in text for text in dump["texts"]))
         screenshot(game, "won_today")
+        # A new best may bring the rating prompt first.
+        if "AlertCancel" in game.run("frames 45")["buttons"]:
+            game.run("tap AlertCancel", "frames 30")
         game.click("Skins")
         game.wait_for("the new mark", lambda dump: "NEW" in dump["texts"])
         game.run("key Escape", "until state onEndMenu")
 
         # The next day's skin asks for the raised goal, which stops at its cap.
         game.run(f"clock +{DAY}", f"until daily {SUNBURST}")
-        game.reach("inGame", "Play")
+        game.reach("inGame", "Play", "AlertCancel")
         game.run("until state onDeath 60")
         run_steps(game, "to_menu")
-        game.wait_for("the capped goal", lambda dump: "0/15" in dump["texts"])
+        game.wait_for("the capped goal", lambda dump: "0/33" in dump["texts"])
         win_todays_skin(game, SUNBURST)
 
         # Every skin won: the banner says so until the player moves on.

@@ -21,7 +21,8 @@ protected:
         current = std::to_string(calendar.current.id);
         next = std::to_string(calendar.next.id);
         EventLeaderboard::OnLeaderboardFetched.Add(&answers, [this](const auto& rows) { answers.push_back(rows); });
-        EventLeaderboard::OnLeaderboardFetchFailed.Add(&answers, [this](const std::string& error) { failures.push_back(error); });
+        EventLeaderboard::OnLeaderboardFetchFailed.Add(&answers,
+                                                       [this](const std::string& error) { failures.push_back(error); });
         EventLeaderboard::GetEventBracketsAndRewards();
         EventLeaderboard::SetActiveEvent(current);
     }
@@ -99,9 +100,8 @@ TEST_F(EventBoardGame, ARankThatCannotBeHadIsAnErrorAndNeverALoss) {
 
 TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {
     std::vector<std::pair<std::string, bool>> refused;
-    EventLeaderboard::OnClaimRewardFetchFailed.Add(&refused, [&](const std::string& key, bool tell) {
-        refused.emplace_back(key, tell);
-    });
+    EventLeaderboard::OnClaimRewardFetchFailed.Add(
+        &refused, [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
     EventLeaderboard::SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     EXPECT_TRUE(EventLeaderboard::ClaimBracketReward(current, "success"));

@@ -16,12 +16,14 @@ using testing::Pair;
 
 std::vector<std::pair<std::string, std::string>> NamesAndScores(const core::JsonMap& result) {
     std::vector<std::pair<std::string, std::string>> rows;
-    for (const core::Json& row : result["LeaderboardData"].AsList()) rows.emplace_back(row["name"].AsText(), row["score"].AsText());
+    for (const core::Json& row : result["LeaderboardData"].AsList())
+        rows.emplace_back(row["name"].AsText(), row["score"].AsText());
     return rows;
 }
 
 TEST(BoardReply, KeepsEachNamesBestRowBestFirstAndDropsLinesWithoutAName) {
-    const auto parsed = Parser::GetParsedData("name=Ann;;;score=120\nname=Bob;;;score=300\n\nname=Ann;;;score=90\nstatus=ok");
+    const auto parsed =
+        Parser::GetParsedData("name=Ann;;;score=120\nname=Bob;;;score=300\n\nname=Ann;;;score=90\nstatus=ok");
     ASSERT_TRUE(parsed);
     EXPECT_THAT(NamesAndScores(*parsed), ElementsAre(Pair("Bob", "300"), Pair("Ann", "120")));
 
@@ -92,8 +94,8 @@ TEST(GlobalRow, SortAndSetRankOrdersByTheShownNumber) {
 }
 
 TEST(EventScoreRecord, ReadsAnEntryAndBreaksTheReplyOnTheWrongKinds) {
-    const core::Json entry = core::Json::Parse(
-        R"({"score":"1250","metaData":"{\"playerName\":\"Zed\",\"uid\":\"u1\"}","ovUserId":"9"})");
+    const core::Json entry =
+        core::Json::Parse(R"({"score":"1250","metaData":"{\"playerName\":\"Zed\",\"uid\":\"u1\"}","ovUserId":"9"})");
     const EventLeaderboardScoreObject record(entry.AsMap(), 3);
     ASSERT_TRUE(record.userData);
     EXPECT_EQ(record.score, 1250);
@@ -104,7 +106,8 @@ TEST(EventScoreRecord, ReadsAnEntryAndBreaksTheReplyOnTheWrongKinds) {
     EXPECT_EQ(row.facebookName, "Zed");
     EXPECT_TRUE(row.isPlayer);
 
-    EXPECT_FALSE(EventLeaderboardScoreObject(core::Json::Parse(R"({"score":"5","metaData":"[]"})").AsMap(), 1).userData);
+    EXPECT_FALSE(
+        EventLeaderboardScoreObject(core::Json::Parse(R"({"score":"5","metaData":"[]"})").AsMap(), 1).userData);
     for (const char* bad : {R"({"score":5})", R"({"score":"x"})", R"({"score":"1","metaData":"{\"uid\":7}"})"}) {
         EXPECT_THROW(EventLeaderboardScoreObject(core::Json::Parse(bad).AsMap(), 1), std::runtime_error) << bad;
     }

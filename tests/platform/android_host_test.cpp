@@ -1,6 +1,8 @@
 #include "platform/android_host.h"
 
 #include "engine/base/threads.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/ui_language.h"
 #include "support/ui_test.h"
 
 namespace platform {
@@ -70,6 +72,20 @@ TEST_F(AndroidHostTest, ThePlayerAddsPicksAndSignsOutInTheOverlay) {
     library.Call("hideHalvaneAccessButton", Java::CurrentActivity());
     EXPECT_THAT(engine::TappableNames(), testing::IsEmpty());
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(AndroidHostTest, TheOverlaySpeaksTheGamesLanguageAndNamesProfilesApartFromPlayers) {
+    library.Call("showHalvaneAccessButton", Java::CurrentActivity());
+    Press("HalvaneButton");
+    EXPECT_THAT(engine::VisibleTexts(), testing::IsSupersetOf({"Who's playing?", "Profile 1", "New", "Sign out"}));
+
+    engine::UiLanguage::Set("de");
+    RunFrames();
+    EXPECT_THAT(engine::VisibleTexts(), testing::IsSupersetOf({"Wer spielt?", "Profil 1", "Neu", "Abmelden"}));
+    // A variant that has no texts of its own takes those of its language.
+    engine::UiLanguage::Set("es-MX");
+    RunFrames();
+    EXPECT_THAT(engine::VisibleTexts(), testing::IsSupersetOf({"¿Quién juega?", "Perfil 1"}));
 }
 
 TEST_F(AndroidHostTest, AnswersComeOnAnotherThreadInTheNextFrame) {

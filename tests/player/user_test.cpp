@@ -117,6 +117,11 @@ TEST_F(UserTest, AMergeLosesNoProgress) {
                "'StartBigCountdown':0,'StartBigUseTime':100"},
               {"'BeginnerScores':[10,20]", "'BeginnerScores':[2147483647,2147483647]",
                "'BeginnerScores':[2147483647,2147483647]"},
+              // A player who said no to quest reminders here is not signed up again by an older copy.
+              {"'HasSubscribedToQuestNotifBefore':true", "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
+               "'HasSubscribedToQuestNotifBefore':true"},
+              {"", "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
+               "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true"},
           });
 }
 

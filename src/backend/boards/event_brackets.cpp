@@ -43,12 +43,13 @@ std::optional<BoardEvent> EventOf(const Json& row) {
     event.start = Integer(row.value("startTimeUnix", Json()));
     event.end = event.start + std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json())));
     event.maxMembers = static_cast<int>(std::clamp<std::int64_t>(Integer(row.value("maxMembers", Json())), 0, 10'000));
-    const Json tiers = Json::parse(row.value("bracketRewardTiers", Json("")).is_string()
-                                       ? row["bracketRewardTiers"].get<std::string>()
-                                       : std::string(),
-                                   nullptr, false);
+    const Json tiers =
+        Json::parse(row.value("bracketRewardTiers", Json("")).is_string() ? row["bracketRewardTiers"].get<std::string>()
+                                                                          : std::string(),
+                    nullptr, false);
     if (tiers.is_array() && !tiers.empty() && tiers[0].is_object()) {
-        event.percentile = static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
+        event.percentile =
+            static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
     }
     if (event.key.empty()) return std::nullopt;
     return event;
@@ -82,12 +83,13 @@ public:
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };
-        const int skin = static_cast<int>(std::clamp<std::int64_t>(
-            engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
+        const int skin = static_cast<int>(
+            std::clamp<std::int64_t>(engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
         const std::int64_t joined =
             _site.database.QueryOne("SELECT COUNT(*) FROM bracket_members WHERE event = ?", {event.key})->Integer(0);
         _site.database.Execute(
-            "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) VALUES (?, ?, ?, ?, ?, ?, ?) "
+            "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) VALUES (?, ?, ?, ?, ?, ?, "
+            "?) "
             "ON CONFLICT DO UPDATE SET score = MIN(score + excluded.score, ?), skin = excluded.skin, "
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
@@ -139,8 +141,8 @@ private:
 
     /// The bracket of `account`, best first; throws when it has not joined.
     std::vector<Member> Standings(const BoardEvent& event, std::int64_t account) const {
-        const auto own = _site.database.QueryOne(
-            "SELECT bracket FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
+        const auto own = _site.database.QueryOne("SELECT bracket FROM bracket_members WHERE event = ? AND account = ?",
+                                                 {event.key, account});
         if (!own) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
         const std::int64_t bracket = own->Integer(0);
 
@@ -148,8 +150,8 @@ private:
         for (const Row& row : _site.database.Query(
                  "SELECT account, score, skin, name, uid FROM bracket_members WHERE event = ? AND bracket = ?",
                  {event.key, bracket})) {
-            members.push_back({row.Integer(0), row.Integer(1), static_cast<int>(row.Integer(2)), row.Text(3),
-                               row.Text(4)});
+            members.push_back(
+                {row.Integer(0), row.Integer(1), static_cast<int>(row.Integer(2)), row.Text(3), row.Text(4)});
         }
         const std::size_t rivals = std::min<std::size_t>(
             MaxRivals, static_cast<std::size_t>(std::max<std::int64_t>(0, event.maxMembers - PlayersPerBracket)));
@@ -184,9 +186,8 @@ private:
         Json entries = Json::array();
         for (const Member& member : Standings(event, account)) {
             const bool own = member.account == account;
-            const Json meta = {{"skinID", std::to_string(member.skin)},
-                               {"playerName", member.name},
-                               {"uid", own ? member.uid : ""}};
+            const Json meta = {
+                {"skinID", std::to_string(member.skin)}, {"playerName", member.name}, {"uid", own ? member.uid : ""}};
             entries.push_back({{"score", std::to_string(member.score)},
                                {"metaData", JsonText(meta)},
                                {"ovUserId", own ? std::to_string(account) : ""}});
@@ -221,9 +222,8 @@ void AddCalendarServerEvents(const Site& site, Json& table) {
     const EventCalendar calendar = EventCalendarAt(site.Now(), site.seed.value_or(0));
     for (const CalendarEvent& event : {calendar.previous, calendar.current, calendar.next}) {
         const std::string key = std::to_string(event.id);
-        const bool listed = std::ranges::any_of(table, [&](const Json& row) {
-            return row.is_object() && row.value("eventKey", Json()) == key;
-        });
+        const bool listed = std::ranges::any_of(
+            table, [&](const Json& row) { return row.is_object() && row.value("eventKey", Json()) == key; });
         if (listed) continue;
         table.push_back({{"eventKey", key},
                          {"enable", true},

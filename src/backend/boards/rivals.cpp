@@ -48,9 +48,7 @@ std::vector<std::string> RivalNames(const std::filesystem::path& assetsPath, con
         for (const std::string_view name : SpareNames) base.emplace_back(name);
         seen.insert(base.begin(), base.end());
     }
-    std::ranges::sort(base, {}, [&](const std::string& name) {
-        return draws.Uniform({RivalDraws::KeyOf(name)});
-    });
+    std::ranges::sort(base, {}, [&](const std::string& name) { return draws.Uniform({RivalDraws::KeyOf(name)}); });
 
     std::vector<std::string> names;
     for (std::size_t round = 0; names.size() < count; ++round) {

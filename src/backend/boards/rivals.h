@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backend {

@@ -48,7 +48,8 @@ Reply Receive(Site& site, const Request& request) {
         return Refusal(404, "Unknown token");
     }
     Json messages = Json::array();
-    for (const Row& row : site.database.Query("SELECT message FROM messaging_inbox WHERE token = ? ORDER BY id", {token})) {
+    for (const Row& row :
+         site.database.Query("SELECT message FROM messaging_inbox WHERE token = ? ORDER BY id", {token})) {
         messages.push_back(Json::parse(row.Text(0), nullptr, false));
     }
     site.database.Execute("DELETE FROM messaging_inbox WHERE token = ?", {token});

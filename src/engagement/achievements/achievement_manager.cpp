@@ -13,7 +13,7 @@
 namespace engagement {
 
 void AchievementTracker::OnUnlockConditionProgressed(int unlockConditionID, float progress,
-                                                      const AchievementRow& achievement, int showBanner) {
+                                                     const AchievementRow& achievement, int showBanner) {
     if (unlockConditionID < 0 || progress < 0 || !achievement || !achievement->Enabled) return;
     const double percent = static_cast<double>(progress) * 100;
     achievement->Progress = percent;
@@ -30,7 +30,8 @@ void AchievementTracker::OnUnlockConditionProgressed(int unlockConditionID, floa
 
 void AchievementTracker::ReportAllAchievements() {
     if (_Achievements.empty()) return;
-    std::ranges::stable_sort(_Achievements, std::greater{}, [](const AchievementRow& row) { return row->AchievementCondition; });
+    std::ranges::stable_sort(_Achievements, std::greater{},
+                             [](const AchievementRow& row) { return row->AchievementCondition; });
     std::vector<std::string> ids;
     for (const AchievementRow& row : _Achievements) ids.push_back(row->AchievementID);
     ReportAchievement(ids);
@@ -86,7 +87,8 @@ void AchievementManager::OnDestroy() {
 
 void AchievementManager::OnUnlockConditionProgressed(int id, float progress, bool showBanner) {
     if (!_AchievementTracker) return;
-    const auto row = std::ranges::find(configs, id, [](const AchievementRow& row) { return row->AchievementCondition; });
+    const auto row =
+        std::ranges::find(configs, id, [](const AchievementRow& row) { return row->AchievementCondition; });
     if (row != configs.end()) _AchievementTracker->OnUnlockConditionProgressed(id, progress, *row, showBanner ? 1 : 0);
 }
 

@@ -24,10 +24,11 @@ std::int64_t ToUnixMilliseconds(core::DateTime local) {
 
 core::DateTime FromUnixMilliseconds(std::int64_t milliseconds) {
     // A fire time that no calendar holds comes back as the nearest one it does.
-    const std::int64_t ticks = core::DateTime::UnixEpochTicks +
-                               std::clamp(milliseconds, -core::DateTime::UnixEpochTicks / TicksPerMillisecond,
-                                          (core::DateTime::MaxTicks - core::DateTime::UnixEpochTicks) / TicksPerMillisecond) *
-                                   TicksPerMillisecond;
+    const std::int64_t ticks =
+        core::DateTime::UnixEpochTicks +
+        std::clamp(milliseconds, -core::DateTime::UnixEpochTicks / TicksPerMillisecond,
+                   (core::DateTime::MaxTicks - core::DateTime::UnixEpochTicks) / TicksPerMillisecond) *
+            TicksPerMillisecond;
     return core::DateTime::Clamped(ticks, core::DateTimeKind::Utc).ToLocalTime();
 }
 
@@ -172,16 +173,15 @@ bool AndroidNotificationCenterWrapper::IsNotificationEnabled() {
 }
 
 void AndroidNotificationCenterWrapper::ScheduleLocalNotification(const Notification& notification) {
-    const JavaObject platformNotification =
-        JavaObject::Implement("com.orvane.engine.notifications.Notification")
-            .Set("title", notification.Title)
-            .Set("text", notification.Body)
-            .Set("smallIcon", SMALL_ICON)
-            .Set("fireTime", ToUnixMilliseconds(notification.TriggerDateTime))
-            .Set("number", notification.Badge)
-            .Set("shouldAutoCancel", true)
-            .Set("showInForeground", notification.ShowInForeground)
-            .Set("intentData", IntentData(notification.UserInfo));
+    const JavaObject platformNotification = JavaObject::Implement("com.orvane.engine.notifications.Notification")
+                                                .Set("title", notification.Title)
+                                                .Set("text", notification.Body)
+                                                .Set("smallIcon", SMALL_ICON)
+                                                .Set("fireTime", ToUnixMilliseconds(notification.TriggerDateTime))
+                                                .Set("number", notification.Badge)
+                                                .Set("shouldAutoCancel", true)
+                                                .Set("showInForeground", notification.ShowInForeground)
+                                                .Set("intentData", IntentData(notification.UserInfo));
     Service().Call("sendNotificationWithExplicitID", platformNotification, LOCAL_NOTIFICATION_CHANNEL_ID,
                    notification.Identifier);
 }

@@ -27,7 +27,8 @@ std::string Localized(std::string_view key) {
 
 std::vector<int> CanceledDaysForNotification() {
     std::vector<int> days;
-    for (const std::string_view part : engine::Split(app::SharedAppConfig::Tuning().CanceledDaysForLocalMoreMassNotif, ',')) {
+    for (const std::string_view part :
+         engine::Split(app::SharedAppConfig::Tuning().CanceledDaysForLocalMoreMassNotif, ',')) {
         const auto day = engine::ParseNumber<int>(engine::Trim(part));
         if (day && *day >= 0 && *day <= 6) days.push_back(*day);
     }
@@ -35,12 +36,14 @@ std::vector<int> CanceledDaysForNotification() {
 }
 
 bool IsScheduledDayACanceledDay(std::int64_t delaySeconds, const std::vector<int>& canceled) {
-    const core::DateTime day = GameTime::ConvertEpochSecondsToSystemDateTime(GameTime::EpochTicksInSecond() + delaySeconds);
+    const core::DateTime day =
+        GameTime::ConvertEpochSecondsToSystemDateTime(GameTime::EpochTicksInSecond() + delaySeconds);
     return std::ranges::count(canceled, static_cast<int>(day.DayOfWeek())) > 0;
 }
 
 void ScheduleIfEnabled(const LocalNotificationAction& action) {
-    if (action.IsEnabled()) MobileNotificationsManager::ScheduleLocalNotification(MobileNotificationsManager::CreateNotification(action));
+    if (action.IsEnabled())
+        MobileNotificationsManager::ScheduleLocalNotification(MobileNotificationsManager::CreateNotification(action));
 }
 
 }  // namespace
@@ -85,7 +88,8 @@ bool MoreMassLocalNotification::IsNumberOfCanceledDaysValid() {
 bool EventSkinReminderLocalNotification::IsEnabled() const {
     // The event names no reminder dates, so every one of them is past.
     const bool isPastAllEventNotificationDates = true;
-    return _event.IsActive() && _event.IsOngoing() && !isPastAllEventNotificationDates && !_event.AllEventSkinsUnlocked();
+    return _event.IsActive() && _event.IsOngoing() && !isPastAllEventNotificationDates &&
+           !_event.AllEventSkinsUnlocked();
 }
 
 std::string EventSkinReminderLocalNotification::Title() const {
@@ -101,7 +105,8 @@ std::int64_t EventSkinReminderLocalNotification::DelayMillis() const {
 }
 
 bool WeeklyLiveEventLocalNotification::IsEnabled() const {
-    const std::int64_t sendAt = GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond() + SecondsBeforeSendingNotification();
+    const std::int64_t sendAt =
+        GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond() + SecondsBeforeSendingNotification();
     return _event.IsActive() && _event.IsOngoing() && !_event.AllEventSkinsUnlocked() && _event.EndDate >= sendAt;
 }
 

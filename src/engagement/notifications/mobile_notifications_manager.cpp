@@ -4,10 +4,10 @@
 #include "app/config/player_rows.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "core/foundation/hashing.h"
 #include "engagement/notifications/local_notification_action.h"
 #include "engagement/notifications/local_notification_type.h"
 #include "engagement/notifications/notification_center.h"
-#include "core/foundation/hashing.h"
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -150,8 +150,7 @@ std::optional<Notification> MobileNotificationsManager::CreateNotification(const
         case LocalNotificationTriggerType::DaysAfterSession:
             trigger = DaysAfterSessionTrigger(row.TriggerValue, row.TriggerTimeOfDay);
             break;
-        case LocalNotificationTriggerType::DailyRedBadge:
-            return DailyRedBadge(row.TriggerValue, row.TriggerTimeOfDay);
+        case LocalNotificationTriggerType::DailyRedBadge: return DailyRedBadge(row.TriggerValue, row.TriggerTimeOfDay);
         case LocalNotificationTriggerType::LERemindMe: {
             trigger = RemindMeTimeTrigger(row.TriggerValue, row.TriggerTimeOfDay);
             const auto& events = liveevents::LiveEventManager::Current;
@@ -160,9 +159,8 @@ std::optional<Notification> MobileNotificationsManager::CreateNotification(const
             break;
         }
         case LocalNotificationTriggerType::HighScore:
-            record.Title = FillFirst(record.Title, std::to_string(player::GlobalGameMetricManager::ValueOf(
-                                                                      player::MetricType::Score)
-                                                                      .Best));
+            record.Title = FillFirst(
+                record.Title, std::to_string(player::GlobalGameMetricManager::ValueOf(player::MetricType::Score).Best));
             trigger = FixedDayTrigger(row.TriggerValue, row.TriggerTimeOfDay);
             break;
         default:
@@ -200,7 +198,8 @@ std::optional<DateTime> MobileNotificationsManager::FixedDayTrigger(int dayOfWee
 std::optional<DateTime> MobileNotificationsManager::DaysAfterSessionTrigger(int daysAfter, int timeOfDay) {
     const DateTime now = DateTime::Now();
     std::optional<DateTime> time = DaysLater(now.Date(), daysAfter, TimeOfDay(timeOfDay));
-    if (time && *time < now) time = DaysLater(now.Date(), static_cast<std::int64_t>(daysAfter) + 1, TimeOfDay(timeOfDay));
+    if (time && *time < now)
+        time = DaysLater(now.Date(), static_cast<std::int64_t>(daysAfter) + 1, TimeOfDay(timeOfDay));
     return time;
 }
 
@@ -209,8 +208,8 @@ std::optional<DateTime> MobileNotificationsManager::RemindMeTimeTrigger(int dayO
     const liveevents::SnakeLiveEvent* next = events ? events->NextPreEventSnakeLiveEvent() : nullptr;
     const DateTime start = app::GameTime::ConvertEpochSecondsToSystemDateTime(next ? next->StartDate : 0);
     // Both read as plain calendar values, whatever their zones.
-    const std::int64_t ticks = start.Ticks() + static_cast<std::int64_t>(dayOffSet) * TimeSpan::TicksPerDay -
-                               DateTime::Now().Ticks();
+    const std::int64_t ticks =
+        start.Ticks() + static_cast<std::int64_t>(dayOffSet) * TimeSpan::TicksPerDay - DateTime::Now().Ticks();
     const std::int64_t days = ticks / TimeSpan::TicksPerDay;
     if (!std::in_range<int>(days)) return std::nullopt;
     return DaysAfterSessionTrigger(static_cast<int>(days), timeOfDay);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/scene/routine.h"
 #include "engagement/notifications/notification.h"
+#include "engine/scene/routine.h"
 
 namespace app {
 struct LocalNotificationConfig;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "engagement/notifications/notification.h"
 #include "engine/base/event.h"
 #include "engine/scene/routine.h"
-#include "engagement/notifications/notification.h"
 
 namespace engagement {
 

@@ -174,7 +174,8 @@ void NotificationController::OnAppForeground() {
     MobileNotificationsManager::CancelAllScheduledNotifications();
     CheckForNotifications();
     CheckAndAdjustNotificationState();
-    if (std::exchange(notificationSettingsOpened, false)) SetIsEnabled(MobileNotificationsManager::IsNotificationEnabled());
+    if (std::exchange(notificationSettingsOpened, false))
+        SetIsEnabled(MobileNotificationsManager::IsNotificationEnabled());
 }
 
 void NotificationController::CheckAndAdjustNotificationState() {
@@ -195,7 +196,8 @@ void NotificationController::CheckForNotifications() {
     }
     if (isStarted) return;
     const std::optional<Notification> opening = MobileNotificationsManager::GetLastClickedNotification();
-    if (opening && NotificationExtensions::IsLocal(*opening)) MobileNotificationsManager::OnLocalNotificationOpened(*opening);
+    if (opening && NotificationExtensions::IsLocal(*opening))
+        MobileNotificationsManager::OnLocalNotificationOpened(*opening);
 }
 
 void NotificationController::OnRemoteNotificationReceived(const Notification& notification) {
@@ -210,7 +212,8 @@ void NotificationController::OnRemoteNotificationReceived(const Notification& no
 
 void NotificationController::OnNotificationOpened(const Notification& notification) {
     // A tap on a reminder while the game runs brings it to the front as a tap at launch does.
-    if (NotificationExtensions::IsLocal(notification)) MobileNotificationsManager::OnLocalNotificationOpened(notification);
+    if (NotificationExtensions::IsLocal(notification))
+        MobileNotificationsManager::OnLocalNotificationOpened(notification);
 }
 
 void NotificationController::GlobalGameSettings_OnSettingsUpdated() {

@@ -40,10 +40,10 @@ void OnMainThread(std::function<void()> action) {
 }  // namespace
 
 std::string PushMessage::ToString() const {
-    return fmt::format("{{messageId: {}, notification: {}, data: {}}}", messageId,
-                       notification ? fmt::format("{{title: {}, body: {}}}", notification->title, notification->body)
-                                    : "null",
-                       data.size());
+    return fmt::format(
+        "{{messageId: {}, notification: {}, data: {}}}", messageId,
+        notification ? fmt::format("{{title: {}, body: {}}}", notification->title, notification->body) : "null",
+        data.size());
 }
 
 FirebaseCloudMessagingHandler::FirebaseCloudMessagingHandler(app::IRoutineContext* context) : _context(context) {
@@ -122,21 +122,24 @@ void FirebaseCloudMessagingHandler::TryShowPushNotificationInForeground(const Pu
     sdk::INotificationsApi* api = NotificationsApi();
     if (message.openedApp) {
         if (analytics::LogManager* log = analytics::LogManager::SharedInstance) log->LogCampaignOpen();
-        if (api) api->HandleNotificationEvent(sdk::NotificationEvent::Acknowledged,
-                                              sdk::HalvaneExtensions::ToHalvaneMessagingJsonPayload(message));
+        if (api)
+            api->HandleNotificationEvent(sdk::NotificationEvent::Acknowledged,
+                                         sdk::HalvaneExtensions::ToHalvaneMessagingJsonPayload(message));
         return;
     }
     if (!message.notification) return engine::LogInfo("Firebase: Notification is null skipped showing locally");
     const std::optional<Notification> record = ForegroundRecord(message);
     if (!record) return;
     NotificationCenter::ScheduleLocalNotification(*record);
-    if (api) api->HandleNotificationEvent(sdk::NotificationEvent::Presented,
-                                          sdk::HalvaneExtensions::ToHalvaneMessagingJsonPayload(*record));
+    if (api)
+        api->HandleNotificationEvent(sdk::NotificationEvent::Presented,
+                                     sdk::HalvaneExtensions::ToHalvaneMessagingJsonPayload(*record));
 }
 
 void FirebaseCloudMessagingHandler::LogPushNotificationReceivedToHalvane(const PushMessage& message) {
     const auto report = [payload = sdk::HalvaneExtensions::ToHalvaneMessagingJsonPayload(message)] {
-        if (sdk::INotificationsApi* api = NotificationsApi()) api->HandleNotificationEvent(sdk::NotificationEvent::Received, payload);
+        if (sdk::INotificationsApi* api = NotificationsApi())
+            api->HandleNotificationEvent(sdk::NotificationEvent::Received, payload);
     };
     if (_gameScreenDidAppear) {
         report();
@@ -145,7 +148,8 @@ void FirebaseCloudMessagingHandler::LogPushNotificationReceivedToHalvane(const P
     }
 }
 
-Routine FirebaseCloudMessagingHandler::TryLogPushNotificationReceived(std::optional<PushMessage::Content> notification) {
+Routine FirebaseCloudMessagingHandler::TryLogPushNotificationReceived(
+    std::optional<PushMessage::Content> notification) {
     if (!notification) co_return;
     co_await engine::Until([] { return static_cast<bool>(analytics::LogManager::SharedInstance); });
     analytics::LogManager::SharedInstance->LogRemoteNotificationReceived(notification->title, notification->body);

@@ -7,10 +7,10 @@
 
 #include "app/events/game_event.h"
 #include "app/features/feature.h"
+#include "engagement/notifications/push_message.h"
 #include "engine/base/event.h"
 #include "engine/java/java.h"
 #include "engine/scene/scene.h"
-#include "engagement/notifications/push_message.h"
 
 namespace engagement {
 

@@ -121,7 +121,8 @@ void RateMeStep::Show() {
     // Put away without an answer, it counts as declined, so that the prompt does not stay open.
     alert.onCancel = [self] {
         if (!self) return;
-        if (RateMeController::Current && self->_StepID != RateMeStepID::ThankYou) RateMeController::Current->OnRateMeCancel();
+        if (RateMeController::Current && self->_StepID != RateMeStepID::ThankYou)
+            RateMeController::Current->OnRateMeCancel();
         self->OnPopupDismissed();
     };
     engine::Alert::Show(std::move(alert));
@@ -217,7 +218,8 @@ void RateMeController::ShowRateMe() {
 }
 
 void RateMeController::ShowNextStep(RateMeStepID id) {
-    const auto step = std::ranges::find_if(_Steps, [id](const Ref<RateMeStep>& step) { return step && step->StepID() == id; });
+    const auto step =
+        std::ranges::find_if(_Steps, [id](const Ref<RateMeStep>& step) { return step && step->StepID() == id; });
     if (step != _Steps.end()) StartOnGlobalHost(PostStep(*step));
 }
 

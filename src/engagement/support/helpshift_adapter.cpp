@@ -113,8 +113,9 @@ void HelpshiftAdapter::SetHelpshiftEventsListener(std::shared_ptr<HelpshiftEvent
     _listenerProxy.Define("onEventOccurred", [listener = _listener](const JavaArguments& call) {
         listener->HandleHelpshiftEvent(call.Text(0), call.Count() > 1 ? call.Text(1) : "");
     });
-    _listenerProxy.Define("onUserAuthenticationFailure",
-                          [listener = _listener](const JavaArguments& call) { listener->AuthenticationFailedForUser(call.Text(0)); });
+    _listenerProxy.Define("onUserAuthenticationFailure", [listener = _listener](const JavaArguments& call) {
+        listener->AuthenticationFailedForUser(call.Text(0));
+    });
     _helpshiftSdk.Call("setHelpshiftEventsListener", _listenerProxy);
 }
 

@@ -39,22 +39,21 @@ void HandRowsToNames(const std::vector<GlobalLeaderboardObject>& rows) {
 }  // namespace
 
 void EventLeaderboard::Init(const EventLeaderboardServices* services) {
-    scoresRequest = std::make_unique<GetScoresByUserIdInternal>(services ? services->GetEventScoresByUserIDService.Get()
-                                                                         : nullptr);
+    scoresRequest =
+        std::make_unique<GetScoresByUserIdInternal>(services ? services->GetEventScoresByUserIDService.Get() : nullptr);
     rankRequest = std::make_unique<GetPlayerRankByUserIdInternal>(
         services ? services->GetEventScoresByUserIDService.Get() : nullptr);
-    submitRequest = std::make_unique<SubmitBracketedScoreInternal>(services ? services->SubmitBracketScoreService.Get()
-                                                                            : nullptr);
-    claimRequest = std::make_unique<ClaimBracketedRewardInternal>(services ? services->ClaimBracketRewardService.Get()
-                                                                           : nullptr);
+    submitRequest =
+        std::make_unique<SubmitBracketedScoreInternal>(services ? services->SubmitBracketScoreService.Get() : nullptr);
+    claimRequest =
+        std::make_unique<ClaimBracketedRewardInternal>(services ? services->ClaimBracketRewardService.Get() : nullptr);
     scoresRequest->Complete.Add(&OnGetScoresByUserIdComplete);
     scoresRequest->Failed.Add(&OnGetScoresByUserIdFailed);
     submitRequest->Complete.Add(&OnSubmitScoreComplete);
     submitRequest->Failed.Add(&OnSubmitScoreFailed);
     claimRequest->Complete.Add([](const std::string& key) { OnClaimRewardFetched.Invoke(key); });
-    claimRequest->Failed.Add([](const std::string&, const std::string& key, bool tell) {
-        OnClaimRewardFetchFailed.Invoke(key, tell);
-    });
+    claimRequest->Failed.Add(
+        [](const std::string&, const std::string& key, bool tell) { OnClaimRewardFetchFailed.Invoke(key, tell); });
     _IsSubmitting = false;
 }
 
@@ -121,8 +120,8 @@ void EventLeaderboard::SubmitBracketScore(int score) {
             engine::SaturatingAdd(LocalUser::EventLeaderboardFailedToSubmitScore(), score));
     });
     if (!HasToken() || !_EventsAndRewardsFetched || !ActiveServerEvent() || _IsSubmitting || !submitRequest) return;
-    const auto record = EventLeaderboardScoreObject::UserLeaderboardScoreObject(
-        LocalUser::EventLeaderboardFailedToSubmitScore());
+    const auto record =
+        EventLeaderboardScoreObject::UserLeaderboardScoreObject(LocalUser::EventLeaderboardFailedToSubmitScore());
     _IsSubmitting = submitRequest->SubmitScore(_ServerEventKey, record, Region);
 }
 
@@ -153,7 +152,8 @@ void EventLeaderboard::GetPlayerBracketedRank(const std::string& eventKey,
 }
 
 bool EventLeaderboard::ClaimBracketReward(const std::string& eventKey, const std::string& reward) {
-    if (!HasToken() || !_EventsAndRewardsFetched || !claimRequest || !claimRequest->ClaimReward(eventKey, reward, Region)) {
+    if (!HasToken() || !_EventsAndRewardsFetched || !claimRequest ||
+        !claimRequest->ClaimReward(eventKey, reward, Region)) {
         OnClaimRewardFetchFailed.Invoke(eventKey, false);
         return false;
     }
@@ -163,7 +163,8 @@ bool EventLeaderboard::ClaimBracketReward(const std::string& eventKey, const std
 void EventLeaderboard::UpdateUserCachedScore(int score) {
     const auto own = std::ranges::find(_CachedScores, true, &GlobalLeaderboardObject::isPlayer);
     if (own != _CachedScores.end()) {
-        own->score = GlobalLeaderboardObject::FormatScore(engine::SaturatingAdd(own->ScoreValue(), std::int64_t{score}));
+        own->score =
+            GlobalLeaderboardObject::FormatScore(engine::SaturatingAdd(own->ScoreValue(), std::int64_t{score}));
     }
     if (!_CachedScores.empty()) GlobalLeaderboardObjectExtensions::SortAndSetRank(_CachedScores);
 }

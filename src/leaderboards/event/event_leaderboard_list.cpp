@@ -65,7 +65,8 @@ void EventLeaderboardCell::ShowColoured(engine::Text* text, const std::string& s
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
     const std::string plain = isName ? engine::EscapeMarkup(shown) : shown;
     text->richText = true;
-    text->SetText(event ? fmt::format("<color={}>{}</color>", engine::EscapeMarkup(event->UI.LiveEventLeaderboardScoreTextColor()), plain)
+    text->SetText(event ? fmt::format("<color={}>{}</color>",
+                                      engine::EscapeMarkup(event->UI.LiveEventLeaderboardScoreTextColor()), plain)
                         : plain);
 }
 
@@ -195,8 +196,8 @@ void EventLeaderboardScrollView::ScrollTo(int rank, std::size_t startIndex) {
     if (rank == 0 && startIndex == 0) return scrollView->SetNormalizedPosition(engine::AxisY, 1);
     const int rowsAhead = std::max(0, rank - static_cast<int>(startIndex));
     const int k = rowsAhead > _ScrollOffset ? rowsAhead + _ScrollOffset : 0;
-    const float position = gridLayout->CellSize().y * static_cast<float>(k) +
-                           gridLayout->Spacing().y * static_cast<float>(k - 1);
+    const float position =
+        gridLayout->CellSize().y * static_cast<float>(k) + gridLayout->Spacing().y * static_cast<float>(k - 1);
     const float height = scrollView->Content()->Size().y;
     scrollView->SetNormalizedPosition(engine::AxisY, height > 0 ? 1 - std::min(position / height, 1.0f) : 1);
 }

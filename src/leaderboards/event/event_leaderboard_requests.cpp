@@ -54,7 +54,8 @@ BracketReply ParseBracket(const std::string& text, const std::string& udid, bool
     }
     const core::Json& result = reply["result"];
     if (underResult) {
-        if (const core::Json& list = result["listBracketScores"]; list.IsList()) parsed.rows = RowsOf(list.AsList(), udid);
+        if (const core::Json& list = result["listBracketScores"]; list.IsList())
+            parsed.rows = RowsOf(list.AsList(), udid);
         return parsed;
     }
     if (!result.IsList()) {
@@ -136,26 +137,23 @@ void GetScoresByUserIdInternal::GetScoresByUserId(const std::string& eventKey, c
 void GetPlayerRankByUserIdInternal::GetScoresByUserId(const std::string& eventKey, const std::string& flight,
                                                       std::function<void(const std::string&)> completion,
                                                       const std::string& region) {
-    const bool sent = Send(
-        {{"flight", flight}, {"region", region}, {"eventKey", eventKey}, {"isTeam", "0"}},
-        [this, completion](const Info& info) {
-            if (info.Error) return completion(std::string(ErrorRank));
-            ReadBracket(this, info.ResponseString, false, [completion](const BracketReply& reply) {
-                if (reply.code == NotJoined) return completion(std::string(DEFAULT_PLAYER_RANK));
-                if (reply.error) return completion(std::string(ErrorRank));
-                const auto own = std::ranges::find(reply.rows, true, &GlobalLeaderboardObject::isPlayer);
-                completion(own == reply.rows.end() ? std::string(DEFAULT_PLAYER_RANK) : own->rank);
-            });
-        });
+    const bool sent = Send({{"flight", flight}, {"region", region}, {"eventKey", eventKey}, {"isTeam", "0"}},
+                           [this, completion](const Info& info) {
+                               if (info.Error) return completion(std::string(ErrorRank));
+                               ReadBracket(this, info.ResponseString, false, [completion](const BracketReply& reply) {
+                                   if (reply.code == NotJoined) return completion(std::string(DEFAULT_PLAYER_RANK));
+                                   if (reply.error) return completion(std::string(ErrorRank));
+                                   const auto own =
+                                       std::ranges::find(reply.rows, true, &GlobalLeaderboardObject::isPlayer);
+                                   completion(own == reply.rows.end() ? std::string(DEFAULT_PLAYER_RANK) : own->rank);
+                               });
+                           });
     if (!sent) completion(std::string(ErrorRank));
 }
 
 bool ClaimBracketedRewardInternal::ClaimReward(const std::string& eventKey, const std::string& reward,
                                                const std::string& region) {
-    return Send({{"region", region},
-                 {"eventKey", eventKey},
-                 {"reward", reward},
-                 {"timestamp", Timestamp()}},
+    return Send({{"region", region}, {"eventKey", eventKey}, {"reward", reward}, {"timestamp", Timestamp()}},
                 [this, eventKey](const Info& info) {
                     if (info.Error) return Failed.Invoke(info.Error->Message, eventKey, true);
                     const auto error = ErrorOf(core::Json::Parse(info.ResponseString));

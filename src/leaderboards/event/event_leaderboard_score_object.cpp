@@ -47,10 +47,10 @@ EventLeaderboardScoreObject EventLeaderboardScoreObject::UserLeaderboardScoreObj
     record.score = score;
     const auto& skins = skins::SkinController::Current;
     const auto& names = game::nameScript::Current;
-    record.userData = std::map<std::string, std::string>{
-        {"skinID", std::to_string(skins ? skins->EquippedSkinID : 4)},
-        {"playerName", names ? names->GetName(true, false) : std::string()},
-        {"uid", app::ApplicationInfo::Udid()}};
+    record.userData =
+        std::map<std::string, std::string>{{"skinID", std::to_string(skins ? skins->EquippedSkinID : 4)},
+                                           {"playerName", names ? names->GetName(true, false) : std::string()},
+                                           {"uid", app::ApplicationInfo::Udid()}};
     return record;
 }
 

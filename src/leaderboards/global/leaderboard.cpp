@@ -40,8 +40,8 @@ void Leaderboard::Init(app::Service* getDailyScoreService, app::Service* getWeek
     const std::array services = {getDailyScoreService, getWeeklyScoreService, getAllTimeScoreService};
     for (std::size_t index = 0; index < boards.size(); ++index) {
         Board& board = boards[index];
-        board = Board{std::make_unique<GetLeaderboardScoresInternal>(services[index],
-                                                                      static_cast<LeaderboardType>(index + 1))};
+        board = Board{
+            std::make_unique<GetLeaderboardScoresInternal>(services[index], static_cast<LeaderboardType>(index + 1))};
         board.fetch->Complete.Add(&OnGetScoreRequestComplete);
         board.fetch->Failed.Add(&OnGetScoreRequestFailed);
     }

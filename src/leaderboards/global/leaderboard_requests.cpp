@@ -40,8 +40,8 @@ std::string SandboxField() {
     return app::BuildInfo::IsDebugBuild() ? "1" : "0";
 }
 
-std::pair<std::string, std::string> LeaderboardServerResponseParser::KeyValueFromDelimitedString(
-    std::string_view text, char delimiter) {
+std::pair<std::string, std::string> LeaderboardServerResponseParser::KeyValueFromDelimitedString(std::string_view text,
+                                                                                                 char delimiter) {
     const auto parts = SplitDropEmpty(text, std::string_view(&delimiter, 1));
     if (parts.size() != 2) return {};
     return {std::string(parts[0]), std::string(parts[1])};
@@ -94,8 +94,7 @@ void GetLeaderboardScoresInternal::RequestForLeaderboard() {
 
 void GetLeaderboardScoresInternal::RequestForLeaderboardNextFrame() {
     try {
-        app::GlobalDispatcher::InvokeAfterEndOfFrame(
-            app::WhileAlive(this, [this] { RequestForLeaderboard(); }));
+        app::GlobalDispatcher::InvokeAfterEndOfFrame(app::WhileAlive(this, [this] { RequestForLeaderboard(); }));
     } catch (const std::logic_error&) {
         RequestForLeaderboard();
     }
@@ -110,7 +109,8 @@ void GetLeaderboardScoresInternal::OnReply(const app::Service::ServiceRequestInf
     app::Future<std::optional<core::JsonMap>>()
         .Process([text = info.ResponseString] { return LeaderboardServerResponseParser::GetParsedData(text); })
         .OnComplete(this, [this](const app::Future<std::optional<core::JsonMap>>& parsed) {
-            if (parsed.State() == app::FutureState::Success && parsed.Value()) return Complete.Invoke(_type, *parsed.Value());
+            if (parsed.State() == app::FutureState::Success && parsed.Value())
+                return Complete.Invoke(_type, *parsed.Value());
             Failed.Invoke(_type, "The board's reply does not read");
         });
 }

@@ -1,5 +1,12 @@
 #include "platform/games_sdk/access_overlay.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/base/strings.h"
+#include "engine/text/font.h"
+#include "engine/ui/ui_language.h"
+
 #include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/input/input_actions.h"
@@ -18,6 +25,29 @@ using engine::Gamepads;
 /// How far the stick has to go for a step.
 constexpr float StepDeflection = 0.5f;
 
+/// The overlay's texts in the language of the game's, or of its first part ("es" for "es-MX"), or else in English.
+nlohmann::json TextsFor(const std::string& language) {
+    static const nlohmann::json all = [] {
+        const auto text = engine::Resources::TryRead("texts/access_overlay.json");
+        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    }();
+    if (!all.is_object()) return nlohmann::json::object();
+    for (const std::string& key : {language, language.substr(0, language.find('-')), std::string("en")}) {
+        if (const auto found = all.find(key); found != all.end() && found->is_object()) return *found;
+    }
+    return nlohmann::json::object();
+}
+
+std::string TextOf(const nlohmann::json& texts, const char* key, std::string_view fallback) {
+    const auto found = texts.find(key);
+    return found != texts.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
+}
+
+void SetText(engine::SceneObject* object, const std::string& text) {
+    if (!object) return;
+    if (auto* label = object->GetComponent<engine::Text>()) label->text = text;
+}
+
 }  // namespace
 
 void AccessOverlay::AttachTo(AccessService& access) {
@@ -30,6 +60,7 @@ void AccessOverlay::AttachTo(AccessService& access) {
             root.KeepAcrossScenes();
             overlay = root.GetComponent<AccessOverlay>();
             overlay->_access = &access;
+            engine::UiLanguage::Changed.Add(overlay.Get(), &AccessOverlay::Refresh);
         }
         overlay->Refresh();
     });
@@ -62,7 +93,23 @@ void AccessOverlay::FollowPad() {
     if (Gamepads::WasPressed(engine::PadButton::Confirm)) chosen.onClick.Invoke();
 }
 
+void AccessOverlay::SpeakTheGamesLanguage() {
+    const std::string language = engine::UiLanguage::Code();
+    if (language == _language) return;
+    _language = language;
+    const nlohmann::json texts = TextsFor(language);
+    SetText(_popup->FindChild("Panel/Ribbon/Title"), TextOf(texts, "title", "Who's playing?"));
+    SetText(_whileSignedOut, TextOf(texts, "hint", "Pick a profile to play. Each keeps its own progress."));
+    SetText(_add->FindChild("Name"), TextOf(texts, "add", "New"));
+    for (const auto& object : _whileSignedIn) SetText(object->FindChild("Label"), TextOf(texts, "signOut", "Sign out"));
+    _profileName = TextOf(texts, "profile", "Profile {0}");
+    // The Han characters take the forms of the language.
+    const engine::Font font = engine::FontFromName(language).value_or(engine::Font::Default);
+    for (engine::Text* text : Owner().GetComponentsInChildren<engine::Text>(true)) text->font = font;
+}
+
 void AccessOverlay::Refresh() {
+    SpeakTheGamesLanguage();
     const ProfileStore& store = _access->Store();
     const StoredProfile* current = store.Current();
     for (std::size_t index = 0; index < _cards.size(); ++index) {
@@ -70,8 +117,9 @@ void AccessOverlay::Refresh() {
         card.SetActive(index < store.Profiles().size());
         if (!card.ActiveSelf()) continue;
         const StoredProfile& profile = store.Profiles()[index];
+        // A profile is not a player: the game names its player, and only a handle would be shared.
         card.FindChild("Name")->GetComponent<engine::Text>()->text =
-            profile.handle.empty() ? fmt::format("Player {}", index + 1) : profile.handle;
+            profile.handle.empty() ? engine::Format(_profileName, index + 1) : profile.handle;
         card.FindChild("Current")->SetActive(&profile == current);
         if (&profile == current) _padChoice = static_cast<int>(index);
     }

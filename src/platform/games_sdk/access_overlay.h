@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -19,6 +20,8 @@ public:
 private:
     void Update() override;
     void Refresh();
+    /// Its texts follow the language that the game speaks.
+    void SpeakTheGamesLanguage();
     /// The stick steps from button to button.
     void FollowPad();
 
@@ -40,6 +43,9 @@ private:
     Ref<AccessService> _access;
     int _padChoice = 0;
     bool _isStickPushed = false;
+    std::string _language;
+    /// With {0} for its number, for a profile without a handle.
+    std::string _profileName;
 
     DESCRIBE(AccessOverlay, (Component), _button, _popup, _cards, _add, _whileSignedIn, _whileSignedOut, _padPointer,
              OnOpen, OnClose, OnPick, OnAdd, OnSignOut)

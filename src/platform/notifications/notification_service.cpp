@@ -55,9 +55,8 @@ void NotificationService::DefineServiceMethods() {
             Save();
         }
     });
-    service.Define("sendNotificationWithExplicitID", [this](const JavaArguments& call) {
-        Send(call.Object(0), call.Text(1), call[2].As<int>());
-    });
+    service.Define("sendNotificationWithExplicitID",
+                   [this](const JavaArguments& call) { Send(call.Object(0), call.Text(1), call[2].As<int>()); });
     service.Define("cancelScheduledNotification", [this](const JavaArguments& call) {
         DeliverDue();
         if (std::erase_if(_state->scheduled, [id = call[0].As<int>()](auto& n) { return n.id == id; }) > 0) Save();
@@ -123,8 +122,10 @@ void NotificationService::Send(const JavaObject& notification, const std::string
 
 JavaObject NotificationService::RequestPermission() {
     const auto answer = std::make_shared<Answer>(Answer::RequestPending);
-    const JavaObject request = JavaObject::Implement("com.orvane.engine.notifications.PermissionRequest")
-                                   .Define("getStatus", [answer] { return static_cast<int>(*answer); });
+    const JavaObject request =
+        JavaObject::Implement("com.orvane.engine.notifications.PermissionRequest").Define("getStatus", [answer] {
+            return static_cast<int>(*answer);
+        });
     if (_state->permission == Permission::Granted) {
         *answer = _state->blocked ? Answer::BlockedForApp : Answer::Allowed;
     } else if (_state->blocked) {
@@ -138,10 +139,11 @@ JavaObject NotificationService::RequestPermission() {
             Save();
             *answer = allow ? Answer::Allowed : Answer::Denied;
         };
-        engine::Alert::Show({.title = fmt::format("Allow {} to send you notifications?", AppName()),
-                             .message = "Reminders, news of events and messages from the team.",
-                             .buttons = {{"Allow", [decide] { decide(true); }}, {"Don't allow", [decide] { decide(false); }}},
-                             .onCancel = [answer] { *answer = Answer::NotRequested; }});
+        engine::Alert::Show(
+            {.title = fmt::format("Allow {} to send you notifications?", AppName()),
+             .message = "Reminders, news of events and messages from the team.",
+             .buttons = {{"Allow", [decide] { decide(true); }}, {"Don't allow", [decide] { decide(false); }}},
+             .onCancel = [answer] { *answer = Answer::NotRequested; }});
     }
     return request;
 }
@@ -155,9 +157,10 @@ void NotificationService::OpenSettings() {
         engine::Application::SendPause(true);
         engine::Application::SendPause(false);
     };
-    engine::Alert::Show({.title = fmt::format("{} notifications", AppName()),
-                         .message = "Settings: let this game show notifications?",
-                         .buttons = {{"Allow", [choose] { choose(true); }}, {"Don't allow", [choose] { choose(false); }}}});
+    engine::Alert::Show(
+        {.title = fmt::format("{} notifications", AppName()),
+         .message = "Settings: let this game show notifications?",
+         .buttons = {{"Allow", [choose] { choose(true); }}, {"Don't allow", [choose] { choose(false); }}}});
 }
 
 const std::vector<PostedNotification>& NotificationService::Displayed() {

@@ -93,7 +93,8 @@ void PushService::GetToken(const JavaObject& callback) {
         _state->token = token->get<std::string>();
         _state.Save();
         _callbacks.Post([callback, value = _state->token] { callback.Call("onComplete", value, nullptr); });
-        if (_listener) _callbacks.Post([listener = _listener, value = _state->token] { listener.Call("onNewToken", value); });
+        if (_listener)
+            _callbacks.Post([listener = _listener, value = _state->token] { listener.Call("onNewToken", value); });
     });
     request->Send();
 }

@@ -29,7 +29,8 @@ nlohmann::json Faqs() {
 
 void Fill(engine::SceneObject& panel, const nlohmann::json& faqs) {
     for (std::size_t index = 0; index < ShownQuestions; ++index) {
-        const Ref<engine::SceneObject> entry = panel.FindChild(fmt::format("Faq/Panel/Content/List/Question{}", index + 1));
+        const Ref<engine::SceneObject> entry =
+            panel.FindChild(fmt::format("Faq/Panel/Content/List/Question{}", index + 1));
         if (!entry) continue;
         const bool exists = index < faqs.size() && faqs[index].is_object();
         entry->SetActive(exists);
@@ -49,7 +50,8 @@ SupportSdk::SupportSdk() {
         _user->userName.clear();
         _user.Save();
     });
-    _class.Define("showFAQs", [this](const JavaArguments& call) { ShowFaqs(call[0].As<std::optional<std::string>>()); });
+    _class.Define("showFAQs",
+                  [this](const JavaArguments& call) { ShowFaqs(call[0].As<std::optional<std::string>>()); });
     _class.Define("setHelpshiftEventsListener", [this](const JavaArguments& call) { _listener = call.Object(0); });
 }
 
@@ -81,7 +83,8 @@ bool SupportSdk::Login(const std::string& json) {
 }
 
 void SupportSdk::ShowFaqs(const std::optional<std::string>& config) {
-    if (!IsInstalled()) throw engine::JavaException("java.lang.IllegalStateException: the support SDK is not installed");
+    if (!IsInstalled())
+        throw engine::JavaException("java.lang.IllegalStateException: the support SDK is not installed");
     _lastConfig = config.value_or("");
     if (!_panel) {
         engine::Registry::Add<SupportPanel>();

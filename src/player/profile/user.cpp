@@ -158,7 +158,8 @@ void User::MergeChallenges(const User& other) {
     DailyChallengeCompleted |= other.DailyChallengeCompleted;
 
     LastQuestSkinID = other.LastQuestSkinID;
-    IsSubscribedToQuestNotif |= other.IsSubscribedToQuestNotif;
+    // A choice made here stands: joining the flags would sign a player who said no up again at every download.
+    if (!HasSubscribedToQuestNotifBefore) IsSubscribedToQuestNotif |= other.IsSubscribedToQuestNotif;
     HasSubscribedToQuestNotifBefore |= other.HasSubscribedToQuestNotifBefore;
     MergeQuestTime(LimitedQuestOriginTime, other.LimitedQuestOriginTime, std::ranges::min);
     MergeQuestTime(LimitedQuestWaitTime, other.LimitedQuestWaitTime, std::ranges::max);

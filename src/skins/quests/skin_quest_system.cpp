@@ -334,6 +334,8 @@ void SkinQuestSystem::CancelDelayedUpdate() {
 }
 
 void SkinQuestSystem::TryToStartAQuest() {
+    // A quest is planned on the player's origin, which only their own profile holds.
+    if (!LocalUser::IsSignedInProfileLoaded()) return;
     for (;;) {
         if (ui::EndUIHelper::currentMainMenuType != ui::EndUIMenuType::CenterBannerEndMenu) return;
         SkinQuestProgressionPaused.Invoke(false);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/alert/alert_window.h"
+#include "engine/ui/ui_language.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/settings/global_game_settings.h"
 #include "ui/localization/localization_helper.h"
@@ -59,6 +60,7 @@ void LocalizationManager::LoadLocalization(std::optional<std::string> languageCo
     EnglishLocalizationItems = BuiltIn("en");
     CurrentLocalizationItems = _loadedLanguageCode == "en" ? EnglishLocalizationItems : BuiltIn(_loadedLanguageCode);
     engine::AlertWindow::TextFont = engine::FontFromName(_loadedLanguageCode).value_or(engine::Font::Default);
+    engine::UiLanguage::Set(_loadedLanguageCode);
 }
 
 void LocalizationManager::LoadRemoteLocalization() {

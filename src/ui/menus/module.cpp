@@ -51,6 +51,7 @@ void RegisterMenuClasses() {
                   FixBugsTutorialUI>();
     menu_classes::RegisterButtons();
     menu_classes::RegisterBannersAndDisplays();
+    menu_classes::RegisterLeaderboardScreens();
     menu_classes::RegisterLiveEventScreens();
 }
 

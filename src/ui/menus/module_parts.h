@@ -5,6 +5,7 @@ namespace ui::menu_classes {
 // RegisterMenuClasses() is spread over these so that no one file takes long to compile.
 void RegisterButtons();
 void RegisterBannersAndDisplays();
+void RegisterLeaderboardScreens();
 void RegisterLiveEventScreens();
 
 }  // namespace ui::menu_classes

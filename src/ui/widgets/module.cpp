@@ -11,6 +11,7 @@
 #include "ui/widgets/effects/custom_outline_effect.h"
 #include "ui/widgets/effects/custom_text.h"
 #include "ui/widgets/layout/transform_selector.h"
+#include "ui/widgets/layout/zoom_to_height.h"
 #include "ui/widgets/test_skin_model.h"
 
 namespace ui {
@@ -22,7 +23,7 @@ void RegisterWidgetClasses() {
     Registry::Add<ShadowEffect, OutlineEffect, ToJOutlineEffect, BetterOutlineEffect, UIShadow, SmartShadowEffect,
                   SmartUIShadow3, SmartUIShadowOutline, SmartOutlineEffect, SmartGradientEffect, SmartGrayscaleEffect,
                   CustomOutlineEffect, GradientText, CustomText, EventDateCustomText>();
-    Registry::Add<TransformSelectorComponent, TransformSelectorHandler>();
+    Registry::Add<TransformSelectorComponent, TransformSelectorHandler, ZoomToHeight>();
     Registry::Add<SpriteAtlasLoader, TestSkinModel>();
 }
 

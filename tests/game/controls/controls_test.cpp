@@ -2,6 +2,7 @@
 #include "engine/input/simulated_input.h"
 #include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas/canvas.h"
 #include "game/controls/gamepad.h"
 #include "game/controls/touch_follow_control.h"
 #include "game/hud/in_game_ui.h"
@@ -70,6 +71,26 @@ TEST_F(ControlsTest, KeysSteerAndBoostWithEverySchemeAndLeaveTheMouseAloneAtRest
     SimulatedInput::Press(below, engine::MouseButton::Right);
     EXPECT_TRUE(TurnsTo(Down));
     EXPECT_TRUE(IsBoosting());
+}
+
+TEST_F(ControlsTest, TheOnScreenControlsGiveWayToKeysAndComeBackForAFinger) {
+    const auto alphaOf = [](std::string_view name) {
+        return SceneObject::Find("InGame")->FindChild(name)->GetComponent<engine::CanvasGroup>()->alpha;
+    };
+    StartWith(Scheme::FixedJoystick);
+    EXPECT_EQ(alphaOf("Controls"), 1);
+
+    Play("keydown W");
+    RunSeconds(0.5f);
+    Play("keyup W");
+    EXPECT_EQ(alphaOf("Controls"), 0);
+    EXPECT_EQ(alphaOf("SwapHands"), 0);
+
+    Press(Middle());
+    RunSeconds(0.5f);
+    Lift();
+    EXPECT_EQ(alphaOf("Controls"), 1);
+    EXPECT_EQ(alphaOf("SwapHands"), 1);
 }
 
 TEST_F(ControlsTest, TheFixedJoystickSteersFromItsCentreWithOneFingerOnItsOwnHalf) {

@@ -124,7 +124,7 @@ TEST_F(SettingsTest, RatingWaitsAfterAVisitToTheStoreAndCanBeSwitchedOff) {
     GameSettingsController::Current->OnRateMe();
     // The store's notice, and a second later the thanks.
     RunSeconds(1.5f);
-    Tap({"AlertAccept", "StoreClose"});
+    Tap({"StoreClose", "AlertAccept"});
     Play("event pause\n event resume");
     Configure(R"({"FeaturesConfig": [{"Key": "RateMePageRedirect", "Value": 0}]})");
     for (const bool isAnswered : {false, true}) {

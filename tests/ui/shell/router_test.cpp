@@ -114,7 +114,8 @@ TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
     // The notification controller answers each offer, which retires the step; each check starts afresh.
     const auto isOffered = [](const std::string& lastRequest, bool wasOfferedBefore = false) {
         engine::Preferences::DeleteKey("HasShownNormalGamesNotifConsent");
-        if (wasOfferedBefore) app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
+        if (wasOfferedBefore)
+            app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
         engine::Preferences::SetString("RequestNotificationPermissionTimestampKey", lastRequest);
         bool wasRaised = false;
         auto& event = GlobalGameController::OnNotificationPermissionRequestConditionSatisfied;

@@ -40,7 +40,8 @@ private:
     std::deque<Alert> _queue;
     int _shownFrame = 0;
 
-    DESCRIBE(AlertWindow, (Component), _title, _heading, _message, _accept, _cancel, _later, OnAccept, OnCancel, OnLater)
+    DESCRIBE(AlertWindow, (Component), _title, _heading, _message, _accept, _cancel, _later, OnAccept, OnCancel,
+             OnLater)
 };
 
 }  // namespace engine

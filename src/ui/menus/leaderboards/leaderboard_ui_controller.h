@@ -11,9 +11,12 @@
 #include "leaderboards/global/leaderboard_requests.h"
 #include "leaderboards/global_leaderboard_object.h"
 #include "leaderboards/score_cells.h"
-#include "ui/widgets/animation/canvas_fade_transition.h"
 
-namespace leaderboards {
+namespace ui {
+class CanvasFadeTransition;
+}  // namespace ui
+
+namespace ui {
 
 /// The global board's screen: a tab for each board, a grid of rows filled one by one, and panels for fetching and for
 /// no data. The rows come from GlobalLeaderboardManager, which also answers the tabs.
@@ -22,15 +25,15 @@ public:
     static inline Ref<LeaderboardUIController> Current;
 
     /// Rows given while the screen is hidden are shown when it opens.
-    void UpdateUI(std::vector<GlobalLeaderboardObject> rows);
-    void ShowFetchUI(LeaderboardType type);
+    void UpdateUI(std::vector<leaderboards::GlobalLeaderboardObject> rows);
+    void ShowFetchUI(leaderboards::LeaderboardType type);
     void ShowNoDataUI();
     void ShowLeaderboard();
     void HideLeaderboard();
     void OnCloseLeaderboard();
     void OnBackButtonPressed() override { HideLeaderboard(); }
     void ReturnToMenu();
-    void AdjustTabs(LeaderboardType type);
+    void AdjustTabs(leaderboards::LeaderboardType type);
 
     void OnDailyTab();
     void OnWeeklyTab();
@@ -47,23 +50,25 @@ private:
     void ResetCells();
     void UpdateCellHeight();
     void ScrollToTop();
-    void SetScoreEntryTopWithObject(LeaderboardScoreCell& cell, const GlobalLeaderboardObject& row);
-    Routine UpdateLeaderboardEntryTemplate(std::size_t maxEntry, std::vector<GlobalLeaderboardObject> rows);
+    void SetScoreEntryTopWithObject(leaderboards::LeaderboardScoreCell& cell,
+                                    const leaderboards::GlobalLeaderboardObject& row);
+    Routine UpdateLeaderboardEntryTemplate(std::size_t maxEntry,
+                                           std::vector<leaderboards::GlobalLeaderboardObject> rows);
 
     Ref<engine::SceneObject> gridView;
     Ref<engine::ScrollView> scrollRect;
-    Ref<LeaderboardScoreCell> scoreEntryTopDefaultTemplate;
+    Ref<leaderboards::LeaderboardScoreCell> scoreEntryTopDefaultTemplate;
     Ref<engine::SceneObject> fetchDataPanel, noDataPanel;
     Ref<engine::Button> backButton;
     Ref<engine::GridLayout> gridLayoutSettings;
     /// Daily, weekly, all time.
-    std::array<Ref<TabButton>, 3> tabs;
-    Ref<ui::CanvasFadeTransition> fadeTransition;
+    std::array<Ref<leaderboards::TabButton>, 3> tabs;
+    Ref<CanvasFadeTransition> fadeTransition;
     /// How many rows the view holds at once.
     int constraintCount = 6;
 
-    std::vector<Ref<LeaderboardScoreCell>> leaderboardEntries;
-    std::vector<GlobalLeaderboardObject> _CachedLeaderboardObjects;
+    std::vector<Ref<leaderboards::LeaderboardScoreCell>> leaderboardEntries;
+    std::vector<leaderboards::GlobalLeaderboardObject> _CachedLeaderboardObjects;
     bool _HasPendingUiUpdate = false;
     bool _isAnimating = false;
     bool hasStarted = false;
@@ -73,4 +78,4 @@ private:
              OnCloseLeaderboard, OnDailyTab, OnWeeklyTab, OnAllTimeTab, OnRefresh)
 };
 
-}  // namespace leaderboards
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "leaderboards/global/leaderboard_ui_controller.h"
+#include "ui/menus/leaderboards/leaderboard_ui_controller.h"
 
 #include "analytics/events/vocabulary.h"
 #include "analytics/log_manager.h"
@@ -11,15 +11,19 @@
 #include "ui/sound_manager.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"
 
-namespace leaderboards {
+namespace ui {
 namespace {
 
 using app::RamHelper;
+using leaderboards::GlobalLeaderboardManager;
+using leaderboards::GlobalLeaderboardObject;
+using leaderboards::LeaderboardScoreCell;
+using leaderboards::LeaderboardType;
 
-constexpr float NewCellPause = 0.1f;
-constexpr float ReusedCellPause = 0.0625f;
+constexpr float GlobalNewCellPause = 0.1f;
+constexpr float GlobalReusedCellPause = 0.0625f;
 
-std::size_t MaxEntry() {
+std::size_t MaxGlobalEntry() {
     return static_cast<std::size_t>(std::max(0, app::SharedAppConfig::Tuning().MaxLeaderboardEntry));
 }
 
@@ -40,11 +44,11 @@ void LeaderboardUIController::Start() {
 }
 
 void LeaderboardUIController::OnEnable() {
-    if (MaxEntry() != leaderboardEntries.size()) {
+    if (MaxGlobalEntry() != leaderboardEntries.size()) {
         for (const auto& cell : leaderboardEntries) {
             if (cell) cell->Owner().SetActive(false);
         }
-        leaderboardEntries.assign(MaxEntry(), nullptr);
+        leaderboardEntries.assign(MaxGlobalEntry(), nullptr);
     }
     UpdateCellHeight();
     if (hasStarted) ShowLeaderboard();
@@ -74,7 +78,7 @@ void LeaderboardUIController::UpdateUI(std::vector<GlobalLeaderboardObject> rows
     if (fetchDataPanel) fetchDataPanel->SetActive(false);
     if (gridView) gridView->SetActive(true);
     StopAllRoutines();
-    StartRoutine(UpdateLeaderboardEntryTemplate(MaxEntry(), std::move(rows)));
+    StartRoutine(UpdateLeaderboardEntryTemplate(MaxGlobalEntry(), std::move(rows)));
 }
 
 Routine LeaderboardUIController::UpdateLeaderboardEntryTemplate(std::size_t maxEntry,
@@ -88,11 +92,11 @@ Routine LeaderboardUIController::UpdateLeaderboardEntryTemplate(std::size_t maxE
                 cell = &engine::Instantiate(*scoreEntryTopDefaultTemplate, gridView.Get());
                 cell->Owner().SetName(fmt::format("Row{}", index + 1));
                 SetScoreEntryTopWithObject(*cell, rows[index]);
-                co_await engine::Seconds(NewCellPause);
+                co_await engine::Seconds(GlobalNewCellPause);
             } else if (cell) {
                 cell->Owner().SetActive(true);
                 SetScoreEntryTopWithObject(*cell, rows[index]);
-                co_await engine::Seconds(ReusedCellPause);
+                co_await engine::Seconds(GlobalReusedCellPause);
             }
         } else if (cell && cell->Owner().ActiveSelf()) {
             cell->Owner().SetActive(false);
@@ -137,7 +141,7 @@ void LeaderboardUIController::HideLeaderboard() {
 }
 
 void LeaderboardUIController::OnCloseLeaderboard() {
-    ui::PlayButtonTap();
+    PlayButtonTap();
     HideLeaderboard();
 }
 
@@ -199,4 +203,4 @@ void LeaderboardUIController::ScrollToTop() {
     if (scrollRect) scrollRect->SetNormalizedPosition(engine::AxisY, 1);
 }
 
-}  // namespace leaderboards
+}  // namespace ui

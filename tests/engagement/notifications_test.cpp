@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/config/player_rows.h"
+#include "app/config/shared_app_config.h"
+#include "engagement/notifications/android_notification_center_wrapper.h"
+#include "engagement/notifications/local_notification_type.h"
+#include "engagement/notifications/mobile_notifications_manager.h"
+#include "engagement/notifications/notification_center.h"
+#include "engagement/notifications/notification_controller.h"
+#include "engine/base/clock.h"
+#include "engine/storage/preferences.h"
+#include "player/settings/global_game_settings.h"
+#include "support/game_test.h"
+
+namespace engagement {
+namespace {
+
+using core::DateTime;
+using core::TimeSpan;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using Manager = MobileNotificationsManager;
+
+class NotificationsTest : public test::GameTest {
+protected:
+    static void Configure(std::string_view json) {
+        app::SharedAppConfig::LocalConfig()->Overwrite(json);
+        app::SharedAppConfig::LocalConfig()->OnConfigUpdated();
+    }
+    static NotificationController& Controller() { return *NotificationController::Current; }
+    static bool StoredOptIn() { return player::GlobalGameSettings::Instance->IsNotificationsEnabled(); }
+    static std::size_t Tray() { return NotificationCenter::GetAllDisplayedNotifications().size(); }
+    static RequestStatus Answer() { return Manager::RequestResult().Status; }
+    void WaitFor(std::string_view text) {
+        ASSERT_TRUE(RunUntil(
+            [text] {
+                return std::ranges::any_of(Texts(),
+                                           [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+            },
+            2))
+            << text;
+    }
+    /// Answers the system's permission dialog with a command of the script.
+    void AnswerTheSystem(const std::string& command) {
+        WaitFor("notifications?");
+        Play(command + "\n frames 10");
+    }
+    /// The system's settings screen for the game's notifications, answered.
+    void SetInTheSystemSettings(bool allow) {
+        NotificationCenter::OpenNotificationSettings();
+        WaitFor("Settings:");
+        Play(allow ? "tap AlertAccept\n frames 10" : "tap AlertCancel\n frames 10");
+    }
+    /// A day and a half away and back.
+    void Sleep() { Play("event pause\n clock +130000\n event resume\n frames 5"); }
+};
+
+TEST(ReminderTimesTest, FollowTheirTriggerFromTodayOnTheLocalClock) {
+    engine::WallClock::Set(1'800'000'000);
+    const DateTime now = DateTime::Now();
+    const DateTime today = DateTime::Today();
+    const auto at = [&](int days, int hour, int minute) { return today.AddDays(days) + TimeSpan(hour, minute, 0); };
+    const int pastHour = now.Hour() > 0 ? now.Hour() - 1 : -1;
+
+    // A time of day already past today moves on a day; hours are not capped, minutes stop at 59.
+    if (pastHour >= 0) {
+        EXPECT_EQ(Manager::DaysAfterSessionTrigger(0, pastHour * 100), at(1, pastHour, 0));
+    }
+    EXPECT_EQ(Manager::DaysAfterSessionTrigger(2, 0), at(2, 0, 0));
+    EXPECT_EQ(Manager::DaysAfterSessionTrigger(2, -5), at(2, 0, 0));
+    EXPECT_EQ(Manager::DaysAfterSessionTrigger(2, 1275), at(2, 12, 59));
+    EXPECT_EQ(Manager::DaysAfterSessionTrigger(2, 2530), at(3, 1, 30));
+
+    // Today's weekday fires today while the time is ahead, else a week later.
+    const int weekday = static_cast<int>(now.DayOfWeek());
+    EXPECT_EQ(Manager::FixedDayTrigger(weekday, 2359), at(now.Hour() == 23 && now.Minute() == 59 ? 7 : 0, 23, 59));
+    if (pastHour >= 0) {
+        EXPECT_EQ(Manager::FixedDayTrigger(weekday, pastHour * 100), at(7, pastHour, 0));
+    }
+    EXPECT_EQ(Manager::FixedDayTrigger((weekday + 2) % 7, 930), at(2, 9, 30));
+}
+
+TEST(ReminderTimesTest, AValueBeyondTheCalendarGivesNoTime) {
+    EXPECT_FALSE(Manager::DaysAfterSessionTrigger(std::numeric_limits<int>::max(), 900));
+    EXPECT_FALSE(Manager::FixedDayTrigger(std::numeric_limits<int>::max(), 900));
+    EXPECT_FALSE(Manager::DailyRedBadge(std::numeric_limits<int>::max(), 0));
+}
+
+TEST(IntentDataTest, ReadsBackWhatItWroteAndTakesMalformedDataAsAbsent) {
+    using Wrapper = AndroidNotificationCenterWrapper;
+    const UserInfo info{NotificationType::Remote, "0f3c", 42};
+    const auto back = Wrapper::ParseIntentData(Wrapper::IntentData(info));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->NotificationType, NotificationType::Remote);
+    EXPECT_EQ(back->TrackingUuid, "0f3c");
+    EXPECT_EQ(back->CampaignId, 42);
+    for (const char* malformed : {"", "{", "[1]", "\"text\"", "{\"CampaignId\": 1e40}"}) {
+        const auto parsed = Wrapper::ParseIntentData(malformed);
+        EXPECT_TRUE(!parsed || parsed->CampaignId == 0) << malformed;
+    }
+    EXPECT_EQ(LocalNotificationTypeName(6), "DailyBadge");
+    EXPECT_EQ(LocalNotificationTypeName(42), "42");
+}
+
+TEST(PermissionAnswerTest, BlockedForTheAppIsARefusal) {
+    using Answer = AndroidNotificationCenterWrapper::PermissionStatus;
+    using Wrapper = AndroidNotificationCenterWrapper;
+    EXPECT_EQ(Wrapper::MapStatus(Answer::Allowed), RequestStatus::Granted);
+    EXPECT_EQ(Wrapper::MapStatus(Answer::NotRequested), RequestStatus::NotRequested);
+    for (const Answer refusal : {Answer::Denied, Answer::DeniedDontAskAgain, Answer::BlockedForApp}) {
+        EXPECT_EQ(Wrapper::MapStatus(refusal), RequestStatus::Denied);
+    }
+}
+
+TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled) {
+    LaunchToMenu();
+    SetInTheSystemSettings(true);
+    Controller().SetIsEnabled(true);
+    RunFrames(5);
+    ASSERT_TRUE(Controller().IsEnabled());
+    Configure(R"({"LocalNotificationConfig": [
+        {"ID": "7", "Enabled": true, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 2147483647, "TriggerTimeOfDay": 900},
+        {"ID": "8", "Enabled": true, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 99, "TriggerValue": 1, "TriggerTimeOfDay": 900},
+        {"ID": "9", "Enabled": true, "TitleTextKey": "NotifHighScoreTitleText", "TriggerType": 5, "TriggerValue": 3, "TriggerTimeOfDay": 900},
+        {"ID": " +2 ", "Enabled": true, "TitleTextKey": "NotifSkinChallengeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 100},
+        {"ID": "5", "Enabled": false, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 900}
+    ]})");
+    Play("event pause\n clock +864000\n event resume\n frames 5");
+
+    const std::vector<Notification> shown = NotificationCenter::GetAllDisplayedNotifications();
+    ASSERT_THAT(shown, SizeIs(2));
+    EXPECT_EQ(shown[0].Identifier, 9);
+    EXPECT_EQ(shown[0].Title, "Can you beat 0?");
+    EXPECT_EQ(shown[1].Identifier, 2);
+    EXPECT_EQ(shown[1].UserInfo.CampaignId, 2);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("unknown trigger type 99"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("no time the calendar holds"));
+}
+
+TEST_F(NotificationsTest, TheFirstLaunchStaysOffAndAnAllowedPromptIsKeptOverARestart) {
+    LaunchToMenu();
+    EXPECT_FALSE(Controller().IsEnabled());
+    EXPECT_TRUE(engine::Preferences::HasKey("firstSetupFinished"));
+    Sleep();
+    EXPECT_EQ(Tray(), 0u);
+
+    // The game's own prompt, then the system's.
+    Controller().OnShouldShowNotificationPermissionRequest(app::NotificationRequestPopupStep::NormalGame);
+    WaitFor("Nice run!");
+    Play("tap AlertAccept");
+    AnswerTheSystem("tap AlertAccept");
+    EXPECT_EQ(Answer(), RequestStatus::Granted);
+    EXPECT_TRUE(Controller().IsEnabled());
+    EXPECT_TRUE(StoredOptIn());
+
+    Close();
+    LaunchToMenu();
+    EXPECT_TRUE(Controller().IsEnabled());
+    Sleep();
+    EXPECT_GT(Tray(), 0u);
+    Play("event pause\n event resume\n frames 5");
+    EXPECT_EQ(Tray(), 0u) << "going away again clears what was shown";
+}
+
+TEST_F(NotificationsTest, SwitchedOffInTheSystemSettingsIsNoPermission) {
+    LaunchToMenu();
+    SetInTheSystemSettings(false);
+    Controller().OnEnableNotificationConfirm();
+    RunFrames(5);
+    EXPECT_EQ(Answer(), RequestStatus::Denied);
+    EXPECT_FALSE(Controller().IsEnabled());
+
+    SetInTheSystemSettings(true);
+    Controller().OnEnableNotificationConfirm();
+    RunFrames(5);
+    EXPECT_EQ(Answer(), RequestStatus::Granted);
+    EXPECT_TRUE(StoredOptIn());
+}
+
+TEST_F(NotificationsTest, TheDialogPutAwayOrRefusedTwiceIsNotShownAgain) {
+    LaunchToMenu();
+    Controller().OnEnableNotificationConfirm();
+    AnswerTheSystem("key Escape");
+    EXPECT_EQ(Answer(), RequestStatus::NotRequested);
+    Controller().OnEnableNotificationConfirm();
+    AnswerTheSystem("tap AlertCancel");
+    EXPECT_EQ(Answer(), RequestStatus::Denied);
+    EXPECT_FALSE(StoredOptIn());
+
+    // Two prompts went on to the system: now the switch goes on, and the system's settings are offered instead.
+    Controller().OnEnableNotificationConfirm();
+    WaitFor("Notifications are off");
+    EXPECT_TRUE(Controller().IsEnabled());
+    Play("tap AlertCancel\n frames 5");
+    EXPECT_FALSE(Controller().IsEnabled());
+}
+
+TEST_F(NotificationsTest, TheCentreIsInitialisedOnceAndDisposedOnlyWhenItWas) {
+    LaunchToMenu();
+    int raised = 0;
+    const auto listener = NotificationCenter::OnInit.Add([&] { ++raised; });
+    NotificationCenter::Dispose();
+    NotificationCenter::Init({});
+    NotificationCenter::Init({});
+    EXPECT_EQ(raised, 1);
+    NotificationCenter::Dispose();
+    NotificationCenter::Dispose();
+    EXPECT_FALSE(NotificationCenter::IsInit());
+    NotificationCenter::OnInit.Remove(listener);
+}
+
+}  // namespace
+}  // namespace engagement

@@ -1,0 +1,132 @@
+"""Skin quests through time: skin_quests.py BINARY [SCREENSHOT_FOLDER]
+
+The shipped rotation runs a limited quest with its countdown beside the menu and its line in the match, and hands over
+to the next when the slot ends. Then, with the back end's tables, a quest skin is won within a match, the panel offers
+to remind the player of what comes next and keeps the answer over a restart, and a rotation with nothing left to win
+falls back to a quest without a limit.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+from game import Game, main, require
+from run_flow import require_no_errors, run_steps
+
+SLOT = 10800
+LANTERN, COMPASS, SCROLL, WARDEN = 110, 111, 112, 114
+SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
+
+
+def override_tables(data, tables):
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, table in tables.items():
+        (folder / f"{name}.json").write_text(json.dumps(table))
+
+
+def rotation(*skins):
+    return [{"Order": order, "SkinID": skin, "Enable": True} for order, skin in enumerate(skins, 1)]
+
+
+def with_easy_compass():
+    conditions = json.loads((SHIPPED / "UnlockConditions.json").read_text(encoding="utf-8"))
+    for row in conditions:
+        if row["ID"] == 200 + COMPASS:
+            row["RequiredValue"] = 3
+    return conditions
+
+
+def screenshot(game, name):
+    if len(sys.argv) > 2:
+        game.run("frames 40", f"screenshot {sys.argv[2]}/quest_{name}.png")
+
+
+def sees(game, what, holds):
+    return game.wait_for(what, lambda dump: holds(dump["texts"]))
+
+
+def allow_notifications(game):
+    """Accepts what the game and then the system ask, until the player is subscribed."""
+    for _ in range(3):
+        dump = game.wait_for("a question or the subscription",
+                             lambda dump: {"AlertAccept", "Subscribed"} & set(dump["buttons"]))
+        if "Subscribed" in dump["buttons"]:
+            return
+        game.click("AlertAccept")
+    game.wait_for("the subscription", lambda dump: "Subscribed" in dump["buttons"])
+
+
+def play_to_menu(game):
+    game.reach("inGame", "Play")
+    dump = game.run("until state onDeath 60")
+    run_steps(game, "to_menu")
+    return dump["probes"]["score"]
+
+
+def rotate_with_time(data):
+    with Game(sys.argv[1], data) as game:
+        run_steps(game, "first_match")
+        game.run(f"until quest {LANTERN}")
+        sees(game, "the quest panel", lambda texts: "Lantern" in texts and "Knock out 15 snakes" in texts)
+        sees(game, "its countdown", lambda texts: any(text.startswith("2:5") for text in texts))
+        screenshot(game, "panel")
+        game.click("Play")
+        game.run("until state inGame")
+        sees(game, "the task line", lambda texts: "Total knockouts: 0/15" in texts)
+        screenshot(game, "task_line")
+        game.run("until state onDeath 60")
+        run_steps(game, "to_menu")
+
+        # Asleep past the slot's end, the game wakes to the next quest.
+        game.run("event pause", f"clock +{SLOT}", "event resume", f"until quest {COMPASS}")
+        score = play_to_menu(game)
+        sees(game, "the score quest's progress", lambda texts: f"{score}/3000" in texts)
+        require_no_errors(game)
+
+
+def win_and_remind(data):
+    with Game(sys.argv[1], data) as game:
+        run_steps(game, "first_match")
+    override_tables(data, {"LimitedQuestRotation": rotation(COMPASS, SCROLL), "UnlockConditions": with_easy_compass()})
+    with Game(sys.argv[1], data) as game:
+        game.run("until state onEndMenu", f"until quest {COMPASS}")
+        # The match's score passes the goal: the skin is won at once, and the panel looks ahead.
+        play_to_menu(game)
+        sees(game, "the next quest", lambda texts: "Up next" in texts)
+        screenshot(game, "won")
+        # Notifications are off on a first launch: asking to be reminded switches them on.
+        game.click("Ask")
+        allow_notifications(game)
+        game.click("Subscribed")
+        game.wait_for("the way back in", lambda dump: "Ask" in dump["buttons"])
+    # The panel shows once the player's snake has died in this run.
+    with Game(sys.argv[1], data) as game:
+        game.run("until state onEndMenu", f"until quest {COMPASS}")
+        play_to_menu(game)
+        game.wait_for("the choice kept", lambda dump: "Ask" in dump["buttons"] and "Subscribed" not in dump["buttons"])
+        game.click("Ask")
+        game.wait_for("the subscription", lambda dump: "Subscribed" in dump["buttons"])
+    with Game(sys.argv[1], data) as game:
+        game.run("until state onEndMenu", f"until quest {COMPASS}")
+        play_to_menu(game)
+        game.wait_for("the choice kept", lambda dump: "Subscribed" in dump["buttons"])
+
+    # Nothing left to win in the limited rotation: the normal one stands in, without a limit.
+    override_tables(data, {"LimitedQuestRotation": rotation(COMPASS)})
+    with Game(sys.argv[1], data) as game:
+        game.run("until state onEndMenu", "event pause", f"clock +{2 * SLOT}", "event resume", f"until quest {WARDEN}")
+        play_to_menu(game)
+        sees(game, "the untimed quest", lambda texts: "Skin quest" in texts and "Warden" in texts)
+        screenshot(game, "normal")
+        require_no_errors(game)
+
+
+def check(data):
+    for name, part in [("shipped", rotate_with_time), ("tables", win_and_remind)]:
+        (data / name).mkdir()
+        part(data / name)
+
+
+if __name__ == "__main__":
+    main(check)
