@@ -87,10 +87,16 @@ def play(data, minutes, watch_memory):
     return player.history
 
 
+def without_profile(dump):
+    return {**dump, "probes": {name: value for name, value in dump["probes"].items() if name != "profile"}}
+
+
 def check(folder):
     history = play(folder / "first", arguments.minutes, True)
     print("moves by state:", dict(Counter(dump["probes"]["state"] for dump in history).most_common()))
     for first, second in zip(history, play(folder / "second", min(arguments.minutes, arguments.repeat_minutes), False)):
+        # A new profile's id is drawn from the system's randomness, never from the seed, so that it cannot be guessed.
+        first, second = without_profile(first), without_profile(second)
         require(first == second, f"the same seed gave\n{first}\nand\n{second}")
 
 
