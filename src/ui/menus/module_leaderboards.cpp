@@ -8,6 +8,7 @@
 #include "skins/menu/ui_skin_item.h"
 #include "ui/localization/localization_text_component.h"
 #include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
+#include "ui/menus/leaderboards/event_leaderboard_drop_warning_ui.h"
 #include "ui/menus/leaderboards/event_leaderboard_ui_controller.h"
 #include "ui/menus/leaderboards/leaderboard_ui_controller.h"
 #include "ui/menus/module_parts.h"
@@ -18,7 +19,7 @@ namespace ui::menu_classes {
 
 void RegisterLeaderboardScreens() {
     engine::Registry::Add<LeaderboardUIController, EventLeaderboardUIController, EventLeaderboardCompletionSuccessPopup,
-                          EventLeaderboardCompletionUI>();
+                          EventLeaderboardCompletionUI, EventLeaderboardDropWarningUI>();
 }
 
 }  // namespace ui::menu_classes
