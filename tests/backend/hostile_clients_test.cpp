@@ -44,6 +44,13 @@ FormFields Account(const std::string& udid) {
     return {{"udid", udid}, {"appName", App}, {"password", App}};
 }
 
+std::string OneByteChunks(std::size_t count) {
+    std::string chunks;
+    chunks.reserve(count * 6);
+    for (std::size_t i = 0; i < count; ++i) chunks += "1\r\nx\r\n";
+    return chunks;
+}
+
 /// A connection on a bare socket, to send what no well-behaved client would.
 class RawClient {
 public:
@@ -150,6 +157,12 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400"},
         {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", TimePath),
          "HTTP/1.1 200"},
+        // A chunked body whose framing or trailers never end would otherwise be kept, and read again, until dropped.
+        {fmt::format("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: {}",
+                     std::string(HttpListener::MaxHeadBytes + 1, 'x')),
+         "HTTP/1.1 431"},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + OneByteChunks(3 * HttpListener::MaxBodyBytes / 6),
+         "HTTP/1.1 413"},
     };
     for (const auto& [request, answer] : cases) {
         const RawClient client(Port());
