@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -104,6 +105,13 @@ protected:
     }
     Json Call(const std::string& path, const FormFields& fields) { return Finish(Start(path, fields)); }
 
+    static std::string TimeRequest() {
+        const std::string form = engine::EncodeForm(Sign({{"appName", App}}));
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            TimePath, form.size(), form);
+    }
+
     std::size_t Count(Sql statement) const { return backend.Query(statement).at(0).Integer(0); }
 
     test::TestBackend backend;
@@ -132,10 +140,7 @@ TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobo
 }
 
 TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
-    const std::string request = fmt::format(
-        "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        TimePath, engine::EncodeForm(Sign({{"appName", App}})).size(), engine::EncodeForm(Sign({{"appName", App}})));
+    const std::string request = TimeRequest();
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < 64; ++i) clients.push_back(std::make_unique<RawClient>(Port()));
     for (const auto& client : clients) ASSERT_TRUE(client->isConnected && client->Send(request));
@@ -143,6 +148,31 @@ TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
         const auto reply = client->ReceiveAll(5s);
         ASSERT_TRUE(reply);
         EXPECT_TRUE(reply->starts_with("HTTP/1.1 200")) << *reply;
+    }
+}
+
+TEST_F(HostileClientsTest, ClientsWaitingForABusyBackEndHoldNoMoreThanTheirShareOfOpenFiles) {
+    std::promise<void> release;
+    std::thread busy([&] { backend.server->WithSite([&](Site&) { release.get_future().wait(); }); });
+    const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const std::ptrdiff_t before = openFiles();
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (std::size_t i = 0; i < HttpListener::MaxClients + 16; ++i) {
+        clients.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(clients.back()->isConnected && clients.back()->Send(TimeRequest()));
+    }
+    const auto held = [&] { return openFiles() - before - std::ssize(clients); };
+    const auto full = static_cast<std::ptrdiff_t>(HttpListener::MaxClients);
+    for (const auto giveUp = steady_clock::now() + 5s; held() < full && steady_clock::now() < giveUp;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LE(held(), full);
+
+    release.set_value();
+    busy.join();
+    for (const auto& client : clients) {
+        EXPECT_THAT(client->ReceiveAll(5s).value_or("no reply"), testing::StartsWith("HTTP/1.1 200"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -35,8 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t Workers = 4;
-/// Beyond this many half-read requests new clients wait in the listen queue. Well below the usual limit of open files.
-constexpr std::size_t MaxReading = 512;
 /// How long a reply may take to leave, and how long a refused client may go on sending before it is cut off.
 constexpr auto WriteTime = std::chrono::seconds(10);
 constexpr auto DrainTime = std::chrono::seconds(1);
@@ -255,8 +254,7 @@ public:
             _isStopping = true;
         }
         _ready.notify_all();
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
+        Wake();
         _reader.join();
         for (std::thread& worker : _workers) worker.join();
         for (const Incoming& client : _reading) close(client.socket);
@@ -279,17 +277,33 @@ private:
         Request request;
     };
 
+    /// Counts the clients that wait for a worker or are being answered too, since each holds an open file.
+    bool IsFull() const { return _reading.size() + _answering >= MaxClients; }
+
+    void Wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
+    }
+
+    /// Takes the wake-up: true when it was to stop, false when a worker let go of a client.
+    bool IsStopping() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = read(_wake, &count, sizeof count);
+        const std::lock_guard lock(_mutex);
+        return _isStopping;
+    }
+
     void ReadAll() {
         std::vector<pollfd> watched;
         while (true) {
             watched.assign({{.fd = _wake, .events = POLLIN}, {.fd = _socket, .events = POLLIN}});
-            if (_reading.size() >= MaxReading) watched.back().events = 0;
+            if (IsFull()) watched.back().events = 0;
             for (const Incoming& client : _reading) watched.push_back({.fd = client.socket, .events = POLLIN});
             if (poll(watched.data(), watched.size(), NextDeadlineMilliseconds()) < 0 && errno != EINTR) {
                 engine::LogError("The back end stops listening: {}", std::strerror(errno));
                 return;
             }
-            if (watched[0].revents) return;
+            if (watched[0].revents && IsStopping()) return;
             auto client = _reading.begin();
             for (std::size_t i = 2; i < watched.size(); ++i) {
                 client = watched[i].revents ? Receive(client) : std::next(client);
@@ -308,7 +322,7 @@ private:
     }
 
     void Accept() {
-        while (_reading.size() < MaxReading) {
+        while (!IsFull()) {
             const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) return;
             const int yes = 1;
@@ -336,6 +350,7 @@ private:
         {
             const std::lock_guard lock(_mutex);
             _jobs.push_back({client->socket, std::move(std::get<Request>(reading))});
+            ++_answering;
         }
         _ready.notify_one();
         return _reading.erase(client);
@@ -372,6 +387,8 @@ private:
 
             Write(job.socket, Answer(job.request));
             close(job.socket);
+            --_answering;
+            Wake();
         }
     }
 
@@ -393,6 +410,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _ready;
     std::deque<Job> _jobs;
+    std::atomic<std::size_t> _answering = 0;
     bool _isStopping = false;
 
     std::vector<std::thread> _workers;
