@@ -259,7 +259,10 @@ TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
                                                        {"uniqueid", "victim"}});
     };
     ASSERT_EQ(grant()["status"], "ok");
+    const FormFields elsewhere = {{"udid", "victim"}, {"appName", "another.app"}, {"password", "another.app"}};
+    Call(CreatePath, elsewhere);
     const Json thief = Call(LoginPath, Account("thief"))["result"];
+    const Json namesake = Call(LoginPath, elsewhere)["result"];
     const Json victim = Call(LoginPath, Account("victim"))["result"];
     const auto claim = [&](const Json& login) {
         return Call(ClaimPath, {{"appName", App},
@@ -270,6 +273,7 @@ TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
 
     EXPECT_EQ(Call(ClaimPath, {{"appName", App}, {"uid", "victim"}})["error"]["code"], std::to_string(BadRequest));
     EXPECT_EQ(claim(thief)["error"]["code"], std::to_string(BadToken));
+    EXPECT_EQ(claim(namesake)["error"]["code"], std::to_string(BadToken));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM credits WHERE NOT claimed"), 1u);
     EXPECT_EQ(claim(victim)["result"].at(0)["amount"], 5000);
     EXPECT_EQ(claim(victim)["result"], Json::array());
