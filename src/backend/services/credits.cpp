@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/keys.h"
 #include "backend/services/accounts.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
@@ -9,7 +10,6 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view AccessCodeSetting = "credits.accessCode";
 constexpr std::array CreditTypes = {"optOut", "noAds", "skin", "score"};
 
 constexpr Sql CreditTables = R"(
@@ -19,7 +19,7 @@ constexpr Sql CreditTables = R"(
 
 /// Without an access code in the settings nobody can grant anything.
 Json Grant(Site& site, const Form& form) {
-    const std::string accessCode = engine::Settings::Get(AccessCodeSetting);
+    const std::string accessCode = engine::Settings::Get(CreditsAccessCodeSetting);
     if (accessCode.empty() || !engine::SecretsEqual(form.Required("password"), accessCode)) {
         throw ServiceError(BadToken, "Wrong access code");
     }

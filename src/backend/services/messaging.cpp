@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/keys.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/app/settings.h"
@@ -8,7 +9,6 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view AccessCodeSetting = "messaging.accessCode";
 /// Messages that nobody fetches are dropped after this many.
 constexpr int KeptMessages = 100;
 
@@ -82,7 +82,7 @@ Reply Receive(Site& site, const Request& request) {
 /// in the settings nothing can be sent.
 Reply Send(Site& site, const Request& request) {
     const Json body = ParseObject(request.body);
-    const std::string accessCode = engine::Settings::Get(AccessCodeSetting);
+    const std::string accessCode = engine::Settings::Get(MessagingAccessCodeSetting);
     if (accessCode.empty() || !engine::SecretsEqual(Text(body, "password"), accessCode)) {
         return Refusal(401, "Wrong access code");
     }
