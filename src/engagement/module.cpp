@@ -1,6 +1,7 @@
 #include "engagement/module.h"
 
 #include "engagement/achievements/achievement_manager.h"
+#include "engagement/notifications/local_notification.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engagement/push/remote_notification_feature.h"
 #include "engagement/rating/rate_me_controller.h"
@@ -13,7 +14,8 @@ namespace engagement {
 void RegisterClasses() {
     engine::Registry::Add<NotificationController, NotificationPermissionsRequestPopups, HelpshiftSdkComponent,
                           HelpshiftAskUsButton, RemoteNotificationFeature, RateMeController, RateMeStep,
-                          AchievementManager, ToastView>();
+                          AchievementManager, ToastView,
+                          LocalNotificationBehaviour>();
 }
 
 }  // namespace engagement

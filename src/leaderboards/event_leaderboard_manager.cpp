@@ -462,7 +462,8 @@ void EventLeaderboardManager::OnRankForClaim(const std::string& key, const std::
     }
     const auto number = rank != DefaultRankString ? NumberOf(rank) : std::nullopt;
     const bool won = number && *number <= GetRewardIntForKey(key);
-    engine::LogInfo("[EventCompletion] User {} for event{}", won ? "won" : "lost", key);
+    engine::LogInfo("{}{}", won ? "[EventCompletion] User won for event" : "[EventCompletion] User lost for event",
+                    key);
     *status = RequestStatus::Done;
     if (const auto& outcomes = EventLeaderboardCompletionManager::Current) outcomes->OnClaimReward(won, key, rank);
 }

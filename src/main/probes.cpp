@@ -115,11 +115,17 @@ Value Errors() {
 }
 
 constexpr Probe AllProbes[] = {
-    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
-    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
-    {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
-    {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
-    {"tray", Tray},       {"rank", Rank},
+    {"state", State},       {"score", Score},
+    {"best", Best},         {"games", Games},
+    {"snakes", Snakes},     {"pellets", Pellets},
+    {"skin", Skin},         {"profile", Profile},
+    {"language", Language}, {"music", Music},
+    {"errors", Errors},     {"head", Head},
+    {"leader", Leader},     {"boss", Boss},
+    {"boosting", Boosting}, {"gametype", GameTypeName},
+    {"daily", Daily},       {"dailyscore", DailyScore},
+    {"quest", Quest},       {"tray", Tray},
+    {"rank", Rank},
 };
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/scrolling/scroll_view.h"
+#include "game/hud/count_down.h"
+#include "game/hud/in_game_text.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_feature.h"
-#include "game/hud/in_game_text.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/menu/ui_skin_details.h"
 #include "skins/menu/ui_skin_item_manager.h"
@@ -23,7 +24,6 @@
 #include "skins/unlocks/daily_games_metric_observer.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_feature.h"
-#include "game/hud/count_down.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
 #include "ui/shell/popups/localized_native_popup.h"
@@ -37,7 +37,8 @@ void RegisterClasses() {
                           SkinRewardManager>();
     engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
     engine::Registry::Add<DailySkinChallengeManager, DailySkinChallengeTaskLine, SkinQuestSystem>();
-    engine::Registry::Add<SkinQuestInGameTaskTextController, SkinQuestUI, SkinQuestCountdownUI, SkinQuestNotifications>();
+    engine::Registry::Add<SkinQuestInGameTaskTextController, SkinQuestUI, SkinQuestCountdownUI,
+                          SkinQuestNotifications>();
 }
 
 }  // namespace skins

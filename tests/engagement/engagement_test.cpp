@@ -5,6 +5,8 @@
 #include "app/config/shared_app_config.h"
 #include "app/events/global_observer.h"
 #include "engagement/achievements/achievement_manager.h"
+#include "engagement/notifications/local_notification.h"
+#include "engagement/notifications/notification_center.h"
 #include "engagement/rating/rate_me_controller.h"
 #include "engagement/support/helpshift_adapter.h"
 #include "engagement/toasts/toast.h"
@@ -96,12 +98,12 @@ TEST_F(EngagementTest, TheRatePromptWaitsBehindAnotherPopupAndPuttingItAwayDecli
     other.Show({});
     ASSERT_TRUE(RateMeController::TryToShowRateMe());
     RunFrames(5);
-    EXPECT_FALSE(Shows("Enjoying Wrigglehall?", 0.5f));
+    EXPECT_FALSE(Shows("Having fun?", 0.5f));
     Play("tap AlertAccept");
-    ASSERT_TRUE(Shows("Enjoying Wrigglehall?"));
+    ASSERT_TRUE(Shows("Having fun?"));
 
     Play("key Escape\n frames 5");
-    EXPECT_FALSE(Shows("Enjoying Wrigglehall?", 0.5f));
+    EXPECT_FALSE(Shows("Having fun?", 0.5f));
     EXPECT_TRUE(engine::Preferences::HasKey("ShownInitialRateMe"));
     RateMeController::OnGameEnd();
     EXPECT_FALSE(RateMeController::TryToShowRateMe()) << "it is asked once";
@@ -130,6 +132,30 @@ TEST_F(EngagementTest, AToastShowsForItsTimeAndANegativeOneNever) {
     RunSeconds(4);
     EXPECT_FALSE(Shows("And again", 0.1f));
     EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("Never")));
+}
+
+TEST_F(EngagementTest, TheOlderLayerSchedulesByIdAndHandsBackWhatATapCarries) {
+    LaunchToMenu();
+    NotificationCenter::OpenNotificationSettings();
+    ASSERT_TRUE(Shows("Settings:"));
+    Play("tap AlertAccept\n frames 5");
+    std::vector<ReceivedLocalNotificationInfo> received;
+    const auto listener = app::GlobalObserver::AddObserver<LocalNotificationReceived>(
+        [&](const LocalNotificationReceived& event) { received.push_back(event.Notification); });
+
+    LocalNotification::SetNotification(31, "Later", "Twice", 60'000);
+    LocalNotification::SetNotification(31, "Later", "Once", 60'000);
+    LocalNotification::SetNotification(32, "Gone", "", 60'000);
+    LocalNotification::Cancel(32);
+    Play("clock +120\n frames 70");
+    ASSERT_TRUE(Shows("Once"));
+    EXPECT_FALSE(Shows("Gone", 0.1f));
+    Play("tap TrayItem1\n frames 5");
+    app::GlobalObserver::RemoveObserver<LocalNotificationReceived>(listener);
+
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].type, "local");
+    EXPECT_FALSE(received[0].reward);
 }
 
 }  // namespace

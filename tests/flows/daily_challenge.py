@@ -2,7 +2,7 @@
 
 The back end's tables make the goals small and the rotation two skins long, so that a few matches win each skin. Daily
 matches add up across matches and days, a win equips the skin and raises the next goal up to its cap, and once both
-skins are won the banner says so until the player moves on. A kill in the middle of a match loses nothing banked.
+skins are won the banner says so until the player moves on. A kill in the middle of a match loses nothing banked, and another player on the device starts from nothing.
 """
 
 import json
@@ -47,6 +47,10 @@ def play_daily_match(game):
     game.run("until state inGame")
     require(probes(game)["gametype"] == "Daily", "the banner did not start a Daily match")
     skin = probes(game)["skin"]
+    # Once round, eating a little, and then into the wall.
+    for key in ["Up", "Right", "Down", "Left"]:
+        if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
+            break
     dump = game.run("until state onDeath 60")
     score = dump["probes"]["score"]
     won = dump["probes"]["skin"] != skin
@@ -59,9 +63,17 @@ def play_daily_match(game):
     return score
 
 
+def decline_reminders(game):
+    """A finished challenge may bring the offer to be reminded of tomorrow's."""
+    dump = game.run("frames 60")
+    if "AlertCancel" in dump["buttons"]:
+        game.click("AlertCancel")
+
+
 def win_todays_skin(game, skin):
     for _ in range(12):
         if play_daily_match(game) is None:
+            decline_reminders(game)
             require(probes(game)["skin"] == skin, f"the won skin {skin} is not worn")
             return
     raise AssertionError(f"twelve matches did not win skin {skin}")
@@ -86,6 +98,24 @@ def check(data):
         banked = play_daily_match(game)
         require(banked is not None and banked > 0, "the first challenge match banked nothing")
         screenshot(game, "progress")
+
+        # Another player on the device starts from nothing, and the first finds their score again.
+        first = probes(game)["profile"]
+        game.click("HalvaneButton")
+        game.click("AddProfile")
+        game.wait_for("a second profile", lambda dump: dump["probes"]["profile"] not in (first, "unset"))
+        game.click("Sync")
+        game.reach("inGame", "Next", "Play")
+        run_steps(game, "die")
+        run_steps(game, "to_menu")
+        require(probes(game)["dailyscore"] == 0, "the second player took the first one's challenge score")
+        game.click("HalvaneButton")
+        game.click("SignOut")
+        game.run("until state onHalvaneProfileSignedOut")
+        game.click("Profile1")
+        game.run(f"until profile {first}")
+        game.reach("onEndMenu", "Sync")
+        game.run(f"until dailyscore {banked}")
         require_no_errors(game)
         # A kill in the middle of the next match keeps what was banked.
         game.click("PlayChallenge")

@@ -55,14 +55,14 @@ def check(folder):
             sees(game, "Achievement unlocked")
             sees(game, "First game")
             play_a_match(game)
-            sees(game, "Enjoying Wrigglehall?")
+            sees(game, "Having fun?")
             game.click("AlertAccept")
             sees(game, "This computer has no app store")
             game.click("StoreClose")
             sees(game, "Thanks for rating us!")
             game.click("AlertAccept")
             dump = play_a_match(game)
-            require(not any("Enjoying" in text for text in dump["texts"]), "the rate prompt came twice")
+            require(not any("Having fun?" in text for text in dump["texts"]), "the rate prompt came twice")
             require(not any("Achievement unlocked" in text for text in dump["texts"]), "the banner came twice")
 
             # Notifications on, through the system's settings; then off and on again.

@@ -22,7 +22,7 @@ def check(folder):
         require(game.run()["probes"]["games"] >= 10, "ten games were not played")
         sees(game, "Nice run!")
         game.click("AlertAccept")
-        sees(game, "Allow Wrigglehall to send you notifications?")
+        sees(game, "Allow notifications?")
         game.click("AlertAccept")
         game.run("frames 30")
         require_no_errors(game)

@@ -46,6 +46,13 @@ def sees(game, what, holds):
     return game.wait_for(what, lambda dump: holds(dump["texts"]))
 
 
+def scheduled_ids(data):
+    """What the device's notification service holds for later."""
+    path = data / "platform/notifications.json"
+    state = json.loads(path.read_text(encoding="utf-8")) if path.exists() else {}
+    return [notification.get("id") for notification in state.get("scheduled", [])]
+
+
 def allow_notifications(game):
     """Accepts what the game and then the system ask, until the player is subscribed."""
     for _ in range(3):
@@ -111,6 +118,10 @@ def win_and_remind(data):
         game.run("until state onEndMenu", f"until quest {COMPASS}")
         play_to_menu(game)
         game.wait_for("the choice kept", lambda dump: "Subscribed" in dump["buttons"])
+        # Into the background: the quest that comes next is announced for the start of its slot.
+        game.run("event pause", "frames 2")
+        require(SCROLL + 5000 in scheduled_ids(data), f"no notice of the next quest in {scheduled_ids(data)}")
+        game.run("event resume")
 
     # Nothing left to win in the limited rotation: the normal one stands in, without a limit.
     override_tables(data, {"LimitedQuestRotation": rotation(COMPASS)})

@@ -118,7 +118,8 @@ TEST_F(UserTest, AMergeLosesNoProgress) {
               {"'BeginnerScores':[10,20]", "'BeginnerScores':[2147483647,2147483647]",
                "'BeginnerScores':[2147483647,2147483647]"},
               // A player who said no to quest reminders here is not signed up again by an older copy.
-              {"'HasSubscribedToQuestNotifBefore':true", "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
+              {"'HasSubscribedToQuestNotifBefore':true",
+               "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
                "'HasSubscribedToQuestNotifBefore':true"},
               {"", "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
                "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true"},

@@ -34,8 +34,9 @@ protected:
     static void Rotate(std::initializer_list<Row> rows) {
         std::string json;
         for (const Row& row : rows) {
-            json += fmt::format(R"({}{{"SkinID": {}, "Order": {}, "Enabled": {}, "CenterBannerOverlayColor": "#102030"}})",
-                                json.empty() ? "" : ",", row.skin, row.order, row.enabled);
+            json +=
+                fmt::format(R"({}{{"SkinID": {}, "Order": {}, "Enabled": {}, "CenterBannerOverlayColor": "#102030"}})",
+                            json.empty() ? "" : ",", row.skin, row.order, row.enabled);
         }
         UpdateConfig(R"({"SkinChallengeRotation": [)" + json + "]}");
     }

@@ -53,7 +53,8 @@ TEST_F(Quests, SlotsCountFromTheOriginAndWrapAroundTheRotation) {
         std::int64_t elapsed;
         int slot;
         int secondsInSlot;
-    } cases[] = {{0, 0, 0}, {30000, 2, 8400}, {45000, 0, 1800}, {4 * Slot - 1, 3, Slot - 1}, {4 * Slot, 0, 0}, {-2 * Slot, -2, 0}};
+    } cases[] = {{0, 0, 0},        {30000, 2, 8400},  {45000, 0, 1800}, {4 * Slot - 1, 3, Slot - 1},
+                 {4 * Slot, 0, 0}, {-2 * Slot, -2, 0}};
     for (const auto& [elapsed, slot, secondsInSlot] : cases) {
         int seconds = -1;
         EXPECT_EQ(LimitedQuestSkinCalculator::GetIndexFromOrigin(1000, 1000 + elapsed, seconds), slot) << elapsed;

@@ -57,6 +57,19 @@ void EditorAchievementTracker::ResetAchievements() {
     engine::LogInfo("AchievementTracker: ResetAchievements");
 }
 
+void GCAchievementTracker::ReportAchievement(const std::vector<std::string>&, const std::vector<double>&,
+                                             const std::vector<int>&, int) {
+    throw std::logic_error("GCAchievementTracker.ReportAchievement is not implemented");
+}
+
+void GCAchievementTracker::ReportAchievement(const std::vector<std::string>&) {
+    throw std::logic_error("GCAchievementTracker.ReportAchievement is not implemented");
+}
+
+void GCAchievementTracker::ResetAchievements() {
+    throw std::logic_error("GCAchievementTracker.ResetAchievements is not implemented");
+}
+
 void AchievementManager::Awake() {
     if (Current && Current != this) return engine::Destroy(this);
     Current = this;

@@ -59,6 +59,15 @@ public:
     void ResetAchievements() override;
 };
 
+/// For a platform that this game does not run on: every call fails.
+class GCAchievementTracker : public AchievementTracker {
+public:
+    void ReportAchievement(const std::vector<std::string>&, const std::vector<double>&, const std::vector<int>&,
+                           int) override;
+    void ReportAchievement(const std::vector<std::string>& achievementIDs) override;
+    void ResetAchievements() override;
+};
+
 /// Turns finished unlock conditions into achievements by the configuration's table, and unlocks them when the player
 /// reaches the main menu.
 class AchievementManager : public engine::Component {

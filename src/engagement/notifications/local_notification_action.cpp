@@ -111,11 +111,13 @@ bool WeeklyLiveEventLocalNotification::IsEnabled() const {
 }
 
 std::string WeeklyLiveEventLocalNotification::Title() const {
-    return engine::ReplaceAll(Localized("WeeklyEventNotificationTitle"), "{0}", _event.Title());
+    const std::string& title = _event.Localization.LocalizedEventTitle;
+    return title.empty() ? "" : engine::ReplaceAll(Localized("WeeklyEventNotificationTitle"), "{0}", title);
 }
 
 std::string WeeklyLiveEventLocalNotification::Message() const {
-    return engine::ReplaceAll(Localized("WeeklyEventNotificationMessage"), "{0}", _event.Title());
+    const std::string& title = _event.Localization.LocalizedEventTitle;
+    return title.empty() ? "" : engine::ReplaceAll(Localized("WeeklyEventNotificationMessage"), "{0}", title);
 }
 
 std::int64_t WeeklyLiveEventLocalNotification::SecondsBeforeSendingNotification() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/json/json.h"
 
 namespace liveevents {
 class SnakeLiveEvent;
@@ -20,6 +23,8 @@ public:
     virtual std::string Message() const = 0;
     /// From now.
     virtual std::int64_t DelayMillis() const = 0;
+    /// What a tap on it hands back; it does not enter the notification record.
+    virtual std::optional<core::JsonMap> CustomData() const { return std::nullopt; }
 };
 
 /// "Come back for more mass". Never enabled, but its delay skips the weekdays that the configuration cancels.
@@ -33,6 +38,7 @@ public:
     std::string Title() const override;
     std::string Message() const override;
     std::int64_t DelayMillis() const override;
+    std::optional<core::JsonMap> CustomData() const override { return core::JsonMap{{"redeem", "moremass"}}; }
 
     /// The delay in milliseconds, moved past cancelled weekdays by at most six days.
     static std::int64_t ScheduleLocalNotification();

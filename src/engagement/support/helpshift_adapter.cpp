@@ -148,6 +148,13 @@ void NullHelpshiftAdapter::SetHelpshiftEventsListener(std::shared_ptr<HelpshiftE
     engine::LogInfo("[NullHelpshiftAdapter] Null SetHelpshiftEventsListener behavior");
 }
 
+void HelpshiftHelper::LoginHelpshift() {
+    const auto& center = sdk::HalvaneSdkCenter::Current;
+    if (!center) return;
+    HelpshiftAdapter::GetInstance().Login(
+        {center->GetCachedProfileId().value_or(""), center->GetCachedPlayerHandle().value_or("")});
+}
+
 void HelpshiftSdkComponent::OnEnable() {
     HelpshiftAdapter::GetInstance();
     sdk::HalvaneSdkEventBridge::OnAccessNew.Add(this, &HelpshiftSdkComponent::RefreshHelpshiftUser);

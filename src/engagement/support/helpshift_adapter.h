@@ -83,6 +83,13 @@ public:
     void SetHelpshiftEventsListener(std::shared_ptr<HelpshiftEventsListener> eventsListener) override;
 };
 
+/// Logs the cached games-SDK player straight into the support SDK. Nothing in the game calls it.
+class HelpshiftHelper {
+public:
+    static void LoginHelpshift();
+    static void LogoutHelpshift() {}
+};
+
 /// Keeps the support login in step with the games SDK's player: refreshed on new access and on a profile switch,
 /// logged out when access fails.
 class HelpshiftSdkComponent : public engine::Component {

@@ -36,6 +36,10 @@ void EnsureView() {
 
 }  // namespace
 
+void ToasterIOS::OrvaneToaster_DoToast(const std::string& /*message*/, double /*duration*/) {
+    throw std::logic_error("ToasterIOS is only valid with the iOS build target!");
+}
+
 void ToasterEditor::ToastShort(const std::string& msg) {
     engine::LogInfo("ToastShort: \"{}\"", msg);
     Queue(msg, core::TimeSpan::FromSeconds(ShortSeconds));

@@ -28,9 +28,24 @@ class ToasterAndroid : public IToaster {
 public:
     static constexpr int TOAST_SHORT = 0;
     static constexpr int TOAST_LONG = 1;
+    /// The platform's class, which a visible toast would go through.
+    static constexpr const char* ToastClass = "android.widget.Toast";
 
     void ToastShort(const std::string& /*msg*/) override {}
     void ToastLong(const std::string& /*msg*/) override {}
+};
+
+/// The toast of an iOS build, which this game is not: every call fails.
+class ToasterIOS : public IToaster {
+public:
+    static constexpr double TOAST_SHORT_SEC = 2.0;
+    static constexpr double TOAST_LONG_SEC = 3.5;
+
+    void ToastShort(const std::string& msg) override { OrvaneToaster_DoToast(msg, TOAST_SHORT_SEC); }
+    void ToastLong(const std::string& msg) override { OrvaneToaster_DoToast(msg, TOAST_LONG_SEC); }
+
+private:
+    static void OrvaneToaster_DoToast(const std::string& message, double duration);
 };
 
 /// Toasts as log lines and, while on-screen toasts are on, drawn over the game one at a time for their duration of

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {

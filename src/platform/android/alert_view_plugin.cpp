@@ -9,18 +9,6 @@ namespace {
 using engine::Java;
 using engine::JavaObject;
 
-/// Calls the described method of that name on each component of the named object.
-void SendMessage(const std::string& objectName, const std::string& methodName) {
-    const Ref<engine::SceneObject> object = objectName.empty() ? nullptr : engine::SceneObject::Find(objectName);
-    // By index, since a method may add components.
-    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
-        engine::Component& component = *object->Components()[i];
-        const engine::RegisteredClass* entry = engine::Registry::Find(component);
-        const engine::Method* method = entry ? entry->type->FindMethod(methodName) : nullptr;
-        if (method) method->call(dynamic_cast<void*>(&component), "");
-    }
-}
-
 void ShowAlertView(const engine::JavaArguments& call) {
     const JavaObject data = call.Object(0);
     const JavaObject listener = call.Object(1);
@@ -40,6 +28,17 @@ void ShowAlertView(const engine::JavaArguments& call) {
 }
 
 }  // namespace
+
+void SendMessage(const std::string& objectName, const std::string& methodName, const std::string& argument) {
+    const Ref<engine::SceneObject> object = objectName.empty() ? nullptr : engine::SceneObject::Find(objectName);
+    // By index, since a method may add components.
+    for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
+        engine::Component& component = *object->Components()[i];
+        const engine::RegisteredClass* entry = engine::Registry::Find(component);
+        const engine::Method* method = entry ? entry->type->FindMethod(methodName) : nullptr;
+        if (method) method->call(dynamic_cast<void*>(&component), argument);
+    }
+}
 
 void RegisterAlertViewPlugin() {
     const std::string package = "com.orvane.engineplugins.alertview.";

@@ -15,6 +15,10 @@ void RegisterPlugins();
 /// The maker's plug-in for alerts, shown as the engine's own.
 void RegisterAlertViewPlugin();
 
+/// How a plug-in calls back into the game: the described method of that name on each component of the named object,
+/// with a text argument.
+void SendMessage(const std::string& objectName, const std::string& methodName, const std::string& argument = "");
+
 /// Sixteen hexadecimal digits, drawn once for this data folder.
 std::string AndroidId();
 

@@ -4,6 +4,7 @@
 #include "engine/app/project.h"
 #include "engine/base/clock.h"
 #include "engine/ui/alert/alert.h"
+#include "platform/android/java_classes.h"
 #include "platform/notifications/notification_tray.h"
 
 namespace platform {
@@ -39,11 +40,13 @@ std::string AppName() {
 NotificationService::NotificationService() {
     DefineServiceMethods();
     DefinePluginMethods();
+    DefineOlderPluginMethods();
 }
 
 NotificationService::~NotificationService() {
     _service.Revoke();
     _plugin.Revoke();
+    _olderClass.Revoke();
 }
 
 void NotificationService::DefineServiceMethods() {
@@ -84,13 +87,31 @@ void NotificationService::DefinePluginMethods() {
         if (!call.Object(0)) throw engine::JavaException("java.lang.IllegalArgumentException: init needs a context");
         if (std::exchange(_hasTray, true)) return;
         NotificationTray::AttachTo(*this);
-        Changed.InvokeGuarded("a notification listener");
     });
     plugin.Define("areNotificationsEnabled", [this] { return IsAllowed(); });
     plugin.Define("getActiveNotifications", [this] {
         std::vector<JavaObject> items;
         for (const PostedNotification& notification : Displayed()) items.push_back(DisplayedObject(notification));
         return ListOf(std::move(items));
+    });
+}
+
+void NotificationService::DefineOlderPluginMethods() {
+    _olderClass.Define("set", [this](const JavaArguments& call) {
+        const int id = call[0].As<int>();
+        if (!IsAllowed()) return;
+        std::erase_if(_state->scheduled, [id](const PostedNotification& n) { return n.id == id; });
+        _state->scheduled.push_back({.id = id,
+                                     .channelId = OlderPluginChannel,
+                                     .title = call.Text(1),
+                                     .text = call.Text(2),
+                                     .fireTime = NowMilliseconds() + call[3].As<std::int64_t>(),
+                                     .number = 1,
+                                     .intentData = R"({"type": "local"})"});
+        Save();
+    });
+    _olderClass.Define("cancel", [this](const JavaArguments& call) {
+        if (std::erase_if(_state->scheduled, [id = call[0].As<int>()](auto& n) { return n.id == id; }) > 0) Save();
     });
 }
 
@@ -140,8 +161,9 @@ JavaObject NotificationService::RequestPermission() {
             *answer = allow ? Answer::Allowed : Answer::Denied;
         };
         engine::Alert::Show(
-            {.title = fmt::format("Allow {} to send you notifications?", AppName()),
-             .message = "Reminders, news of events and messages from the team.",
+            {.title = "Allow notifications?",
+             .message = fmt::format("{} would like to send you reminders, news of events and messages from the team.",
+                                    AppName()),
              .buttons = {{"Allow", [decide] { decide(true); }}, {"Don't allow", [decide] { decide(false); }}},
              .onCancel = [answer] { *answer = Answer::NotRequested; }});
     }
@@ -177,6 +199,8 @@ void NotificationService::Open(std::size_t index) {
     _lastClicked = opened;
     if (opened.channelId == PushChannel) {
         PushOpened.InvokeGuarded("an opened push message", opened);
+    } else if (opened.channelId == OlderPluginChannel) {
+        SendMessage("LocalNotificationBehaviour", "OnReceived", opened.intentData);
     } else if (_listener) {
         _listener.Call("onNotificationOpened", Intent(opened));
     }

@@ -37,6 +37,8 @@ class NotificationService : public engine::Object {
 public:
     /// The channel of push messages that arrive while the game is away.
     static constexpr const char* PushChannel = "fcm_fallback_notification_channel";
+    /// The plug-in's older class posts here, and a tap on one goes to the game object "LocalNotificationBehaviour".
+    static constexpr const char* OlderPluginChannel = "local_notification_plugin_channel";
 
     NotificationService();
     ~NotificationService() override;
@@ -70,6 +72,7 @@ private:
 
     void DefineServiceMethods();
     void DefinePluginMethods();
+    void DefineOlderPluginMethods();
     void Send(const engine::JavaObject& notification, const std::string& channel, int id);
     engine::JavaObject RequestPermission();
     void OpenSettings();
@@ -84,6 +87,8 @@ private:
         engine::Java::RegisterClass("com.orvane.engine.notifications.AndroidNotificationCenter");
     engine::JavaObject _plugin =
         engine::Java::RegisterClass("com.orvane.engineplugins.notifications.AndroidNotificationPlugin");
+    engine::JavaObject _olderClass =
+        engine::Java::RegisterClass("com.orvane.engineplugins.notifications.LocalNotification");
     engine::JavaObject _listener;
     /// The tap that brought the game to the front in this run.
     std::optional<PostedNotification> _lastClicked;

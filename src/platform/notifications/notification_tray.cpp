@@ -26,18 +26,12 @@ std::string Ago(std::int64_t fireTime) {
 
 void NotificationTray::AttachTo(NotificationService& service) {
     engine::Registry::Add<NotificationTray>();
-    service.Changed.Add([&service, tray = Ref<NotificationTray>()]() mutable {
-        // A destroyed tray is not made again: the engine is stopping.
-        if (tray.IsDestroyed()) return;
-        if (!tray) {
-            if (service.Displayed().empty()) return;
-            engine::SceneObject& root = engine::Instantiate(engine::LoadTemplate("platform/notification_tray"));
-            root.KeepAcrossScenes();
-            tray = root.GetComponent<NotificationTray>();
-            tray->_service = &service;
-        }
-        tray->Refresh();
-    });
+    engine::SceneObject& root = engine::Instantiate(engine::LoadTemplate("platform/notification_tray"));
+    root.KeepAcrossScenes();
+    const Ref<NotificationTray> tray = root.GetComponent<NotificationTray>();
+    tray->_service = &service;
+    service.Changed.Add(tray.Get(), &NotificationTray::Refresh);
+    tray->Refresh();
 }
 
 void NotificationTray::Update() {

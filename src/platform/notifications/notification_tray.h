@@ -13,7 +13,7 @@ class NotificationService;
 /// until something new arrives.
 class NotificationTray : public engine::Component {
 public:
-    /// The objects are made from the template "platform/notification_tray" when there is first something to show.
+    /// Makes the shade from the template "platform/notification_tray"; it looks for what fell due every second.
     static void AttachTo(NotificationService& service);
 
 private:

@@ -40,8 +40,8 @@ using app::GameTime;
 using app::GlobalObserver;
 using app::SharedAppConfig;
 using game::CoreGameController;
-using game::GameType;
 using game::gameState;
+using game::GameType;
 using player::LocalUser;
 
 bool IsFeatureOn(std::string_view key) {
@@ -86,8 +86,8 @@ void DailySkinChallengeManager::OnEnable() {
     GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
     GlobalObserver::AddObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
     GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
-    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(
-        this, &DailySkinChallengeManager::OnServerTimeFetched);
+    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(this,
+                                                                       &DailySkinChallengeManager::OnServerTimeFetched);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &DailySkinChallengeManager::SetupProgressUI);
     UpdateLastDailyChallengeAttemptTime();
 }
@@ -108,8 +108,7 @@ void DailySkinChallengeManager::RemoveListeners() {
     GlobalObserver::RemoveObserver<OnSkinReadyEvent>(this, &DailySkinChallengeManager::OnSkinReady);
     GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &DailySkinChallengeManager::OnGameStart);
     GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
-    GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this,
-                                                                  &DailySkinChallengeManager::OnGameStateChanged);
+    GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
     GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
     GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(
         this, &DailySkinChallengeManager::OnServerTimeFetched);
@@ -182,8 +181,7 @@ std::string DailySkinChallengeManager::GetCurrentTaskString() const {
 }
 
 std::string DailySkinChallengeManager::GetCurrentUnlockCondition() const {
-    return engine::Format(Localized("DailyChallengeTotalScore", "Score {0} Total To Keep This Skin!"),
-                          scoreToUnlock());
+    return engine::Format(Localized("DailyChallengeTotalScore", "Score {0} Total To Keep This Skin!"), scoreToUnlock());
 }
 
 DailyChallengeSetupProgressUIValues DailySkinChallengeManager::GetCurrentProgressValues() const {
@@ -258,13 +256,14 @@ void DailySkinChallengeManager::StartDailySkinChallenge() {
 
     using enum game::BoostType;
     if (game::BoostTypeController* boosts = game::BoostTypeHelper::GetPlayerBoostTypeController()) {
-        boosts->SetEnabledBoostType(Invincibility, TakeFlag(DailySkinChallengeConstants::SkinChallengeInvincibilityKey));
+        boosts->SetEnabledBoostType(Invincibility,
+                                    TakeFlag(DailySkinChallengeConstants::SkinChallengeInvincibilityKey));
         boosts->SetEnabledBoostType(MoreMass, TakeFlag(DailySkinChallengeConstants::SkinChallengeMoreMassKey));
         boosts->SetEnabledBoostType(Speed, TakeFlag(DailySkinChallengeConstants::SkinChallengeSpeedKey));
     }
-    for (const std::string_view key :
-         {DailySkinChallengeConstants::SkinChallengeMoreMassKey, DailySkinChallengeConstants::SkinChallengeInvincibilityKey,
-          DailySkinChallengeConstants::SkinChallengeSpeedKey}) {
+    for (const std::string_view key : {DailySkinChallengeConstants::SkinChallengeMoreMassKey,
+                                       DailySkinChallengeConstants::SkinChallengeInvincibilityKey,
+                                       DailySkinChallengeConstants::SkinChallengeSpeedKey}) {
         engine::Preferences::SetInt(key, 0);
     }
 
@@ -403,14 +402,14 @@ void DailySkinChallengeManager::OnGameEnd(const game::OnGameEndEvent& event) {
 }
 
 void DailySkinChallengeManager::OnSessionEnd(const ui::OnGameSessionEndEvent&) {
-    BankSessionScore();
+    TryToSaveScore();
 }
 
 void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
     switch (event.currentGameState) {
         case gameState::onEndMenu:
             // A way to the menu that skipped the results still banks, and only once.
-            BankSessionScore();
+            TryToSaveScore();
             SetupProgressUI();
             break;
         case gameState::onHalvaneProfileSwitching:
@@ -424,7 +423,7 @@ void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChange
     }
 }
 
-void DailySkinChallengeManager::BankSessionScore() {
+void DailySkinChallengeManager::TryToSaveScore() {
     const int score = std::exchange(_sessionScore, -1);
     _PlayerCurrentScore = 0;
     if (score <= 0 || taskCompleted || IsCurrentDCSkinUnlocked()) return;

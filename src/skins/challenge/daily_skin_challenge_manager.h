@@ -134,7 +134,7 @@ private:
     void OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent&) { UpdateLastDailyChallengeAttemptTime(); }
     void OnPlayerScoreUpdateHandler(int);
     /// Adds the score of the Daily session that just ended to the stored score, once.
-    void BankSessionScore();
+    void TryToSaveScore();
     void RemoveListeners();
 
     Ref<game::InGameText> TaskText;

@@ -126,8 +126,7 @@ void SkinQuestSystem::OnEnable() {
 void SkinQuestSystem::OnDisable() {
     KomponentSingleton::OnDisable();
     GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this, &SkinQuestSystem::OnGameStateChanged);
-    GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(this,
-                                                                          &SkinQuestSystem::OnServerTimeFetched);
+    GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(this, &SkinQuestSystem::OnServerTimeFetched);
     GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(this, &SkinQuestSystem::OnSkinsLoaded);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
     ui::GameResetConfirmationController::OnGameFinishedResetting.RemoveAll(this);

@@ -53,8 +53,8 @@ bool AreNotificationsOn() {
 }
 
 float ShownFill(int current, int required) {
-    const float fill = required > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(required), 0.f, 1.f)
-                                    : 1.f;
+    const float fill =
+        required > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(required), 0.f, 1.f) : 1.f;
     return fill > 0 && fill < MinimumFill ? MinimumFill : fill;
 }
 
@@ -63,8 +63,8 @@ float ShownFill(int current, int required) {
 // SkinQuestCountdownUI
 
 void SkinQuestCountdownUI::OnEnable() {
-    const bool isBeside =
-        engine::Utf16Length(QuestPanelText("EndsInTextNoFormat")) < ShortLabel && ui::LocalizationHelper::IsCurrentLanguageLatin();
+    const bool isBeside = engine::Utf16Length(QuestPanelText("EndsInTextNoFormat")) < ShortLabel &&
+                          ui::LocalizationHelper::IsCurrentLanguageLatin();
     ui::SetShown(HorizontalLayout.Get(), isBeside);
     ui::SetShown(VerticalLayout.Get(), !isBeside);
 }
@@ -175,8 +175,8 @@ void SkinQuestUI::TryToShowAQuest() {
 
 void SkinQuestUI::StartShowAnimation() {
     if (!QuestMenuRectTransform) return;
-    engine::UiTweens::AnchoredMove(QuestMenuRectTransform.Get(), {RestingX(), QuestMenuRectTransform->AnchoredPosition().y},
-                                   SlideSeconds);
+    engine::UiTweens::AnchoredMove(QuestMenuRectTransform.Get(),
+                                   {RestingX(), QuestMenuRectTransform->AnchoredPosition().y}, SlideSeconds);
 }
 
 void SkinQuestUI::StartHideAnimation() {
@@ -286,21 +286,21 @@ void SkinQuestNotifications::ScheduleQuestNotifications() {
     const std::vector<int>& pool = quests->GetQuestSkinIDs();
     int scheduled = 0;
     for (int i = 0; i < static_cast<int>(pool.size()); ++i) {
-        const int skinID =
-            pool[static_cast<std::size_t>(SkinQuestSystem::GetSafeIndex(i + quests->GetNextQuestIndex(),
-                                                                        static_cast<int>(pool.size())))];
+        const int skinID = pool[static_cast<std::size_t>(
+            SkinQuestSystem::GetSafeIndex(i + quests->GetNextQuestIndex(), static_cast<int>(pool.size())))];
         if (end - now < 0 || skinID < 0) continue;
         const std::int64_t delay = end - now + scheduled * slot;
         ++scheduled;
         engagement::Notification notice;
         notice.Identifier = skinID + engagement::SkinQuestIdOffset;
-        notice.Title = QuestPanelText(engine::Format("SnakeSkinName{0}Text", skinID)) + " " + QuestPanelText("QuestAvailableText");
+        notice.Title =
+            QuestPanelText(engine::Format("SnakeSkinName{0}Text", skinID)) + " " + QuestPanelText("QuestAvailableText");
         notice.Body = QuestPanelText("QuestNotificationMessageText");
         notice.TriggerDateTime = core::DateTime::Now().AddSeconds(static_cast<double>(delay));
         notice.ShowInForeground = false;
         notice.Badge = 1;
-        notice.UserInfo =
-            engagement::MobileNotificationsManager::NewLocalUserInfo(static_cast<int>(engagement::LocalNotificationType::SkinQuest));
+        notice.UserInfo = engagement::MobileNotificationsManager::NewLocalUserInfo(
+            static_cast<int>(engagement::LocalNotificationType::SkinQuest));
         engagement::MobileNotificationsManager::ScheduleLocalNotification(notice);
     }
 }

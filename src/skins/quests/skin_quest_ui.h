@@ -101,10 +101,10 @@ private:
     std::optional<Vec2> _stageRestingPosition;
 
     DESCRIBE(SkinQuestUI, (engine::Component), TopTitleText, SkinNameText, BottomProgressHeaderText,
-             BottomRemindMeHeaderText, BottomProgressStatusText, QuestMenuPanel, QuestionMarkPanel,
-             MiddleTimeTextPanel, ProgressPanel, RemindMePanel, RemindMeCheckMarkPanel, RemindMeButtonPanel,
-             CheckMarkObject, InitialXPosition, InitialXPositionIpad, ProgressBarImage, MiddleTimer, BottomTimer,
-             skinModel, QuestMenuRectTransform, _menuStage, OnRemindMeButtonPressed, OnCheckMarkPressed)
+             BottomRemindMeHeaderText, BottomProgressStatusText, QuestMenuPanel, QuestionMarkPanel, MiddleTimeTextPanel,
+             ProgressPanel, RemindMePanel, RemindMeCheckMarkPanel, RemindMeButtonPanel, CheckMarkObject,
+             InitialXPosition, InitialXPositionIpad, ProgressBarImage, MiddleTimer, BottomTimer, skinModel,
+             QuestMenuRectTransform, _menuStage, OnRemindMeButtonPressed, OnCheckMarkPressed)
 };
 
 /// Announces the quests to come while the game is in the background, for a player who asked to be reminded.

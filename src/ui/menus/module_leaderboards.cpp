@@ -1,5 +1,6 @@
 #include "engine/scene/registry.h"
 #include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
+#include "ui/menus/leaderboards/event_leaderboard_drop_warning_ui.h"
 #include "ui/menus/leaderboards/event_leaderboard_ui_controller.h"
 #include "ui/menus/leaderboards/leaderboard_ui_controller.h"
 #include "ui/menus/module_parts.h"
@@ -9,7 +10,7 @@ namespace ui::menu_classes {
 
 void RegisterLeaderboardScreens() {
     engine::Registry::Add<LeaderboardUIController, EventLeaderboardUIController, EventLeaderboardCompletionSuccessPopup,
-                          EventLeaderboardCompletionUI>();
+                          EventLeaderboardCompletionUI, EventLeaderboardDropWarningUI>();
 }
 
 }  // namespace ui::menu_classes

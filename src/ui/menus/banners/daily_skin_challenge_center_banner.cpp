@@ -9,6 +9,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/view/stage_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/snake_live_event.h"
@@ -34,6 +35,8 @@ constexpr float MinimumFill = 0.1f;
 constexpr float BounceScale = 1.15f;
 constexpr float BounceSeconds = 0.6f;
 constexpr float RestSeconds = 0.4f;
+/// Between the won skins of the all-won view.
+constexpr float WinningsSpacing = 92;
 
 DailySkinChallengeManager* Manager() {
     return DailySkinChallengeManager::Current;
@@ -51,8 +54,8 @@ std::string Coloured(std::string_view colour, std::string_view text) {
 
 /// A bar that has begun shows a little, so that a start is seen as one.
 float ShownFill(int current, int required) {
-    const float fill = required > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(required), 0.f, 1.f)
-                                    : 1.f;
+    const float fill =
+        required > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(required), 0.f, 1.f) : 1.f;
     return fill > 0 && fill < MinimumFill ? MinimumFill : fill;
 }
 
@@ -154,8 +157,7 @@ void DailySkinChallengeCenterBanner::SetupTitleText() {
 void DailySkinChallengeCenterBanner::SetupProgressUI() {
     const DailySkinChallengeManager* manager = Manager();
     if (!manager) {
-        engine::LogError(
-            "[DailySkinChallengeCenterBanner] Cannot SetupProgressUI For DailyChallenge, null singleton!");
+        engine::LogError("[DailySkinChallengeCenterBanner] Cannot SetupProgressUI For DailyChallenge, null singleton!");
         return;
     }
     SetupProgressUI(manager->GetCurrentProgressValues());
@@ -176,9 +178,8 @@ void DailySkinChallengeCenterBanner::SetupBackground() {
     const skins::DailyChallengeCenterBannerBackground* background =
         manager ? manager->FindCenterBannerBackground() : nullptr;
     if (!background || !BackgroundImage) return;
-    BackgroundImage->SetSprite(
-        std::const_pointer_cast<engine::Sprite>(
-            _currentBackgroundInstance.emplace(background->CenterBannerBackgroundImagePath).Load()));
+    BackgroundImage->SetSprite(std::const_pointer_cast<engine::Sprite>(
+        _currentBackgroundInstance.emplace(background->CenterBannerBackgroundImagePath).Load()));
     const Color overlay = manager->GetCenterBannerOverlayColor();
     for (engine::Image* image : {OverlayHeader.Get(), OverlayProgress.Get(), OverlayCountdown.Get()}) {
         if (image) image->color = overlay.WithAlpha(image->color.a);
@@ -212,8 +213,8 @@ void DailySkinChallengeCenterBanner::SetupCompletedTodayUI() {
     SetShown(_DailyChallengeAllSkinsUnlockedUI.Get(), false);
     SetShown(_DailyChallengeProgressUI.Get(), false);
     if (_DailyChallengeDoneTodayUIText) {
-        _DailyChallengeDoneTodayUIText->text = TextOr("DailyChallengeBannerUnlockedSkinText",
-                                                      "Congratulations! You've unlocked this skin. Play with it!");
+        _DailyChallengeDoneTodayUIText->text =
+            TextOr("DailyChallengeBannerUnlockedSkinText", "Congratulations! You've unlocked this skin. Play with it!");
     }
 }
 
@@ -237,7 +238,12 @@ void DailySkinChallengeCenterBanner::SetupAllSkinsUnlockedUI() {
         PlayerModel* model = _allSkinsUnlockModels[i].Get();
         if (!model) continue;
         SetShown(model, i < count);
-        if (i < count) model->Setup(won[i], PlayerModelDirection::Down, 1, true);
+        if (i >= count) continue;
+        model->Setup(won[i], PlayerModelDirection::Down, 1, true);
+        // However many there are, the row stays in the middle.
+        engine::RectTransform& place = engine::RectTransform::Of(model->Owner());
+        const float offset = static_cast<float>(i) - static_cast<float>(count - 1) / 2;
+        place.SetAnchoredPosition({offset * WinningsSpacing, place.AnchoredPosition().y});
     }
 }
 
@@ -291,8 +297,7 @@ void CustomMainMenuText::OnEnable() {
 }
 
 void CustomMainMenuText::OnDisable() {
-    app::GlobalObserver::RemoveObserver<liveevents::OnLiveEventEndedEvent>(this,
-                                                                           &CustomMainMenuText::OnLiveEventEnded);
+    app::GlobalObserver::RemoveObserver<liveevents::OnLiveEventEndedEvent>(this, &CustomMainMenuText::OnLiveEventEnded);
     app::GlobalObserver::RemoveObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
         this, &CustomMainMenuText::OnEventAssetsLoaded);
 }

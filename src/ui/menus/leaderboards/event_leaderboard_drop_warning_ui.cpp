@@ -1,0 +1,123 @@
+#include "ui/menus/leaderboards/event_leaderboard_drop_warning_ui.h"
+
+#include "analytics/events/vocabulary.h"
+#include "analytics/log_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/text/markup.h"
+#include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/menu/ui_skin_item.h"
+#include "skins/menu/ui_skin_item_manager.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/sound_manager.h"
+
+namespace ui {
+namespace {
+
+using leaderboards::EventLeaderboardDropWarningManager;
+
+constexpr std::string_view WarningHighlight = "<b><color={0}>{1}</color></b>";
+
+void LogWarning(std::string_view choice, const std::string& rank, const std::string& logId) {
+    if (auto* log = analytics::LogManager::SharedInstance.Get()) {
+        log->LogEventPopupInteraction(analytics::PopupSource::EventLeaderboardDropWarningPopup, choice, rank, logId);
+    }
+}
+
+std::string FetchedRankText() {
+    return std::to_string(EventLeaderboardDropWarningManager::FetchedRank());
+}
+
+}  // namespace
+
+void EventLeaderboardDropWarningUI::Show() {
+    LogWarning("show", FetchedRankText(), std::to_string(EventLeaderboardDropWarningManager::FetchedEventId()));
+    Owner().SetActive(true);
+}
+
+void EventLeaderboardDropWarningUI::OnEnable() {
+    app::BackButtonService::TryToRegisterAction(this, false);
+    UpdateUI();
+}
+
+void EventLeaderboardDropWarningUI::OnDisable() {
+    app::BackButtonService::TryToUnregisterAction(this);
+    app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true));
+}
+
+/// Between events it keeps its own look and says only what it knows.
+void EventLeaderboardDropWarningUI::UpdateUI() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLeaderboardEvent : nullptr;
+    _Rank = FetchedRankText();
+    if (titleText) titleText->SetText(Localized("RankDroppedText"));
+    if (!event) {
+        engine::LogWarning("No Active Live Event");
+        if (rankText) rankText->SetText(engine::Format("{0} {1}", Localized("CurrentRankText"), _Rank));
+        return;
+    }
+    bossSkinID = event->BossSkinID;
+    if (!event->LoggingID.empty()) _EventLogId = event->LoggingID;
+    const auto& catalogue = skins::SkinController::Current;
+    const auto& previews = skins::UISkinItemManager::Instance;
+    const skins::SkinPtr boss = catalogue ? catalogue->GetSkin(bossSkinID) : nullptr;
+    if (boss && previews && bossSkinObject) {
+        if (!_preview) _preview = &previews->SpawnUISkinItem(*bossSkinObject);
+        _preview->Setup(boss, false, 1, false, true);
+    }
+    const std::string colour = engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor());
+    const std::string bossName = engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", bossSkinID)));
+    if (messageText) {
+        messageText->SetText(Localized("RankDroppedMessageText",
+                                       engine::Format(WarningHighlight, colour, Localized("LastChanceTopRankText")),
+                                       engine::Format(WarningHighlight, colour, bossName)));
+    }
+    if (rankText) {
+        rankText->SetText(engine::Format("{0} {1}", Localized("CurrentRankText"), _Rank.empty() ? "200+" : _Rank));
+    }
+}
+
+void EventLeaderboardDropWarningUI::OnMenuButtonPressed() {
+    PlayButtonTap();
+    LogWarning("cancel", _Rank, _EventLogId);
+    if (transitionAnimation)
+        return transitionAnimation->HidePopup([] {
+            if (const auto& popup = Current) popup->GoToMenu();
+        });
+    GoToMenu();
+}
+
+void EventLeaderboardDropWarningUI::OnPlayButtonPressed() {
+    PlayButtonTap();
+    LogWarning("confirm", _Rank, _EventLogId);
+    if (transitionAnimation)
+        return transitionAnimation->HidePopup([] {
+            if (const auto& popup = Current) popup->PlayLeaderboardEvent();
+        });
+    PlayLeaderboardEvent();
+}
+
+void EventLeaderboardDropWarningUI::OnBackButtonPressed() {
+    LogWarning("cancel", FetchedRankText(), std::to_string(EventLeaderboardDropWarningManager::FetchedEventId()));
+    if (transitionAnimation)
+        return transitionAnimation->HidePopup([] {
+            if (const auto& popup = Current) popup->GoToMenu();
+        });
+    GoToMenu();
+}
+
+void EventLeaderboardDropWarningUI::GoToMenu() {
+    _Rank = "-1";
+    _EventLogId = "unknown";
+    if (const auto& match = game::CoreGameController::current) match->SetState(game::gameState::onEndMenu);
+}
+
+void EventLeaderboardDropWarningUI::PlayLeaderboardEvent() {
+    PlayButtonTap();
+    if (const auto& events = liveevents::LiveEventManager::Current) events->ShowEventLeaderboardVideo();
+}
+
+}  // namespace ui
