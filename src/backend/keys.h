@@ -10,6 +10,8 @@ inline constexpr const char* PublicKeySetting = "backend.publicKey";
 inline constexpr const char* PrivateKeySetting = "backend.privateKey";
 inline constexpr const char* GeoIpHashSetting = "geoip.hash";
 inline constexpr const char* AnalyticsKeySetting = "analytics.apiKey";
+/// What lets support grant credits: 22 lower-case hexadecimal digits.
+inline constexpr const char* CreditsAccessCodeSetting = "credits.accessCode";
 
 /// What a client must know to be served.
 struct Keys {
@@ -17,6 +19,7 @@ struct Keys {
     std::string privateKey;
     std::string geoIpHash;
     std::string analyticsKey;
+    std::string creditsAccessCode;
 
     /// Reads the owner-only file, or draws new keys and writes it. Throws when they cannot be kept.
     static Keys LoadOrCreate(const std::filesystem::path& file);

@@ -2,11 +2,14 @@
 
 #include "devtools/cheats/new_cheat_manager.h"
 #include "devtools/debug_hooks.h"
+#include "devtools/diagnostics/diagnostics.h"
 #include "devtools/menu/debug_ui.h"
 #include "devtools/menu/menu_controls.h"
 #include "devtools/menu/menu_methods.h"
 #include "devtools/menu/ui_constructor.h"
+#include "devtools/sync/sync_config_debug_menu.h"
 #include "engine/app/application.h"
+#include "app/net/service.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/dropdown_list.h"
 #include "engine/ui/controls/text_field.h"
@@ -19,7 +22,8 @@ namespace devtools {
 
 void RegisterClasses() {
     engine::Registry::Add<NewCheatManager, OnScreenDebugger, ErrorLogExample, DebugUI, UIConstructor, ActionButton,
-                          ToggleButton, DropdownControl, NavigationButton>();
+                          ToggleButton, DropdownControl, NavigationButton, Statman, ExtraDebugInfoView,
+                          RedeemCreditsCheatPopup, SyncConfigDebugMenu>();
     RegisterMenuMethods();
 }
 

@@ -4,7 +4,9 @@
 #include "devtools/menu/debug_ui.h"
 #include "devtools/menu/ui_constructor.h"
 #include "engine/base/files.h"
+#include "engine/input/input.h"
 #include "engine/ui/controls/dropdown_list.h"
+#include "engine/ui/controls/text_field.h"
 #include "game/match/core_game_controller.h"
 #include "game/snake/player_snake_controller.h"
 #include "support/game_test.h"
@@ -100,6 +102,33 @@ TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {
     EXPECT_TRUE(player->IsAIEnabled());
     choice.SetValue(0);
     EXPECT_FALSE(player->IsAIEnabled());
+}
+
+TEST_F(DebugMenuTest, ACreditGrantedFromTheMenuReachesThePlayerAtTheNextCheck) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    OpenMenuAt("Credits");
+    Play("tap GrantACredit\nframes 10");
+    engine::SceneObject::Find("Kind")->GetComponent<engine::DropdownList>()->SetValue(2);
+    Play("tap Amount\ntype 4321\nframes 2\ntap Grant");
+    EXPECT_TRUE(RunUntil([] { return testing::Value(Texts(), Contains("Request sent")); }, 5));
+
+    LaunchToMenu();
+    ASSERT_TRUE(RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 5));
+    Play("tap AlertAccept\nframes 30");
+    EXPECT_EQ(Probe("best"), "4321");
+}
+
+TEST_F(DebugMenuTest, TheDeviceIdsShowAfterNineTapsAndCopyToTheClipboard) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    Play("tap MenuButton\nframes 10");
+    for (int tap = 1; tap <= 8; ++tap) Play("tap Heading\nframes 2");
+    EXPECT_THAT(Buttons(), Not(Contains("Copy")));
+    Play("tap Heading\nframes 5");
+    ASSERT_THAT(Buttons(), Contains("Copy"));
+    Play("tap Copy\nframes 2");
+    EXPECT_THAT(engine::Input::Clipboard(), testing::StartsWith("UDID: "));
+    Play("tap Copy\nframes 2");
+    EXPECT_EQ(engine::Input::Clipboard(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/keys.h"
 #include "backend/services/accounts.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
@@ -9,7 +10,6 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view AccessCodeSetting = "credits.accessCode";
 constexpr std::array CreditTypes = {"optOut", "noAds", "skin", "score"};
 
 constexpr Sql CreditTables = R"(
@@ -17,9 +17,9 @@ constexpr Sql CreditTables = R"(
         id INTEGER PRIMARY KEY, app TEXT NOT NULL, uid TEXT NOT NULL, type TEXT NOT NULL, amount INTEGER NOT NULL,
         metadata TEXT NOT NULL, granted INTEGER NOT NULL, receipt TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0))";
 
-/// Without an access code in the settings nobody can grant anything.
+/// The access code is drawn with the server's keys, and a setting may name another; without one nobody grants anything.
 Json Grant(Site& site, const Form& form) {
-    const std::string accessCode = engine::Settings::Get(AccessCodeSetting);
+    const std::string accessCode = engine::Settings::Get(CreditsAccessCodeSetting, site.keys.creditsAccessCode);
     if (accessCode.empty() || !engine::SecretsEqual(form.Required("password"), accessCode)) {
         throw ServiceError(BadToken, "Wrong access code");
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "devtools/menu/debug_items.h"
+#include "engine/base/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,9 @@
 #include "devtools/menu/menu_methods.h"
 
 #include "devtools/cheats/new_cheat_manager.h"
+#include "devtools/diagnostics/diagnostics.h"
 #include "devtools/menu/debug_items.h"
+#include "devtools/sync/sync_config_debug_menu.h"
 #include "engagement/notifications/local_notification_action.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engagement/toasts/toast.h"
@@ -49,6 +51,12 @@ void RegisterMenuMethods() {
                        Bind(&engagement::LocalNotificationScheduler::ScheduleLocalNotifications));
     StaticMethods::Add("NotificationController", "ShowEnableNotificationsPopup", Bind(&ShowNotificationsPrompt));
     StaticMethods::Add("Toast", "QueueShort", Bind(&ShowToast, std::string("Hello from the developer menu")));
+
+    StaticMethods::Add("Statman", "Show", Bind(&Statman::Show));
+    StaticMethods::Add("Statman", "IsShown", BindGetter(&Statman::IsShown));
+    StaticMethods::Add("ExtraDebugInfoView", "Open", Bind(&ExtraDebugInfoView::Open));
+    StaticMethods::Add("RedeemCreditsCheatPopup", "Open", Bind(&RedeemCreditsCheatPopup::Open));
+    StaticMethods::Add("SyncConfigDebugMenu", "Open", Bind(&SyncConfigDebugMenu::Open));
 }
 
 }  // namespace devtools
