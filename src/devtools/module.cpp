@@ -1,5 +1,6 @@
 #include "devtools/module.h"
 
+#include "devtools/cheats/ai_spawning_statistics.h"
 #include "devtools/cheats/new_cheat_manager.h"
 #include "devtools/debug_hooks.h"
 #include "devtools/diagnostics/diagnostics.h"
@@ -23,7 +24,7 @@ namespace devtools {
 void RegisterClasses() {
     engine::Registry::Add<NewCheatManager, OnScreenDebugger, ErrorLogExample, DebugUI, UIConstructor, ActionButton,
                           ToggleButton, DropdownControl, NavigationButton, Statman, ExtraDebugInfoView,
-                          RedeemCreditsCheatPopup, SyncConfigDebugMenu>();
+                          RedeemCreditsCheatPopup, SyncConfigDebugMenu, AiSpawningStatisticsPanel>();
     RegisterMenuMethods();
 }
 

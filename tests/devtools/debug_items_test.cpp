@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "devtools/cheats/ai_spawning_statistics.h"
 #include "devtools/menu/debug_items.h"
 #include "devtools/menu/debug_ui.h"
 #include "devtools/menu/menu_node.h"
+#include "game/ai/profiles/ai_profile.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -154,6 +156,30 @@ TEST(DebugMenuTree, SelectingANodeUnselectsTheOthersAndCollapsingClosesItsChildr
     // A leaf has nothing to expand.
     c.ExposeChildren();
     EXPECT_FALSE(c.IsExpanded());
+}
+
+}  // namespace
+
+namespace {
+
+// A profile described outside the six was a failed lookup; it is left out of the counts.
+TEST(AiSpawningStatistics, CountsOnlyTheSixProfiles) {
+    devtools::AiSpawningStatistics statistics;
+    game::AIProfile profile;
+    profile.Description = "Easy";
+    statistics.OnAiSnakeSpawned(profile);
+    statistics.OnAiSnakeSpawned(profile);
+    statistics.OnAiSnakeDied(profile);
+    profile.Description = "Mystery";
+    statistics.OnAiSnakeSpawned(profile);
+    statistics.OnAiSnakeDied(profile);
+    profile.Description = "Boss";
+    statistics.OnAiSnakeDied(profile);
+    EXPECT_EQ(statistics.AiProfileCounts.size(), 6u);
+    EXPECT_EQ(statistics.AiProfileCounts["Easy"], 1);
+    EXPECT_EQ(statistics.AiProfileCounts["Boss"], -1);
+    statistics.ResetAiProfileCounts();
+    EXPECT_EQ(statistics.AiProfileCounts["Easy"], 0);
 }
 
 }  // namespace

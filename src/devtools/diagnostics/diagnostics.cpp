@@ -45,7 +45,7 @@ void Statman::Show(bool shown) {
     }
     engine::SceneObject& overlay = engine::Instantiate(engine::LoadTemplate(OverlayTemplate));
     overlay.KeepAcrossScenes();
-    shownOverlay = overlay.GetComponent<Statman>();
+    shownOverlay = overlay.GetComponentInChildren<Statman>();
 }
 
 bool Statman::IsShown() {

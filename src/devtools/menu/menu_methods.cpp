@@ -1,5 +1,6 @@
 #include "devtools/menu/menu_methods.h"
 
+#include "devtools/cheats/ai_spawning_statistics.h"
 #include "devtools/cheats/new_cheat_manager.h"
 #include "devtools/diagnostics/diagnostics.h"
 #include "devtools/menu/debug_items.h"
@@ -52,6 +53,8 @@ void RegisterMenuMethods() {
     StaticMethods::Add("NotificationController", "ShowEnableNotificationsPopup", Bind(&ShowNotificationsPrompt));
     StaticMethods::Add("Toast", "QueueShort", Bind(&ShowToast, std::string("Hello from the developer menu")));
 
+    StaticMethods::Add("AiSpawningStatisticsPanel", "Show", Bind(&AiSpawningStatisticsPanel::Show));
+    StaticMethods::Add("AiSpawningStatisticsPanel", "IsShown", BindGetter(&AiSpawningStatisticsPanel::IsShown));
     StaticMethods::Add("Statman", "Show", Bind(&Statman::Show));
     StaticMethods::Add("Statman", "IsShown", BindGetter(&Statman::IsShown));
     StaticMethods::Add("ExtraDebugInfoView", "Open", Bind(&ExtraDebugInfoView::Open));
