@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -42,6 +43,13 @@ FormFields Sign(FormFields fields) {
 
 FormFields Account(const std::string& udid) {
     return {{"udid", udid}, {"appName", App}, {"password", App}};
+}
+
+std::string OneByteChunks(std::size_t count) {
+    std::string chunks;
+    chunks.reserve(count * 6);
+    for (std::size_t i = 0; i < count; ++i) chunks += "1\r\nx\r\n";
+    return chunks;
 }
 
 /// A connection on a bare socket, to send what no well-behaved client would.
@@ -97,6 +105,13 @@ protected:
     }
     Json Call(const std::string& path, const FormFields& fields) { return Finish(Start(path, fields)); }
 
+    static std::string TimeRequest() {
+        const std::string form = engine::EncodeForm(Sign({{"appName", App}}));
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+            TimePath, form.size(), form);
+    }
+
     std::size_t Count(Sql statement) const { return backend.Query(statement).at(0).Integer(0); }
 
     test::TestBackend backend;
@@ -125,10 +140,7 @@ TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobo
 }
 
 TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
-    const std::string request = fmt::format(
-        "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\n{}",
-        TimePath, engine::EncodeForm(Sign({{"appName", App}})).size(), engine::EncodeForm(Sign({{"appName", App}})));
+    const std::string request = TimeRequest();
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < 64; ++i) clients.push_back(std::make_unique<RawClient>(Port()));
     for (const auto& client : clients) ASSERT_TRUE(client->isConnected && client->Send(request));
@@ -136,6 +148,31 @@ TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
         const auto reply = client->ReceiveAll(5s);
         ASSERT_TRUE(reply);
         EXPECT_TRUE(reply->starts_with("HTTP/1.1 200")) << *reply;
+    }
+}
+
+TEST_F(HostileClientsTest, ClientsWaitingForABusyBackEndHoldNoMoreThanTheirShareOfOpenFiles) {
+    std::promise<void> release;
+    std::thread busy([&] { backend.server->WithSite([&](Site&) { release.get_future().wait(); }); });
+    const auto openFiles = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const std::ptrdiff_t before = openFiles();
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (std::size_t i = 0; i < HttpListener::MaxClients + 16; ++i) {
+        clients.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(clients.back()->isConnected && clients.back()->Send(TimeRequest()));
+    }
+    const auto held = [&] { return openFiles() - before - std::ssize(clients); };
+    const auto full = static_cast<std::ptrdiff_t>(HttpListener::MaxClients);
+    for (const auto giveUp = steady_clock::now() + 5s; held() < full && steady_clock::now() < giveUp;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LE(held(), full);
+
+    release.set_value();
+    busy.join();
+    for (const auto& client : clients) {
+        EXPECT_THAT(client->ReceiveAll(5s).value_or("no reply"), testing::StartsWith("HTTP/1.1 200"));
     }
 }
 
@@ -150,6 +187,12 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400"},
         {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", TimePath),
          "HTTP/1.1 200"},
+        // A chunked body whose framing or trailers never end would otherwise be kept, and read again, until dropped.
+        {fmt::format("POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: {}",
+                     std::string(HttpListener::MaxHeadBytes + 1, 'x')),
+         "HTTP/1.1 431"},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + OneByteChunks(3 * HttpListener::MaxBodyBytes / 6),
+         "HTTP/1.1 413"},
     };
     for (const auto& [request, answer] : cases) {
         const RawClient client(Port());
@@ -216,7 +259,10 @@ TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
                                                        {"uniqueid", "victim"}});
     };
     ASSERT_EQ(grant()["status"], "ok");
+    const FormFields elsewhere = {{"udid", "victim"}, {"appName", "another.app"}, {"password", "another.app"}};
+    Call(CreatePath, elsewhere);
     const Json thief = Call(LoginPath, Account("thief"))["result"];
+    const Json namesake = Call(LoginPath, elsewhere)["result"];
     const Json victim = Call(LoginPath, Account("victim"))["result"];
     const auto claim = [&](const Json& login) {
         return Call(ClaimPath, {{"appName", App},
@@ -227,6 +273,7 @@ TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
 
     EXPECT_EQ(Call(ClaimPath, {{"appName", App}, {"uid", "victim"}})["error"]["code"], std::to_string(BadRequest));
     EXPECT_EQ(claim(thief)["error"]["code"], std::to_string(BadToken));
+    EXPECT_EQ(claim(namesake)["error"]["code"], std::to_string(BadToken));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM credits WHERE NOT claimed"), 1u);
     EXPECT_EQ(claim(victim)["result"].at(0)["amount"], 5000);
     EXPECT_EQ(claim(victim)["result"], Json::array());

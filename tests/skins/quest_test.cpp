@@ -122,13 +122,22 @@ TEST_F(Quests, HidingQuestsClearsTheQuestWithoutEndingIt) {
     SkinQuestSystem::SkinQuestProgressionPaused.Remove(pauses);
 }
 
-TEST_F(Quests, AProfileSwitchTakesNoQuestAlong) {
+TEST_F(Quests, AProfileSwitchTakesNoQuestAlongAndTakesNothingAway) {
     System().TryToStartAQuest();
     ASSERT_EQ(QuestSkin(), Lantern);
-    app::GlobalObserver::NotifyObservers(
-        game::OnGameStateChangedEvent{.currentGameState = game::gameState::onHalvaneProfileSwitching});
-    EXPECT_EQ(QuestSkin(), -1);
-    EXPECT_TRUE(System().GetQuestSkinIDs().empty());
+    Tracker::OnKillIncrease(2);
+    for (const auto state : {game::gameState::onHalvaneProfileSwitching, game::gameState::onHalvaneProfileSignedOut}) {
+        app::GlobalObserver::NotifyObservers(game::OnGameStateChangedEvent{.currentGameState = state});
+        EXPECT_EQ(QuestSkin(), -1);
+        EXPECT_TRUE(System().GetQuestSkinIDs().empty());
+        EXPECT_EQ(ProgressOf(Lantern), 2) << "the departing player's progress is theirs to come back to";
+        Tracker::OnKillIncrease(1);
+        EXPECT_EQ(ProgressOf(Lantern), 2) << "nothing counts for a quest that is set aside";
+
+        System().TryToStartAQuest();
+        ASSERT_EQ(QuestSkin(), Lantern);
+        EXPECT_EQ(ProgressOf(Lantern), 2) << "the same quest again keeps what it gathered";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <deque>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -34,8 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t Workers = 4;
-/// Beyond this many half-read requests new clients wait in the listen queue. Well below the usual limit of open files.
-constexpr std::size_t MaxReading = 512;
 /// How long a reply may take to leave, and how long a refused client may go on sending before it is cut off.
 constexpr auto WriteTime = std::chrono::seconds(10);
 constexpr auto DrainTime = std::chrono::seconds(1);
@@ -48,44 +48,13 @@ Reply Refusal(int status, ErrorCode code, const char* message) {
 /// Nothing while more must come; then the request, or the refusal to send before closing.
 using Reading = std::variant<std::monostate, Request, Reply>;
 
-/// The body of a chunked transfer, or nothing while it is incomplete.
-Reading Dechunk(std::string_view rest, std::string& body) {
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t lineEnd = rest.find("\r\n", at);
-        if (lineEnd == rest.npos)
-            return rest.size() - at > 64 ? Reading(Refusal(400, BadRequest, "Bad chunk")) : Reading();
-        const std::string_view sizeText = engine::Trim(rest.substr(at, std::min(rest.find(';', at), lineEnd) - at));
-        std::size_t size = 0;
-        const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
-        if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size()) {
-            return Refusal(400, BadRequest, "Bad chunk");
-        }
-        at = lineEnd + 2;
-        if (size == 0) {
-            // Trailers, if any, end with an empty line as the headers do.
-            if (rest.substr(at).starts_with("\r\n")) return Request{};
-            return rest.find("\r\n\r\n", at) == rest.npos ? Reading() : Reading(Request{});
-        }
-        if (size > HttpListener::MaxBodyBytes - body.size()) {
-            return Refusal(413, TooLarge, "The request is too large");
-        }
-        if (rest.size() < at + size + 2) return {};
-        if (rest.substr(at + size, 2) != "\r\n") return Refusal(400, BadRequest, "Bad chunk");
-        body.append(rest.substr(at, size));
-        at += size + 2;
-    }
-}
+/// Beyond the head, a chunked body may carry this much framing, so that a client cannot send without end.
+constexpr std::size_t MaxFramingBytes = HttpListener::MaxBodyBytes;
+constexpr std::size_t MaxChunkLineBytes = 64;
 
-/// What the bytes received so far amount to.
-Reading Read(std::string_view received) {
-    const std::size_t headEnd = received.find("\r\n\r\n");
-    if (headEnd == received.npos || headEnd > HttpListener::MaxHeadBytes) {
-        return received.size() > HttpListener::MaxHeadBytes
-                   ? Reading(Refusal(431, TooLarge, "The headers are too large"))
-                   : Reading();
-    }
-    const std::vector<std::string_view> lines = engine::Split(received.substr(0, headEnd), '\n');
+/// The request line and the headers, without the empty line that ends them.
+Reading ReadHead(std::string_view head) {
+    const std::vector<std::string_view> lines = engine::Split(head, '\n');
     const std::vector<std::string_view> start = engine::Split(engine::Trim(lines.front()), ' ');
     if (start.size() != 3 || !start[1].starts_with('/') || !start[2].starts_with("HTTP/1.")) {
         return Refusal(400, BadRequest, "Malformed request");
@@ -101,26 +70,108 @@ Reading Read(std::string_view received) {
     if (request.method != "GET" && request.method != "POST") return Refusal(405, BadRequest, "Only GET and POST");
     const std::string encoding = engine::AsciiLower(request.Header("content-encoding"));
     if (!encoding.empty() && encoding != "identity") return Refusal(415, BadRequest, "The body must not be compressed");
-
-    const std::string_view rest = received.substr(headEnd + 4);
-    if (const std::string transfer = engine::AsciiLower(request.Header("transfer-encoding")); !transfer.empty()) {
-        if (transfer != "chunked") return Refusal(400, BadRequest, "Unknown transfer encoding");
-        std::string body;
-        Reading chunks = Dechunk(rest, body);
-        if (!std::holds_alternative<Request>(chunks)) return chunks;
-        request.body = std::move(body);
-    } else if (const std::string length = request.Header("content-length"); !length.empty()) {
-        const auto bytes = engine::ParseNumber<std::size_t>(length);
-        if (!bytes) return Refusal(400, BadRequest, "Bad length");
-        if (*bytes > HttpListener::MaxBodyBytes) return Refusal(413, TooLarge, "The request is too large");
-        if (rest.size() < *bytes) return {};
-        request.body = rest.substr(0, *bytes);
-    }
     if (request.method == "POST" && request.Header("content-type").starts_with("multipart/form-data")) {
         return Refusal(400, BadRequest, "The form must be URL-encoded");
     }
     return request;
 }
+
+/// One request as its bytes come. Each call goes on where the last one stopped, so the cost stays linear in the size
+/// of the request however the client splits it.
+class RequestReader {
+public:
+    /// What the bytes received so far amount to.
+    Reading Add(std::string_view bytes) {
+        _received.append(bytes);
+        if (_received.size() > HttpListener::MaxHeadBytes + HttpListener::MaxBodyBytes + MaxFramingBytes) {
+            return Refusal(413, TooLarge, "The request is too large");
+        }
+        if (!_head) {
+            Reading head = FindHead();
+            if (!std::holds_alternative<Request>(head)) return head;
+            _head = std::move(std::get<Request>(head));
+        }
+        if (_isChunked) return Dechunk();
+        if (std::string_view(_received).substr(_at).size() < _length) return {};
+        _head->body = _received.substr(_at, _length);
+        return std::move(*_head);
+    }
+
+private:
+    Reading FindHead() {
+        // The four bytes that end the head may have begun in the bytes before.
+        const std::size_t headEnd = _received.find("\r\n\r\n", _searched < 3 ? 0 : _searched - 3);
+        _searched = _received.size();
+        if (headEnd == _received.npos || headEnd > HttpListener::MaxHeadBytes) {
+            return _received.size() > HttpListener::MaxHeadBytes
+                       ? Reading(Refusal(431, TooLarge, "The headers are too large"))
+                       : Reading();
+        }
+        Reading head = ReadHead(std::string_view(_received).substr(0, headEnd));
+        auto* request = std::get_if<Request>(&head);
+        if (!request) return head;
+        _at = headEnd + 4;
+        if (const std::string transfer = engine::AsciiLower(request->Header("transfer-encoding")); !transfer.empty()) {
+            if (transfer != "chunked") return Refusal(400, BadRequest, "Unknown transfer encoding");
+            _isChunked = true;
+        } else if (const std::string length = request->Header("content-length"); !length.empty()) {
+            const auto bytes = engine::ParseNumber<std::size_t>(length);
+            if (!bytes) return Refusal(400, BadRequest, "Bad length");
+            if (*bytes > HttpListener::MaxBodyBytes) return Refusal(413, TooLarge, "The request is too large");
+            _length = *bytes;
+        }
+        return head;
+    }
+
+    /// Takes the chunks that have come whole into the body; the request once the last one and its trailers are in.
+    Reading Dechunk() {
+        const std::string_view rest = _received;
+        while (true) {
+            const std::size_t lineEnd = rest.find("\r\n", _at);
+            if (lineEnd == rest.npos) {
+                return rest.size() - _at > MaxChunkLineBytes ? Reading(Refusal(400, BadRequest, "Bad chunk"))
+                                                             : Reading();
+            }
+            const std::string_view sizeText =
+                engine::Trim(rest.substr(_at, std::min(rest.find(';', _at), lineEnd) - _at));
+            std::size_t size = 0;
+            const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
+            if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size()) {
+                return Refusal(400, BadRequest, "Bad chunk");
+            }
+            const std::size_t dataAt = lineEnd + 2;
+            if (size == 0) {
+                // Trailers, if any, end with an empty line as the headers do.
+                const bool isEnd =
+                    rest.substr(dataAt).starts_with("\r\n") || rest.find("\r\n\r\n", dataAt) != rest.npos;
+                if (isEnd) {
+                    _head->body = std::move(_body);
+                    return std::move(*_head);
+                }
+                return rest.size() - dataAt > HttpListener::MaxHeadBytes
+                           ? Reading(Refusal(431, TooLarge, "The trailers are too large"))
+                           : Reading();
+            }
+            if (size > HttpListener::MaxBodyBytes - _body.size()) {
+                return Refusal(413, TooLarge, "The request is too large");
+            }
+            if (rest.size() < dataAt + size + 2) return {};
+            if (rest.substr(dataAt + size, 2) != "\r\n") return Refusal(400, BadRequest, "Bad chunk");
+            _body.append(rest.substr(dataAt, size));
+            _at = dataAt + size + 2;
+        }
+    }
+
+    std::string _received;
+    /// How far the end of the head has been looked for.
+    std::size_t _searched = 0;
+    std::optional<Request> _head;
+    /// Where the body begins; in a chunked one, where the next chunk does.
+    std::size_t _at = 0;
+    std::size_t _length = 0;
+    bool _isChunked = false;
+    std::string _body;
+};
 
 const char* Reason(int status) {
     switch (status) {
@@ -203,8 +254,7 @@ public:
             _isStopping = true;
         }
         _ready.notify_all();
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
+        Wake();
         _reader.join();
         for (std::thread& worker : _workers) worker.join();
         for (const Incoming& client : _reading) close(client.socket);
@@ -217,7 +267,7 @@ private:
     struct Incoming {
         int socket;
         Clock::time_point deadline;
-        std::string received;
+        RequestReader reader = {};
         /// Refused, and read on only until the client stops sending: closing on unread bytes would reset the
         /// connection before the client has read why.
         bool isRefused = false;
@@ -227,17 +277,33 @@ private:
         Request request;
     };
 
+    /// Counts the clients that wait for a worker or are being answered too, since each holds an open file.
+    bool IsFull() const { return _reading.size() + _answering >= MaxClients; }
+
+    void Wake() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
+    }
+
+    /// Takes the wake-up: true when it was to stop, false when a worker let go of a client.
+    bool IsStopping() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const ssize_t got = read(_wake, &count, sizeof count);
+        const std::lock_guard lock(_mutex);
+        return _isStopping;
+    }
+
     void ReadAll() {
         std::vector<pollfd> watched;
         while (true) {
             watched.assign({{.fd = _wake, .events = POLLIN}, {.fd = _socket, .events = POLLIN}});
-            if (_reading.size() >= MaxReading) watched.back().events = 0;
+            if (IsFull()) watched.back().events = 0;
             for (const Incoming& client : _reading) watched.push_back({.fd = client.socket, .events = POLLIN});
             if (poll(watched.data(), watched.size(), NextDeadlineMilliseconds()) < 0 && errno != EINTR) {
                 engine::LogError("The back end stops listening: {}", std::strerror(errno));
                 return;
             }
-            if (watched[0].revents) return;
+            if (watched[0].revents && IsStopping()) return;
             auto client = _reading.begin();
             for (std::size_t i = 2; i < watched.size(); ++i) {
                 client = watched[i].revents ? Receive(client) : std::next(client);
@@ -256,12 +322,12 @@ private:
     }
 
     void Accept() {
-        while (_reading.size() < MaxReading) {
+        while (!IsFull()) {
             const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) return;
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            _reading.push_back({client, Clock::now() + std::chrono::seconds(RequestSeconds), {}});
+            _reading.push_back({client, Clock::now() + std::chrono::seconds(RequestSeconds)});
         }
     }
 
@@ -275,8 +341,7 @@ private:
             return _reading.erase(client);
         }
         if (client->isRefused) return std::next(client);
-        client->received.append(buffer, got);
-        Reading reading = Read(client->received);
+        Reading reading = client->reader.Add(std::string_view(buffer, got));
         if (std::holds_alternative<std::monostate>(reading)) return std::next(client);
         if (auto* refusal = std::get_if<Reply>(&reading)) {
             Refuse(*client, *refusal);
@@ -285,6 +350,7 @@ private:
         {
             const std::lock_guard lock(_mutex);
             _jobs.push_back({client->socket, std::move(std::get<Request>(reading))});
+            ++_answering;
         }
         _ready.notify_one();
         return _reading.erase(client);
@@ -297,7 +363,7 @@ private:
         [[maybe_unused]] const ssize_t sent = send(client.socket, text.data(), text.size(), MSG_NOSIGNAL);
         shutdown(client.socket, SHUT_WR);
         client.isRefused = true;
-        client.received.clear();
+        client.reader = {};
         client.deadline = Clock::now() + DrainTime;
     }
 
@@ -321,6 +387,8 @@ private:
 
             Write(job.socket, Answer(job.request));
             close(job.socket);
+            --_answering;
+            Wake();
         }
     }
 
@@ -342,6 +410,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _ready;
     std::deque<Job> _jobs;
+    std::atomic<std::size_t> _answering = 0;
     bool _isStopping = false;
 
     std::vector<std::thread> _workers;

@@ -40,12 +40,12 @@ Json Grant(Site& site, const Form& form) {
 }
 
 /// The game has no call to confirm a credit, so handing it over is what claims it. Only the login of the account whose
-/// udid the credits name may do that.
+/// app and udid the credits name may do that: anyone may make an account of that udid under another app.
 Json Claim(Site& site, const Form& form) {
     const std::string app = form.Required("appName");
     const std::string uid = form.Required("uid");
     const std::int64_t account = CheckToken(site, form.Required("ovUserId"), form.Required("authToken"));
-    const auto owner = site.database.QueryOne("SELECT udid FROM accounts WHERE id = ?", {account});
+    const auto owner = site.database.QueryOne("SELECT udid FROM accounts WHERE id = ? AND app = ?", {account, app});
     if (!owner || owner->Text(0) != uid) throw ServiceError(BadToken, "Credits go only to their owner");
     Json credits = Json::array();
     for (const Row& row : site.database.Query("SELECT type, amount, metadata, granted, receipt FROM credits WHERE app "

@@ -86,8 +86,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& p
     DrawSprite(sprite, Quad::Of(area), paint);
 }
 
-// Nearly every shape of a frame comes this way, so all that it calls here is built into it.
-[[gnu::flatten]] void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {
+void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {
     if (IsInvisible(paint)) return;
     // From the squares of the sides, which need no square root.
     DrawRegion(RegionOfSquare(sprite, {SquaredLength(quad.across), SquaredLength(quad.up)}, paint.look), quad, paint);

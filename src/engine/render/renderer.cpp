@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 
@@ -19,8 +18,6 @@ struct QueuedRenderer {
 /// order; culling and drawing then take one pass. Leaving only clears an entry, so that the rest keep their order.
 std::vector<Renderer*> enabled;
 std::size_t gaps = 0;
-/// How many renderers ahead drawing asks for their memory: a renderer takes a few hundred instructions.
-constexpr std::size_t RenderersAhead = 8;
 /// While drawing walks the list, no one else closes its gaps.
 bool isDrawing = false;
 
@@ -42,14 +39,6 @@ void Renderer::DrawAll(const Camera& camera, Painter& painter) {
     // By index and skipping gaps, in case drawing enables or disables a renderer; a newcomer waits for the next frame.
     const Walk walk;
     for (std::size_t i = 0, count = enabled.size(); i < count; ++i) {
-        // The order check has just read the first line of every renderer; what drawing reads besides, the next line
-        // and the object, is asked for ahead.
-        if (i + RenderersAhead < count) {
-            if (const Renderer* next = enabled[i + RenderersAhead]) {
-                Prefetch(reinterpret_cast<const char*>(next) + 64);
-                Prefetch(&next->Owner());
-            }
-        }
         const Renderer* renderer = enabled[i];
         if (renderer && camera.Sees(renderer->Owner().Layer())) renderer->DrawIfSeen(view, painter, worldToScreen);
     }
@@ -67,10 +56,7 @@ void Renderer::Renumber() {
 }
 
 bool Renderer::IsInDrawingOrder() {
-    // A step here is a few instructions, so the renderers are asked for far ahead.
-    constexpr std::size_t Ahead = 32;
     for (std::size_t i = 1, count = enabled.size(); i < count; ++i) {
-        if (i + Ahead < count) Prefetch(enabled[i + Ahead]);
         if (enabled[i - 1]->DrawingKey() >= enabled[i]->DrawingKey()) return false;
     }
     return true;

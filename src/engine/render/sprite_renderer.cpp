@@ -43,9 +43,7 @@ void SpriteRenderer::Draw(Painter& painter, const Affine& worldToScreen) const {
     if (sprite) DrawPlaced(painter, worldToScreen, Placement(), LocalBounds());
 }
 
-// Every frame asks this of every sprite that its camera sees, so all that it calls here is built into it.
-[[gnu::flatten]] void SpriteRenderer::DrawIfSeen(const Rect2& view, Painter& painter,
-                                                 const Affine& worldToScreen) const {
+void SpriteRenderer::DrawIfSeen(const Rect2& view, Painter& painter, const Affine& worldToScreen) const {
     if (!sprite) return;
     const Affine placement = Placement();
     const Rect2 area = LocalBounds();

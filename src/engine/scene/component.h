@@ -29,9 +29,8 @@ struct ComponentTraits {
 
 /// A piece of behaviour on a scene object. It overrides the callbacks it needs, with any access. An exception that
 /// leaves a callback is logged and the frame goes on. Its constructor runs before it has an object or its stored
-/// fields, and also for templates that never come alive: real set-up belongs in Awake. It starts a cache line, so that
-/// a frame, which reads the head of every running component, reads one line of each rather than two.
-class alignas(64) Component : public Object {
+/// fields, and also for templates that never come alive: real set-up belongs in Awake.
+class Component : public Object {
 public:
     /// A class hides this with its own. Lower goes first, in a scene's creation and in every per-frame callback.
     static constexpr int ExecutionOrder = 0;

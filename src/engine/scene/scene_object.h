@@ -17,9 +17,8 @@ class Scene;
 struct ComponentTraits;
 
 /// A node of a scene: a named place in the plane (y up) that carries components and child objects. Its scene owns it;
-/// Destroy() ends it. The z of positions and scales is kept for callers but plays no part in drawing. It starts a cache
-/// line, which then holds its place, its parent and its layer: what drawing reads of every object.
-class alignas(64) SceneObject final : public Object {
+/// Destroy() ends it. The z of positions and scales is kept for callers but plays no part in drawing.
+class SceneObject final : public Object {
 public:
     /// A new active object under `parent`, or at the top of the active scene.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);

@@ -1,7 +1,6 @@
 #include "engine/scene/world.h"
 
 #include "engine/base/clock.h"
-#include "engine/base/prefetch.h"
 #include "engine/base/threads.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/loading/asset_store.h"
@@ -33,21 +32,11 @@ public:
     void Run() {
         if (!_isTidy) Tidy();
         for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
-            // Most components are two lines and read their object, so those are asked for ahead: the component's
-            // first, its object's once the component is there to say where it is.
-            if (i + 2 * Ahead < count) Prefetch(_components[i + 2 * Ahead], 2);
-            if (i + Ahead < count) {
-                if (const Component* next = _components[i + Ahead]) Prefetch(next->_owner);
-            }
             if (Component* component = _components[i]) component->Call(_callback, _name);
         }
     }
 
 private:
-    /// How many components ahead the memory of the next is asked for: an update is often short, and main memory is
-    /// a few hundred cycles away.
-    static constexpr std::size_t Ahead = 16;
-
     /// An insertion sort, since the list is all but sorted already and this needs no memory.
     void Tidy() {
         std::erase(_components, nullptr);

@@ -90,8 +90,9 @@ void ShapedText::Shape(std::string_view text, const TextFormat& format) {
     for (const StyledCharacter& source : styled) {
         ShapedCharacter character = ShapeCharacter(source, format);
         Typeface& main = MainTypeface();
-        const bool isInColumn = format.tabularFigures && (IsDigit(character.codePoint) ||
-                                                          (!_characters.empty() && IsDigit(_characters.back().codePoint)));
+        const bool isInColumn =
+            format.tabularFigures &&
+            (IsDigit(character.codePoint) || (!_characters.empty() && IsDigit(_characters.back().codePoint)));
         if (!_characters.empty() && _characters.back().shape.face == &main && character.shape.face == &main &&
             !isInColumn) {
             character.kerning = main.Kerning(_characters.back().codePoint, character.codePoint) * character.scale;

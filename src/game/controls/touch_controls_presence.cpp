@@ -27,8 +27,8 @@ void TouchControlsPresence::Notice() {
     const Vec2 mouse = engine::Input::MousePosition();
     const bool isMouseMoving = glm::distance(mouse, _lastMousePosition) > MouseMoveThreshold;
     if (isMouseMoving) _lastMousePosition = mouse;
-    const bool isPointing = !engine::Input::Touches().empty() || isMouseMoving ||
-                            engine::Input::IsDown(engine::MouseButton::Right);
+    const bool isPointing =
+        !engine::Input::Touches().empty() || isMouseMoving || engine::Input::IsDown(engine::MouseButton::Right);
     if (isPointing) {
         _isTouchPlayer = true;
     } else if (IsHeld(InputActionConstants::MoveSnake) || IsHeld(InputActionConstants::UseBoost)) {
@@ -41,7 +41,8 @@ void TouchControlsPresence::Update() {
     const float target = _isTouchPlayer ? 1.f : 0.f;
     const float step = _fadeSeconds > 0 ? engine::Time::UnscaledDeltaTime() / _fadeSeconds : 1.f;
     for (engine::CanvasGroup* group : _groups) {
-        group->alpha = target > group->alpha ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
+        group->alpha =
+            target > group->alpha ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
     }
 }
 

@@ -11,9 +11,9 @@ class CanvasGroup;
 
 namespace game {
 
-/// Shows the on-screen controls to a player who plays by touch or mouse, and fades them out for one who steers with keys
-/// or a pad, so that nothing sits over the arena that the player does not use. The last way of playing carries over to
-/// the next match.
+/// Shows the on-screen controls to a player who plays by touch or mouse, and fades them out for one who steers with
+/// keys or a pad, so that nothing sits over the arena that the player does not use. The last way of playing carries
+/// over to the next match.
 class TouchControlsPresence : public engine::Component {
 public:
     static bool IsShowingTouchControls() { return _isTouchPlayer; }

@@ -28,6 +28,10 @@ InGameTextEndPositionCalculator::Slot InGameTextEndPositionCalculator::GetTaskEn
             .taskCount = taskCount};
 }
 
+void InGameText::Awake() {
+    if (SnakeModel) SnakeModel->SetColor(GetTransparent());
+}
+
 void InGameText::OnEnable() {
     app::GlobalObserver::AddObserver<OnGameStateChangedEvent>(this, &InGameText::OnGameStateChanged);
 }

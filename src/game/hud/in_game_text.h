@@ -69,6 +69,8 @@ public:
 private:
     static constexpr float timeToMove = 1.5f;
 
+    /// A line shows nothing until a task sets it up: its text starts clear, and its snake, which has no skin yet, too.
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnGameStateChanged(const OnGameStateChangedEvent& event);

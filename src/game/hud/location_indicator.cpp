@@ -6,8 +6,8 @@
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/match/core_game_controller.h"
 #include "game/view/camera_controller.h"
 

@@ -23,8 +23,8 @@ namespace game {
 void RegisterHudClasses() {
     engine::Registry::Add<InGameUi, InGameScoreHud, InGameLeaderboard, InGameLeaderboardView,
                           InGameLeaderboardStateController, InGameLeaderBoardBackgroundSpriteProvider, InGameText,
-                          LeaderIndicator, ChargingZoneIndicator, IndicatorClearZone, LeaderCrownIndicator, CountDownText, SnakeIcon,
-                          TextDotsAnimator, UIFadeAnimation, LeaderboardNoDataUiController>();
+                          LeaderIndicator, ChargingZoneIndicator, IndicatorClearZone, LeaderCrownIndicator,
+                          CountDownText, SnakeIcon, TextDotsAnimator, UIFadeAnimation, LeaderboardNoDataUiController>();
 }
 
 }  // namespace game

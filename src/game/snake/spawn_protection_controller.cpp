@@ -5,6 +5,13 @@
 #include "game/snake/snake_controller.h"
 
 namespace game {
+namespace {
+
+/// How long past its end the grace waits for the head to leave a snake: enough to cross any body, and not enough to
+/// ride along inside one out of harm's way.
+constexpr float LongestWaitForAClearHead = 2;
+
+}  // namespace
 
 void SpawnProtectionController::StartProtection() {
     const app::GameConfig& tuning = app::SharedAppConfig::Tuning();
@@ -25,11 +32,13 @@ void SpawnProtectionController::OnUpdate(float deltaTime) {
     if (!_isProtected) return;
     Fade();
     _fadeTimeLeft -= deltaTime;
-    if (_fadeTimeLeft <= 0 && !IsHeadInsideAnotherSnake()) StopProtection();
+    if (_fadeTimeLeft <= -LongestWaitForAClearHead || (_fadeTimeLeft <= 0 && !IsHeadInsideAnotherSnake())) {
+        StopProtection();
+    }
 }
 
 // A ghost passes through other snakes, so the grace period can run out with the head inside one of them. It lasts until
-// the head is clear, rather than turn a harmless crossing into a death that the player could not see coming.
+// the head is clear, for a while, rather than turn a harmless crossing into a death that the player cannot see coming.
 bool SpawnProtectionController::IsHeadInsideAnotherSnake() const {
     const collisionSystem* board = collisionSystem::current;
     if (!board) return false;

@@ -5,7 +5,7 @@ namespace game {
 class SnakeController;
 
 /// A new snake's grace period: it can neither hit nor be hit, and then turns solid from the head down. It ends once the
-/// head is clear of other snakes.
+/// head is clear of other snakes, or a little later at the most.
 class SpawnProtectionController {
 public:
     explicit SpawnProtectionController(SnakeController& snake) : _snake(snake) {}

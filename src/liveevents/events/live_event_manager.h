@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     static constexpr int ExecutionOrder = -280;
     static constexpr std::string_view ShouldResetLiveEventSkinsKey = "ShouldResetLiveEventSkins";
     static constexpr std::string_view UserEndedEventForEventIDKey = "UserEndedEventForEvent";
+    /// The score to beat in the boss's Last Chance game when the player's target is unknown.
+    static constexpr int LastChanceStepFourDefaultScoreToBeat = 19000;
 
     static inline Ref<LiveEventManager> Current;
     /// After each set-up that built the current event's ladder.
@@ -78,6 +81,12 @@ public:
     /// Moves the target on past a skin that is already won.
     void SetupActiveSkin() {}
     void UpdateLiveEvent() {}
+    /// There is no Last Chance to play without an ended event.
+    void StartLastChanceGame() {}
+    /// Ends the Last Chance offer; `completion` hears once its state is saved.
+    void OnLastChanceEnded(const std::function<void()>& completion = {}) {
+        if (completion) completion();
+    }
     /// Merges the event's texts into the game's.
     void SetupLocalization(std::string_view /*fileName*/) {}
     void ShowLiveEventRewardVideo() { engine::LogWarning("There is no live event to start"); }
@@ -91,6 +100,8 @@ private:
 
 class LiveEventHelper {
 public:
+    /// The skin at stake in a Last Chance step; none without an ended event.
+    static skins::SkinPtr GetSkinForStep(LastChanceStep /*step*/) { return nullptr; }
     /// Whether the last chance of that ended event is still offered; never between events.
     static bool IsWithinAvailabilityDays(const SnakeLiveEvent* /*liveEvent*/) { return false; }
     /// The skin that the event offers now; false when there is none.

@@ -29,12 +29,6 @@ private:
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };
 
-/// Announces an event while several can run.
-class LiveEventStartPopup : public engine::Component {
-public:
-    void UpdatePlayButton() {}
-};
-
 /// The event's task line in a match.
 class LiveEventInGameTask : public engine::Component {
 public:

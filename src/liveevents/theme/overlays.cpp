@@ -100,11 +100,18 @@ void LiveEventCustomOverlay::Awake() {
 
 void LiveEventCustomOverlay::OnEnable() {
     app::GlobalObserver::AddObserver<UpdateUIEvent>(this, &LiveEventCustomOverlay::OnUpdateUI);
+    app::GlobalObserver::AddObserver<game::OnGameStartEvent>(this, &LiveEventCustomOverlay::OnGameStart);
     CheckSpritesForEachOverlay();
 }
 
 void LiveEventCustomOverlay::OnDisable() {
     app::GlobalObserver::RemoveObserver<UpdateUIEvent>(this, &LiveEventCustomOverlay::OnUpdateUI);
+    app::GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &LiveEventCustomOverlay::OnGameStart);
+}
+
+void LiveEventCustomOverlay::OnGameStart(const game::OnGameStartEvent& event) {
+    // The corners belong to the menus: a match begins with their way out, whoever else asks for it.
+    OnExitStartAnimationWithGameType(event.GameType);
 }
 
 void LiveEventCustomOverlay::OnUpdateUI(const UpdateUIEvent& event) {

@@ -16,6 +16,7 @@ class SpriteRenderer;
 
 namespace game {
 enum class GameType;
+struct OnGameStartEvent;
 struct OnGameStateChangedEvent;
 }  // namespace game
 
@@ -93,6 +94,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdateUI(const UpdateUIEvent& event);
+    void OnGameStart(const game::OnGameStartEvent& event);
 
     DESCRIBE(LiveEventCustomOverlay, (engine::Component), UpperLeftImage, UpperRightImage, LowerLeftImage,
              LowerRightImage, ScreenOverlay, overlayObject, customOverlayAnimator, OnExitAnimationDidEnd)

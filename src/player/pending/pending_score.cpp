@@ -40,7 +40,7 @@ void AddTowardsSkin(const skins::Skin& skin, int score) {
         [&] {
             if (const auto info = skin.GetUserInfo()) LocalUser::MergeAddSkinUserInfo(*info);
         },
-        true, true, !isInGame);
+        {.save = !isInGame});
 }
 
 }  // namespace

@@ -61,13 +61,13 @@ std::string Scrambled(const User& user) {
 
 }  // namespace
 
-void LocalUser::Update(const std::function<void()>& action, bool shouldBackup, bool notifyObservers, bool save) {
+void LocalUser::Update(const std::function<void()>& action, UpdateOptions options) {
     if (action) action();
-    if (save) {
+    if (options.save) {
         app::Log::Verbose(LOG_TAG, "LocalUser: Saving User...");
-        Save(shouldBackup);
+        Save(options.shouldBackup);
     }
-    if (notifyObservers) NotifyObservers();
+    if (options.notifyObservers) NotifyObservers();
     ChangedProperties.clear();
 }
 

@@ -77,9 +77,17 @@ class LocalUser {
 public:
     static constexpr std::string_view LOG_TAG = "LocalUser";
 
-    /// Runs `action`, which may be empty, then asks for a save and publishes UserUpdatedEvent as told.
-    static void Update(const std::function<void()>& action, bool shouldBackup = true, bool notifyObservers = true,
-                       bool save = true);
+    /// What Update does after its action: by default all of it.
+    struct UpdateOptions {
+        /// The save also refreshes the backup.
+        bool shouldBackup = true;
+        /// Publishes UserUpdatedEvent.
+        bool notifyObservers = true;
+        bool save = true;
+    };
+    /// Runs `action`, which may be empty, then saves and tells as the options say: `Update(action, {.save = false})`.
+    static void Update(const std::function<void()>& action, UpdateOptions options);
+    static void Update(const std::function<void()>& action) { Update(action, UpdateOptions()); }
     static void Save(bool shouldBackup = true);
     /// Writes a save that is waiting for the end of the frame, now.
     static void FlushSave();

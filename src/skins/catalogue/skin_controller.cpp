@@ -179,7 +179,7 @@ void SkinController::SaveUpdatedSkins() {
             if (const auto record = skin->GetUserInfo()) LocalUser::MergeAddSkinUserInfo(*record);
         }
     };
-    LocalUser::Update(merge, true, true, !game::CoreGameController::IsInState(game::gameState::inGame));
+    LocalUser::Update(merge, {.save = !game::CoreGameController::IsInState(game::gameState::inGame)});
 }
 
 void SkinController::OnSkinComplete(Skin& skin) {

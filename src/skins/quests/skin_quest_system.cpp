@@ -147,7 +147,7 @@ void SkinQuestSystem::OnApplicationPause(bool isPaused) {
 void SkinQuestSystem::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
     switch (event.currentGameState) {
         case gameState::onHalvaneProfileSwitching:
-        case gameState::onHalvaneProfileSignedOut: ResetSkinQuestSystem(); break;
+        case gameState::onHalvaneProfileSignedOut: SetQuestAsideForProfileSwitch(); break;
         case gameState::inGame: break;
         default:
             if (event.currentGameState == gameState::onDeath) ++SessionGameCount;
@@ -167,6 +167,16 @@ void SkinQuestSystem::OnCloudSaveDownloaded() {
 
 void SkinQuestSystem::ResetSkinQuestSystem() {
     if (_currentSkinQuest) EndCurrentQuest();
+    ClearQuests();
+}
+
+void SkinQuestSystem::SetQuestAsideForProfileSwitch() {
+    // Ending it would wipe the departing player's progress; only the gate on what counts must close.
+    if (_currentSkinQuest) OnSkinQuestEndedEvent.Invoke();
+    ClearQuests();
+}
+
+void SkinQuestSystem::ClearQuests() {
     CancelDelayedUpdate();
     _currentSkinQuest.reset();
     _nextSkinQuest = nullptr;

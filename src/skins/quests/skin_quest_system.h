@@ -85,6 +85,9 @@ public:
     /// When a skin is won: ends the quest, if it is that skin's.
     void EndSkinQuest(int skinId);
     void ResetSkinQuestSystem();
+    /// As another player signs in: the quest is dropped without ending it, so that what the departing player gathered
+    /// stays theirs when they come back to the same quest.
+    void SetQuestAsideForProfileSwitch();
     void DebugSkipCurrentQuest() {}
     void DebugFinishCurrentQuest() {}
 
@@ -109,6 +112,7 @@ private:
     void StartCurrentQuest();
     bool CanEndAQuest() const;
     void EndCurrentQuest();
+    void ClearQuests();
     SkinPtr GetNextAvailableQuestFromIndex(int calculatedIndex, int& outputIndex, int nThLockedSkinAvailable) const;
     int GetPreviouslyFailedSkinDistance(int calculatedIndex) const;
     bool HasRecentlyCompletedQuestUntil(std::int64_t currentTime, int forIndex) const;

@@ -9,6 +9,9 @@
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/live_events/live_event_center_banner_ui.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
+#include "ui/menus/live_events/event_last_chance_popup.h"
+#include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
+#include "leaderboards/event/event_leaderboard_list.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/live_events/live_event_tutorial_popup.h"
@@ -26,6 +29,8 @@ void RegisterLiveEventScreens() {
     engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI, LiveEventSkinObject, LiveEventInfoPopup>();
     engine::Registry::Add<LiveEventSkinUnlockPopup, LiveEventSkinUnlockPopupExit, LiveEventTutorialPopup>();
     engine::Registry::Add<NewLiveEventStartPopup, AllEventSkinsUnlockedUI>();
+    engine::Registry::Add<LastChanceDisplayNames, LastChanceAllSkinsUnlockedPopup, EventEndedUnlockedAllSkinsPopup,
+                          CustomEventPopupText, EventLastChancePopup>();
 }
 
 }  // namespace ui::menu_classes

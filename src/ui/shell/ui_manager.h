@@ -11,7 +11,6 @@ class InGameLeaderboard;
 class KillableReaperTutorialManager;
 }  // namespace game
 namespace liveevents {
-class LiveEventStartPopup;
 class SnakeLiveEvent;
 }  // namespace liveevents
 namespace player {
@@ -38,7 +37,8 @@ struct LiveEventScreens {
     Ref<engine::SceneObject> newLiveEventTutorialUI;
     Ref<LiveEventInfoPopup> LiveEventInfoUI;
     Ref<LiveEventInfoPopup> NewLiveEventInfoUI;
-    Ref<liveevents::LiveEventStartPopup> LiveEventStartUI;
+    /// The same popup as the one for a single event, which behaves alike.
+    Ref<NewLiveEventStartPopup> LiveEventStartUI;
     Ref<NewLiveEventStartPopup> NewLiveEventStartUI;
     Ref<engine::SceneObject> allEventSkinsUnlockedUI;
     Ref<AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;

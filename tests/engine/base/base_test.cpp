@@ -6,7 +6,6 @@
 #include "engine/base/event.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
@@ -90,16 +89,6 @@ TEST(WallClock, SkippingMovesASetOrASystemClockForwardUntilItIsSetAgain) {
     WallClock::UseSystemTime();
     EXPECT_LT(WallClock::UnixSeconds() - before, 3'600);
     Time::Restart(false);
-}
-
-// The walks ask ahead for entries that may be null: no address is an error, whatever lies beyond it.
-TEST(Prefetch, TakesAnyAddress) {
-    const char byte = 0;
-    for (const std::uintptr_t address :
-         {std::uintptr_t{0}, reinterpret_cast<std::uintptr_t>(&byte), ~std::uintptr_t{0} - 8}) {
-        Prefetch(reinterpret_cast<const void*>(address), 3);
-        PrefetchForWriting(reinterpret_cast<const void*>(address));
-    }
 }
 
 TEST(Strings, ABadPatternComesBackUnformatted) {

@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/hud/count_down.h"
 #include "game/hud/in_game_text.h"
@@ -76,6 +77,17 @@ TEST_F(DisplaysTest, TheScoreTellsWhenItCrossesZeroAlsoFromAFreshCounter) {
 }
 
 using TaskLineTest = test::MatchTest;
+
+TEST_F(TaskLineTest, ALineThatNoTaskSetsUpShowsNeitherTextNorSnake) {
+    StartGame();
+    RunSeconds(1);
+    const SceneObject& daily = *SceneObject::Find("Tasks")->FindChild("DailyChallengeTask");
+    ASSERT_TRUE(daily.ActiveInHierarchy());
+    const auto images = daily.GetComponentsInChildren<engine::Image>(false);
+    ASSERT_FALSE(images.empty());
+    for (const engine::Image* image : images) EXPECT_EQ(image->color.a, 0);
+    EXPECT_EQ(daily.GetComponentInChildren<engine::Text>()->color.a, 0);
+}
 
 TEST_F(TaskLineTest, LinesOfOneLifeParkBelowEachOtherAndGoBlankOutsidePlay) {
     StartGame();

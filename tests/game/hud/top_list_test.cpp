@@ -226,8 +226,8 @@ TEST_F(RankingTest, AnArrowAtTheScreensEdgeNeverCoversAPanelOrAControl) {
             Match().setPlayerDirection(Vec2(500) - Player().HeadPosition());
             RunSeconds(0.6f);
             ASSERT_TRUE(Part<engine::Image>("LeaderArrow/Arrow").Enabled()) << degrees;
-            for (const std::string_view panel : {"SwapHands", "Score", "TopList/View/Panel", "Controls/BoostButton",
-                                                 "Controls/BoostButton/KeyCap"}) {
+            for (const std::string_view panel :
+                 {"SwapHands", "Score", "TopList/View/Panel", "Controls/BoostButton", "Controls/BoostButton/KeyCap"}) {
                 EXPECT_FALSE(covers(panel)) << panel << " at " << degrees << (isSwapped ? " swapped" : "");
             }
         }

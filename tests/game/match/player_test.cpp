@@ -112,6 +112,22 @@ TEST_F(PlayerTest, TheGraceLastsUntilTheHeadHasLeftTheSnakeItIsCrossing) {
     EXPECT_TRUE(Player().IsAlive());
 }
 
+TEST_F(PlayerTest, AHeadThatStaysInsideAnotherSnakeIsNotAGhostForLong) {
+    StartGame(true);
+    RunSeconds(4.9f);
+    // A snake under the head wherever it goes, as one that the player rides along inside.
+    float ghostSeconds = 4.9f;
+    while (Player().IsInProtectionMode() && ghostSeconds < 9) {
+        const Vec2i head(Player().HeadPosition());
+        Board().clearID(4817);
+        for (int y = head.y - 20; y <= head.y + 20; ++y) Board().DrawLine(head.x - 20, y, head.x + 20, y, 4817);
+        RunSeconds(0.1f);
+        ghostSeconds += 0.1f;
+    }
+    EXPECT_GT(ghostSeconds, 6.5f);
+    EXPECT_LT(ghostSeconds, 7.3f);
+}
+
 TEST_F(PlayerTest, InvincibilityHoldsAgainstBodiesButNotTheWall) {
     StartGame();
     Player().Boost->ActivateInvincibility(60, false);

@@ -132,7 +132,10 @@ void LiveEventCenterBannerUI::SetupSkins() {
     if (index >= count) return;
     for (std::size_t i = 0; i < _SkinImages.size(); ++i) {
         const skins::SkinPtr& skin = (*ladder)[static_cast<std::size_t>((index + static_cast<int>(i) + 1) % count)];
-        if (_SkinImages[i] && skin) _SkinImages[i]->SetSprite(skin->SkinImage);
+        if (!_SkinImages[i] || !skin) continue;
+        // Without art an image would show as a plain box.
+        _SkinImages[i]->SetSprite(skin->SkinImage);
+        _SkinImages[i]->SetEnabled(skin->SkinImage != nullptr);
     }
     if (_Snake1 && _Snake1->Model && (*ladder)[static_cast<std::size_t>(index)]) {
         _Snake1->Model->Setup((*ladder)[static_cast<std::size_t>(index)], PlayerModelDirection::Down, 1, true);

@@ -40,6 +40,14 @@ bool BossJoinsTheLadder() {
            !LiveEventManager::MultipleEventsEnabled();
 }
 
+/// The skin's own picture, else the theme's picture of that rung of the ladder.
+engine::SpritePtr PictureOf(const skins::Skin& skin, const SnakeLiveEvent* event, std::size_t rung) {
+    if (skin.SkinImage || !event) return skin.SkinImage;
+    const LiveEventSpriteType pictures[] = {LiveEventSpriteType::SkinSprite1, LiveEventSpriteType::SkinSprite2,
+                                            LiveEventSpriteType::SkinSprite3, LiveEventSpriteType::SkinSprite4};
+    return rung < std::size(pictures) ? event->Sprites.GetSpriteOfType(pictures[rung]) : nullptr;
+}
+
 /// The rectangle that a transform covers in the world.
 engine::Rect2 WorldRectOf(const engine::RectTransform& transform) {
     const std::array<Vec3, 4> corners = transform.WorldCorners();
@@ -51,7 +59,10 @@ engine::Rect2 WorldRectOf(const engine::RectTransform& transform) {
 void LiveEventSkinObject::SetupSkin(const SnakeLiveEvent* liveEvent, int skinId, const engine::SpritePtr& sprite) {
     _skinID = skinId;
     UpdateLockImage(liveEvent);
-    if (skinImage) skinImage->SetSprite(sprite);
+    if (!skinImage) return;
+    skinImage->SetSprite(sprite);
+    // Without a picture the image would show as a plain box.
+    skinImage->SetEnabled(sprite != nullptr);
 }
 
 void LiveEventSkinObject::UpdateLockImage(const SnakeLiveEvent* liveEvent) {
@@ -176,7 +187,8 @@ void LiveEventInfoPopup::SetupSkins(const SnakeLiveEvent* liveEvent) {
     // Cards beyond the ladder keep what they showed; skins beyond the cards are not shown.
     for (std::size_t i = 0; i < eventSkinObjects.size() && i < ActiveLiveEventSkins.size(); ++i) {
         if (eventSkinObjects[i] && ActiveLiveEventSkins[i]) {
-            eventSkinObjects[i]->SetupSkin(cardsEvent, ActiveLiveEventSkins[i]->ID, ActiveLiveEventSkins[i]->SkinImage);
+            eventSkinObjects[i]->SetupSkin(cardsEvent, ActiveLiveEventSkins[i]->ID,
+                                           PictureOf(*ActiveLiveEventSkins[i], cardsEvent, i));
         }
     }
 }
