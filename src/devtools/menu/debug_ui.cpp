@@ -14,7 +14,7 @@ namespace devtools {
 constexpr std::string_view MenuTemplate = "devtools/debug_menu";
 
 bool DebugUI::IsDebug() {
-#ifndef NDEBUG
+#ifdef WRIGGLEHALL_DEVELOPER_BUILD
     return true;
 #else
     return engine::Application::IsDevelopmentBuild();

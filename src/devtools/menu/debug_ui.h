@@ -21,7 +21,7 @@ public:
 
     /// Makes the menu when this build allows it; the engine calls it once the first scene has loaded.
     static void CreateMenu();
-    /// True in a developer build (the dev preset, or the setting "developmentBuild").
+    /// True in a developer build: the dev preset's, or one with the setting "developmentBuild".
     static bool IsDebug();
     /// Whether something of that level stays out of this build.
     static bool ShouldSkip(EnableLevel level);
