@@ -5,6 +5,7 @@
 #include "engine/app/settings.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 
 namespace backend {
 namespace {
@@ -71,6 +72,23 @@ void Keys::ApplyToSettings(const std::string& url) const {
     engine::Settings::Set(UrlSetting, url);
     for (const auto& [name, member] : KeySettings) engine::Settings::Set(name, this->*member);
     engine::Settings::Set(CreditsAccessCodeSetting, creditsAccessCode);
+}
+
+// Whoever reads the private key signs in as any player; whoever reads an access code hands out credits or messages.
+void KeepSecretsPrivate(const std::filesystem::path& file) {
+    using std::filesystem::perms;
+    constexpr perms Others = perms::group_all | perms::others_all;
+    const bool isSecret = std::ranges::any_of(
+        std::array{PrivateKeySetting, CreditsAccessCodeSetting, MessagingAccessCodeSetting}, engine::Settings::Has);
+    std::error_code error;
+    if (!isSecret || (std::filesystem::status(file, error).permissions() & Others) == perms::none || error) return;
+    std::filesystem::permissions(file, Others, std::filesystem::perm_options::remove, error);
+    if (error) {
+        engine::LogWarning("{} holds the back end's secrets and others may read it: {}", file.string(),
+                           error.message());
+    } else {
+        engine::LogWarning("{} holds the back end's secrets, so it is now readable by its owner only", file.string());
+    }
 }
 
 }  // namespace backend

@@ -10,8 +10,9 @@ inline constexpr const char* PublicKeySetting = "backend.publicKey";
 inline constexpr const char* PrivateKeySetting = "backend.privateKey";
 inline constexpr const char* GeoIpHashSetting = "geoip.hash";
 inline constexpr const char* AnalyticsKeySetting = "analytics.apiKey";
-/// What lets support grant credits: 22 lower-case hexadecimal digits.
+/// The passwords of the calls that grant credits and send push messages.
 inline constexpr const char* CreditsAccessCodeSetting = "credits.accessCode";
+inline constexpr const char* MessagingAccessCodeSetting = "messaging.accessCode";
 
 /// What a client must know to be served.
 struct Keys {
@@ -29,5 +30,9 @@ struct Keys {
     /// Points this process at that server, for this run.
     void ApplyToSettings(const std::string& url) const;
 };
+
+/// When the settings loaded from `file` hold the private key or an access code, makes that file readable by its owner
+/// only, and warns that it did, or that it could not.
+void KeepSecretsPrivate(const std::filesystem::path& file);
 
 }  // namespace backend

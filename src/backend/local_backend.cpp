@@ -9,28 +9,9 @@ namespace backend {
 
 using engine::Settings;
 
-namespace {
-
-/// The private key signs as the game: whoever reads it can sign in as any player.
-void KeepKeysPrivate(const std::filesystem::path& settings) {
-    using std::filesystem::perms;
-    constexpr perms Others = perms::group_all | perms::others_all;
-    std::error_code error;
-    if ((std::filesystem::status(settings, error).permissions() & Others) == perms::none || error) return;
-    std::filesystem::permissions(settings, Others, std::filesystem::perm_options::remove, error);
-    if (error) {
-        engine::LogWarning("{} holds the back end's keys and others may read it: {}", settings.string(),
-                           error.message());
-    } else {
-        engine::LogWarning("{} holds the back end's keys, so it is now readable by its owner only", settings.string());
-    }
-}
-
-}  // namespace
-
 LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& assetsPath,
                            std::optional<std::uint64_t> seed) {
-    if (Settings::Has(PrivateKeySetting)) KeepKeysPrivate(engine::Application::DataPath() / "settings.json");
+    KeepSecretsPrivate(engine::Application::DataPath() / "settings.json");
     if (choice.empty()) choice = Settings::Get(UrlSetting);
     Settings::Set(UrlSetting, "");
     if (choice == "off") return;

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "backend/keys.h"
 #include "backend/server.h"
 #include "engine/app/settings.h"
 #include "engine/base/files.h"
@@ -21,6 +22,7 @@ void Serve(const backend::ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     engine::Settings::Load(options.dataPath / "settings.json");
+    backend::KeepSecretsPrivate(options.dataPath / "settings.json");
     const backend::Server server(options);
     const auto settings = options.dataPath / "client-settings.json";
     if (const auto error =

@@ -201,13 +201,17 @@ TEST_F(ServerTest, TheGameStartsItsOwnUnlessToldOtherwise) {
 TEST_F(ServerTest, SettingsThatHoldTheKeysBecomeTheOwnersAlone) {
     using std::filesystem::perms;
     const auto settings = dataFolder / "settings.json";
-    ASSERT_FALSE(engine::WriteFile(settings, backend.server->GetKeys().ClientSettings(backend.server->Url())));
-    std::filesystem::permissions(settings,
-                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
-    Restart();
-    const LocalBackend local("off", test::SourcePath() / "assets");
-    EXPECT_EQ(std::filesystem::status(settings).permissions(), perms::owner_read | perms::owner_write);
-    EXPECT_THAT(log.Text(), HasSubstr("readable by its owner only"));
+    for (const std::string& secrets : {backend.server->GetKeys().ClientSettings(backend.server->Url()),
+                                       std::string(R"({"credits.accessCode": "code"})")}) {
+        SCOPED_TRACE(secrets);
+        ASSERT_FALSE(engine::WriteFile(settings, secrets));
+        std::filesystem::permissions(settings,
+                                     perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+        Restart();
+        const LocalBackend local("off", test::SourcePath() / "assets");
+        EXPECT_EQ(std::filesystem::status(settings).permissions(), perms::owner_read | perms::owner_write);
+        EXPECT_THAT(log.Text(), HasSubstr("readable by its owner only"));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 The shipped rotation runs a limited quest with its countdown beside the menu and its line in the match, and hands over
 to the next when the slot ends. Then, with the back end's tables, a quest skin is won within a match, the panel offers
 to remind the player of what comes next and keeps the answer over a restart, and a rotation with nothing left to win
-falls back to a quest without a limit.
+falls back to a quest without a limit. Another player on the device neither takes nor wipes the first one's progress.
 """
 
 import json
@@ -89,6 +89,29 @@ def rotate_with_time(data):
         game.run("event pause", f"clock +{SLOT}", "event resume", f"until quest {COMPASS}")
         score = play_to_menu(game)
         sees(game, "the score quest's progress", lambda texts: f"{score}/3000" in texts)
+
+        # Another player on the device gathers only for themselves, and the first finds their progress again.
+        first = game.run()["probes"]["profile"]
+        game.click("HalvaneButton")
+        game.click("AddProfile")
+        game.wait_for("a second profile", lambda dump: dump["probes"]["profile"] not in (first, "unset"))
+        game.click("Sync")
+        game.reach("inGame", "Next", "Play")
+        game.run("until state onDeath 60")
+        run_steps(game, "to_menu")
+        # Their quests count from their own first day.
+        game.run(f"until quest {LANTERN}")
+        sees(game, "the second player's own quest", lambda texts: "0/15" in texts)
+        require(not any(text.endswith("/3000") for text in game.run()["texts"]),
+                "the second player took the first one's quest progress")
+        game.click("HalvaneButton")
+        game.click("SignOut")
+        game.run("until state onHalvaneProfileSignedOut")
+        game.click("Profile1")
+        game.run(f"until profile {first}")
+        game.reach("onEndMenu", "Sync")
+        game.run(f"until quest {COMPASS}")
+        sees(game, "the first player's progress kept", lambda texts: f"{score}/3000" in texts)
         require_no_errors(game)
 
 

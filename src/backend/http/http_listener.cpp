@@ -48,8 +48,9 @@ Reply Refusal(int status, ErrorCode code, const char* message) {
 /// Nothing while more must come; then the request, or the refusal to send before closing.
 using Reading = std::variant<std::monostate, Request, Reply>;
 
-/// Beyond the head, a chunked body may carry this much framing, so that a client cannot send without end.
-constexpr std::size_t MaxFramingBytes = HttpListener::MaxBodyBytes;
+/// Beyond the head and the body, a chunked request may carry this much framing and trailers, so that a client cannot
+/// send without end. Chunks of a few dozen bytes still fill a whole body.
+constexpr std::size_t MaxFramingBytes = HttpListener::MaxBodyBytes / 8;
 constexpr std::size_t MaxChunkLineBytes = 64;
 
 /// The request line and the headers, without the empty line that ends them.

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/keys.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/app/settings.h"
@@ -8,12 +9,14 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view AccessCodeSetting = "messaging.accessCode";
 /// Messages that nobody fetches are dropped after this many.
 constexpr int KeptMessages = 100;
 
+/// A token is the device's address, which senders know; reading what waits for it also takes the key that only the
+/// device was given, of which the service keeps the hash.
 constexpr Sql MessagingTables = R"(
-    CREATE TABLE IF NOT EXISTS messaging_tokens (token TEXT PRIMARY KEY, created INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS messaging_tokens (
+        token TEXT PRIMARY KEY, created INTEGER NOT NULL, key_hash TEXT NOT NULL DEFAULT '');
     CREATE TABLE IF NOT EXISTS messaging_inbox (
         id INTEGER PRIMARY KEY, token TEXT NOT NULL, message TEXT NOT NULL))";
 
@@ -34,17 +37,36 @@ std::string Text(const Json& json, const char* key) {
     return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
 }
 
-/// A device asks for its token.
-Reply Register(Site& site) {
-    const std::string token = engine::NewGuid(false) + engine::NewGuid(false);
-    site.database.Execute("INSERT INTO messaging_tokens VALUES (?, ?)", {token, site.Now()});
-    return JsonReply({{"token", token}});
+std::string KeyHash(std::string_view key) {
+    return engine::ToHex(engine::Sha256(key));
 }
 
-/// A device fetches what waits for its token; each message is handed over once.
+/// Tokens issued before devices had keys cannot be read any more; their devices ask for new ones.
+void AddKeysToOldTokens(Site& site) {
+    if (!site.database.QueryOne("SELECT 1 FROM pragma_table_info('messaging_tokens') WHERE name = 'key_hash'")) {
+        site.database.Execute("ALTER TABLE messaging_tokens ADD COLUMN key_hash TEXT NOT NULL DEFAULT ''");
+    }
+}
+
+/// A device asks for its token and the key that goes with it.
+Reply Register(Site& site) {
+    const std::string token = engine::NewGuid(false) + engine::NewGuid(false);
+    const std::string key = engine::ToHex(engine::RandomBytes(32));
+    site.database.Execute("INSERT INTO messaging_tokens (token, created, key_hash) VALUES (?, ?, ?)",
+                          {token, site.Now(), KeyHash(key)});
+    return JsonReply({{"token", token}, {"key", key}});
+}
+
+/// A device fetches what waits for its token; each message is handed over once. A wrong key reads as an unknown
+/// token, so that a caller learns nothing of which tokens exist.
 Reply Receive(Site& site, const Request& request) {
-    const std::string token = Text(ParseObject(request.body), "token");
-    if (token.empty() || !site.database.QueryOne("SELECT 1 FROM messaging_tokens WHERE token = ?", {token})) {
+    const Json body = ParseObject(request.body);
+    const std::string token = Text(body, "token");
+    const std::string key = Text(body, "key");
+    const std::optional<Row> device =
+        token.empty() ? std::nullopt
+                      : site.database.QueryOne("SELECT key_hash FROM messaging_tokens WHERE token = ?", {token});
+    if (!device || key.empty() || !engine::SecretsEqual(KeyHash(key), device->Text(0))) {
         return Refusal(404, "Unknown token");
     }
     Json messages = Json::array();
@@ -60,7 +82,7 @@ Reply Receive(Site& site, const Request& request) {
 /// in the settings nothing can be sent.
 Reply Send(Site& site, const Request& request) {
     const Json body = ParseObject(request.body);
-    const std::string accessCode = engine::Settings::Get(AccessCodeSetting);
+    const std::string accessCode = engine::Settings::Get(MessagingAccessCodeSetting);
     if (accessCode.empty() || !engine::SecretsEqual(Text(body, "password"), accessCode)) {
         return Refusal(401, "Wrong access code");
     }
@@ -100,6 +122,7 @@ Reply Send(Site& site, const Request& request) {
 
 void AddMessagingService(Site& site) {
     site.database.Script(MessagingTables);
+    AddKeysToOldTokens(site);
     site.router.Post("/messaging/register.php", [&site](const Request&) { return Register(site); });
     site.router.Post("/messaging/receive.php", [&site](const Request& request) { return Receive(site, request); });
     site.router.Post("/messaging/send.php", [&site](const Request& request) { return Send(site, request); });

@@ -31,6 +31,12 @@ JavaObject MessageObject(const Json& message, bool openedApp) {
         .Set("openedApp", openedApp);
 }
 
+/// The text under `name`, or the empty text when there is none.
+std::string TextOf(const Json& json, const char* name) {
+    const auto found = json.find(name);
+    return found != json.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -65,13 +71,18 @@ std::string PushService::ServiceUrl(std::string_view call) {
     return base.empty() ? "" : fmt::format("{}/messaging/{}.php", base, call);
 }
 
+bool PushService::IsRegistered() const {
+    // A token kept from before tokens came with keys cannot be read with, so it counts as none.
+    return !_state->token.empty() && !_state->key.empty();
+}
+
 void PushService::CheckDependencies(const JavaObject& callback) {
     // The library is always there; without a messaging service it only has no token to give.
     _callbacks.Post([callback] { callback.Call("onComplete", Available); });
 }
 
 void PushService::GetToken(const JavaObject& callback) {
-    if (!_state->token.empty()) {
+    if (IsRegistered()) {
         _callbacks.Post([callback, token = _state->token] { callback.Call("onComplete", token, nullptr); });
         return;
     }
@@ -84,13 +95,15 @@ void PushService::GetToken(const JavaObject& callback) {
     request->completed.Add([this, self = Ref(this), callback](engine::WebRequest& reply) {
         if (!self) return;
         const Json answer = reply.Succeeded() ? Json::parse(reply.Text(), nullptr, false) : Json();
-        const Json* token = answer.is_object() ? &answer["token"] : nullptr;
-        if (!token || !token->is_string() || token->get<std::string>().empty()) {
+        const std::string token = TextOf(answer, "token");
+        const std::string key = TextOf(answer, "key");
+        if (token.empty() || key.empty()) {
             engine::LogWarning("The messaging service gave no token: {}", reply.Error());
             _callbacks.Post([callback] { callback.Call("onComplete", nullptr, "SERVICE_NOT_AVAILABLE"); });
             return;
         }
-        _state->token = token->get<std::string>();
+        _state->token = token;
+        _state->key = key;
         _state.Save();
         _callbacks.Post([callback, value = _state->token] { callback.Call("onComplete", value, nullptr); });
         if (_listener)
@@ -112,21 +125,23 @@ void PushService::OnFrame() {
 }
 
 void PushService::Poll() {
-    if (_state->token.empty() || !_listener || engine::Application::IsPaused() || (_request && !_request->IsDone())) {
+    if (!IsRegistered() || !_listener || engine::Application::IsPaused() || (_request && !_request->IsDone())) {
         return;
     }
     const std::string url = ServiceUrl("receive");
     if (url.empty()) return;
     _lastPoll = engine::Time::RealNow();
     const bool wasAway = std::exchange(_wasAway, false);
-    _request = engine::WebRequest::Post(url, Dump({{"token", _state->token}}), "application/json");
+    _request =
+        engine::WebRequest::Post(url, Dump({{"token", _state->token}, {"key", _state->key}}), "application/json");
     _request->completed.Add([this, self = Ref(this), wasAway](engine::WebRequest& reply) {
         if (!self) return;
         if (reply.Succeeded()) {
             Receive(reply.Text(), wasAway);
         } else if (reply.ResponseCode() == 404) {
-            // The service forgot the token: the next request for one makes a new one.
+            // The service forgot the token, or never gave it this key: the next request for one makes a new one.
             _state->token.clear();
+            _state->key.clear();
             _state.Save();
         }
     });

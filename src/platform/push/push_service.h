@@ -14,7 +14,8 @@ class NotificationService;
 
 /// The push-messaging library, as the classes "com.google.firebase.FirebaseApp" and
 /// "com.google.firebase.messaging.FirebaseMessaging". The back end stands in for the messaging service: it issues the
-/// token, which is kept owner-only in platform/push.json, and holds each message for the token until it is fetched.
+/// token, the device's address, with a key that only this device may read its messages with; both are kept owner-only
+/// in platform/push.json, and the service holds each message for the token until it is fetched.
 /// While the game runs it asks every few seconds; what was sent while the game was away comes as the library would
 /// show it, in the notification tray on the push channel, and reaches the game when the player taps it. Callbacks come
 /// as on Android, off the main thread.
@@ -26,10 +27,12 @@ public:
 private:
     struct State {
         std::string token;
+        std::string key;
 
-        DESCRIBE(State, (), token)
+        DESCRIBE(State, (), token, key)
     };
 
+    bool IsRegistered() const;
     void CheckDependencies(const engine::JavaObject& callback);
     void GetToken(const engine::JavaObject& callback);
     void OnFrame();
