@@ -17,10 +17,13 @@ constexpr std::pair<const char*, std::string Keys::*> KeySettings[] = {
     {AnalyticsKeySetting, &Keys::analyticsKey},
 };
 constexpr std::size_t KeyBytes = 16;
+/// Drawn, like the rest, at the first launch that lacks it; a file from before it came keeps its other keys.
+constexpr std::size_t AccessCodeBytes = 11;
 
 nlohmann::json ToJson(const Keys& keys) {
     nlohmann::json json;
     for (const auto& [name, member] : KeySettings) json[name] = keys.*member;
+    json[CreditsAccessCodeSetting] = keys.creditsAccessCode;
     return json;
 }
 
@@ -31,18 +34,28 @@ std::optional<Keys> FromJson(const std::string& text) {
         if (!json.contains(name) || !json[name].is_string() || json[name] == "") return std::nullopt;
         keys.*member = json[name];
     }
+    if (json.contains(CreditsAccessCodeSetting) && json[CreditsAccessCodeSetting].is_string()) {
+        keys.creditsAccessCode = json[CreditsAccessCodeSetting];
+    }
     return keys;
 }
 
 }  // namespace
 
 Keys Keys::LoadOrCreate(const std::filesystem::path& file) {
-    if (const auto text = engine::ReadFile(file)) {
-        if (const auto keys = FromJson(*text)) return *keys;
-        engine::SetAside(file);
-    }
     Keys keys;
-    for (const auto& [name, member] : KeySettings) keys.*member = engine::ToHex(engine::RandomBytes(KeyBytes));
+    if (const auto text = engine::ReadFile(file)) {
+        if (const auto stored = FromJson(*text)) {
+            if (!stored->creditsAccessCode.empty()) return *stored;
+            keys = *stored;
+        } else {
+            engine::SetAside(file);
+        }
+    }
+    if (keys.publicKey.empty()) {
+        for (const auto& [name, member] : KeySettings) keys.*member = engine::ToHex(engine::RandomBytes(KeyBytes));
+    }
+    keys.creditsAccessCode = engine::ToHex(engine::RandomBytes(AccessCodeBytes));
     if (const auto error = engine::WriteFile(file, ToJson(keys).dump(2) + "\n", {.ownerOnly = true})) {
         throw std::system_error(error, "cannot write " + file.string());
     }
@@ -58,6 +71,7 @@ std::string Keys::ClientSettings(const std::string& url) const {
 void Keys::ApplyToSettings(const std::string& url) const {
     engine::Settings::Set(UrlSetting, url);
     for (const auto& [name, member] : KeySettings) engine::Settings::Set(name, this->*member);
+    engine::Settings::Set(CreditsAccessCodeSetting, creditsAccessCode);
 }
 
 // Whoever reads the private key signs in as any player; whoever reads an access code hands out credits or messages.

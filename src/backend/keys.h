@@ -20,6 +20,7 @@ struct Keys {
     std::string privateKey;
     std::string geoIpHash;
     std::string analyticsKey;
+    std::string creditsAccessCode;
 
     /// Reads the owner-only file, or draws new keys and writes it. Throws when they cannot be kept.
     static Keys LoadOrCreate(const std::filesystem::path& file);

@@ -36,6 +36,7 @@ void AddStartupHooks() {
     app::AddStartupHooks();
     ui::AddStartupHooks();
     analytics::AddStartupHooks();
+    devtools::AddStartupHooks();
 }
 
 }  // namespace wrigglehall

@@ -17,9 +17,9 @@ constexpr Sql CreditTables = R"(
         id INTEGER PRIMARY KEY, app TEXT NOT NULL, uid TEXT NOT NULL, type TEXT NOT NULL, amount INTEGER NOT NULL,
         metadata TEXT NOT NULL, granted INTEGER NOT NULL, receipt TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0))";
 
-/// Without an access code in the settings nobody can grant anything.
+/// The access code is drawn with the server's keys, and a setting may name another; without one nobody grants anything.
 Json Grant(Site& site, const Form& form) {
-    const std::string accessCode = engine::Settings::Get(CreditsAccessCodeSetting);
+    const std::string accessCode = engine::Settings::Get(CreditsAccessCodeSetting, site.keys.creditsAccessCode);
     if (accessCode.empty() || !engine::SecretsEqual(form.Required("password"), accessCode)) {
         throw ServiceError(BadToken, "Wrong access code");
     }

@@ -43,6 +43,8 @@ public:
     void SetAIProfile(AIProfile* profile);
     void SwitchAIProfile(AIProfile* toProfile) override;
     void ResetAIProfile() override { SwitchAIProfile(_originalProfile); }
+    /// The profile that it spawned with.
+    const AIProfile* OriginalProfile() const { return _originalProfile; }
 
     /// Gains or loses the difference, as if by eating or boosting.
     void SetLengthTo(int targetLength);

@@ -2,6 +2,7 @@
 
 #include "app/util/list_extensions.h"
 #include "core/foundation/primes.h"
+#include "devtools/cheats/ai_spawning_statistics.h"
 #include "engine/base/clock.h"
 #include "game/ai/ai_snake_controller.h"
 #include "game/ai/profiles/ai_profile_feature.h"
@@ -163,7 +164,11 @@ void PlayerSpawnManager::SpawnEnemy(int length) {
     AISnakeController* snake = CanSpawnEnemy() ? GetAiSnake() : nullptr;
     if (!snake) return;
     snake->SetSkin(GetRandomSkinIDForAI(), false);
-    snake->SetAIProfile(AIProfileController::Current->GetRandomAIProfile());
+    AIProfile* profile = AIProfileController::Current->GetRandomAIProfile();
+    snake->SetAIProfile(profile);
+    if (devtools::AiSpawningStatistics* statistics = devtools::AiSpawningStatistics::Active(); statistics && profile) {
+        statistics->OnAiSnakeSpawned(*profile);
+    }
     snake->Setup(length);
     AddPlayer(*snake);
     ++enemyCount;
@@ -181,6 +186,9 @@ void PlayerSpawnManager::OnEnemyDie(AISnakeController& snake) {
 }
 
 void PlayerSpawnManager::OnEnemyDespawn(AISnakeController& snake) {
+    if (devtools::AiSpawningStatistics* statistics = devtools::AiSpawningStatistics::Active()) {
+        if (const AIProfile* profile = snake.OriginalProfile()) statistics->OnAiSnakeDied(*profile);
+    }
     --enemyCount;
     snake.onRemove.Invoke();
     RemovePlayer(&snake);

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "devtools/cheats/new_cheat_manager.h"
+#include "devtools/menu/debug_ui.h"
+#include "devtools/menu/ui_constructor.h"
+#include "engine/base/files.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/dropdown_list.h"
+#include "engine/ui/controls/text_field.h"
+#include "game/match/core_game_controller.h"
+#include "game/snake/player_snake_controller.h"
+#include "support/game_test.h"
+
+namespace {
+
+using devtools::DebugUI;
+using devtools::EnableLevel;
+using devtools::NewCheatManager;
+using devtools::UIConstructor;
+using game::CoreGameController;
+using testing::Contains;
+using testing::Not;
+
+class DebugMenuTest : public test::GameTest {
+protected:
+    void LaunchWith(std::string_view settings) {
+        ASSERT_FALSE(engine::WriteFile(dataFolder / "settings.json", settings));
+        LaunchToMenu();
+    }
+    /// A new player's first match begins with the tutorial.
+    void StartFirstMatch() {
+        Play("tap Play\nuntil state onTutorial");
+        for (const char* page : {"onKillableReaperTutorial", "inGame"}) {
+            for (int i = 0; i < 3; ++i) Play("frames 40\ntap Next");
+            Play(fmt::format("until state {}", page));
+        }
+    }
+    void OpenMenuAt(std::string_view node) {
+        Play(fmt::format("tap MenuButton\nframes 20\ntap Nav{}\nframes 10", node));
+    }
+};
+
+TEST_F(DebugMenuTest, APlayersReleaseBuildHasNoMenu) {
+    if (DebugUI::IsDebug()) GTEST_SKIP() << "a developer build always has the menu";
+    LaunchWith(R"({"device.locale": "en_US"})");
+    EXPECT_FALSE(UIConstructor::Current);
+    EXPECT_EQ(engine::SceneObject::Find("DebugMenu"), nullptr);
+    EXPECT_THAT(Buttons(), Not(Contains("MenuButton")));
+}
+
+TEST(DebugMenuLevels, TheBuildDecidesWhatALevelAllows) {
+    const bool debug = DebugUI::IsDebug();
+    EXPECT_TRUE(DebugUI::ShouldSkip(EnableLevel::Disabled));
+    EXPECT_TRUE(DebugUI::ShouldSkip(EnableLevel::Editor));
+    EXPECT_EQ(DebugUI::ShouldSkip(EnableLevel::DebugBuild), !debug);
+    EXPECT_FALSE(DebugUI::ShouldSkip(EnableLevel::ReleaseBuild));
+}
+
+TEST_F(DebugMenuTest, TheSettingOpensTheMenuAndItsSwitchesReachTheMatch) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    ASSERT_TRUE(UIConstructor::Current);
+    std::vector<bool> openings;
+    UIConstructor::OnMenuOpen.Add([&](bool open) { openings.push_back(open); });
+
+    OpenMenuAt("Cheats");
+    EXPECT_THAT(Texts(), Contains("Hide UI: Off"));
+    Play("tap HideUI\nframes 5\ntap Spectator\nframes 5\ntap MenuButton\nframes 10");
+    EXPECT_TRUE(NewCheatManager::HiddenUI());
+    EXPECT_TRUE(NewCheatManager::SpectatorMode());
+    EXPECT_FALSE(NewCheatManager::Invincible());
+    EXPECT_EQ(openings, (std::vector<bool>{true, false}));
+
+    StartFirstMatch();
+    Play("frames 30");
+    EXPECT_EQ(engine::SceneObject::Find("TopList"), nullptr);
+    // A spectator's snake dies without ending the match.
+    Play("keydown Left\nframes 900\nkeyup Left");
+    EXPECT_EQ(Probe("games"), "1");
+    EXPECT_TRUE(CoreGameController::IsInState(game::gameState::inGame));
+
+    // Reopening keeps the controls and their states.
+    OpenMenuAt("Cheats");
+    EXPECT_THAT(Texts(), Contains("Hide UI: On"));
+    Play("tap Spectator\nframes 5");
+    EXPECT_FALSE(NewCheatManager::SpectatorMode());
+}
+
+TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "3"})");
+    OpenMenuAt("Cheats");
+    auto& choice = *engine::SceneObject::Find("Autopilot")->FindChild("Choice")->GetComponent<engine::DropdownList>();
+    EXPECT_EQ(choice.Options().front(), "None");
+    choice.SetValue(1);  // Default, in the main menu: nothing to drive
+
+    Play("tap MenuButton\nframes 5");
+    StartFirstMatch();
+    game::PlayerSnakeController* player = CoreGameController::current->player;
+    ASSERT_TRUE(player);
+    EXPECT_FALSE(player->IsAIEnabled());
+    Play("tap MenuButton\nframes 5");
+    choice.SetValue(2);
+    EXPECT_TRUE(player->IsAIEnabled());
+    choice.SetValue(0);
+    EXPECT_FALSE(player->IsAIEnabled());
+}
+
+TEST_F(DebugMenuTest, ACreditGrantedFromTheMenuReachesThePlayerAtTheNextCheck) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    OpenMenuAt("Credits");
+    Play("tap GrantACredit\nframes 10");
+    engine::SceneObject::Find("Kind")->GetComponent<engine::DropdownList>()->SetValue(2);
+    Play("tap Amount\ntype 4321\nframes 2\ntap Grant");
+    EXPECT_TRUE(RunUntil([] { return testing::Value(Texts(), Contains("Request sent")); }, 5));
+
+    LaunchToMenu();
+    ASSERT_TRUE(RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 5));
+    Play("tap AlertAccept\nframes 30");
+    EXPECT_EQ(Probe("best"), "4321");
+}
+
+TEST_F(DebugMenuTest, TheDeviceIdsShowAfterNineTapsAndCopyToTheClipboard) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    Play("tap MenuButton\nframes 10");
+    for (int tap = 1; tap <= 8; ++tap) Play("tap Heading\nframes 2");
+    EXPECT_THAT(Buttons(), Not(Contains("Copy")));
+    Play("tap Heading\nframes 5");
+    ASSERT_THAT(Buttons(), Contains("Copy"));
+    Play("tap Copy\nframes 2");
+    EXPECT_THAT(engine::Input::Clipboard(), testing::StartsWith("UDID: "));
+    Play("tap Copy\nframes 2");
+    EXPECT_EQ(engine::Input::Clipboard(), "");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/config/app_config.h"
+#include "app/storage/paths.h"
+#include "devtools/sync/sync_config_debug_menu.h"
+#include "engine/base/files.h"
+#include "engine/storage/preferences.h"
+#include "support/game_test.h"
+
+namespace {
+
+using devtools::FlightType;
+using devtools::ToRequestParam;
+using testing::Contains;
+
+constexpr std::string_view MainHashKey = "Orvane.LocalConfigHash.MainFlightsLocalConfigHashKey";
+
+class SyncConfigTest : public test::GameTest {
+protected:
+    void OpenSyncScreen() {
+        ASSERT_FALSE(engine::WriteFile(dataFolder / "settings.json",
+                                       R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})"));
+        LaunchToMenu();
+        Play("tap MenuButton\nframes 20\ntap NavConfig\nframes 5\ntap SyncConfig\nframes 10");
+    }
+    static bool Shows(std::string_view text) { return testing::Value(Texts(), Contains(std::string(text))); }
+};
+
+TEST(SyncConfigFlights, AFlightIsNamedByItsKindOrAsTyped) {
+    EXPECT_EQ(ToRequestParam(FlightType::Live, "7"), "live");
+    EXPECT_EQ(ToRequestParam(FlightType::Test, "7"), "test");
+    EXPECT_EQ(ToRequestParam(FlightType::SpecificFlightNumber, "7"), "7");
+    EXPECT_EQ(ToRequestParam(FlightType::SpecificFlightNumber, ""), "");
+}
+
+// The cache was written without the hash that a launch checks it by, so a launch after a sync fell back to the
+// built-in configuration although the sync said it had succeeded.
+TEST_F(SyncConfigTest, ASyncedConfigurationIsTakenFromTheCacheAtTheNextLaunch) {
+    OpenSyncScreen();
+    engine::Preferences::DeleteKey(MainHashKey);
+    std::filesystem::remove(app::Paths::ConfigCachePath());
+    Play("tap SyncMain");
+    ASSERT_TRUE(RunUntil([] { return Shows("Sync Config Success!"); }, 5));
+    Play("tap AlertAccept\nframes 5");
+    EXPECT_TRUE(engine::Preferences::HasKey(MainHashKey));
+
+    options.backend = "off";
+    LaunchToMenu();
+    EXPECT_FALSE(app::AppConfig::IsUsingBinaryConfig());
+}
+
+TEST_F(SyncConfigTest, ARefusedRequestIsShownAndTheScreenTakesTheNext) {
+    OpenSyncScreen();
+    Play("tap SyncLiveEvent");
+    ASSERT_TRUE(RunUntil([] { return Shows("Flight Request Failed!"); }, 5));
+    Play("tap AlertAccept\nframes 5\ntap SyncMain");
+    EXPECT_TRUE(RunUntil([] { return Shows("Sync Config Success!"); }, 5));
+}
+
+}  // namespace
