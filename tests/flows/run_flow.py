@@ -72,7 +72,7 @@ def run_steps(game, name):
 
 def play_a_match(game):
     """From the main menu to the main menu, through one match and its end."""
-    game.reach("inGame", "Play", "Next", "AlertAccept")
+    game.reach("inGame", "Play", "Next", "AlertAccept", "StoreClose", "Close")
     run_steps(game, "die")
     run_steps(game, "to_menu")
     return game.run()
