@@ -1,5 +1,7 @@
 #include "platform/android_host.h"
 
+#include "engine/app/application.h"
+#include "engine/app/project.h"
 #include "engine/base/threads.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/ui_language.h"
@@ -86,6 +88,22 @@ TEST_F(AndroidHostTest, TheOverlaySpeaksTheGamesLanguageAndNamesProfilesApartFro
     engine::UiLanguage::Set("es-MX");
     RunFrames();
     EXPECT_THAT(engine::VisibleTexts(), testing::IsSupersetOf({"¿Quién juega?", "Perfil 1"}));
+}
+
+TEST_F(AndroidHostTest, TheStoreNoticeSpeaksTheLanguageOfTheMomentItOpens) {
+    const std::string page = "market://details?id=" + engine::Project::Current().identifier;
+    engine::UiLanguage::Set("ja");
+    engine::Application::OpenUrl(page);
+    RunFrames();
+    EXPECT_THAT(engine::VisibleTexts(), testing::IsSupersetOf({"ストア", "OK"}));
+    EXPECT_THAT(engine::VisibleTexts(), Not(Contains("Store")));
+
+    // A language without texts of its own falls back to English.
+    engine::UiLanguage::Set("nl");
+    engine::Application::OpenUrl(page);
+    RunFrames();
+    EXPECT_THAT(engine::VisibleTexts(), testing::IsSupersetOf({"Store", "OK"}));
+    EXPECT_THAT(engine::VisibleTexts(), Not(Contains("ストア")));
 }
 
 TEST_F(AndroidHostTest, AnswersComeOnAnotherThreadInTheNextFrame) {

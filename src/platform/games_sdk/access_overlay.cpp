@@ -1,10 +1,7 @@
 #include "platform/games_sdk/access_overlay.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/resources.h"
 #include "engine/base/strings.h"
-#include "engine/text/font.h"
 #include "engine/ui/ui_language.h"
 
 #include "engine/input/gamepads.h"
@@ -16,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/games_sdk/access_service.h"
+#include "platform/screen_texts.h"
 
 namespace platform {
 namespace {
@@ -25,23 +23,7 @@ using engine::Gamepads;
 /// How far the stick has to go for a step.
 constexpr float StepDeflection = 0.5f;
 
-/// The overlay's texts in the language of the game's, or of its first part ("es" for "es-MX"), or else in English.
-nlohmann::json TextsFor(const std::string& language) {
-    static const nlohmann::json all = [] {
-        const auto text = engine::Resources::TryRead("texts/access_overlay.json");
-        return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    }();
-    if (!all.is_object()) return nlohmann::json::object();
-    for (const std::string& key : {language, language.substr(0, language.find('-')), std::string("en")}) {
-        if (const auto found = all.find(key); found != all.end() && found->is_object()) return *found;
-    }
-    return nlohmann::json::object();
-}
-
-std::string TextOf(const nlohmann::json& texts, const char* key, std::string_view fallback) {
-    const auto found = texts.find(key);
-    return found != texts.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
-}
+constexpr std::string_view OverlayTexts = "access_overlay";
 
 void SetText(engine::SceneObject* object, const std::string& text) {
     if (!object) return;
@@ -97,15 +79,13 @@ void AccessOverlay::SpeakTheGamesLanguage() {
     const std::string language = engine::UiLanguage::Code();
     if (language == _language) return;
     _language = language;
-    const nlohmann::json texts = TextsFor(language);
-    SetText(_popup->FindChild("Panel/Ribbon/Title"), TextOf(texts, "title", "Who's playing?"));
-    SetText(_whileSignedOut, TextOf(texts, "hint", "Pick a profile to play. Each keeps its own progress."));
-    SetText(_add->FindChild("Name"), TextOf(texts, "add", "New"));
-    for (const auto& object : _whileSignedIn) SetText(object->FindChild("Label"), TextOf(texts, "signOut", "Sign out"));
-    _profileName = TextOf(texts, "profile", "Profile {0}");
-    // The Han characters take the forms of the language.
-    const engine::Font font = engine::FontFromName(language).value_or(engine::Font::Default);
-    for (engine::Text* text : Owner().GetComponentsInChildren<engine::Text>(true)) text->font = font;
+    SetText(_popup->FindChild("Panel/Ribbon/Title"), ScreenText(OverlayTexts, "title", "Who's playing?"));
+    SetText(_whileSignedOut, ScreenText(OverlayTexts, "hint", "Pick a profile to play. Each keeps its own progress."));
+    SetText(_add->FindChild("Name"), ScreenText(OverlayTexts, "add", "New"));
+    for (const auto& object : _whileSignedIn)
+        SetText(object->FindChild("Label"), ScreenText(OverlayTexts, "signOut", "Sign out"));
+    _profileName = ScreenText(OverlayTexts, "profile", "Profile {0}");
+    UseLanguageFont(Owner());
 }
 
 void AccessOverlay::Refresh() {

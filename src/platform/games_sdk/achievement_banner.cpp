@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
+#include "platform/screen_texts.h"
 
 namespace platform {
 namespace {
@@ -35,13 +36,18 @@ void AchievementBanner::Show(const std::string& achievement) {
         root.KeepAcrossScenes();
         banner = root.GetComponent<AchievementBanner>();
     }
-    banner->_queue.push_back(Title(achievement));
+    banner->_queue.push_back(achievement);
     if (!banner->_banner->ActiveSelf()) banner->ShowNext();
 }
 
 void AchievementBanner::ShowNext() {
     if (_queue.empty()) return _banner->SetActive(false);
-    _name->GetComponent<engine::Text>()->text = _queue.front();
+    // In the language of the moment it shows, which may have changed while it waited.
+    _name->GetComponent<engine::Text>()->text =
+        ScreenText(ScreenTexts, "achievement." + _queue.front(), Title(_queue.front()));
+    _banner->FindChild("Caption")->GetComponentInChildren<engine::Text>()->text =
+        ScreenText(ScreenTexts, "unlocked", "Achievement unlocked");
+    UseLanguageFont(Owner());
     _queue.pop_front();
     _shownAt = engine::Time::RealNow();
     _banner->SetActive(true);

@@ -3,9 +3,11 @@
 #include "engine/app/application.h"
 #include "engine/app/project.h"
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "engine/ui/alert/alert.h"
 #include "platform/android/java_classes.h"
 #include "platform/notifications/notification_tray.h"
+#include "platform/screen_texts.h"
 
 namespace platform {
 namespace {
@@ -161,10 +163,13 @@ JavaObject NotificationService::RequestPermission() {
             *answer = allow ? Answer::Allowed : Answer::Denied;
         };
         engine::Alert::Show(
-            {.title = "Allow notifications?",
-             .message = fmt::format("{} would like to send you reminders, news of events and messages from the team.",
-                                    AppName()),
-             .buttons = {{"Allow", [decide] { decide(true); }}, {"Don't allow", [decide] { decide(false); }}},
+            {.title = ScreenText(ScreenTexts, "askTitle", "Allow notifications?"),
+             .message = engine::Format(ScreenText(ScreenTexts, "askMessage",
+                                                  "{0} would like to send you reminders, news of events and messages "
+                                                  "from the team."),
+                                       AppName()),
+             .buttons = {{ScreenText(ScreenTexts, "allow", "Allow"), [decide] { decide(true); }},
+                         {ScreenText(ScreenTexts, "deny", "Don't allow"), [decide] { decide(false); }}},
              .onCancel = [answer] { *answer = Answer::NotRequested; }});
     }
     return request;
@@ -180,9 +185,10 @@ void NotificationService::OpenSettings() {
         engine::Application::SendPause(false);
     };
     engine::Alert::Show(
-        {.title = fmt::format("{} notifications", AppName()),
-         .message = "Settings: let this game show notifications?",
-         .buttons = {{"Allow", [choose] { choose(true); }}, {"Don't allow", [choose] { choose(false); }}}});
+        {.title = engine::Format(ScreenText(ScreenTexts, "settingsTitle", "{0} notifications"), AppName()),
+         .message = ScreenText(ScreenTexts, "settingsMessage", "Settings: let this game show notifications?"),
+         .buttons = {{ScreenText(ScreenTexts, "allow", "Allow"), [choose] { choose(true); }},
+                     {ScreenText(ScreenTexts, "deny", "Don't allow"), [choose] { choose(false); }}}});
 }
 
 const std::vector<PostedNotification>& NotificationService::Displayed() {

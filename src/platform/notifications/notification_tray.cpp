@@ -1,10 +1,13 @@
 #include "platform/notifications/notification_tray.h"
 
 #include "engine/base/clock.h"
+#include "engine/base/strings.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/ui_language.h"
 #include "platform/notifications/notification_service.h"
+#include "platform/screen_texts.h"
 
 namespace platform {
 namespace {
@@ -16,10 +19,10 @@ std::string Ago(std::int64_t fireTime) {
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::milliseconds>(engine::WallClock::Now().time_since_epoch()).count();
     const std::int64_t minutes = std::max<std::int64_t>(0, now - fireTime) / 60'000;
-    if (minutes < 1) return "now";
-    if (minutes < 60) return fmt::format("{} min", minutes);
-    if (minutes < 48 * 60) return fmt::format("{} h", minutes / 60);
-    return fmt::format("{} d", minutes / (24 * 60));
+    if (minutes < 1) return ScreenText(ScreenTexts, "now", "now");
+    if (minutes < 60) return engine::Format(ScreenText(ScreenTexts, "minutes", "{0} min"), minutes);
+    if (minutes < 48 * 60) return engine::Format(ScreenText(ScreenTexts, "hours", "{0} h"), minutes / 60);
+    return engine::Format(ScreenText(ScreenTexts, "days", "{0} d"), minutes / (24 * 60));
 }
 
 }  // namespace
@@ -31,6 +34,7 @@ void NotificationTray::AttachTo(NotificationService& service) {
     const Ref<NotificationTray> tray = root.GetComponent<NotificationTray>();
     tray->_service = &service;
     service.Changed.Add(tray.Get(), &NotificationTray::Refresh);
+    engine::UiLanguage::Changed.Add(tray.Get(), &NotificationTray::Refresh);
     tray->Refresh();
 }
 
@@ -67,7 +71,13 @@ void NotificationTray::Refresh() {
     }
     const std::size_t hidden = listed.size() > _cards.size() ? listed.size() - _cards.size() : 0;
     _more->SetActive(hidden > 0);
-    if (hidden > 0) _more->GetComponentInChildren<engine::Text>()->text = fmt::format("+{} more", hidden);
+    if (hidden > 0) {
+        _more->GetComponentInChildren<engine::Text>()->text =
+            engine::Format(ScreenText(ScreenTexts, "more", "+{0} more"), hidden);
+    }
+    _shade->FindChild("Head/Caption")->GetComponentInChildren<engine::Text>()->text =
+        ScreenText(ScreenTexts, "caption", "Notifications");
+    UseLanguageFont(Owner());
     _shade->SetActive(!listed.empty() && !_isPutAway);
 }
 

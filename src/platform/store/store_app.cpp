@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
+#include "platform/screen_texts.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,14 @@ void StoreApp::OnUrlOpened(const std::string& url) {
     const bool isThisGame = id == engine::Project::Current().identifier;
     _notice->FindChild("Store/Panel/Content/AppName")->GetComponent<engine::Text>()->text =
         isThisGame ? engine::Project::Current().name : id;
+    const auto show = [this](const char* path, const char* key, std::string_view fallback) {
+        _notice->FindChild(path)->GetComponentInChildren<engine::Text>()->text = ScreenText(ScreenTexts, key, fallback);
+    };
+    show("Store/Panel/Ribbon/Title", "storeTitle", "Store");
+    show("Store/Panel/Content/Notice", "storeNotice",
+         "This computer has no app store, so there is no page to open here. Thank you for wanting to rate the game!");
+    show("Store/Panel/Content/StoreClose", "ok", "OK");
+    UseLanguageFont(*_notice);
     _notice->SetActive(true);
 }
 

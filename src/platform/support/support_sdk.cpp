@@ -8,6 +8,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
+#include "platform/screen_texts.h"
 
 namespace platform {
 namespace {
@@ -38,6 +39,11 @@ void Fill(engine::SceneObject& panel, const nlohmann::json& faqs) {
         entry->FindChild("Ask")->GetComponent<engine::Text>()->text = faqs[index].value("q", "");
         entry->FindChild("Answer")->GetComponent<engine::Text>()->text = faqs[index].value("a", "");
     }
+    panel.FindChild("Faq/Panel/Ribbon/Title")->GetComponentInChildren<engine::Text>()->text =
+        ScreenText(ScreenTexts, "faqTitle", "Help & FAQ");
+    panel.FindChild("Faq/Panel/Content/FooterText")->GetComponentInChildren<engine::Text>()->text =
+        ScreenText(ScreenTexts, "faqFooter", "Answers from the Wrigglehall team");
+    UseLanguageFont(panel);
 }
 
 }  // namespace
