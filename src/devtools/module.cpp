@@ -1,5 +1,6 @@
 #include "devtools/module.h"
 
+#include "app/net/service.h"
 #include "devtools/cheats/ai_spawning_statistics.h"
 #include "devtools/cheats/new_cheat_manager.h"
 #include "devtools/debug_hooks.h"
@@ -10,7 +11,6 @@
 #include "devtools/menu/ui_constructor.h"
 #include "devtools/sync/sync_config_debug_menu.h"
 #include "engine/app/application.h"
-#include "app/net/service.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/controls/dropdown_list.h"
 #include "engine/ui/controls/text_field.h"

@@ -14,8 +14,7 @@ namespace engagement {
 void RegisterClasses() {
     engine::Registry::Add<NotificationController, NotificationPermissionsRequestPopups, HelpshiftSdkComponent,
                           HelpshiftAskUsButton, RemoteNotificationFeature, RateMeController, RateMeStep,
-                          AchievementManager, ToastView,
-                          LocalNotificationBehaviour>();
+                          AchievementManager, ToastView, LocalNotificationBehaviour>();
 }
 
 }  // namespace engagement

@@ -1,7 +1,7 @@
 #include "app/net/network_availability_manager.h"
-#include "liveevents/content/runtime_assets.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/text.h"
+#include "liveevents/content/runtime_assets.h"
 #include "liveevents/events/snake_live_event.h"
 #include "liveevents/theme/live_event_theme.h"
 #include "liveevents/theme/live_event_title_controller.h"
@@ -38,7 +38,8 @@ protected:
                                             bool withTile = true) {
         const std::string root = fmt::format("bundles/{}/", name);
         WriteAsset(root + fmt::format("art/{}/dot.svg", name), R"(<svg width="4" height="4"/>)");
-        if (withTile) WriteAsset(root + fmt::format("art/{}/background_tile.svg", name), R"(<svg width="4" height="4"/>)");
+        if (withTile)
+            WriteAsset(root + fmt::format("art/{}/background_tile.svg", name), R"(<svg width="4" height="4"/>)");
         for (const std::string& atlas : atlases) {
             WriteAsset(root + fmt::format("objects/{}/{}.xml", name, atlas),
                        fmt::format(R"(<SpriteAtlas sprites="{}/dot"/>)", name));
@@ -46,9 +47,9 @@ protected:
         return Load(AssetBundleType::LocalAssetBundle, std::string(name));
     }
 
-    static inline const std::vector<std::string> AllAtlases = {
-        "menu_overlay", "ui_popup", "ui_banner", "ui_ingame", "ui_mainmenu", "skin_images", "pellets", "ui_share",
-        "ui_center_banner"};
+    static inline const std::vector<std::string> AllAtlases = {"menu_overlay", "ui_popup",    "ui_banner",
+                                                               "ui_ingame",    "ui_mainmenu", "skin_images",
+                                                               "pellets",      "ui_share",    "ui_center_banner"};
     test::TestBackend backend;
 };
 
@@ -65,23 +66,44 @@ TEST_F(Theme, EachShippedThemeHasEveryPictureItsScreensDrawAndTextsInEveryLangua
         EXPECT_EQ(sprites.GetSpriteOfType(T::PowerUp), sprites.RoamingPellet);
         EXPECT_EQ(sprites.GetSpriteOfType(T::SkinUnlockBackkgroundSpriteType),
                   sprites.GetSpriteOfType(T::SkinUnlockPopupBackground));
-        for (const T type : {T::InGameVignetteSpriteType, T::MenuOverlayUpperleft, T::PopupBackground, T::Lock,
-                             T::PowerUpGlow, T::PopupProgressBarBackground, T::PopupProgressBarForeground,
-                             T::BottomPanelBackground, T::ProgressBarBackground, T::ProgressBarForeground,
-                             T::SkinSprite1, T::SkinSprite2, T::SkinSprite3, T::SkinSprite4, T::SkinAdSprite13,
-                             T::SkinAdSprite33, T::SkinAdSprite14, T::SkinAdSprite44, T::SkinUnlockPopupBackground,
-                             T::SkinUnlockPopupHeaderBackground, T::CenterBannerEventBackground,
-                             T::CenterBannerBossSnake, T::EventTitleEffect, T::TitleEffectSideLeft,
-                             T::MainPlayButtonBackground, T::LiveEventOpsCard, T::SharePopupBackground}) {
+        for (const T type : {T::InGameVignetteSpriteType,
+                             T::MenuOverlayUpperleft,
+                             T::PopupBackground,
+                             T::Lock,
+                             T::PowerUpGlow,
+                             T::PopupProgressBarBackground,
+                             T::PopupProgressBarForeground,
+                             T::BottomPanelBackground,
+                             T::ProgressBarBackground,
+                             T::ProgressBarForeground,
+                             T::SkinSprite1,
+                             T::SkinSprite2,
+                             T::SkinSprite3,
+                             T::SkinSprite4,
+                             T::SkinAdSprite13,
+                             T::SkinAdSprite33,
+                             T::SkinAdSprite14,
+                             T::SkinAdSprite44,
+                             T::SkinUnlockPopupBackground,
+                             T::SkinUnlockPopupHeaderBackground,
+                             T::CenterBannerEventBackground,
+                             T::CenterBannerBossSnake,
+                             T::EventTitleEffect,
+                             T::TitleEffectSideLeft,
+                             T::MainPlayButtonBackground,
+                             T::LiveEventOpsCard,
+                             T::SharePopupBackground}) {
             EXPECT_TRUE(sprites.GetSpriteOfType(type)) << static_cast<int>(type);
         }
-        EXPECT_TRUE(sprites.MainMenuVignette && sprites.GetTextureOfType(LiveEventTextureType::BackgroundTileTextureType));
+        EXPECT_TRUE(sprites.MainMenuVignette &&
+                    sprites.GetTextureOfType(LiveEventTextureType::BackgroundTileTextureType));
 
         for (const std::string& code : ui::LocalizationHelper::GetAllLanguageCodes()) {
             const auto texts = ui::LocalizationObjectProvider::LoadLocalizationFromTextAsset(
                 loaded.back()->GetAsset<std::string>("localization_" + code));
             ASSERT_TRUE(texts) << code;
-            for (const char* key : {"EventTitleText", "EventMessageText1", "EventDisclaimerText", "CustomLiveEventText"}) {
+            for (const char* key :
+                 {"EventTitleText", "EventMessageText1", "EventDisclaimerText", "CustomLiveEventText"}) {
                 EXPECT_FALSE(SnakeLiveEventLocalization::LocalizationFromItemsWithKey(*texts, key).empty())
                     << code << " " << key;
             }
@@ -169,7 +191,9 @@ protected:
         LoadObjects(R"(<object name="Title"><RectTransform size="300 40"/><Text/>
                          <LiveEventTitleController textComponent="."/></object>)");
     }
-    LiveEventTitleController& Controller() { return *engine::SceneObject::Find("Title")->GetComponent<LiveEventTitleController>(); }
+    LiveEventTitleController& Controller() {
+        return *engine::SceneObject::Find("Title")->GetComponent<LiveEventTitleController>();
+    }
     engine::Text& Text() { return *engine::SceneObject::Find("Title")->GetComponent<engine::Text>(); }
 
     SnakeLiveEvent event;
@@ -200,14 +224,15 @@ TEST_F(Title, CurveKeysAndShadowTypesReadAsTheRowWritesThem) {
     using Shadow = LiveEventTitleController::EventTitleShadowType;
     const std::string_view arch[] = {"0:0", "0.5:1", "1:0"};
     EXPECT_EQ(LiveEventTitleController::ConvertFlightDataToAnimationCurve(arch).Evaluate(0.5f), 1);
-    for (const std::vector<std::string_view>& bad : {std::vector<std::string_view>{"0:0", "0.5", "1:0"},
-                                                     std::vector<std::string_view>{"0:0:1"}, std::vector<std::string_view>{"a:b"}}) {
+    for (const std::vector<std::string_view>& bad :
+         {std::vector<std::string_view>{"0:0", "0.5", "1:0"}, std::vector<std::string_view>{"0:0:1"},
+          std::vector<std::string_view>{"a:b"}}) {
         EXPECT_EQ(LiveEventTitleController::ConvertFlightDataToAnimationCurve(bad).Keys().size(), 3u);
         EXPECT_EQ(LiveEventTitleController::ConvertFlightDataToAnimationCurve(bad).Evaluate(0.5f), 0.5f);
     }
-    const std::pair<const char*, Shadow> types[] = {{"Outline", Shadow::Outline}, {"SoftShadow", Shadow::SoftShadow},
-                                                     {"2", Shadow::Outline},       {"7", Shadow::SoftShadow},
-                                                     {"Glow", Shadow::GradientShadow}, {"-1", Shadow::GradientShadow}};
+    const std::pair<const char*, Shadow> types[] = {
+        {"Outline", Shadow::Outline}, {"SoftShadow", Shadow::SoftShadow}, {"2", Shadow::Outline},
+        {"7", Shadow::SoftShadow},    {"Glow", Shadow::GradientShadow},   {"-1", Shadow::GradientShadow}};
     for (const auto& [text, type] : types) EXPECT_EQ(LiveEventTitleController::ShadowTypeOf(text), type) << text;
 
     app::LiveEventUIConfigSet row;

@@ -11,9 +11,8 @@ std::string_view BareName(std::string_view path) {
 }  // namespace
 
 SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
-    const auto found = std::ranges::find_if(sprites, [&](const SpritePtr& sprite) {
-        return sprite && BareName(sprite->Name()) == name;
-    });
+    const auto found = std::ranges::find_if(
+        sprites, [&](const SpritePtr& sprite) { return sprite && BareName(sprite->Name()) == name; });
     return found == sprites.end() ? nullptr : *found;
 }
 

@@ -67,7 +67,8 @@ Color BaseColorOf(const Layer& layer, const ShapedCharacter& character, float em
     return color * Lerp(layer.face->gradientBottom, layer.face->gradientTop, share);
 }
 
-/// The gradient's shares at two sides of a glyph: left and right for a horizontal one, bottom and top for a vertical one.
+/// The gradient's shares at two sides of a glyph: left and right for a horizontal one, bottom and top for a vertical
+/// one.
 struct GradientRun {
     float startShare = 0;
     float endShare = 0;
@@ -226,11 +227,10 @@ struct TextLayout::State {
 
             const Vec2 origin(pen.x + character.inset * size, pen.y);
             const Rect2 glyph = Rect2::FromCorners(origin + image.area.Min() * em, origin + image.area.Max() * em);
-            const Quad quad =
-                bend.IsOn()
-                    ? BentQuadOf(glyph, bend, {line.area.x + layer.offset.x, 0, line.area.width, 0},
-                                 pen.x + character.advance * size / 2, pen.y)
-                    : Quad::Of(glyph);
+            const Quad quad = bend.IsOn()
+                                  ? BentQuadOf(glyph, bend, {line.area.x + layer.offset.x, 0, line.area.width, 0},
+                                               pen.x + character.advance * size / 2, pen.y)
+                                  : Quad::Of(glyph);
             DrawGlyph(painter, image.region, quad, layer, character, image.area, glyph, areas);
         }
     }
@@ -317,7 +317,8 @@ void TextLayout::Draw(Painter& painter, const Rect2& box, Color color, const Tex
     const GradientAreas areas{Bounds(box), box};
     const auto drawLayer = [&](const Layer& layer) {
         if (layer.color.a <= 0) return;
-        state.ForEachLine(box, [&](const PlacedLine& line) { state.DrawLine(painter, line, layer, effects.bend, areas); });
+        state.ForEachLine(box,
+                          [&](const PlacedLine& line) { state.DrawLine(painter, line, layer, effects.bend, areas); });
     };
 
     // What lies behind the face fades faster, or it would darken the face as it shows through.
@@ -331,7 +332,8 @@ void TextLayout::Draw(Painter& painter, const Rect2& box, Color color, const Tex
         if (softness <= 0) {
             drawLayer({offset, growth, shadow, nullptr, &effects.shadowGradient});
         } else {
-            // Rings that grow outwards, each as faint as makes the middle, where all of them lie, as dark as a hard one.
+            // Rings that grow outwards, each as faint as makes the middle, where all of them lie, as dark as a hard
+            // one.
             constexpr int Rings = 5;
             const float ringAlpha = 1 - std::pow(1 - std::min(shadow.a, 0.999f), 1.f / Rings);
             for (int ring = 0; ring < Rings; ++ring) {

@@ -220,7 +220,7 @@ void ChangeableManager::OnDisable() {
 
 void ChangeableManager::OnUpdateUI(const UpdateUIEvent& event) {
     InitializeChangeableTextures(event.gameType == GameType::Event || event.isEventActive ? GameType::Event
-                                                                                           : GameType::Normal);
+                                                                                          : GameType::Normal);
 }
 
 void ChangeableTextureManagerWithGameMode::InitializeChangeableTextures(GameType gameType) {

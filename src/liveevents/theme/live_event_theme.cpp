@@ -17,7 +17,8 @@ constexpr float EventSoundVolume = 1;
 
 template <class Row>
 const Row* FirstRowOf(const app::Rows<Row>& rows, int liveEventID) {
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row && row->LiveEventID == liveEventID; });
+    const auto found =
+        std::ranges::find_if(rows, [&](const auto& row) { return row && row->LiveEventID == liveEventID; });
     return found == rows.end() ? nullptr : found->get();
 }
 

@@ -19,7 +19,8 @@ using ui::ColorHelper;
 std::vector<Color> ColorsOf(std::string_view list) {
     std::vector<Color> colors;
     if (list.empty()) return colors;
-    for (const std::string_view item : engine::Split(list, ',')) colors.push_back(ColorHelper::HexStringToColor(engine::Trim(item)));
+    for (const std::string_view item : engine::Split(list, ','))
+        colors.push_back(ColorHelper::HexStringToColor(engine::Trim(item)));
     return colors;
 }
 
@@ -175,8 +176,8 @@ void LiveEventTitleController::SetTitleAnimationCurve(const engine::AnimationCur
 
 void LiveEventTitleController::SetTitleGradientDirection(std::string_view direction) {
     if (textComponent) {
-        textComponent->gradient.direction = direction == "Vertical" ? GradientDirection::Vertical
-                                                                     : GradientDirection::Horizontal;
+        textComponent->gradient.direction =
+            direction == "Vertical" ? GradientDirection::Vertical : GradientDirection::Horizontal;
     }
 }
 

@@ -140,7 +140,8 @@ void BannerTabButton::OnEnable() {
 }
 
 bool BannerTabButton::HasCheckedToday() const {
-    const auto stored = engine::ParseNumber<std::int64_t>(engine::Preferences::GetString(EventBannerNotificationTimeStamp));
+    const auto stored =
+        engine::ParseNumber<std::int64_t>(engine::Preferences::GetString(EventBannerNotificationTimeStamp));
     return stored.value_or(0) == app::GameTime::ServerTimeTodayMidnightTicksInSecond();
 }
 
@@ -157,8 +158,9 @@ void BannerTabButton::Paint(bool isSelected) {
     Color text = isSelected ? TextColorSelected : TextColorDeselected;
     Color image = isSelected ? ImageColorSelected : ImageColorDeselected;
     if (_CurrentEvent) {
-        text = image = ui::ColorHelper::HexStringToColor(isSelected ? _CurrentEvent->UI.MultipleEventsBannerTabColorSelected()
-                                                                    : _CurrentEvent->UI.MultipleEventsBannerTabColorDeselected());
+        text = image =
+            ui::ColorHelper::HexStringToColor(isSelected ? _CurrentEvent->UI.MultipleEventsBannerTabColorSelected()
+                                                         : _CurrentEvent->UI.MultipleEventsBannerTabColorDeselected());
     }
     if (ButtonText) ButtonText->color = text;
     if (ButtonImage) ButtonImage->color = image;

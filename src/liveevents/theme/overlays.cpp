@@ -31,7 +31,7 @@ void BackgroundOverlay::OnEnable() {
     app::GlobalObserver::AddObserver<game::OnGameStateChangedEvent>(this, &BackgroundOverlay::OnGameStateChanged);
     app::GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &BackgroundOverlay::OnConfigUpdated);
     app::GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(this,
-                                                                       &BackgroundOverlay::OnFinishLoadingEventAssets);
+                                                                      &BackgroundOverlay::OnFinishLoadingEventAssets);
 }
 
 void BackgroundOverlay::OnDisable() {
@@ -63,7 +63,8 @@ void BackgroundOverlay::SetSpriteRendererOpacity(float alpha) {
 }
 
 void BackgroundOverlay::OnFinishLoadingEventAssets(const OnFinishLoadingEventAssetsEvent&) {
-    if (const SnakeLiveEvent* event = LiveEventManager::RunningEvent()) UpdateOverlaySprite(event->Sprites.MainMenuVignette);
+    if (const SnakeLiveEvent* event = LiveEventManager::RunningEvent())
+        UpdateOverlaySprite(event->Sprites.MainMenuVignette);
     SetupOverlayConfig();
     RefreshOverlay();
 }
@@ -124,8 +125,8 @@ void LiveEventCustomOverlay::CheckSpritesForEachOverlay() {
     if (!event) return;
     // The scene mirrors the one corner into the other three.
     const engine::SpritePtr corner = event->Sprites.GetSpriteOfType(LiveEventSpriteType::MenuOverlayUpperleft);
-    for (engine::Image* image : {UpperLeftImage.Get(), UpperRightImage.Get(), LowerLeftImage.Get(),
-                                 LowerRightImage.Get()}) {
+    for (engine::Image* image :
+         {UpperLeftImage.Get(), UpperRightImage.Get(), LowerLeftImage.Get(), LowerRightImage.Get()}) {
         SetOverlaySprite(image, corner);
     }
     SetOverlaySprite(ScreenOverlay, event->Sprites.MainMenuVignette);

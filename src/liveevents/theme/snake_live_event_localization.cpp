@@ -94,7 +94,8 @@ void SnakeLiveEventLocalization::LocalizeTexts(const Table& englishDictionary, c
     EnglishEventTitle = LocalizationFromItemsWithKey(englishDictionary, EventTitleLocalizationKey);
     LocalizedEventTitle = LocalizationFromItemsWithKey(currentLanguageDictionary, EventTitleLocalizationKey);
     EnglishEventMessageText = LocalizationFromItemsWithKey(englishDictionary, EventMessageTextLocalizationKey);
-    LocalizedEventMessageText = LocalizationFromItemsWithKey(currentLanguageDictionary, EventMessageTextLocalizationKey);
+    LocalizedEventMessageText =
+        LocalizationFromItemsWithKey(currentLanguageDictionary, EventMessageTextLocalizationKey);
     DisclaimerText = inEither(EventDisclaimerTextLocalizationKey);
     CustomLiveEventTitle = inEither(CustomLiveEventTextLocalization);
 }

@@ -35,8 +35,8 @@ std::optional<std::int64_t> CultureInfos::ParseInvariantWithSpaceAsThousandthsSe
     for (std::size_t index = 0; index < groups.size(); ++index) {
         const std::string_view group = groups[index];
         const std::size_t sign = index == 0 && group.starts_with('-') ? 1 : 0;
-        const bool wellSized = index == 0 ? group.size() > sign && (groups.size() == 1 || group.size() - sign <= 3)
-                                          : group.size() == 3;
+        const bool wellSized =
+            index == 0 ? group.size() > sign && (groups.size() == 1 || group.size() - sign <= 3) : group.size() == 3;
         if (!wellSized || group.find_first_not_of("0123456789", sign) != std::string_view::npos) return std::nullopt;
         digits += group;
     }

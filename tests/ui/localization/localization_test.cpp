@@ -105,7 +105,8 @@ TEST_F(LocalizationTest, ScoresAreGroupedWithBlanksAndReadBack) {
         EXPECT_EQ(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(number), text);
         EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(text), number);
     }
-    for (const char* faulty : {"", "1 23", "12 345 67", " 1 234", "1,234", "1  234", "- 123", "9 223 372 036 854 775 808"}) {
+    for (const char* faulty :
+         {"", "1 23", "12 345 67", " 1 234", "1,234", "1  234", "- 123", "9 223 372 036 854 775 808"}) {
         EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(faulty), std::nullopt) << faulty;
     }
     EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator("1234"), 1234);

@@ -38,9 +38,10 @@ TEST_F(LiveEventScreens, ClosingTheStartPopupTellsTheQueueOnceAndAfterTheMenuIsB
     ASSERT_TRUE(popup.Owner().ActiveSelf());
 
     std::vector<game::gameState> statesWhenDismissed;
-    const auto listener = app::GlobalObserver::AddObserver<OnPopupDismissedEvent>([&](const OnPopupDismissedEvent& event) {
-        if (event.Popup == &popup) statesWhenDismissed.push_back(game::CoreGameController::CurrentState());
-    });
+    const auto listener =
+        app::GlobalObserver::AddObserver<OnPopupDismissedEvent>([&](const OnPopupDismissedEvent& event) {
+            if (event.Popup == &popup) statesWhenDismissed.push_back(game::CoreGameController::CurrentState());
+        });
     popup.GoToNextScreen();
     app::GlobalObserver::RemoveObserver<OnPopupDismissedEvent>(listener);
 

@@ -83,8 +83,7 @@ void BannerUIController::HideBanner(BannerType type) {
 void CenterBannerUIController::OnEnable() {
     GlobalObserver::AddObserver<liveevents::UpdateUIEvent>(this, &CenterBannerUIController::OnEventLookChanged);
     GlobalObserver::AddObserver<skins::OnSkinReadyEvent>(this, &CenterBannerUIController::OnSkinReady);
-    DailySkinChallengeCenterBanner::OnDCCompleted.Add(this,
-                                                             &CenterBannerUIController::OnDailyChallengeCompleted);
+    DailySkinChallengeCenterBanner::OnDCCompleted.Add(this, &CenterBannerUIController::OnDailyChallengeCompleted);
     StartRoutine(UpdateNextFrame());
 }
 

@@ -135,7 +135,8 @@ void AllEventSkinsUnlockedUI::SetupLiveEventUI(const SnakeLiveEvent* liveEvent) 
     if (header) header->color = ColorHelper::HexStringToColor(look.EventLeaderboardCongratulationsTextColor());
     if (BonusText) BonusText->color = ColorHelper::HexStringToColor(look.EventLeaderboardBonusSkinTextColor());
 
-    const std::size_t ladderSize = LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEventSkins().size() : 0;
+    const std::size_t ladderSize =
+        LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEventSkins().size() : 0;
     const std::string congratulations = Localized("AllEventSkinsUnlockedText", ladderSize);
     ShowPart(_CongratulationsHeader_Center, !bossLayout);
     ShowPart(_CongratulationsText_Center, !bossLayout);
@@ -152,13 +153,14 @@ void AllEventSkinsUnlockedUI::SetupLiveEventUI(const SnakeLiveEvent* liveEvent) 
         if (BossSnakeSkinItem->Model) BossSnakeSkinItem->Model->StartWiggleAnimation();
     }
     if (BossSnakeDescriptionText) {
-        const std::string bossName = engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", liveEvent->BossSkinID)));
+        const std::string bossName =
+            engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", liveEvent->BossSkinID)));
         const auto& board = leaderboards::EventLeaderboardManager::current;
         const std::string reward = board ? board->GetRewardStringForLatestEvent() : "";
         const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
         const std::string colour = running ? running->UI.EventLeaderboardBossSkinTextColor() : "#FFFFFFFF";
-        BossSnakeDescriptionText->text =
-            Localized("BossSkinChallengeText", reward, engine::Format(BossNameFormat, colour, "<b>" + bossName + "</b>"));
+        BossSnakeDescriptionText->text = Localized("BossSkinChallengeText", reward,
+                                                   engine::Format(BossNameFormat, colour, "<b>" + bossName + "</b>"));
     }
     if (BossSnakeElements) BossSnakeElements->SetActive(bossLayout);
     if (MenuButtonObject) MenuButtonObject->SetActive(bossLayout);

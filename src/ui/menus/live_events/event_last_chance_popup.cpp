@@ -82,8 +82,7 @@ void EventLastChancePopup::SetupLastChanceUI(LastChanceStep step) {
     _LastChanceStep = step;
     const skins::SkinPtr mainSkin = liveevents::LiveEventHelper::GetSkinForStep(step);
     if (!mainSkin) {
-        return DismissWithErrorLog(_EventKey,
-                                   engine::Format("Skin for LastChance {0} is null", StepName(step)));
+        return DismissWithErrorLog(_EventKey, engine::Format("Skin for LastChance {0} is null", StepName(step)));
     }
     if (!ShowsLeaderboardRows(step)) SetupProgressDetailsForStep(step, *mainSkin);
     SetupDetailsForStep(step, *mainSkin);
@@ -91,7 +90,8 @@ void EventLastChancePopup::SetupLastChanceUI(LastChanceStep step) {
     SetupSkinsForStep(step, mainSkin);
     const LiveEventManager* events = LiveEventManager::Current;
     const liveevents::SnakeLiveEvent* event = events ? events->LastChanceEvent() : nullptr;
-    if (_PopupBackground && event && event->Sprites.PopupBackground) _PopupBackground->SetSprite(event->Sprites.PopupBackground);
+    if (_PopupBackground && event && event->Sprites.PopupBackground)
+        _PopupBackground->SetSprite(event->Sprites.PopupBackground);
 }
 
 void EventLastChancePopup::SetupProgressDetailsForStep(LastChanceStep step, const skins::Skin& mainSkin) {
@@ -101,7 +101,8 @@ void EventLastChancePopup::SetupProgressDetailsForStep(LastChanceStep step, cons
         if (const auto target = TargetOf(_EventKey)) required = *engine::ParseNumber<int>(target->Score);
     }
     float progress = required == 0 ? 1 : static_cast<float>(current) / static_cast<float>(required);
-    if (progress > std::numeric_limits<float>::min() && progress < SmallestShownProgress) progress = SmallestShownProgress;
+    if (progress > std::numeric_limits<float>::min() && progress < SmallestShownProgress)
+        progress = SmallestShownProgress;
     if (ProgressBarImage) ProgressBarImage->SetFillAmount(progress);
     if (ProgressBarText) ProgressBarText->text = engine::Format("{0}/{1}", current, required);
 
@@ -141,12 +142,14 @@ void EventLastChancePopup::SetupDetailsForStep(LastChanceStep step, const skins:
 
 void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
     const std::optional<player::EventLeaderboardScoreTarget> target = TargetOf(_EventKey);
-    const int toBeat = target ? *engine::ParseNumber<int>(target->Score) : LiveEventManager::LastChanceStepFourDefaultScoreToBeat;
+    const int toBeat =
+        target ? *engine::ParseNumber<int>(target->Score) : LiveEventManager::LastChanceStepFourDefaultScoreToBeat;
     game::nameScript* names = game::nameScript::Current;
     if (LeadingCell) {
         LeadingCell->SetPlayerName(target ? target->Name : names ? names->GetName(false, true) : "");
         LeadingCell->SetPlayerScore(std::to_string(toBeat));
-        LeadingCell->SetRank(std::to_string(leaderboards::ServerEventManager::GetRankPositionForRewardForKey(_EventKey)));
+        LeadingCell->SetRank(
+            std::to_string(leaderboards::ServerEventManager::GetRankPositionForRewardForKey(_EventKey)));
         LeadingCell->SetPlayerSnake(mainSkin.ID);
     }
     if (PlayerCell) {
@@ -158,8 +161,10 @@ void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
     }
     if (_MessageText) {
         std::string message = Localized("LastChancePopupMessageDidNotReachStep4Text");
-        if (message.empty()) message = "You didn't finish the Live Event. Reach a score of {0} in the next game to unlock {1}.";
-        _MessageText->text = engine::Format(message, Coloured(std::to_string(toBeat), YellowColor), SkinNameOf(mainSkin.ID));
+        if (message.empty())
+            message = "You didn't finish the Live Event. Reach a score of {0} in the next game to unlock {1}.";
+        _MessageText->text =
+            engine::Format(message, Coloured(std::to_string(toBeat), YellowColor), SkinNameOf(mainSkin.ID));
     }
 }
 

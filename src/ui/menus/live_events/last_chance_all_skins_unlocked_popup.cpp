@@ -66,7 +66,8 @@ void LastChanceAllSkinsUnlockedPopup::Setup(const liveevents::SnakeLiveEvent* li
 }
 
 void LastChanceAllSkinsUnlockedPopup::Show() {
-    if (const auto& log = analytics::LogManager::SharedInstance) log->LogPopupInteraction(LastChanceAllSkinsSource, "show");
+    if (const auto& log = analytics::LogManager::SharedInstance)
+        log->LogPopupInteraction(LastChanceAllSkinsSource, "show");
     Owner().SetActive(true);
 }
 
@@ -90,8 +91,9 @@ void LastChanceAllSkinsUnlockedPopup::OnOkButtonPressed() {
 void CustomEventPopupText::OnEnable() {
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
     if (!text || !event || !liveevents::LiveEventManager::Current->IsEventActive()) return;
-    const std::string colour = textType == LiveEventTextType::EventPopupDetailText ? event->UI.LiveEventPopupTextColor()
-                                                                                   : event->UI.LiveEventPopupButtonTextColor();
+    const std::string colour = textType == LiveEventTextType::EventPopupDetailText
+                                   ? event->UI.LiveEventPopupTextColor()
+                                   : event->UI.LiveEventPopupButtonTextColor();
     const std::optional<Color> parsed = Color::FromHtml(colour);
     // A colour that does not read draws white, the game's own popup text; the shadow then stays to keep it legible.
     text->color = parsed.value_or(Color::White);

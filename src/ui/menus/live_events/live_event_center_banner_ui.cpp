@@ -82,8 +82,8 @@ int LiveEventCenterBannerUI::_ActiveLiveEventSkinIndex() const {
 void LiveEventCenterBannerUI::OnEnable() {
     CloudSaveManager::OnCloudSaveDownloadStarted.Add(this, &LiveEventCenterBannerUI::OnDownloadStarted);
     CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventCenterBannerUI::OnDownloadFinished);
-    app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(this,
-                                                                           &LiveEventCenterBannerUI::OnNetworkStateChanged);
+    app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(
+        this, &LiveEventCenterBannerUI::OnNetworkStateChanged);
 
     const std::string offline = LocalizationManager::Instance().GetLocalizedText("InternetUnavailableText");
     if (_OverlayText) _OverlayText->text = engine::Trim(offline).empty() ? OfflineFallback : offline;
@@ -99,7 +99,8 @@ void LiveEventCenterBannerUI::OnEnable() {
         if (image) image->ChangeTextureForGameType(GameType::Event);
     }
     if (LiveEventManager* events = _LiveEventManager()) events->SetupActiveSkin();
-    if (const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent(); event && _liveEventTitleController) {
+    if (const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
+        event && _liveEventTitleController) {
         _liveEventTitleController->SetupUsingSnakeLiveEvent(event);
     }
     SetupSkins();
@@ -154,7 +155,8 @@ void LiveEventCenterBannerUI::SetupCountdown() {
 Routine LiveEventCenterBannerUI::LayOutCaption() {
     co_await engine::NextFrame();
     if (!_LiveEventText || !_LiveEventTextContainer) co_return;
-    _LiveEventTextContainer->SetSizeDelta(Vec2(_LiveEventText->PreferredWidth(), _LiveEventTextContainer->SizeDelta().y));
+    _LiveEventTextContainer->SetSizeDelta(
+        Vec2(_LiveEventText->PreferredWidth(), _LiveEventTextContainer->SizeDelta().y));
     if (_LiveEventTextHorizontalLayoutGroup) {
         _LiveEventTextHorizontalLayoutGroup->SetEnabled(false);
         _LiveEventTextHorizontalLayoutGroup->SetEnabled(true);
@@ -174,8 +176,8 @@ Routine LiveEventCenterBannerUI::ShowDetails(float delay) {
     const LiveEventManager* events = _LiveEventManager();
     const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
     const skins::SkinPtr target = events ? events->ActiveSkin() : nullptr;
-    const bool shows = event && target &&
-                       (app::AuthenticationManager::IsRemoteFeaturesEnabled() || !event->AllEventSkinsUnlocked());
+    const bool shows =
+        event && target && (app::AuthenticationManager::IsRemoteFeaturesEnabled() || !event->AllEventSkinsUnlocked());
     if (DetailsContainerBGImage) DetailsContainerBGImage->color = shows ? Color::White : Color::Clear;
     if (!_LiveEventSkinDetails) co_return;
     _LiveEventSkinDetails->Owner().SetActive(shows);

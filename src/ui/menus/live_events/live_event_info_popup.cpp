@@ -51,7 +51,8 @@ engine::SpritePtr PictureOf(const skins::Skin& skin, const SnakeLiveEvent* event
 /// The rectangle that a transform covers in the world.
 engine::Rect2 WorldRectOf(const engine::RectTransform& transform) {
     const std::array<Vec3, 4> corners = transform.WorldCorners();
-    return engine::Rect2::FromCorners(glm::min(Vec2(corners[0]), Vec2(corners[2])), glm::max(Vec2(corners[0]), Vec2(corners[2])));
+    return engine::Rect2::FromCorners(glm::min(Vec2(corners[0]), Vec2(corners[2])),
+                                      glm::max(Vec2(corners[0]), Vec2(corners[2])));
 }
 
 }  // namespace
@@ -173,7 +174,8 @@ void LiveEventInfoPopup::SetupSkins(const SnakeLiveEvent* liveEvent) {
     const SnakeLiveEvent* cardsEvent = nullptr;
     if (_CurrentLiveEvent && (!events || _CurrentLiveEvent != events->ActiveLiveEvent())) {
         ActiveLiveEventSkins = _CurrentLiveEvent->EventSkins;
-        if (BossJoinsTheLadder() && _CurrentLiveEvent->BossSkin()) ActiveLiveEventSkins.push_back(_CurrentLiveEvent->BossSkin());
+        if (BossJoinsTheLadder() && _CurrentLiveEvent->BossSkin())
+            ActiveLiveEventSkins.push_back(_CurrentLiveEvent->BossSkin());
         cardsEvent = _CurrentLiveEvent;
     } else if (events) {
         ActiveLiveEventSkins = events->ActiveLiveEventSkins();
@@ -278,7 +280,8 @@ Routine LiveEventInfoPopup::RaiseCloseButton() {
     const engine::Rect2 button = WorldRectOf(*CloseButton);
     const engine::Rect2 background = WorldRectOf(PopupBackground->Transform());
     if (button.Overlaps(background)) {
-        CloseButton->SetAnchoredPosition(Vec2(CloseButton->AnchoredPosition().x, initialCloseButtonYPosition + CloseButtonLift));
+        CloseButton->SetAnchoredPosition(
+            Vec2(CloseButton->AnchoredPosition().x, initialCloseButtonYPosition + CloseButtonLift));
     }
 }
 

@@ -61,17 +61,17 @@ int LiveEventSkinDetailsUI::EventSkinIndex(const SnakeLiveEvent* liveEvent, int 
 Color LiveEventSkinDetailsUI::SkinTitleStartGradientColor(const SnakeLiveEvent* liveEvent, int skinIndex) {
     if (!liveEvent) return Color::White;
     const SnakeLiveEventUI& look = liveEvent->UI;
-    return ColorHelper::HexStringToColor(
-        ByRung(skinIndex, look.LiveEventInfoSkinTitleStartGradientColor1(), look.LiveEventInfoSkinTitleStartGradientColor2(),
-               look.LiveEventInfoSkinTitleStartGradientColor3(), look.LiveEventInfoSkinTitleStartGradientColor4()));
+    return ColorHelper::HexStringToColor(ByRung(
+        skinIndex, look.LiveEventInfoSkinTitleStartGradientColor1(), look.LiveEventInfoSkinTitleStartGradientColor2(),
+        look.LiveEventInfoSkinTitleStartGradientColor3(), look.LiveEventInfoSkinTitleStartGradientColor4()));
 }
 
 Color LiveEventSkinDetailsUI::SkinTitleEndGradientColor(const SnakeLiveEvent* liveEvent, int skinIndex) {
     if (!liveEvent) return Color::White;
     const SnakeLiveEventUI& look = liveEvent->UI;
-    return ColorHelper::HexStringToColor(
-        ByRung(skinIndex, look.LiveEventInfoSkinTitleEndGradientColor1(), look.LiveEventInfoSkinTitleEndGradientColor2(),
-               look.LiveEventInfoSkinTitleEndGradientColor3(), look.LiveEventInfoSkinTitleEndGradientColor4()));
+    return ColorHelper::HexStringToColor(ByRung(
+        skinIndex, look.LiveEventInfoSkinTitleEndGradientColor1(), look.LiveEventInfoSkinTitleEndGradientColor2(),
+        look.LiveEventInfoSkinTitleEndGradientColor3(), look.LiveEventInfoSkinTitleEndGradientColor4()));
 }
 
 Color LiveEventSkinDetailsUI::UnlockDescriptionTextColor(const SnakeLiveEvent* liveEvent, bool hasPrerequisite,
@@ -79,9 +79,9 @@ Color LiveEventSkinDetailsUI::UnlockDescriptionTextColor(const SnakeLiveEvent* l
     if (!liveEvent) return Color::White;
     const SnakeLiveEventUI& look = liveEvent->UI;
     if (hasPrerequisite) return ColorHelper::HexStringToColor(look.LiveEventPopupTextColor());
-    return ColorHelper::HexStringToColor(
-        ByRung(activeSkinIndex, look.LiveEventSkinUnlockDescriptionColor1(), look.LiveEventSkinUnlockDescriptionColor2(),
-               look.LiveEventSkinUnlockDescriptionColor3(), look.LiveEventSkinUnlockDescriptionColor4()));
+    return ColorHelper::HexStringToColor(ByRung(
+        activeSkinIndex, look.LiveEventSkinUnlockDescriptionColor1(), look.LiveEventSkinUnlockDescriptionColor2(),
+        look.LiveEventSkinUnlockDescriptionColor3(), look.LiveEventSkinUnlockDescriptionColor4()));
 }
 
 std::string LiveEventSkinDetailsUI::UnlockValueTextColor(const SnakeLiveEvent* liveEvent, int activeSkinIndex) {
@@ -102,11 +102,12 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
     if (!liveEvent) liveEvent = liveevents::LiveEventManager::RunningEvent();
 
     const std::string name = SkinNameText(item->SkinID());
-    std::string condition = LocalizationManager::Instance().GetLocalizedText("UnlockCondition" +
-                                                                           item->UnlockConditionTypeTextFormat());
+    std::string condition =
+        LocalizationManager::Instance().GetLocalizedText("UnlockCondition" + item->UnlockConditionTypeTextFormat());
     const bool hasPrerequisite = HasPrerequisiteSkinRequirement(liveEvent, *item, prerequisiteSkinId);
     if (hasPrerequisite) {
-        condition = Localized("UnlockConditionUnlockEventSkinFirst", engine::EscapeMarkup(SkinNameText(prerequisiteSkinId)));
+        condition =
+            Localized("UnlockConditionUnlockEventSkinFirst", engine::EscapeMarkup(SkinNameText(prerequisiteSkinId)));
     }
 
     const bool isLocked = !isUnlocked;
@@ -128,10 +129,12 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
     Title->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowStartGradientColor());
     Title->outlineColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowEndGradientColor());
     const int index = EventSkinIndex(liveEvent, item->SkinID());
-    Title->gradient.colors = {SkinTitleStartGradientColor(liveEvent, index), SkinTitleEndGradientColor(liveEvent, index)};
+    Title->gradient.colors = {SkinTitleStartGradientColor(liveEvent, index),
+                              SkinTitleEndGradientColor(liveEvent, index)};
 
     Title->Transform().SetSizeDelta(isUnlocked ? SkinTitleSizeUnlocked : SkinTitleSizeDefault);
-    if (SkinTitleObject) SkinTitleObject->SetLocalPosition(Vec3(isUnlocked ? SkinTitlePosUnlocked : SkinTitlePosDefault, 0));
+    if (SkinTitleObject)
+        SkinTitleObject->SetLocalPosition(Vec3(isUnlocked ? SkinTitlePosUnlocked : SkinTitlePosDefault, 0));
     if (UnlockText) {
         UnlockText->color = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextColor());
         UnlockText->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextShadowColor());

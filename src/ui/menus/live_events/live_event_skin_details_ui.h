@@ -21,7 +21,6 @@ class ISkinItem;
 
 namespace ui {
 
-
 /// Describes one skin of an event's ladder: its name in the colours of its rung, and either an "unlocked" mark, what
 /// is still needed (the goal with its number in colour, the progress and a bar), or the skin that must come first.
 class LiveEventSkinDetailsUI : public engine::Component {
@@ -58,10 +57,10 @@ public:
     static std::string UnlockValueTextColor(const liveevents::SnakeLiveEvent* liveEvent, int activeSkinIndex);
     static std::string NewProgressText(const skins::ISkinItem& item, bool requiredValueEnabled);
 
-    DESCRIBE(LiveEventSkinDetailsUI, (engine::Component), Title, SkinTitleObject, Description,
-             ProgressText, ProgressBarContainer, ProgressBar, Unlock, UnlockText, shouldShowProgressRequiredValue,
-             shouldUseUnlockValueColorForProgressText, SkinTitleSizeDefault, SkinTitleSizeUnlocked,
-             SkinTitlePosDefault, SkinTitlePosUnlocked)
+    DESCRIBE(LiveEventSkinDetailsUI, (engine::Component), Title, SkinTitleObject, Description, ProgressText,
+             ProgressBarContainer, ProgressBar, Unlock, UnlockText, shouldShowProgressRequiredValue,
+             shouldUseUnlockValueColorForProgressText, SkinTitleSizeDefault, SkinTitleSizeUnlocked, SkinTitlePosDefault,
+             SkinTitlePosUnlocked)
 };
 
 }  // namespace ui

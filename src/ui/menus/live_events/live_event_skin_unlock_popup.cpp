@@ -85,8 +85,8 @@ void LiveEventSkinUnlockPopup::SetupEventUI() {
 }
 
 void LiveEventSkinUnlockPopup::SetFadedAlpha(float alpha) {
-    for (engine::Graphic* faded : std::initializer_list<engine::Graphic*>{popupBackground, unlockHeaderBackground, skinName,
-                                                                           unlockHeader}) {
+    for (engine::Graphic* faded :
+         std::initializer_list<engine::Graphic*>{popupBackground, unlockHeaderBackground, skinName, unlockHeader}) {
         if (faded) faded->color = faded->color.WithAlpha(alpha);
     }
 }
@@ -127,18 +127,20 @@ Routine LiveEventSkinUnlockPopup::Showing() {
     co_await engine::NextFrame();
     EnablePopup(true);
     co_await engine::NextFrame();
-    ShowUnlockedSkinPopup = StartRoutine(DisplayTimer(app::SharedAppConfig::Tuning().EventSkinInGameUnlockPopupDuration));
+    ShowUnlockedSkinPopup =
+        StartRoutine(DisplayTimer(app::SharedAppConfig::Tuning().EventSkinInGameUnlockPopupDuration));
     co_await ShowUnlockedSkinPopup;
 }
 
 Routine LiveEventSkinUnlockPopup::ShowAnimation() {
     co_await engine::Seconds(0.1f);
-    for (engine::Graphic* faded : std::initializer_list<engine::Graphic*>{popupBackground, unlockHeaderBackground, skinName,
-                                                                           unlockHeader}) {
+    for (engine::Graphic* faded :
+         std::initializer_list<engine::Graphic*>{popupBackground, unlockHeaderBackground, skinName, unlockHeader}) {
         engine::UiTweens::Fade(faded, 1, 0.4f);
     }
     if (PanelTransform) {
-        engine::UiTweens::AnchoredMove(PanelTransform, PanelTransform->AnchoredPosition() - Vec2(0, SlideDistance), 0.2f);
+        engine::UiTweens::AnchoredMove(PanelTransform, PanelTransform->AnchoredPosition() - Vec2(0, SlideDistance),
+                                       0.2f);
     }
     co_await engine::Seconds(0.2f);
     if (skinItemPanel) skinItemPanel->SetActive(true);
@@ -162,8 +164,8 @@ void LiveEventSkinUnlockPopup::HidePopup() {
 }
 
 Routine LiveEventSkinUnlockPopup::HideAnimation() {
-    for (engine::Graphic* faded : std::initializer_list<engine::Graphic*>{popupBackground, unlockHeaderBackground, skinName,
-                                                                           unlockHeader}) {
+    for (engine::Graphic* faded :
+         std::initializer_list<engine::Graphic*>{popupBackground, unlockHeaderBackground, skinName, unlockHeader}) {
         engine::UiTweens::Fade(faded, 0, 0.5f);
     }
     const float factor = PanelScaleFactor();
@@ -171,7 +173,8 @@ Routine LiveEventSkinUnlockPopup::HideAnimation() {
     co_await engine::Seconds(0.2f);
     if (skinItemPanel) skinItemPanel->SetActive(false);
     if (PanelTransform) {
-        engine::UiTweens::AnchoredMove(PanelTransform, PanelTransform->AnchoredPosition() + Vec2(0, SlideDistance), 0.2f);
+        engine::UiTweens::AnchoredMove(PanelTransform, PanelTransform->AnchoredPosition() + Vec2(0, SlideDistance),
+                                       0.2f);
     }
     co_await engine::Seconds(0.3f);
     OnAnimationDidFinish();

@@ -25,7 +25,8 @@ constexpr const char* TutorialSource = "live_event_tutorial_popup";
 constexpr float ShadowReach = 23;
 
 void LogTutorial(std::string_view choice) {
-    if (const auto& log = analytics::LogManager::SharedInstance) log->LogPopupInteraction(TutorialSource, choice, "", "");
+    if (const auto& log = analytics::LogManager::SharedInstance)
+        log->LogPopupInteraction(TutorialSource, choice, "", "");
 }
 
 }  // namespace
@@ -85,8 +86,8 @@ void LiveEventTutorialPopup::SetupLiveEventUI() {
     if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(event);
     if (DescriptionText) {
         const auto& texts = event->Localization;
-        DescriptionText->text = engine::EscapeMarkup(texts.LocalizedEventMessageText.empty() ? texts.EnglishEventMessageText
-                                                                                            : texts.LocalizedEventMessageText);
+        DescriptionText->text = engine::EscapeMarkup(
+            texts.LocalizedEventMessageText.empty() ? texts.EnglishEventMessageText : texts.LocalizedEventMessageText);
     }
     SetupDisclaimerText();
 }

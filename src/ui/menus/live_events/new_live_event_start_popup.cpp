@@ -93,7 +93,8 @@ void NewLiveEventStartPopup::Show() {
         }
         SetupLiveEventUI();
     }
-    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEventStartPopup);
+    if (game::CoreGameController::current)
+        game::CoreGameController::current->SetState(game::gameState::onEventStartPopup);
 }
 
 StartPopupType NewLiveEventStartPopup::GetPopupType() const {
@@ -148,7 +149,8 @@ void NewLiveEventStartPopup::SetupPopupType() {
     if (StartEventOkayButton) StartEventOkayButton->SetActive(!isPreEvent);
     if (playButton) playButton->SetActive(!isPreEvent);
     if (closeButton) closeButton->SetActive(isPreEvent);
-    if (DateText) DateText->text = isPreEvent ? ReminderText() : (CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "");
+    if (DateText)
+        DateText->text = isPreEvent ? ReminderText() : (CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "");
     if (DateText2) DateText2->text = isPreEvent && CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "";
     if (DateText2Container) DateText2Container->SetActive(isPreEvent);
 }
@@ -171,7 +173,8 @@ void NewLiveEventStartPopup::OnOkButtonClick() {
 
 void NewLiveEventStartPopup::OnDismissTriggered() {
     PlayButtonTap();
-    if (liveEventPopupElementFadeEffect) return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
+    if (liveEventPopupElementFadeEffect)
+        return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
     GoToNextScreen();
 }
 
@@ -181,7 +184,8 @@ void NewLiveEventStartPopup::OnCloseButtonClicked() {
 }
 
 void NewLiveEventStartPopup::OnBackButtonPressed() {
-    if (liveEventPopupElementFadeEffect) return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
+    if (liveEventPopupElementFadeEffect)
+        return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
     GoToNextScreen();
 }
 
@@ -207,7 +211,8 @@ void NewLiveEventStartPopup::OnRemindButtonClicked() {
             // The mark is written once the player has let notifications through.
             _remindedEventID = eventID;
             if (!_isWaitingForNotifications) {
-                NotificationController::NotificationSettingUpdated.Add(this, &NewLiveEventStartPopup::OnNotificationSettingUpdated);
+                NotificationController::NotificationSettingUpdated.Add(
+                    this, &NewLiveEventStartPopup::OnNotificationSettingUpdated);
                 _isWaitingForNotifications = true;
             }
             notifications->SetIsEnabled(true);
@@ -222,7 +227,8 @@ void NewLiveEventStartPopup::OnRemindButtonClicked() {
 void NewLiveEventStartPopup::OnNotificationSettingUpdated(bool isEnabled) {
     if (isEnabled) OptInToReminder(_remindedEventID);
     _isWaitingForNotifications = false;
-    NotificationController::NotificationSettingUpdated.Remove(this, &NewLiveEventStartPopup::OnNotificationSettingUpdated);
+    NotificationController::NotificationSettingUpdated.Remove(this,
+                                                              &NewLiveEventStartPopup::OnNotificationSettingUpdated);
 }
 
 }  // namespace ui
