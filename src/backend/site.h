@@ -19,6 +19,8 @@ struct Site {
     Database database{dataPath / "backend.db"};
     Router router{keys};
     std::atomic<std::int64_t> clockShift = 0;
+    /// Turns the rotation of the event calendar's themes (see EventCalendarAt).
+    std::uint64_t eventCalendarSeed = 0;
 
     /// The server's time in Unix seconds.
     std::int64_t Now() const { return engine::WallClock::UnixSeconds() + clockShift; }
