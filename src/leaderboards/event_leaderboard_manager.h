@@ -20,6 +20,10 @@ public:
     bool ShouldShareLeaderboardProgressToNormalEvent() const { return false; }
     static void SubmitScore(int /*score*/) {}
     void ClaimRewards() {}
+    /// Whether the live event that runs has a board; never without one.
+    bool HasCurrentLiveEventWithLeaderboard() const { return false; }
+    /// Asks the back end for the boards and their rewards, after an event ended; none is asked for yet.
+    void GetEventsAndRewards() {}
 
 private:
     void Awake() override { current = this; }

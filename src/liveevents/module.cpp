@@ -16,6 +16,7 @@ namespace liveevents {
 
 void RegisterClasses() {
     engine::Registry::Add<CDNURLManager, LiveEventManager, LiveEventFlightsManager>();
+    engine::Registry::Add<LiveEventsFeature, SnakeLiveEventGenerator>();
     engine::Registry::Add<ChangeableImageTexture, ChangeableMeshTexture, BackgroundOverlay, LiveEventCustomOverlay>();
     engine::Registry::Add<LiveEventPopupManager, AllEventSkinsUnlockedUI, LiveEventInGameTask>();
 }

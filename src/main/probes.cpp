@@ -7,6 +7,7 @@
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "liveevents/events/live_event_manager.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "sdk/identity/halvane_sdk_center.h"
@@ -82,11 +83,28 @@ Value Music() {
 Value Errors() {
     return engine::LoggedErrorCount();
 }
+Value Event() {
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
+    return event ? event->ID : -1;
+}
+Value EventPhase() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    return events ? engine::EnumName(events->EventState()) : Unset;
+}
+Value Ladder() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    if (!events || !events->ActiveSkin()) return -1;
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
+    const auto place = std::ranges::find(ladder, events->ActiveSkin());
+    return place == ladder.end() ? -1 : static_cast<int>(place - ladder.begin());
+}
 
 constexpr Probe AllProbes[] = {
-    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
-    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
-    {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
+    {"state", State},           {"score", Score},     {"best", Best},         {"games", Games},
+    {"snakes", Snakes},         {"pellets", Pellets}, {"skin", Skin},         {"profile", Profile},
+    {"language", Language},     {"music", Music},     {"errors", Errors},     {"head", Head},
+    {"leader", Leader},         {"boss", Boss},       {"boosting", Boosting}, {"event", Event},
+    {"eventphase", EventPhase}, {"ladder", Ladder},
 };
 
 }  // namespace

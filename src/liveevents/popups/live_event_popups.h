@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "liveevents/popups/live_event_in_game_task.h"
+#include "liveevents/popups/live_event_popup_manager.h"
 
 namespace skins {
 class Skin;
 }
 
-// What the menus and the match ask of the live events' screens. No event is run yet, so nothing is ever due.
+// What the menus and the match ask of the live events' screens, which are not built yet.
 namespace liveevents {
 
 class SnakeLiveEvent;
@@ -23,20 +25,6 @@ public:
     static void TryToShowEventLeaderboardProgressPopup(const std::function<void(bool)>& completion) {
         if (completion) completion(false);
     }
-};
-
-/// Picks the one event popup that is due in the main menu.
-class LiveEventPopupManager : public engine::Component {
-public:
-    static inline Ref<LiveEventPopupManager> Current;
-
-    static bool ShouldShowLastChanceAllSkinsUnlockedPopup() { return false; }
-    void TryToShowEventPopup() {}
-
-private:
-    void Awake() override { Current = this; }
-
-    DESCRIBE(LiveEventPopupManager, (engine::Component))
 };
 
 /// Tells of an event and its skins. Like the two below, it is in no scene yet.
@@ -72,21 +60,6 @@ public:
 
 private:
     DESCRIBE(AllEventSkinsUnlockedUI, (engine::Component))
-};
-
-/// The event's task line in a match.
-class LiveEventInGameTask : public engine::Component {
-public:
-    static inline Ref<LiveEventInGameTask> Current;
-
-    /// -1 takes a value from the active skin.
-    void UpdateTaskText(int /*currentValue*/ = -1, int /*requiredValue*/ = -1) {}
-    void DisableInGameTaskText() {}
-
-private:
-    void Awake() override { Current = this; }
-
-    DESCRIBE(LiveEventInGameTask, (engine::Component))
 };
 
 /// Announces an event's skin in the match that earned it. It is in no scene yet.
