@@ -6,7 +6,7 @@
 namespace engagement {
 
 void RegisterClasses() {
-    engine::Registry::Add<NotificationController>();
+    engine::Registry::Add<NotificationController, NotificationPermissionsRequestPopups>();
 }
 
 }  // namespace engagement

@@ -4,6 +4,7 @@
 #include "platform/analytics/design_event_service.h"
 #include "platform/games_sdk/crash_client.h"
 #include "platform/games_sdk/games_sdk_library.h"
+#include "platform/notifications/notification_service.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ public:
     CrashClient crashClient;
     AttributionSdk attribution;
     DesignEventService designEvents;
+    NotificationService notifications;
 };
 
 }  // namespace platform

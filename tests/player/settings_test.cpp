@@ -40,6 +40,23 @@ TEST_F(SettingsAndStatisticsTest, TheFileKeepsItsSpellingAndImpossibleValuesBeco
     EXPECT_EQ(Boss(), EnabledAndShown) << "the rows are applied again to a list that came without them";
 }
 
+TEST_F(SettingsAndStatisticsTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
+    const std::string file =
+        R"({"_joystickPosition":{"_value":1,"<Timestamp>k__BackingField":1700000001},)"
+        R"("_controlType":{"_value":2,"<Timestamp>k__BackingField":1700000002},)"
+        R"("_languageCodeIndex":{"_value":3,"<Timestamp>k__BackingField":1700000003},)"
+        R"("_isMusicEnabled":{"_value":false,"<Timestamp>k__BackingField":1700000004},)"
+        R"("_isSfxEnabled":{"_value":false,"<Timestamp>k__BackingField":1700000005},)"
+        R"("_notificationsEnabled":{"_value":true,"<Timestamp>k__BackingField":1700000006},)"
+        R"("_isSnakeNamesVisible":{"_value":false,"<Timestamp>k__BackingField":1700000007},)"
+        R"("_playerToggle":{"_value":{"_playerToggles":[{"<Id>k__BackingField":1,"State":2},)"
+        R"({"<Id>k__BackingField":2,"State":1},{"<Id>k__BackingField":3,"State":2},)"
+        R"({"<Id>k__BackingField":4,"State":2}]},"<Timestamp>k__BackingField":1700000008},)"
+        R"("<HasChangedMovementControlType>k__BackingField":true,"<HasPreferredLanguage>k__BackingField":true})";
+    Settings().OverrideSettings(FromJson(file));
+    EXPECT_EQ(XorEncryption::Default().Decode(Settings().ExportSettings()), file);
+}
+
 TEST_F(SettingsAndStatisticsTest, InAMergeOnlyANewerEntryWins) {
     Settings().SetIsMusicEnabled(false);
     Settings().SetIsSfxEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "core/json/json.h"
 #include "engine/storage/json.h"
+#include "player/profile/local_user.h"
 #include "player/stats/encrypted_prefs.h"
 #include "support/engine_test.h"
 
@@ -39,6 +40,53 @@ TEST_F(UserTest, TheFileHasItsSixtyOneMembersInOrder) {
     EXPECT_EQ(json.AsMap().begin()[0].key, "InstallDate");
     EXPECT_EQ(json.AsMap().begin()[28].key, "DailyChallengeProgress");
     EXPECT_EQ(json.AsMap().begin()[60].key, "BeginnerScores");
+}
+
+TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
+    // Every member away from its default, as the game has always written them.
+    const std::string file =
+        R"({"InstallDate":638000000000000000,"InstallDateServerTimestamp":638000000010000000,"LaunchCount":12,)"
+        R"("UserID":"p-7","PlayerName":"Zoë \"Z\"","PlayerNumber":4411,"Version":"1.2.0","VersionCode":120,)"
+        R"("IsUpdatedVersion":true,"ShownLastChanceEventIDs":[3,4],"PlayedLiveEventIDs":[4],"HasPlayedFirstGame":true,)"
+        R"("HasShownKillableReaperTutorial":true,"HasShownTutorial":true,"TutorialState":3,"HasShownRoomTutorial":true,)"
+        R"("HasLoggedFirstTimeUserExperienceComplete":true,)"
+        R"("ConsecutiveDailyLoginTracker":{"LastLoginTimestamp":1700000000,"LoginCount":5},)"
+        R"("LoginTracker":{"LastLoginTimestamp":1700000001,"LoginCount":6},)"
+        R"("DeviceLoginTracker":{"LastLoginTimestamp":1700000002,"LoginCount":7},)"
+        R"("HasShownCurrentLiveEventTutorial":true,"LastTutorialEventId":8,"LastPreEventTrigger":"pre-1",)"
+        R"("LastPlayedGameEventID":9,"LastShownForcePlayPopupEventID":10,"LastShownLastChanceEventID":11,)"
+        R"("LastShownLastChanceAllSkinsUnlockedEventID":12,"LastShownAllSkinsUnlockedEventID":13,)"
+        R"("DailyChallengeProgress":2,"DailyChallengeScore":340,"DailyChallengeLastDateCompleted":1700000100,)"
+        R"("DailyChallengeCompleted":true,"LastDailyChallengeAttemptTime":1700000200,"DailyChallengeAttempts":3,)"
+        R"("LastQuestSkinID":110,"IsSubscribedToQuestNotif":true,"HasSubscribedToQuestNotifBefore":true,)"
+        R"("Skins":[{"ID":12,"UnlockConditionUserInfo":{"ID":21,"CurrentValue":40,"HasUnlockedBefore":true}}],)"
+        R"("EquippedSkinID":12,"UnlockedSkins":[1,12],"NewlyUnlockedSkins":[12],"HasClaimedFreeBoost":true,)"
+        R"("LastFlightVersionRequested":"main-3","PlayerNameChanged":true,"LimitedQuestOriginTime":1700000300,)"
+        R"("LimitedQuestWaitTime":86400,"HighestFailedToSubmitScore":900,"LastResetTimestamp":1690000000,)"
+        R"("EventLeaderboardFailedToSubmitScore":500,"EventLeaderboardScoreTotal":1500,)"
+        R"("LastRegisteredEventKey":"ev-4","EventLeaderboardRegistrationKeys":["ev-3","ev-4"],)"
+        R"("EventLeaderboardShowFailedPopupEventKeys":["ev-3"],)"
+        R"("EventLeaderboardLastRecordedRank":[{"EventId":"ev-4","Rank":17}],)"
+        R"("EventLeaderboardLastChanceTarget":[{"EventId":"ev-4","Name":"Rival","Score":"1600"}],)"
+        R"("EventLeaderboardPreviousUserDetails":[{"EventId":"ev-4","Name":"Zoë","Score":"1500"}],)"
+        R"("StartBigCountdown":2,"StartBigUseTime":1700000400,"GameMetricsJson":"{\"Score\":{}}",)"
+        R"("IsBeginner":false,"BeginnerScores":[10,20,30]})";
+
+    const User user = engine::FromJson<User>(file).value();
+    EXPECT_EQ(engine::ToJson(user), file);
+    EXPECT_EQ(user.LastShownLastChanceAllSkinsUnlockedEventID, 12);
+    EXPECT_EQ(user.BeginnerScores, (std::vector<int>{10, 20, 30}));
+}
+
+TEST_F(UserTest, ANewPlayersListsStayEmptyWhateverIsChangedBeforeTheFirstRecord) {
+    LocalUser::Unload();
+    const std::vector<int>& unlocked = LocalUser::UnlockedSkins();
+    LocalUser::AddUnlockedSkin(7);
+    LocalUser::SetPlayerName("early");
+    EXPECT_TRUE(unlocked.empty());
+    EXPECT_FALSE(LocalUser::IsSkinUnlocked(7));
+    EXPECT_EQ(LocalUser::PlayerName(), "");
+    EXPECT_EQ(LocalUser::EquippedSkin(), 0);
 }
 
 TEST_F(UserTest, AMergeLosesNoProgress) {

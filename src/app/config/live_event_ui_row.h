@@ -88,7 +88,8 @@ struct LiveEventUIConfigSet : LiveEventSkinColors, LiveEventLeaderboardColors {
     std::string LiveEventMainMenuTextColor;
     std::string LiveEventDateTextColor;
     std::string LiveEventTextColor;
-    std::string LiveEventEndTextColor;
+    /// Also where a row leaves it out.
+    std::string LiveEventEndTextColor = "#FFFFFFFF";
     std::string LiveEventTextShadowStartGradientColor;
     std::string LiveEventTextShadowEndGradientColor;
     std::string LiveEventTaskStartTextColor;

@@ -1,8 +1,10 @@
 #include "core/time/time_zone.h"
 
+#include <ctime>
 #include <mutex>
 
 #include <unicode/locid.h>
+#include <unicode/simpletz.h>
 #include <unicode/timezone.h>
 
 namespace core {
@@ -18,11 +20,30 @@ namespace {
 std::mutex localMutex;
 std::optional<TimeZone> localZone;
 
+/// The device's zone as ICU reads it, unless the C library reads TZ otherwise: ICU knows zone names and the simpler
+/// rule texts, but takes one such as "<+0530>-5:30" for UTC. The C library's reading then wins, as a fixed offset.
+icu::TimeZone* CreateDeviceZone() {
+    icu::TimeZone* zone = icu::TimeZone::createDefault();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return zone;
+
+    std::int32_t baseMillis = 0, savingMillis = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    zone->getOffset(static_cast<UDate>(now) * 1000.0, false, baseMillis, savingMillis, status);
+    const auto systemMillis = static_cast<std::int32_t>(local.tm_gmtoff * 1000);
+    if (U_SUCCESS(status) && baseMillis + savingMillis == systemMillis) return zone;
+
+    delete zone;
+    const char* name = local.tm_zone && *local.tm_zone ? local.tm_zone : "Local";
+    return new icu::SimpleTimeZone(systemMillis, icu::UnicodeString::fromUTF8(name));
+}
+
 }  // namespace
 
 TimeZone TimeZone::Local() {
     const std::lock_guard lock(localMutex);
-    if (!localZone) localZone = TimeZone(std::make_shared<const Rules>(icu::TimeZone::createDefault()));
+    if (!localZone) localZone = TimeZone(std::make_shared<const Rules>(CreateDeviceZone()));
     return *localZone;
 }
 

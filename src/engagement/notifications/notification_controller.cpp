@@ -1,18 +1,306 @@
 #include "engagement/notifications/notification_controller.h"
 
+#include "analytics/log_manager.h"
+#include "app/config/feature_keys.h"
+#include "app/config/shared_app_config.h"
+#include "app/context/global_context.h"
+#include "app/device/native_enable_feature_plugin.h"
+#include "engagement/notifications/local_notification_action.h"
+#include "engagement/notifications/mobile_notifications_manager.h"
+#include "engagement/notifications/notification_center.h"
+#include "engine/storage/preferences.h"
 #include "player/settings/global_game_settings.h"
+#include "player/stats/global_game_metric_manager.h"
+#include "sdk/halvane_extensions.h"
+#include "sdk/halvane_games_sdk.h"
+#include "sdk/notifications/notifications_api.h"
+#include "ui/settings/game_settings_controller.h"
+#include "ui/shell/global_game_controller.h"
 
 namespace engagement {
+namespace {
 
+using app::NotificationRequestPopupStep;
+using engine::Preferences;
 using player::GlobalGameSettings;
 
-bool NotificationController::IsEnabled() const {
+constexpr const char* FirstSetupFinishedKey = "firstSetupFinished";
+constexpr const char* LatestEnableNotificationShownIntervalKey = "latestEnableNotificationShownInterval";
+constexpr const char* NumberOfPromptsShownKey = "number_of_prompts_shown";
+constexpr const char* InAppNotificationFlag = "in_app_notification";
+
+void StoreSetting(bool isEnabled) {
+    if (GlobalGameSettings::Instance) GlobalGameSettings::Instance->SetIsNotificationsEnabled(isEnabled);
+}
+
+bool StoredSetting() {
     return GlobalGameSettings::Instance && GlobalGameSettings::Instance->IsNotificationsEnabled();
 }
 
+/// Enabling that the system granted: the opt-in is kept for the next launch too.
+void OnEnablingGranted() {
+    StoreSetting(true);
+}
+
+}  // namespace
+
+ui::LocalizedNativePopup* NotificationPermissionsRequestPopups::GetSettingsNotificationRequest() {
+    _currentShowing = _SettingsPushNotificationPopup;
+    return _currentShowing;
+}
+
+ui::LocalizedNativePopup* NotificationPermissionsRequestPopups::GetForStep(NotificationRequestPopupStep step) {
+    switch (step) {
+        case NotificationRequestPopupStep::NormalGame: _currentShowing = _NormalGameStepNotificationRequestPopup; break;
+        case NotificationRequestPopupStep::LiveEventGame:
+            _currentShowing = _LiveEventGameStepNotificationRequestPopup;
+            break;
+        case NotificationRequestPopupStep::DailyChallenge:
+            _currentShowing = _DailyChallengeStepNotificationRequestPopup;
+            break;
+        default: return nullptr;
+    }
+    return _currentShowing;
+}
+
+void NotificationPermissionsRequestPopups::DismissCurrentShowing() {
+    if (_currentShowing) _currentShowing->Dismiss();
+    _currentShowing = nullptr;
+}
+
+void NotificationController::Awake() {
+    Current = this;
+}
+
+void NotificationController::OnEnable() {
+    ui::GlobalGameController::OnNotificationPermissionRequestConditionSatisfied.Add(
+        this, &NotificationController::OnShouldShowNotificationPermissionRequest);
+    GlobalGameSettings::OnSettingsUpdated.Add(this, &NotificationController::GlobalGameSettings_OnSettingsUpdated);
+    NotificationCenter::Wrapper().OnNotificationOpenedCallback.Add(this, &NotificationController::OnNotificationOpened);
+}
+
+void NotificationController::OnDisable() {
+    ui::GlobalGameController::OnNotificationPermissionRequestConditionSatisfied.RemoveAll(this);
+    GlobalGameSettings::OnSettingsUpdated.RemoveAll(this);
+    NotificationCenter::Wrapper().OnNotificationOpenedCallback.RemoveAll(this);
+}
+
+void NotificationController::OnDestroy() {
+    if (Current != this) return;
+    Current = nullptr;
+    // The service goes with the game that reached it; a later run of the engine finds a new one.
+    NotificationCenter::SetWrapper(nullptr);
+}
+
+void NotificationController::Start() {
+    MobileNotificationsManager::CancelAllScheduledNotifications();
+    CheckForNotifications();
+    if (Preferences::HasKey(FirstSetupFinishedKey)) {
+        SetIsEnabled(StoredSetting());
+    } else {
+        SetFirstLaunchPreferences();
+    }
+    isStarted = true;
+}
+
+void NotificationController::SetFirstLaunchPreferences() {
+    const bool isOn = app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EnableNotificationOnFirstLaunch);
+    app::PrefsUtil::SetBool(FirstSetupFinishedKey, true);
+    SetIsEnabled(isOn);
+}
+
 void NotificationController::SetIsEnabled(bool isEnabled) {
-    GlobalGameSettings::Instance->SetIsNotificationsEnabled(isEnabled);
-    NotificationSettingUpdated.Invoke(isEnabled);
+    if (isEnabled) {
+        OnNotificationsEnabled();
+    } else {
+        if (_isEnabled) StoreSetting(false);
+        MobileNotificationsManager::Dispose();
+        SetInAppNotificationFlag(false);
+    }
+    _isEnabled = isEnabled;
+    if (ui::GameSettingsController::Current) ui::GameSettingsController::Current->UpdateNotificationButtonIcon();
+}
+
+void NotificationController::OnNotificationsEnabled() {
+    if (!enablePushNotificationInDeviceSettingsPopup || MobileNotificationsManager::IsNotificationEnabled()) {
+        NotificationSettingUpdated.Invoke(true);
+        StartRoutine(MobileNotificationsManager::InitNotificationCenter(OnEnablingGranted));
+        SetInAppNotificationFlag(true);
+        return;
+    }
+    const Ref<NotificationController> self = this;
+    enablePushNotificationInDeviceSettingsPopup->Show(
+        [self] {
+            if (self) self->OnEnableNotificationInSettingsConfirm();
+        },
+        [self] {
+            if (self) self->OnEnableNotificationInSettingsCancel();
+        },
+        {},
+        [self] {
+            if (self) self->OnEnableNotificationCancel();
+        });
+}
+
+void NotificationController::OnEnableNotificationInSettingsConfirm() {
+    enablePushNotificationInDeviceSettingsPopup->Dismiss();
+    multitaskedFromEnableOnDeviceSettingsPopup = true;
+    NotificationCenter::OpenNotificationSettings();
+    notificationSettingsOpened = true;
+}
+
+void NotificationController::OnEnableNotificationInSettingsCancel() {
+    enablePushNotificationInDeviceSettingsPopup->Dismiss();
+    multitaskedFromEnableOnDeviceSettingsPopup = false;
+    SetIsEnabled(false);
+    NotificationSettingUpdated.Invoke(false);
+}
+
+void NotificationController::OnApplicationPause(bool isPaused) {
+    if (!isStarted) return;
+    if (isPaused) {
+        OnAppBackground();
+    } else {
+        OnAppForeground();
+    }
+}
+
+void NotificationController::OnAppBackground() {
+    MobileNotificationsManager::CancelAllDisplayedNotifications();
+    if (_isEnabled) LocalNotificationScheduler::ScheduleLocalNotifications();
+}
+
+void NotificationController::OnAppForeground() {
+    MobileNotificationsManager::CancelAllScheduledNotifications();
+    CheckForNotifications();
+    CheckAndAdjustNotificationState();
+    if (std::exchange(notificationSettingsOpened, false)) SetIsEnabled(MobileNotificationsManager::IsNotificationEnabled());
+}
+
+void NotificationController::CheckAndAdjustNotificationState() {
+    if (!multitaskedFromEnableOnDeviceSettingsPopup && !_isEnabled) return;
+    multitaskedFromEnableOnDeviceSettingsPopup = false;
+    if (!HasReachedMaxSystemAllowedPrompts()) return;
+    SetIsEnabled(MobileNotificationsManager::RequestResult().Status == RequestStatus::Granted);
+    NotificationSettingUpdated.Invoke(_isEnabled);
+}
+
+void NotificationController::CheckForNotifications() {
+    for (const Notification& record : MobileNotificationsManager::GetAllDisplayedNotifications()) {
+        if (NotificationExtensions::IsRemote(record)) {
+            OnRemoteNotificationReceived(record);
+        } else if (!isStarted) {
+            MobileNotificationsManager::OnLocalNotificationReceived(record);
+        }
+    }
+    if (isStarted) return;
+    const std::optional<Notification> opening = MobileNotificationsManager::GetLastClickedNotification();
+    if (opening && NotificationExtensions::IsLocal(*opening)) MobileNotificationsManager::OnLocalNotificationOpened(*opening);
+}
+
+void NotificationController::OnRemoteNotificationReceived(const Notification& notification) {
+    if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
+        log->LogRemoteNotificationReceived(notification.Title, notification.Body);
+    }
+    if (sdk::HalvaneGamesSdk::Instance) {
+        sdk::HalvaneGamesSdk::Instance->NotificationsApi().HandleNotificationEvent(
+            sdk::NotificationEvent::Received, sdk::HalvaneExtensions::ToHalvaneMessagingJsonPayload(notification));
+    }
+}
+
+void NotificationController::OnNotificationOpened(const Notification& notification) {
+    // A tap on a reminder while the game runs brings it to the front as a tap at launch does.
+    if (NotificationExtensions::IsLocal(notification)) MobileNotificationsManager::OnLocalNotificationOpened(notification);
+}
+
+void NotificationController::GlobalGameSettings_OnSettingsUpdated() {
+    SetIsEnabled(StoredSetting());
+}
+
+void NotificationController::SetInAppNotificationFlag(bool isOn) {
+    if (isOn) {
+        app::NativeEnableFeaturePlugin::EnableFeature(InAppNotificationFlag);
+    } else {
+        app::NativeEnableFeaturePlugin::DisableFeature(InAppNotificationFlag);
+    }
+}
+
+bool NotificationController::HasReachedMaxSystemAllowedPrompts() {
+    return Preferences::GetInt(NumberOfPromptsShownKey, 0) >= MobileNotificationsManager::MAX_SYSTEM_ALLOWED_PROMPTS;
+}
+
+void NotificationController::OnShouldShowNotificationPermissionRequest(NotificationRequestPopupStep step) {
+    if (!notificationRequestPopups) return;
+    if (ui::LocalizedNativePopup* popup = notificationRequestPopups->GetForStep(step)) {
+        const Ref<NotificationController> self = this;
+        popup->Show(
+            [self] {
+                if (self) self->OnEnableNotificationConfirm();
+            },
+            [self] {
+                if (self) self->OnEnableNotificationCancel();
+            });
+    }
+    app::PrefsManager::SetPermissionRequestTimestamp();
+    app::PrefsManager::SetHasShownNotifConsentBefore(step);
+}
+
+void NotificationController::ShowEnableNotificationsPopup(bool forced) {
+    if (!notificationRequestPopups || (!forced && !ShouldShowEnableNotificationPopup())) return;
+    ui::LocalizedNativePopup* popup = notificationRequestPopups->GetSettingsNotificationRequest();
+    if (!popup) return;
+    const Ref<NotificationController> self = this;
+    const auto cancel = [self] {
+        if (self) self->OnEnableNotificationCancel();
+    };
+    popup->Show(
+        [self] {
+            if (self) self->OnEnableNotificationConfirm();
+        },
+        cancel, {}, cancel);
+}
+
+bool NotificationController::ShouldShowEnableNotificationPopup() {
+    if (_isEnabled) return false;
+    if (HasReachedMaxSystemAllowedPrompts() &&
+        !app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::ShowEnableNotificationWhenDisabledOnDevice) &&
+        !MobileNotificationsManager::IsNotificationEnabled()) {
+        return false;
+    }
+    const std::int64_t games = player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total;
+    const int latest = Preferences::GetInt(LatestEnableNotificationShownIntervalKey, 0);
+    if (latest >= 1 && latest == games) return false;
+    const app::GameConfig& tuning = app::SharedAppConfig::Tuning();
+    const int initial = tuning.NotificationPopupShowInitial;
+    const int interval = tuning.NotificationPopupShowInterval;
+    if (games < initial) return false;
+    if (games > initial && interval != -1 && (interval == 0 || (games - initial) % interval != 0)) return false;
+    Preferences::SetInt(LatestEnableNotificationShownIntervalKey, static_cast<int>(games));
+    Preferences::Save();
+    return true;
+}
+
+void NotificationController::OnEnableNotificationConfirm() {
+    if (notificationRequestPopups) notificationRequestPopups->DismissCurrentShowing();
+    NotificationSettingUpdated.Invoke(true);
+    if (HasReachedMaxSystemAllowedPrompts()) return SetIsEnabled(true);
+    Preferences::SetInt(NumberOfPromptsShownKey, Preferences::GetInt(NumberOfPromptsShownKey, 0) + 1);
+    Preferences::Save();
+    if (app::IContext* context = app::GlobalContext::Get()) context->StartRoutine(RequestNotificationAuthorization());
+}
+
+Routine NotificationController::RequestNotificationAuthorization() {
+    co_await MobileNotificationsManager::InitNotificationCenter([] {
+        NotificationSettingUpdated.Invoke(true);
+        SetInAppNotificationFlag(true);
+        if (Current) Current->SetIsEnabled(true);
+    });
+}
+
+void NotificationController::OnEnableNotificationCancel() {
+    if (notificationRequestPopups) notificationRequestPopups->DismissCurrentShowing();
+    SetIsEnabled(false);
+    NotificationSettingUpdated.Invoke(false);
 }
 
 }  // namespace engagement

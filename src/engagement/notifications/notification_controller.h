@@ -1,30 +1,92 @@
 #pragma once
 
+#include "app/prefs/prefs_manager.h"
 #include "engine/scene/component.h"
+#include "ui/shell/popups/localized_native_popup.h"
 
 namespace engagement {
 
-class NotificationCenter {
+struct Notification;
+
+/// The pre-prompts that ask the player, in the game's own words, before the system asks for the permission.
+class NotificationPermissionsRequestPopups : public engine::Component {
 public:
-    /// False: the game cannot post notifications yet.
-    static bool IsNotificationEnabledInSystem() { return false; }
+    /// Each marks the popup as the one showing.
+    ui::LocalizedNativePopup* GetSettingsNotificationRequest();
+    /// Null, with the mark unchanged, for a value that is no step.
+    ui::LocalizedNativePopup* GetForStep(app::NotificationRequestPopupStep step);
+    ui::LocalizedNativePopup* GetCurrentShowing() const { return _currentShowing; }
+    void DismissCurrentShowing();
+
+private:
+    Ref<ui::LocalizedNativePopup> _SettingsPushNotificationPopup;
+    Ref<ui::LocalizedNativePopup> _NormalGameStepNotificationRequestPopup;
+    Ref<ui::LocalizedNativePopup> _LiveEventGameStepNotificationRequestPopup;
+    Ref<ui::LocalizedNativePopup> _DailyChallengeStepNotificationRequestPopup;
+    Ref<ui::LocalizedNativePopup> _currentShowing;
+
+    DESCRIBE(NotificationPermissionsRequestPopups, (engine::Component), _SettingsPushNotificationPopup,
+             _NormalGameStepNotificationRequestPopup, _LiveEventGameStepNotificationRequestPopup,
+             _DailyChallengeStepNotificationRequestPopup)
 };
 
-/// The player's switch for notifications. It only keeps the choice: nothing schedules any yet.
+/// The player's notification opt-in. It decides it on the first launch and follows the setting afterwards, asks for
+/// the system's permission behind a pre-prompt of its own, schedules the reminders when the game goes to the
+/// background and cancels them when it comes back, and reports the notifications that were shown or that opened it.
 class NotificationController : public engine::Component {
 public:
     static inline Ref<NotificationController> Current;
+    /// Whether notifications are now on; raised by the prompts and by the detour through the system settings.
     static inline engine::Event<bool> NotificationSettingUpdated;
 
-    bool IsEnabled() const;
+    bool IsEnabled() const { return _isEnabled; }
+    /// True asks the system when it must; the opt-in is whatever was asked for in either case.
     void SetIsEnabled(bool isEnabled);
-    /// After a game reset; the choice lives in the settings, so there is nothing to forget.
+    /// The settings' pre-prompt, when it is due or `forced`.
+    void ShowEnableNotificationsPopup(bool forced);
+    /// After a game reset; the first-launch setup runs again at the next start.
     void Reset() {}
 
-private:
-    void Awake() override { Current = this; }
+    // The answers of the popups.
+    void OnEnableNotificationConfirm();
+    void OnEnableNotificationCancel();
+    void OnEnableNotificationInSettingsConfirm();
+    void OnEnableNotificationInSettingsCancel();
 
-    DESCRIBE(NotificationController, (engine::Component))
+    void OnShouldShowNotificationPermissionRequest(app::NotificationRequestPopupStep step);
+    bool ShouldShowEnableNotificationPopup();
+    /// Accepted pre-prompts that went on to ask the system, at least as many as it allows.
+    static bool HasReachedMaxSystemAllowedPrompts();
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
+
+    void SetFirstLaunchPreferences();
+    void OnNotificationsEnabled();
+    void OnAppBackground();
+    void OnAppForeground();
+    void CheckForNotifications();
+    void CheckAndAdjustNotificationState();
+    void OnRemoteNotificationReceived(const Notification& notification);
+    void OnNotificationOpened(const Notification& notification);
+    void GlobalGameSettings_OnSettingsUpdated();
+    static void SetInAppNotificationFlag(bool isOn);
+    static Routine RequestNotificationAuthorization();
+
+    Ref<NotificationPermissionsRequestPopups> notificationRequestPopups;
+    Ref<ui::LocalizedNativePopup> enablePushNotificationInDeviceSettingsPopup;
+    bool _isEnabled = false;
+    bool isStarted = false;
+    bool multitaskedFromEnableOnDeviceSettingsPopup = false;
+    bool notificationSettingsOpened = false;
+
+    DESCRIBE(NotificationController, (engine::Component), notificationRequestPopups,
+             enablePushNotificationInDeviceSettingsPopup)
 };
 
 }  // namespace engagement

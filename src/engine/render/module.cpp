@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/registry.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 void RegisterRenderClasses() {
-    Registry::Add<Camera, SpriteRenderer, ParticleSystem, TrailRenderer, WorldText>();
+    Registry::Add<Camera, SpriteAtlas, SpriteRenderer, ParticleSystem, TrailRenderer, WorldText>();
 }
 
 }  // namespace engine

@@ -104,6 +104,16 @@ void Painter::DrawRegion(const AtlasRegion& region, const Quad& quad, const Pain
     }
 }
 
+void Painter::DrawRegionPart(const AtlasRegion& region, const Quad& quad, const Rect2& part,
+                             const std::array<Color, 4>& corners, bool additive) {
+    UsePage(region.page);
+    const Quad piece{quad.corner + quad.across * part.x + quad.up * part.y, quad.across * part.width,
+                     quad.up * part.height};
+    AddQuad(piece, region.At(part.Min()), region.At(part.Max()),
+            {VertexColor(corners[0], additive), VertexColor(corners[1], additive), VertexColor(corners[2], additive),
+             VertexColor(corners[3], additive)});
+}
+
 void Painter::DrawPart(const Sprite& sprite, const Rect2& area, const Rect2& part, const Paint& paint) {
     if (IsInvisible(paint)) return;
     const Vec2 min = glm::clamp(part.Min(), 0.f, 1.f);
@@ -233,14 +243,14 @@ void Painter::UsePage(int page) {
     _page = page;
 }
 
-void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
+void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors) {
     const int first = static_cast<int>(_vertices.Size());
     const Quad pixels = quad.MappedBy(_localToPixels);
     PixelVertex* const corners = _vertices.Append(4);
-    corners[0] = {pixels.corner, bottom, uvMin};
-    corners[1] = {pixels.corner + pixels.across, bottom, {uvMax.x, uvMin.y}};
-    corners[2] = {pixels.corner + pixels.across + pixels.up, top, uvMax};
-    corners[3] = {pixels.corner + pixels.up, top, {uvMin.x, uvMax.y}};
+    corners[0] = {pixels.corner, colors[0], uvMin};
+    corners[1] = {pixels.corner + pixels.across, colors[1], {uvMax.x, uvMin.y}};
+    corners[2] = {pixels.corner + pixels.across + pixels.up, colors[2], uvMax};
+    corners[3] = {pixels.corner + pixels.up, colors[3], {uvMin.x, uvMax.y}};
     if (!_quadsOnly)
         std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -75,6 +76,10 @@ public:
         DrawRegion(region, Quad::Of(area), paint);
     }
     void DrawRegion(const AtlasRegion& region, const Quad& quad, const Paint& paint);
+    /// Of the region laid over `quad`, only `part` (from 0 to 1 over both), with a colour at each of its corners:
+    /// bottom left, bottom right, top right, top left.
+    void DrawRegionPart(const AtlasRegion& region, const Quad& quad, const Rect2& part,
+                        const std::array<Color, 4>& corners, bool additive = false);
 
     /// For the render system: around all drawing of one picture.
     void Begin(Color background);
@@ -92,7 +97,11 @@ private:
     std::span<const int> QuadIndices(std::size_t count);
     /// For a shape that is not a quad: from here on the batch lists its indices.
     void ListIndices();
-    void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top);
+    void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
+        AddQuad(quad, uvMin, uvMax, {bottom, bottom, top, top});
+    }
+    /// Corners in the order of `DrawRegion`.
+    void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors);
     /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
     void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
                   const Paint& paint);

@@ -39,6 +39,8 @@ public:
     static void ForgetAll();
 
     const std::string& Name() const { return _name; }
+    /// The same picture under another name.
+    SpritePtr CloneNamed(std::string name) const { return SpritePtr(new Sprite(*this, std::move(name))); }
     /// In pixels.
     Vec2 Size() const { return _size; }
     float PixelsPerUnit() const { return _pixelsPerUnit; }
@@ -59,6 +61,15 @@ private:
     };
 
     Sprite(std::string name, std::string svg);
+    /// Shares nothing that is drawn.
+    Sprite(const Sprite& other, std::string name)
+        : _name(std::move(name)),
+          _svg(other._svg),
+          _size(other._size),
+          _pixelsPerUnit(other._pixelsPerUnit),
+          _pivot(other._pivot),
+          _border(other._border),
+          _bounds(other._bounds) {}
 
     std::string _name;
     std::string _svg;

@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <array>
+#include <cmath>
 #include <limits>
 
 #include "engine/render/painter.h"
@@ -47,17 +49,93 @@ struct Layer {
     float growth = 0;
     Color color;
     /// Only the face has this, and only the face heeds colour tags.
-    const TextEffects* gradient = nullptr;
+    const TextEffects* face = nullptr;
+    /// Painted over the rest.
+    const TextGradient* gradient = nullptr;
 };
 
-Paint PaintOf(const Layer& layer, const ShapedCharacter& character, const Rect2& emArea) {
-    if (!layer.gradient) return {layer.color};
+/// Where the gradient of each character is measured: the text's lines and the box, in the box's units.
+struct GradientAreas {
+    Rect2 text;
+    Rect2 box;
+};
+
+Color BaseColorOf(const Layer& layer, const ShapedCharacter& character, float emHeight) {
+    if (!layer.face) return character.color ? layer.color.WithAlpha(layer.color.a * character.color->a) : layer.color;
     const Color color = character.color ? character.color->WithAlpha(character.color->a * layer.color.a) : layer.color;
-    const auto colorAt = [&](float y) {
-        const float share = InverseLerp(GradientBottom, GradientTop, y);
-        return color * Lerp(layer.gradient->gradientBottom, layer.gradient->gradientTop, share);
+    const float share = InverseLerp(GradientBottom, GradientTop, emHeight);
+    return color * Lerp(layer.face->gradientBottom, layer.face->gradientTop, share);
+}
+
+/// The gradient's shares at two sides of a glyph: left and right for a horizontal one, bottom and top for a vertical one.
+struct GradientRun {
+    float startShare = 0;
+    float endShare = 0;
+
+    float ShareAt(float along) const { return Lerp(startShare, endShare, along); }
+};
+
+/// Beyond 0 and 1 for a value outside the range.
+float ShareBetween(float from, float to, float value) {
+    return from == to ? 0 : (value - from) / (to - from);
+}
+
+GradientRun RunOf(const TextGradient& gradient, const Rect2& glyph, const GradientAreas& areas) {
+    const Rect2& span = gradient.span == GradientSpan::Local      ? glyph
+                        : gradient.span == GradientSpan::TextArea ? areas.text
+                                                                  : areas.box;
+    if (gradient.direction == GradientDirection::Vertical) {
+        return {ShareBetween(span.Max().y, span.y, glyph.y), ShareBetween(span.Max().y, span.y, glyph.Max().y)};
+    }
+    return {ShareBetween(span.x, span.Max().x, glyph.x), ShareBetween(span.x, span.Max().x, glyph.Max().x)};
+}
+
+/// Draws the glyph in pieces that each lie between two colours of the gradient, so that every colour is where it is
+/// meant to be, however many lie over one glyph.
+void DrawGlyph(Painter& painter, const AtlasRegion& region, const Quad& quad, const Layer& layer,
+               const ShapedCharacter& character, const Rect2& emArea, const Rect2& glyph, const GradientAreas& areas) {
+    const TextGradient* gradient = layer.gradient && layer.gradient->IsOn() ? layer.gradient : nullptr;
+    const bool across = gradient && gradient->direction == GradientDirection::Horizontal;
+    const GradientRun run = gradient ? RunOf(*gradient, glyph, areas) : GradientRun{};
+
+    const auto colorAt = [&](Vec2 point) {
+        const Color color = BaseColorOf(layer, character, Lerp(emArea.y, emArea.Max().y, point.y));
+        return gradient ? gradient->Apply(color, run.ShareAt(across ? point.x : point.y)) : color;
     };
-    return {.color = colorAt(emArea.Max().y), .bottomColor = colorAt(emArea.y)};
+    const auto drawPiece = [&](float from, float to) {
+        if (to <= from) return;
+        const Rect2 part = across ? Rect2{from, 0, to - from, 1} : Rect2{0, from, 1, to - from};
+        const auto at = [&](Vec2 corner) { return colorAt(part.Min() + part.Size() * corner); };
+        painter.DrawRegionPart(region, quad, part, {at({0, 0}), at({1, 0}), at({1, 1}), at({0, 1})});
+    };
+
+    // The glyph is cut, from 0 to 1 along the gradient's axis with y up, wherever one of the inner colours lies.
+    const std::size_t stops = gradient ? gradient->colors.size() - 1 : 0;
+    float from = 0;
+    for (std::size_t step = 1; step < stops && run.endShare != run.startShare; ++step) {
+        const std::size_t stop = run.endShare > run.startShare ? step : stops - step;
+        const float along = InverseLerp(run.startShare, run.endShare, static_cast<float>(stop) / stops);
+        if (along <= from || along >= 1) continue;
+        drawPiece(from, along);
+        from = along;
+    }
+    drawPiece(from, 1);
+}
+
+/// The rectangle lifted and turned as the bend has it at its middle, on the baseline.
+Quad BentQuadOf(const Rect2& glyph, const TextBend& bend, const Rect2& line, float pivotX, float baseline) {
+    constexpr float Step = 0.01f;
+    const float width = std::max(line.width, 1e-3f);
+    const float at = (pivotX - line.x) / width;
+    const float lift = bend.curve.Evaluate(at) * bend.height;
+    const float slope =
+        (bend.curve.Evaluate(at + Step) - bend.curve.Evaluate(at - Step)) / (2 * Step) * bend.height / width;
+    const Vec2 along = glm::normalize(Vec2(1, slope));
+    const Vec2 normal(-along.y, along.x);
+    const Vec2 pivot(pivotX, baseline);
+    const Vec2 fromPivot = glyph.Min() - pivot;
+    return {pivot + Vec2(0, lift) + along * fromPivot.x + normal * fromPivot.y, along * glyph.width,
+            normal * glyph.height};
 }
 
 }  // namespace
@@ -134,7 +212,8 @@ struct TextLayout::State {
         return index < shaped.Characters().size() ? shaped.Characters()[index].offset : text.size();
     }
 
-    void DrawLine(Painter& painter, const PlacedLine& line, const Layer& layer) const {
+    void DrawLine(Painter& painter, const PlacedLine& line, const Layer& layer, const TextBend& bend,
+                  const GradientAreas& areas) const {
         Vec2 pen = Vec2(line.area.x, line.baseline) + layer.offset;
         for (std::size_t index = line.begin; index < line.end; pen.x += shaped.StepOf(index++, line) * size) {
             const ShapedCharacter& character = shaped.Characters()[index];
@@ -145,12 +224,14 @@ struct TextLayout::State {
             const GlyphImage image = FindGlyphImage(painter.GetAtlas(), shape, em * painter.PixelScale());
             if (image.area.width == 0) continue;
 
-            Paint paint = PaintOf(layer, character, image.area);
-            if (!layer.gradient && character.color) paint.color.a *= character.color->a;
             const Vec2 origin(pen.x + character.inset * size, pen.y);
-            painter.DrawRegion(image.region,
-                               Rect2::FromCorners(origin + image.area.Min() * em, origin + image.area.Max() * em),
-                               paint);
+            const Rect2 glyph = Rect2::FromCorners(origin + image.area.Min() * em, origin + image.area.Max() * em);
+            const Quad quad =
+                bend.IsOn()
+                    ? BentQuadOf(glyph, bend, {line.area.x + layer.offset.x, 0, line.area.width, 0},
+                                 pen.x + character.advance * size / 2, pen.y)
+                    : Quad::Of(glyph);
+            DrawGlyph(painter, image.region, quad, layer, character, image.area, glyph, areas);
         }
     }
 };
@@ -233,20 +314,54 @@ std::size_t TextLayout::OffsetAt(const Rect2& box, Vec2 point) const {
 void TextLayout::Draw(Painter& painter, const Rect2& box, Color color, const TextEffects& effects) const {
     State& state = *_state;
     if (color.a <= 0 || state.text.empty() || !(state.format.fontSize > 0)) return;
+    const GradientAreas areas{Bounds(box), box};
     const auto drawLayer = [&](const Layer& layer) {
         if (layer.color.a <= 0) return;
-        state.ForEachLine(box, [&](const PlacedLine& line) { state.DrawLine(painter, line, layer); });
+        state.ForEachLine(box, [&](const PlacedLine& line) { state.DrawLine(painter, line, layer, effects.bend, areas); });
     };
 
     // What lies behind the face fades faster, or it would darken the face as it shows through.
     const auto behind = [&](Color effect) { return effect.WithAlpha(effect.a * color.a * color.a); };
+    const float shrink = FittedSize(box) / state.format.fontSize;
     const float growth = std::max(effects.outlineWidth, 0.f) / state.format.fontSize;
-    if (effects.shadowOffset != Vec2(0)) {
-        const Vec2 offset = effects.shadowOffset * (FittedSize(box) / state.format.fontSize);
-        drawLayer({offset, growth, behind(effects.shadowColor)});
+    const float softness = std::max(effects.shadowSoftness, 0.f) * shrink / state.format.fontSize;
+    if (effects.shadowOffset != Vec2(0) || softness > 0) {
+        const Vec2 offset = effects.shadowOffset * shrink;
+        const Color shadow = behind(effects.shadowColor);
+        if (softness <= 0) {
+            drawLayer({offset, growth, shadow, nullptr, &effects.shadowGradient});
+        } else {
+            // Rings that grow outwards, each as faint as makes the middle, where all of them lie, as dark as a hard one.
+            constexpr int Rings = 5;
+            const float ringAlpha = 1 - std::pow(1 - std::min(shadow.a, 0.999f), 1.f / Rings);
+            for (int ring = 0; ring < Rings; ++ring) {
+                drawLayer({offset, growth + softness * (ring + 1) / Rings, shadow.WithAlpha(ringAlpha), nullptr,
+                           &effects.shadowGradient});
+            }
+        }
     }
     if (growth > 0) drawLayer({Vec2(0), growth, behind(effects.outlineColor)});
-    drawLayer({Vec2(0), 0, color, &effects});
+    drawLayer({Vec2(0), 0, color, &effects, &effects.gradient});
+}
+
+Color TextGradient::At(float share) const {
+    if (colors.empty()) return Color::White;
+    const float position = Clamp01(share) * static_cast<float>(colors.size() - 1);
+    const auto below = std::min(static_cast<std::size_t>(position), colors.size() - 1);
+    const std::size_t above = std::min(below + 1, colors.size() - 1);
+    return Lerp(colors[below], colors[above], position - static_cast<float>(below));
+}
+
+Color TextGradient::Apply(Color base, float share) const {
+    const Color paint = At(share);
+    switch (blend) {
+        case GradientBlend::Additive:
+            return {std::min(base.r + paint.r, 1.f), std::min(base.g + paint.g, 1.f), std::min(base.b + paint.b, 1.f),
+                    base.a * paint.a};
+        case GradientBlend::Multiply: return base * paint;
+        case GradientBlend::Override: break;
+    }
+    return paint.WithAlpha(paint.a * base.a);
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ const TextLayout& WorldText::Layout() const {
 
 Rect2 WorldText::WorldBounds() const {
     const Rect2 lines = Layout().Bounds(Origin);
-    const Vec2 margin = Abs(shadowOffset) + outlineWidth;
+    const Vec2 margin = Abs(shadowOffset) + outlineWidth + shadowSoftness + Vec2(0, std::abs(bend.height));
     return MappedBounds(Owner().LocalToWorld(), Rect2::FromCorners(lines.Min() - margin, lines.Max() + margin));
 }
 

@@ -33,7 +33,7 @@ BossRules BossRules::OfThisGame() {
 
 bool BossRules::ShouldRotateReaperIcon() {
     const liveevents::SnakeLiveEvent* event = CoreGameController::current->CurrentEventIngame();
-    return event && event->UI.ShouldRotateBossSnakeIconIngame;
+    return event && event->UI.ShouldRotateBossSnakeIconIngame();
 }
 
 bool BossRules::HasBoss() const {

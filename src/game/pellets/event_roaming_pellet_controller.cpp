@@ -82,7 +82,7 @@ void EventRoamingPelletController::UpdateRoamingPelletSprite() {
 void EventRoamingPelletController::ToggleTrail() {
     if (!eatableObjectSpriteManager::IsEventThemeReady()) return;
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->ActiveLiveEvent();
-    Trail->Owner().SetActive(event && event->UI.RoamingPelletTrail);
+    Trail->Owner().SetActive(event && event->UI.RoamingPelletTrail());
 }
 
 void EventRoamingPelletController::DisableEventRoamingPellet() {

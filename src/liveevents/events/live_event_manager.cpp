@@ -267,7 +267,7 @@ void LiveEventManager::Setup() {
         if (HasLiveEventEnded(event->EndDate)) PreviousLiveEvents.push_back(event);
         const auto look =
             std::ranges::find_if(looks, [&](const auto& row) { return row && row->LiveEventID == event->ID; });
-        if (look != looks.end()) event->UI.Config = **look;
+        if (look != looks.end()) event->UI.SetConfig(**look);
         if (IsQualifiedForLastChance(event.get())) _LastChanceEvent = event;
     };
     _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });

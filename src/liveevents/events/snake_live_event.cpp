@@ -122,18 +122,19 @@ void SnakeLiveEvent::OnConfigUpdated(const app::LiveEventConfig& config) {
 }
 
 std::string SnakeLiveEvent::Title() const {
-    if (UI.Config && UI.Config->CustomLiveEventTitleEnabled && !Localization.CustomLiveEventTitle.empty()) {
+    if (UI.CustomLiveEventTitleEnabled() && !Localization.CustomLiveEventTitle.empty()) {
         return Localization.CustomLiveEventTitle;
     }
-    if (!Localization.LiveEventTitle.empty()) return Localization.LiveEventTitle;
+    if (!Localization.LocalizedEventTitle.empty()) return Localization.LocalizedEventTitle;
+    if (!Localization.EnglishEventTitle.empty()) return Localization.EnglishEventTitle;
     return Name;
 }
 
 std::pair<bool, std::string> SnakeLiveEvent::ValidateLoad() {
     if (!Sprites.SetupSpriteAssets(*Assets())) return {false, "Live Event Sprites Validation Failed"};
     Localization.SetupLocalization(*Assets());
-    if (!Fonts.SetupFontAssets(*this, *Assets())) return {false, "Live Event Font Validation Failed"};
-    if (!Sounds.SetupAudioAssets(*this, *Assets())) return {false, "Live Event Audio Validation Failed"};
+    if (!Fonts.SetupFontAssets(this, *Assets())) return {false, "Live Event Font Validation Failed"};
+    if (!Sounds.SetupAudioAssets(this, *Assets())) return {false, "Live Event Audio Validation Failed"};
     Localization.SetupEventTitle(*Assets());
     return {true, "No Error"};
 }
@@ -146,8 +147,8 @@ bool SnakeLiveEvent::ValidatePreviousEvent() {
     if (!Sprites.SetupSpriteAssets(*Assets())) return fail("Live Event Sprites Validation Failed");
     Localization.SetupEventTitle(*Assets());
     if (!Localization.LoadSkinLocalizations(*Assets())) return fail("Live Event Localization Validation Failed");
-    if (!Fonts.SetupFontAssets(*this, *Assets())) return fail("Live Event Font Validation Failed");
-    if (!Sounds.SetupAudioAssets(*this, *Assets())) return fail("Live Event Audio Validation Failed");
+    if (!Fonts.SetupFontAssets(this, *Assets())) return fail("Live Event Font Validation Failed");
+    if (!Sounds.SetupAudioAssets(this, *Assets())) return fail("Live Event Audio Validation Failed");
     return true;
 }
 
@@ -294,8 +295,9 @@ void SnakeLiveEvent::UnRegisterActiveSkinUnlockCondition() {
 void SnakeLiveEvent::SetupLiveEventSkinSprite() {
     if (EventSkins.empty()) return;
     // A ladder has three skins, but one from the configuration may have fewer.
-    for (std::size_t i = 0; i < EventSkins.size() && i < 3; ++i) Sprites.SnakeImages[i] = EventSkins[i]->SkinImage;
-    if (_BossSkin) Sprites.SnakeImages[3] = _BossSkin->SkinImage;
+    engine::SpritePtr* pictures[] = {&Sprites.SnakeImage1, &Sprites.SnakeImage2, &Sprites.SnakeImage3};
+    for (std::size_t i = 0; i < EventSkins.size() && i < std::size(pictures); ++i) *pictures[i] = EventSkins[i]->SkinImage;
+    if (_BossSkin) Sprites.SnakeImage4 = _BossSkin->SkinImage;
 }
 
 }  // namespace liveevents

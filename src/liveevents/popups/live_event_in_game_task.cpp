@@ -87,7 +87,7 @@ void LiveEventInGameTask::StartAnimatingInGameTaskText(int currentValue, int req
         currentTaskString = GetCurrentProgressString(currentValue, requiredValue);
         const SkinPtr boss = Events()->LastChanceBossSkin();
         ShowTaskUI(true);
-        TaskText->SetupInGameText(currentTaskString, boss ? boss->ID : 0, event->UI.ShouldRotateBossSnakeIconIngame);
+        TaskText->SetupInGameText(currentTaskString, boss ? boss->ID : 0, event->UI.ShouldRotateBossSnakeIconIngame());
         return;
     }
     const SkinPtr skin = ActiveSkin();
@@ -124,7 +124,7 @@ void LiveEventInGameTask::TaskComplete() {
     const SkinPtr shown = isBossGame ? Events()->LastChanceBossSkin() : ActiveSkin();
     currentTaskString = WonText();
     ShowTaskUI(true);
-    TaskText->SetupInGameText(currentTaskString, shown ? shown->ID : 0, event->UI.ShouldRotateBossSnakeIconIngame);
+    TaskText->SetupInGameText(currentTaskString, shown ? shown->ID : 0, event->UI.ShouldRotateBossSnakeIconIngame());
 }
 
 void LiveEventInGameTask::UpdateTaskText(int currentValue, int requiredValue) {
@@ -187,12 +187,9 @@ std::string LiveEventInGameTask::GetLocalizedTaskFor(int currentValue, int requi
 void LiveEventInGameTask::SetColors(bool isCompleted) {
     const SnakeLiveEvent* event = CurrentEvent();
     if (!event || !TaskText) return;
-    const auto& row = event->UI.Config;
-    const std::string white = "#FFFFFFFF";
-    const std::string& text = !row          ? white
-                              : isCompleted ? row->LiveEventTaskCompletedTextColor
-                                            : row->LiveEventTaskStartTextColor;
-    TaskText->ChangeTextColor(text.empty() ? white : text);
+    const std::string text =
+        isCompleted ? event->UI.LiveEventTaskCompletedTextColor() : event->UI.LiveEventTaskStartTextColor();
+    TaskText->ChangeTextColor(text.empty() ? SnakeLiveEventUI::STRING_COLOR_WHITE : text);
 }
 
 void LiveEventInGameTask::DisableInGameTaskText() {

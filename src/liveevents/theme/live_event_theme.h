@@ -1,77 +1,78 @@
 #pragma once
 
-#include <array>
+#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "app/config/live_event_ui_row.h"
-#include "engine/render/sprite.h"
-#include "liveevents/theme/live_event_sprite_type.h"
+#include "engine/base/math.h"
+#include "engine/text/font.h"
+#include "liveevents/theme/snake_live_event_localization.h"
+#include "liveevents/theme/snake_live_event_sprites.h"
+#include "liveevents/theme/snake_live_event_ui.h"
 
+namespace app {
+struct LiveEventAssetsConfigSet;
+}
+
+namespace engine {
+class AudioClip;
+}
+
+// The five parts of an event's theme, which its event object owns: pictures, texts, look, sounds and the title's font.
 namespace liveevents {
 
 class IRuntimeAssets;
 class SnakeLiveEvent;
 
-/// An event's pictures. Until the theme's slots are read, each slot is empty and every user keeps the game's look.
-struct SnakeLiveEventSprites {
-    std::vector<engine::SpritePtr> Pellets;
-    engine::SpritePtr RoamingPellet;
-    bool CenterBannerEventBackgroundShadowEnabled = false;
-    /// The pictures of the three ladder skins and the boss, as the event's skins give them.
-    std::array<engine::SpritePtr, 4> SnakeImages;
-
-    engine::SpritePtr GetSpriteOfType(LiveEventSpriteType) const { return nullptr; }
-    engine::SpritePtr GetTextureOfType(LiveEventTextureType) const { return nullptr; }
-
-    /// Whether the bundle is a theme at all: it has the background tile that every theme draws.
-    bool SetupSpriteAssets(const IRuntimeAssets& assets);
+enum class LiveEventSoundType {
+    BossSnakeSpawnSound,
+    KilledByBossSnakeSound,
+    DefeatedBossSnakeSound,
+    InGameBGMSound,
+    GameEndSound
 };
 
-/// An event's own texts.
-struct SnakeLiveEventLocalization {
-    std::string LiveEventTitle;
-    std::string CustomLiveEventTitle;
-
-    bool SetupLocalization(const IRuntimeAssets&) { return true; }
-    bool SetupEventTitle(const IRuntimeAssets&) { return true; }
-    bool LoadSkinLocalizations(const IRuntimeAssets&) { return true; }
-};
-
-struct SnakeLiveEventFonts {
-    /// False without a manager, or without an assets row for the event.
-    bool SetupFontAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets);
-};
-
-/// An event's colours, as HTML texts, and its switches for the look of a match.
-struct SnakeLiveEventUI {
-    /// The event's row of "LiveEventUIConfig", copied when the manager takes the event in.
-    std::optional<app::LiveEventUIConfigSet> Config;
-    std::string LiveEventPopupButtonTextColor = "#FFFFFFFF";
-    std::string LiveEventPopupTextColor = "#FFFFFFFF";
-    std::string LiveEventMainMenuTextColor = "#FFFFFFFF";
-    std::string LiveEventMainMenuTextShadowColor = "#0000008A";
-    std::string LiveEventTextShadowStartGradientColor = "#FFFFFFFF";
-    std::string LiveEventTextShadowEndGradientColor = "#000000FF";
-    std::string LiveEventInGameLeaderboardDefaultColor = "#D8D8D8FF";
-    std::string LiveEventLeaderboardPlayerNameColor = "#FCEB48FF";
-    bool RoamingPelletTrail = false;
-    bool ShouldRotateBossSnakeIconIngame = false;
-};
-
-/// An event's sounds. Each falls back on the game's own, which is all there is while themes are not loaded.
+/// An event's sounds, those its assets row says its bundle has. Each falls back on the game's own, but for the end of
+/// a game, which has none.
 class SnakeLiveEventSounds {
 public:
-    /// False without a manager, or (with an error) without an assets row for the event.
-    bool SetupAudioAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets);
+    using Clip = std::shared_ptr<const engine::AudioClip>;
+
+    Clip BossSnakeSpawnAudio;
+    Clip KilledByBossSnakeAudio;
+    Clip DefeatedBossSnakeAudio;
+    Clip InGameBGMAudio;
+    Clip GameEndAudio;
+
+    /// False without an event, without the live-event manager, or without the event's assets row.
+    bool SetupAudioAssets(const SnakeLiveEvent* liveEvent, const IRuntimeAssets& assets);
+    Clip GetSoundOfType(LiveEventSoundType type) const;
 
     void PlayCustomInGameBGM() const;
     void PlayKilledByBossSnakeSfx() const;
-    void PlayBossSnakeSpawnSfx(Vec3 position) const;
-    void PlayDefeatedBossSnakeSfx(Vec3 position) const;
-    /// The game has none of its own.
-    void PlayGameEndSound() const {}
+    /// The game's own sounds are heard where they happen; the event's everywhere.
+    void PlayBossSnakeSpawnSfx(Vec3 position) const { PlayBossSnakeSpawnSfx(std::optional(position)); }
+    void PlayBossSnakeSpawnSfx(std::optional<Vec3> position = std::nullopt) const;
+    void PlayDefeatedBossSnakeSfx(Vec3 position) const { PlayDefeatedBossSnakeSfx(std::optional(position)); }
+    void PlayDefeatedBossSnakeSfx(std::optional<Vec3> position = std::nullopt) const;
+    void PlayGameEndSound() const;
 };
+
+enum class LiveEventFontType { TitleFont };
+
+/// The font of an event's title, where the bundle has one and the assets row says so. The game's faces draw every
+/// title: the font names one of them.
+class SnakeLiveEventFonts {
+public:
+    std::optional<engine::Font> TitleFont;
+
+    /// False without an event, without the live-event manager, or without the event's assets row.
+    bool SetupFontAssets(const SnakeLiveEvent* liveEvent, const IRuntimeAssets& assets);
+    std::optional<engine::Font> GetFontOfType(LiveEventFontType type) const;
+};
+
+/// The first assets row of the event, or null.
+const app::LiveEventAssetsConfigSet* AssetsConfigOf(int liveEventID);
+/// The first look row of the event, or null.
+const app::LiveEventUIConfigSet* UIConfigOf(int liveEventID);
 
 }  // namespace liveevents

@@ -236,22 +236,28 @@ void LocalUser::DeleteAllSaveFiles() {
 }
 
 std::string LocalUser::GetUserSaveData() {
-    Record().Version = ApplicationInfo::Version;
-    Record().VersionCode = ApplicationInfo::VersionCode;
-    return Scrambled(Record());
+    Editable().Version = ApplicationInfo::Version;
+    Editable().VersionCode = ApplicationInfo::VersionCode;
+    return Scrambled(Current());
 }
 
 void LocalUser::MergeWithUser(const User& other) {
-    Record().Merge(other);
+    Editable().Merge(other);
     InvokePendingActions();
 }
 
 void LocalUser::OverrideWithUser(const User& other) {
-    Record().Override(other);
+    Editable().Override(other);
     InvokePendingActions();
 }
 
-User& LocalUser::Record() {
+const User& LocalUser::Current() {
+    static const User newPlayer;
+    return USER ? *USER : newPlayer;
+}
+
+User& LocalUser::Editable() {
+    // Apart from the one that getters read, so that a reference a getter gave never sees a change.
     static User blank;
     return USER ? *USER : blank = User();
 }

@@ -13,6 +13,58 @@
 
 namespace player {
 
+template <class T>
+inline constexpr bool IsList = false;
+template <class T>
+inline constexpr bool IsList<std::vector<T>> = true;
+
+// How each entry of the field list becomes the facade's accessors.
+#define PLAYER_LOCAL_USER_ACCESSORS(Access, Type, Field, Default, Flag, ...) \
+    PLAYER_LOCAL_USER_##Access(Type, Field, PLAYER_LOCAL_USER_NAME(__VA_ARGS__ __VA_OPT__(, ) Field), Flag)
+#define PLAYER_LOCAL_USER_NAME(Name, ...) Name
+#define PLAYER_LOCAL_USER_CAT(A, B) PLAYER_LOCAL_USER_CAT_(A, B)
+#define PLAYER_LOCAL_USER_CAT_(A, B) A##B
+#define PLAYER_LOCAL_USER_GETTER(Type, Field, Name) \
+    static Read<Type> Name() {                      \
+        return Current().Field;                     \
+    }
+#define PLAYER_LOCAL_USER_SETTER(Type, Name) static void PLAYER_LOCAL_USER_CAT(Set, Name)(const Type& value)
+#define PLAYER_LOCAL_USER_FLAG(Flag) User::PLAYER_USER_FLAG_NAME_##Flag
+
+#define PLAYER_LOCAL_USER_Keeps(Type, Field, Name, Flag)
+#define PLAYER_LOCAL_USER_Reads(Type, Field, Name, Flag) PLAYER_LOCAL_USER_GETTER(Type, Field, Name)
+#define PLAYER_LOCAL_USER_Stores(Type, Field, Name, Flag) \
+    PLAYER_LOCAL_USER_GETTER(Type, Field, Name)           \
+    PLAYER_LOCAL_USER_SETTER(Type, Name) {                \
+        Editable().Field = value;                         \
+    }
+#define PLAYER_LOCAL_USER_Flags(Type, Field, Name, Flag) \
+    PLAYER_LOCAL_USER_GETTER(Type, Field, Name)          \
+    PLAYER_LOCAL_USER_SETTER(Type, Name) {               \
+        Editable().Field = value;                        \
+        PLAYER_LOCAL_USER_FLAG(Flag).Yes();              \
+    }
+#define PLAYER_LOCAL_USER_FlagsChange(Type, Field, Name, Flag) \
+    PLAYER_LOCAL_USER_GETTER(Type, Field, Name)                \
+    PLAYER_LOCAL_USER_SETTER(Type, Name) {                     \
+        if (Current().Field == value) return;                  \
+        Editable().Field = value;                              \
+        PLAYER_LOCAL_USER_FLAG(Flag).Yes();                    \
+    }
+#define PLAYER_LOCAL_USER_Announces(Type, Field, Name, Flag) \
+    PLAYER_LOCAL_USER_GETTER(Type, Field, Name)              \
+    PLAYER_LOCAL_USER_SETTER(Type, Name) {                   \
+        Editable().Field = value;                            \
+        Editable().OnPropertyChanged(#Field);                \
+    }
+#define PLAYER_LOCAL_USER_FlagsAndAnnounces(Type, Field, Name, Flag) \
+    PLAYER_LOCAL_USER_GETTER(Type, Field, Name)                      \
+    PLAYER_LOCAL_USER_SETTER(Type, Name) {                           \
+        Editable().Field = value;                                    \
+        PLAYER_LOCAL_USER_FLAG(Flag).Yes();                          \
+        Editable().OnPropertyChanged(#Field);                        \
+    }
+
 struct UserUpdatedEvent : app::Observable {
     /// The names of the properties that changed since the last update.
     std::vector<std::string> Properties;
@@ -82,168 +134,55 @@ public:
     static void OverrideWithUser(const User& other);
     static void ResetChangedFlags() { User::ResetChangedFlags(); }
 
-    // Identity
-    static std::string UserID() { return Record().UserID; }
-    static void SetUserID(const std::string& value);
-    static std::string PlayerName() { return Record().PlayerName; }
-    static void SetPlayerName(const std::string& value);
-    static int PlayerNumber() { return Record().PlayerNumber; }
-    static void SetPlayerNumber(int value);
-    static bool PlayerNameChanged() { return Record().PlayerNameChanged; }
-    static void SetPlayerNameChanged(bool value);
+    /// Lists are read in place; everything else is copied.
+    template <class T>
+    using Read = std::conditional_t<IsList<T>, const T&, T>;
 
-    // Version and installation
-    static int VersionCode() { return Record().VersionCode; }
-    static bool IsUpdatedVersion() { return Record().IsUpdatedVersion; }
-    static void SetIsUpdatedVersion(bool value);
-    static int LaunchCount() { return Record().LaunchCount; }
-    static void SetLaunchCount(int value) { Record().LaunchCount = value; }
-    static std::int64_t InstallDate() { return Record().InstallDate; }
-    static void SetInstallDate(std::int64_t value) { Record().InstallDate = value; }
-    static std::int64_t InstallDateServerTimestamp() { return Record().InstallDateServerTimestamp; }
-    static void SetInstallDateServerTimestamp(std::int64_t value) { Record().InstallDateServerTimestamp = value; }
-    static std::int64_t LastResetTimestamp() { return Record().LastResetTimestamp; }
-    static void SetLastResetTimestamp(std::int64_t value) { Record().LastResetTimestamp = value; }
-    static std::string LastFlightVersionRequested() { return Record().LastFlightVersionRequested; }
-    static void SetLastFlightVersionRequested(const std::string& value);
-
-    // Tutorials
-    static bool HasCompletedTutorial() { return Record().HasShownTutorial; }
-    static void SetHasCompletedTutorial(bool value) { Record().HasShownTutorial = value; }
-    static int TutorialState() { return Record().TutorialState; }
-    static void SetTutorialState(int value) { Record().TutorialState = value; }
-    static bool HasShownKillableReaperTutorial() { return Record().HasShownKillableReaperTutorial; }
-    static void SetHasShownKillableReaperTutorial(bool value) { Record().HasShownKillableReaperTutorial = value; }
-    static bool HasLoggedFirstTimeUserExperienceComplete() { return Record().HasLoggedFirstTimeUserExperienceComplete; }
-    static void SetHasLoggedFirstTimeUserExperienceComplete(bool value) {
-        Record().HasLoggedFirstTimeUserExperienceComplete = value;
-    }
-    static bool HasShownRoomTutorial() { return Record().HasShownRoomTutorial; }
-    static void SetHasShownRoomTutorial(bool value) { Record().HasShownRoomTutorial = value; }
-    static bool HasPlayedFirstGame() { return Record().HasPlayedFirstGame; }
-    static void SetHasPlayedFirstGame(bool value) { Record().HasPlayedFirstGame = value; }
-
-    // Login days
-    static DailyLoginTracker ConsecutiveDailyLoginTracker() { return Record().ConsecutiveDailyLoginTracker; }
-    static void SetConsecutiveDailyLoginTracker(const DailyLoginTracker& value);
-    static DailyLoginTracker LoginTracker() { return Record().LoginTracker; }
-    static void SetLoginTracker(const DailyLoginTracker& value);
-    static DailyLoginTracker DeviceLoginTracker() { return Record().DeviceLoginTracker; }
-    static void SetDeviceLoginTracker(const DailyLoginTracker& value);
+    // The getters and setters that the field list of User gives.
+    PLAYER_USER_FIELDS(PLAYER_LOCAL_USER_ACCESSORS)
 
     // Skins
-    static const std::vector<SkinUserInfo>& Skins() { return Record().Skins; }
     static std::optional<SkinUserInfo> GetSkinUserInfo(int id);
-    static void MergeAddSkinUserInfo(const SkinUserInfo& info) { Record().MergeAddSkinUserInfo(info); }
-    static void OverrideSkinUserInfo(const SkinUserInfo& info) { Record().OverrideSkinUserInfo(info); }
-    static void ResetSkinsUserInfo() { Record().ResetSkinsUserInfo(); }
-    static int EquippedSkin() { return Record().EquippedSkinID; }
+    static void MergeAddSkinUserInfo(const SkinUserInfo& info) { Editable().MergeAddSkinUserInfo(info); }
+    static void OverrideSkinUserInfo(const SkinUserInfo& info) { Editable().OverrideSkinUserInfo(info); }
+    static void ResetSkinsUserInfo() { Editable().ResetSkinsUserInfo(); }
     static void EquipSkin(int id);
-    static bool IsSkinUnlocked(int id) { return Record().IsSkinUnlocked(id); }
-    static const std::vector<int>& UnlockedSkins() { return Record().UnlockedSkins; }
-    static void AddUnlockedSkin(int id) { Record().AddUnlockedSkin(id); }
+    static bool IsSkinUnlocked(int id) { return Current().IsSkinUnlocked(id); }
+    static void AddUnlockedSkin(int id) { Editable().AddUnlockedSkin(id); }
     static void ClearSkinProgress();
-    static const std::vector<int>& NewlyUnlockedSkins() { return Record().NewlyUnlockedSkins; }
     static void AddNewlyUnlockedSkin(int id);
     static void ClearNewlyUnlockedSkins();
 
-    // Beginners, big starts and boosts
-    static bool IsBeginner() { return Record().IsBeginner; }
-    static void SetIsBeginner(bool value) { Record().IsBeginner = value; }
-    static bool HasClaimedFreeBoost() { return Record().HasClaimedFreeBoost; }
-    static void SetHasClaimedFreeBoost(bool value) { Record().HasClaimedFreeBoost = value; }
+    // Beginners and big starts
     static int AverageBeginnerScore();
     /// The oldest score makes room when there are `limit` or more.
     static void AddBeginnerScore(int score, int limit);
-    static bool IsStartBigAvailable() { return Record().StartBigCountdown <= 0; }
+    static bool IsStartBigAvailable() { return Current().StartBigCountdown <= 0; }
     static void OnUseStartBig(int resetCounter);
     static void DecrementStartBigAvailabilityCountdown();
     /// Games played of the `resetCounter` needed. A longer countdown is cut to that.
     static int StartBigAvailabilityProgress(int resetCounter);
 
     // The daily challenge
-    static int DailyChallengeProgress() { return Record().DailyChallengeProgress; }
-    static void SetDailyChallengeProgress(int value) { Record().DailyChallengeProgress = value; }
     static void IncrementDailyChallengeProgress();
     static void ResetDailyChallengeProgress() { SetDailyChallengeProgress(0); }
-    static int DailyChallengeScore() { return Record().DailyChallengeScore; }
-    static void SetDailyChallengeScore(int value) { Record().DailyChallengeScore = value; }
     static void IncrementDailyChallengeScore(int score);
     static void ResetDailyChallengeScore() { SetDailyChallengeScore(0); }
     /// Also keeps the next merge from bringing the old score back.
     static void ResetDailyChallengeScoreDueToCompletion();
-    static std::int64_t DailyChallengeLastDateCompleted() { return Record().DailyChallengeLastDateCompleted; }
-    static void SetDailyChallengeLastDateCompleted(std::int64_t value) {
-        Record().DailyChallengeLastDateCompleted = value;
-    }
-    static std::int64_t LastDailyChallengeAttemptTime() { return Record().LastDailyChallengeAttemptTime; }
-    static void SetLastDailyChallengeAttemptTime(std::int64_t value) { Record().LastDailyChallengeAttemptTime = value; }
-    static bool DailyChallengeCompleted() { return Record().DailyChallengeCompleted; }
-    static void SetDailyChallengeCompleted(bool value) { Record().DailyChallengeCompleted = value; }
-    static int DailyChallengeAttempts() { return Record().DailyChallengeAttempts; }
     static void IncrementDailyChallengeAttempts();
-    static void ResetDailyChallengeAttempts() { Record().DailyChallengeAttempts = 0; }
-
-    // Quests
-    static int LastQuestSkinID() { return Record().LastQuestSkinID; }
-    static void SetLastQuestSkinID(int value) { Record().LastQuestSkinID = value; }
-    static bool IsSubscribedToQuestNotif() { return Record().IsSubscribedToQuestNotif; }
-    static void SetIsSubscribedToQuestNotif(bool value) { Record().IsSubscribedToQuestNotif = value; }
-    static bool HasSubscribedToQuestNotifBefore() { return Record().HasSubscribedToQuestNotifBefore; }
-    static void SetHasSubscribedToQuestNotifBefore(bool value) { Record().HasSubscribedToQuestNotifBefore = value; }
-    static std::int64_t LimitedQuestOriginTime() { return Record().LimitedQuestOriginTime; }
-    static void SetLimitedQuestOriginTime(std::int64_t value) { Record().LimitedQuestOriginTime = value; }
-    static std::int64_t LimitedQuestWaitTime() { return Record().LimitedQuestWaitTime; }
-    static void SetLimitedQuestWaitTime(std::int64_t value) { Record().LimitedQuestWaitTime = value; }
+    static void ResetDailyChallengeAttempts() { Editable().DailyChallengeAttempts = 0; }
 
     // Live events
-    static bool HasShownCurrentLiveEventTutorial() { return Record().HasShownCurrentLiveEventTutorial; }
-    static void SetHasShownCurrentLiveEventTutorial(bool value) { Record().HasShownCurrentLiveEventTutorial = value; }
-    static std::string LastPreEventTrigger() { return Record().LastPreEventTrigger; }
-    static void SetLastPreEventTrigger(const std::string& value);
-    static int LastTutorialEventId() { return Record().LastTutorialEventId; }
-    static void SetLastTutorialEventId(int value) { Record().LastTutorialEventId = value; }
-    static int LastPlayedGameEventID() { return Record().LastPlayedGameEventID; }
-    static void SetLastPlayedGameEventID(int value) { Record().LastPlayedGameEventID = value; }
-    static int LastShownLastChanceEventID() { return Record().LastShownLastChanceEventID; }
-    static void SetLastShownLastChanceEventID(int value) { Record().LastShownLastChanceEventID = value; }
-    static int LastShownAllSkinsUnlockedEventID() { return Record().LastShownAllSkinsUnlockedEventID; }
-    static void SetLastShownAllSkinsUnlockedEventID(int value) { Record().LastShownAllSkinsUnlockedEventID = value; }
-    static int LastShownForcePlayPopupEventID() { return Record().LastShownForcePlayPopupEventID; }
-    static void SetLastShownForcePlayPopupEventID(int value) { Record().LastShownForcePlayPopupEventID = value; }
-    static int LastShownLastChancAllSkinsUnlockedPopupEventID() {
-        return Record().LastShownLastChanceAllSkinsUnlockedEventID;
-    }
-    static void SetLastShownLastChancAllSkinsUnlockedPopupEventID(int value) {
-        Record().LastShownLastChanceAllSkinsUnlockedEventID = value;
-    }
-    static const std::vector<int>& ShownLastChanceEventIDs() { return Record().ShownLastChanceEventIDs; }
     static void AddShownLastChanceEventID(int id);
-    static const std::vector<int>& PlayedLiveEventIDs() { return Record().PlayedLiveEventIDs; }
     static void AddPlayedLiveEventID(int id);
     static void RemovePlayedLiveEventID(int id);
 
     // Leaderboards
-    static int HighestFailedToSubmitScore() { return Record().HighestFailedToSubmitScore; }
-    static void SetHighestFailedToSubmitScore(int value) { Record().HighestFailedToSubmitScore = value; }
-    static int EventLeaderboardFailedToSubmitScore() { return Record().EventLeaderboardFailedToSubmitScore; }
-    static void SetEventLeaderboardFailedToSubmitScore(int value) {
-        Record().EventLeaderboardFailedToSubmitScore = value;
-    }
-    static int EventLeaderboardScoreTotal() { return Record().EventLeaderboardScoreTotal; }
-    static void SetEventLeaderboardScoreTotal(int value) { Record().EventLeaderboardScoreTotal = value; }
     static void ResetEventLeaderboardFailedToSubmitScore() { SetEventLeaderboardFailedToSubmitScore(0); }
     static void ResetEventLeaderboardScoreTotal() { SetEventLeaderboardScoreTotal(0); }
-    static std::string LastRegisteredEventKey() { return Record().LastRegisteredEventKey; }
-    static void SetLastRegisteredEventKey(const std::string& value);
-    static const std::vector<std::string>& EventLeaderboardRegistrationKeys() {
-        return Record().EventLeaderboardRegistrationKeys;
-    }
     static void AddEventLeaderboardRegistrationKey(const std::string& key);
     static bool HasRegisteredToEventLeaderboard(const std::string& key);
-    static const std::vector<std::string>& EventLeaderboardShowFailedPopupEventKeys() {
-        return Record().EventLeaderboardShowFailedPopupEventKeys;
-    }
     static void AddEventLeaderboardShowFailedPopupEventKey(const std::string& key);
     static bool HasEventLeaderboardShowFailedPopupEventKey(const std::string& key);
     /// The largest integer for an unknown event.
@@ -257,8 +196,10 @@ public:
     static bool TryGetLastChanceTarget(const std::string& eventId, EventLeaderboardScoreTarget& record);
 
 private:
-    /// The current record, or a blank one that is never saved.
-    static User& Record();
+    /// The current record, or else a new player's, which never changes.
+    static const User& Current();
+    /// The current record, or else a blank one that is never saved, and blank again at each call.
+    static User& Editable();
     static engine::Event<>& PendingActions();
     static void Install(std::shared_ptr<User> user);
     static void TurnTo(const std::string& profileId);

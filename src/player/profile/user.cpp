@@ -28,13 +28,11 @@ void MergeQuestTime(std::int64_t& local, std::int64_t other, Choose choose) {
 }  // namespace
 
 void User::ResetChangedFlags() {
-    for (const app::BoolPref flag :
-         {ChangedUserID, ChangedPlayerName, ChangedPlayerNumber, ChangedVersion, ChangedVersionCode,
-          ChangedIsUpdatedVersion, ChangedLastPreEventTrigger, ChangedSelectedSkin, ChangedNewlyUnlockedSkins,
-          ChangedLastFlightVersionRequested, ChangedPlayerNameChanged, ChangedLastRegisteredEventKey,
-          ResetDailyChallengeScore}) {
-        flag.Reset();
-    }
+    PLAYER_USER_FIELDS(PLAYER_USER_RESET_FLAG)
+}
+
+void User::CopyStoredFields(const User& other) {
+    PLAYER_USER_FIELDS(PLAYER_USER_COPY)
 }
 
 void User::Merge(const User& other) {
@@ -56,8 +54,7 @@ void User::Merge(const User& other) {
 
 void User::Override(const User& other) {
     const User local = *this;
-    static_cast<UserHistory&>(*this) = other;
-    static_cast<UserProgress&>(*this) = other;
+    CopyStoredFields(other);
 
     // What only this device knows stays.
     LastShownLastChanceAllSkinsUnlockedEventID = local.LastShownLastChanceAllSkinsUnlockedEventID;

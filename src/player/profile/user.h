@@ -13,104 +13,92 @@ namespace player {
 
 class User;
 
-// The stored fields come in two halves only because one description holds 52. Their order is the file's.
+/// Every stored field of the profile, once, in the file's order: how LocalUser offers it, its type, name and default,
+/// and the device-wide flag that lets this device's value win a merge (`Flag(Name)`, or `NoFlag`). LocalUser offers a
+/// field in one of these ways:
+///   Stores             a getter and a setter
+///   Flags              a getter and a setter that raises the flag at every call
+///   FlagsChange        a getter and a setter that raises the flag when the value differs
+///   Announces          a getter and a setter that adds the field's name to the properties that changed
+///   FlagsAndAnnounces  both of the last two
+///   Reads              a getter; the facade's own operations change the field
+///   Keeps              nothing; the record's own code and the facade's operations use it
+/// A last argument names the accessors where the facade's name is not the field's. To add a property, add its line.
+#define PLAYER_USER_FIELDS(X)                                                                                   \
+    X(Stores, std::int64_t, InstallDate, 0, NoFlag)                /* UTC ticks, by the device's clock */       \
+    X(Stores, std::int64_t, InstallDateServerTimestamp, 0, NoFlag) /* ticks of the server's time in the zone */ \
+    X(Stores, int, LaunchCount, 0, NoFlag)                                                                      \
+    X(FlagsAndAnnounces, std::string, UserID, {}, Flag(ChangedUserID)) /* the profile this record belongs to */ \
+    X(Flags, std::string, PlayerName, {}, Flag(ChangedPlayerName))                                              \
+    X(Flags, int, PlayerNumber, 0, Flag(ChangedPlayerNumber)) /* of the default name; 0 until drawn */          \
+    X(Keeps, std::string, Version, "1.0.0", Flag(ChangedVersion))                                               \
+    X(Reads, int, VersionCode, 0, Flag(ChangedVersionCode)) /* every write stamps it: 0 is no record */         \
+    X(FlagsChange, bool, IsUpdatedVersion, false, Flag(ChangedIsUpdatedVersion))                                \
+    X(Reads, std::vector<int>, ShownLastChanceEventIDs, {}, NoFlag)                                             \
+    X(Reads, std::vector<int>, PlayedLiveEventIDs, {}, NoFlag)                                                  \
+    X(Stores, bool, HasPlayedFirstGame, false, NoFlag)                                                          \
+    X(Stores, bool, HasShownKillableReaperTutorial, false, NoFlag)                                              \
+    X(Stores, bool, HasShownTutorial, false, NoFlag, HasCompletedTutorial)                                      \
+    X(Stores, int, TutorialState, 0, NoFlag)                                                                    \
+    X(Stores, bool, HasShownRoomTutorial, false, NoFlag)                                                        \
+    X(Stores, bool, HasLoggedFirstTimeUserExperienceComplete, false, NoFlag)                                    \
+    X(Announces, DailyLoginTracker, ConsecutiveDailyLoginTracker, {}, NoFlag)                                   \
+    X(Announces, DailyLoginTracker, LoginTracker, {}, NoFlag)                                                   \
+    X(Announces, DailyLoginTracker, DeviceLoginTracker, {}, NoFlag)                                             \
+    X(Stores, bool, HasShownCurrentLiveEventTutorial, false, NoFlag)                                            \
+    X(Stores, int, LastTutorialEventId, 0, NoFlag)                                                              \
+    X(Flags, std::string, LastPreEventTrigger, {}, Flag(ChangedLastPreEventTrigger))                            \
+    X(Stores, int, LastPlayedGameEventID, 0, NoFlag)                                                            \
+    X(Stores, int, LastShownForcePlayPopupEventID, 0, NoFlag)                                                   \
+    X(Stores, int, LastShownLastChanceEventID, 0, NoFlag)                                                       \
+    X(Stores, int, LastShownLastChanceAllSkinsUnlockedEventID, 0, NoFlag,                                       \
+      LastShownLastChancAllSkinsUnlockedPopupEventID)                                                           \
+    X(Stores, int, LastShownAllSkinsUnlockedEventID, 0, NoFlag)                                                 \
+    X(Stores, int, DailyChallengeProgress, 0, NoFlag)                                                           \
+    X(Stores, int, DailyChallengeScore, 0, Flag(ResetDailyChallengeScore))                                      \
+    X(Stores, std::int64_t, DailyChallengeLastDateCompleted, 0, NoFlag)                                         \
+    X(Stores, bool, DailyChallengeCompleted, false, NoFlag)                                                     \
+    X(Stores, std::int64_t, LastDailyChallengeAttemptTime, 0, NoFlag)                                           \
+    X(Reads, int, DailyChallengeAttempts, 0, NoFlag)                                                            \
+    X(Stores, int, LastQuestSkinID, 0, NoFlag)                                                                  \
+    X(Stores, bool, IsSubscribedToQuestNotif, false, NoFlag)                                                    \
+    X(Stores, bool, HasSubscribedToQuestNotifBefore, false, NoFlag)                                             \
+    X(Reads, std::vector<SkinUserInfo>, Skins, {}, NoFlag)                                                      \
+    X(Reads, int, EquippedSkinID, 0, Flag(ChangedSelectedSkin), EquippedSkin)                                   \
+    X(Reads, std::vector<int>, UnlockedSkins, {}, NoFlag) /* in the order of unlocking */                       \
+    X(Reads, std::vector<int>, NewlyUnlockedSkins, {}, Flag(ChangedNewlyUnlockedSkins)) /* not yet seen */      \
+    X(Stores, bool, HasClaimedFreeBoost, false, NoFlag)                                                         \
+    X(FlagsChange, std::string, LastFlightVersionRequested, {}, Flag(ChangedLastFlightVersionRequested))        \
+    X(Flags, bool, PlayerNameChanged, false, Flag(ChangedPlayerNameChanged))                                    \
+    X(Stores, std::int64_t, LimitedQuestOriginTime, -1, NoFlag) /* -1 while unset */                            \
+    X(Stores, std::int64_t, LimitedQuestWaitTime, -1, NoFlag)   /* -1 while unset */                            \
+    X(Stores, int, HighestFailedToSubmitScore, 0, NoFlag)                                                       \
+    X(Stores, std::int64_t, LastResetTimestamp, 0, NoFlag) /* server time in Unix seconds; 0 for never */       \
+    X(Stores, int, EventLeaderboardFailedToSubmitScore, 0, NoFlag)                                              \
+    X(Stores, int, EventLeaderboardScoreTotal, 0, NoFlag)                                                       \
+    X(FlagsChange, std::string, LastRegisteredEventKey, {}, Flag(ChangedLastRegisteredEventKey))                \
+    X(Reads, std::vector<std::string>, EventLeaderboardRegistrationKeys, {}, NoFlag)                            \
+    X(Reads, std::vector<std::string>, EventLeaderboardShowFailedPopupEventKeys, {}, NoFlag)                    \
+    X(Keeps, std::vector<EventLeaderboardRankRecord>, EventLeaderboardLastRecordedRank, {}, NoFlag)             \
+    X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardLastChanceTarget, {}, NoFlag)            \
+    X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardPreviousUserDetails, {}, NoFlag)         \
+    X(Keeps, int, StartBigCountdown, 0, NoFlag) /* games to play before a big start is offered again */         \
+    X(Keeps, std::int64_t, StartBigUseTime, 0, NoFlag)                                                          \
+    X(Keeps, std::string, GameMetricsJson, {}, NoFlag) /* the statistics as they were at the last write */      \
+    X(Stores, bool, IsBeginner, true, NoFlag)                                                                   \
+    X(Keeps, std::vector<int>, BeginnerScores, {}, NoFlag) /* oldest first */
 
-struct UserHistory {
-    /// UTC ticks, by the device's clock.
-    std::int64_t InstallDate = 0;
-    /// Ticks of the server's time in the device's zone.
-    std::int64_t InstallDateServerTimestamp = 0;
-    int LaunchCount = 0;
-    /// The signed-in profile that this record belongs to.
-    std::string UserID;
-    std::string PlayerName;
-    /// Of the default name; 0 until drawn.
-    int PlayerNumber = 0;
-    std::string Version = "1.0.0";
-    /// Every write stamps it, so 0 marks a record that is not one.
-    int VersionCode = 0;
-    bool IsUpdatedVersion = false;
-    std::vector<int> ShownLastChanceEventIDs;
-    std::vector<int> PlayedLiveEventIDs;
-    bool HasPlayedFirstGame = false;
-    bool HasShownKillableReaperTutorial = false;
-    bool HasShownTutorial = false;
-    int TutorialState = 0;
-    bool HasShownRoomTutorial = false;
-    bool HasLoggedFirstTimeUserExperienceComplete = false;
-    DailyLoginTracker ConsecutiveDailyLoginTracker;
-    DailyLoginTracker LoginTracker;
-    DailyLoginTracker DeviceLoginTracker;
-    bool HasShownCurrentLiveEventTutorial = false;
-    int LastTutorialEventId = 0;
-    std::string LastPreEventTrigger;
-    int LastPlayedGameEventID = 0;
-    int LastShownForcePlayPopupEventID = 0;
-    int LastShownLastChanceEventID = 0;
-    int LastShownLastChanceAllSkinsUnlockedEventID = 0;
-    int LastShownAllSkinsUnlockedEventID = 0;
-
-    DESCRIBE(UserHistory, (), InstallDate, InstallDateServerTimestamp, LaunchCount, UserID, PlayerName, PlayerNumber,
-             Version, VersionCode, IsUpdatedVersion, ShownLastChanceEventIDs, PlayedLiveEventIDs, HasPlayedFirstGame,
-             HasShownKillableReaperTutorial, HasShownTutorial, TutorialState, HasShownRoomTutorial,
-             HasLoggedFirstTimeUserExperienceComplete, ConsecutiveDailyLoginTracker, LoginTracker, DeviceLoginTracker,
-             HasShownCurrentLiveEventTutorial, LastTutorialEventId, LastPreEventTrigger, LastPlayedGameEventID,
-             LastShownForcePlayPopupEventID, LastShownLastChanceEventID, LastShownLastChanceAllSkinsUnlockedEventID,
-             LastShownAllSkinsUnlockedEventID)
-};
-
-struct UserProgress {
-    int DailyChallengeProgress = 0;
-    int DailyChallengeScore = 0;
-    std::int64_t DailyChallengeLastDateCompleted = 0;
-    bool DailyChallengeCompleted = false;
-    std::int64_t LastDailyChallengeAttemptTime = 0;
-    int DailyChallengeAttempts = 0;
-    int LastQuestSkinID = 0;
-    bool IsSubscribedToQuestNotif = false;
-    bool HasSubscribedToQuestNotifBefore = false;
-    std::vector<SkinUserInfo> Skins;
-    int EquippedSkinID = 0;
-    /// In the order of unlocking.
-    std::vector<int> UnlockedSkins;
-    /// Not yet seen in the skin menu.
-    std::vector<int> NewlyUnlockedSkins;
-    bool HasClaimedFreeBoost = false;
-    std::string LastFlightVersionRequested;
-    bool PlayerNameChanged = false;
-    /// Both are -1 while unset.
-    std::int64_t LimitedQuestOriginTime = -1;
-    std::int64_t LimitedQuestWaitTime = -1;
-    int HighestFailedToSubmitScore = 0;
-    /// Server time in Unix seconds; 0 for never.
-    std::int64_t LastResetTimestamp = 0;
-    int EventLeaderboardFailedToSubmitScore = 0;
-    int EventLeaderboardScoreTotal = 0;
-    std::string LastRegisteredEventKey;
-    std::vector<std::string> EventLeaderboardRegistrationKeys;
-    std::vector<std::string> EventLeaderboardShowFailedPopupEventKeys;
-    std::vector<EventLeaderboardRankRecord> EventLeaderboardLastRecordedRank;
-    std::vector<EventLeaderboardScoreTarget> EventLeaderboardLastChanceTarget;
-    std::vector<EventLeaderboardScoreTarget> EventLeaderboardPreviousUserDetails;
-    /// Games to play before a big start is offered again.
-    int StartBigCountdown = 0;
-    std::int64_t StartBigUseTime = 0;
-    /// The statistics as they were at the last write.
-    std::string GameMetricsJson;
-    bool IsBeginner = true;
-    /// Oldest first.
-    std::vector<int> BeginnerScores;
-
-    DESCRIBE(UserProgress, (), DailyChallengeProgress, DailyChallengeScore, DailyChallengeLastDateCompleted,
-             DailyChallengeCompleted, LastDailyChallengeAttemptTime, DailyChallengeAttempts, LastQuestSkinID,
-             IsSubscribedToQuestNotif, HasSubscribedToQuestNotifBefore, Skins, EquippedSkinID, UnlockedSkins,
-             NewlyUnlockedSkins, HasClaimedFreeBoost, LastFlightVersionRequested, PlayerNameChanged,
-             LimitedQuestOriginTime, LimitedQuestWaitTime, HighestFailedToSubmitScore, LastResetTimestamp,
-             EventLeaderboardFailedToSubmitScore, EventLeaderboardScoreTotal, LastRegisteredEventKey,
-             EventLeaderboardRegistrationKeys, EventLeaderboardShowFailedPopupEventKeys,
-             EventLeaderboardLastRecordedRank, EventLeaderboardLastChanceTarget, EventLeaderboardPreviousUserDetails,
-             StartBigCountdown, StartBigUseTime, GameMetricsJson, IsBeginner, BeginnerScores)
-};
+// The pieces that the list's entries expand to.
+#define PLAYER_USER_FIELD(Access, Type, Field, Default, ...) Type Field = Default;
+#define PLAYER_USER_DESCRIBED(Access, Type, Field, ...) DESCRIBED_FIELD(User, Field)
+#define PLAYER_USER_FLAG(Access, Type, Field, Default, Flag, ...) PLAYER_USER_FLAG_##Flag
+#define PLAYER_USER_FLAG_NoFlag
+#define PLAYER_USER_FLAG_Flag(Name) static constexpr app::BoolPref Name{"User." #Name};
+#define PLAYER_USER_FLAG_NAME_Flag(Name) Name
+#define PLAYER_USER_RESET_FLAG(Access, Type, Field, Default, Flag, ...) PLAYER_USER_RESET_FLAG_##Flag
+#define PLAYER_USER_RESET_FLAG_NoFlag
+#define PLAYER_USER_RESET_FLAG_Flag(Name) Name.Reset();
+#define PLAYER_USER_COPY(Access, Type, Field, ...) Field = other.Field;
 
 /// Hears that a tool has changed a record's values behind the game's back.
 class IPropertyValidated {
@@ -121,25 +109,15 @@ public:
 
 /// Everything that one player has achieved, as it stands in the profile file and in the cloud. The game reaches the
 /// current one through LocalUser.
-class User : public UserHistory, public UserProgress {
+class User {
 public:
+    PLAYER_USER_FIELDS(PLAYER_USER_FIELD)
+
     /// Worn when no equipped skin is known to be unlocked.
     static constexpr int FallbackSkinID = 4;
 
     // What was changed on this device since the last upload, and so must win over the cloud's value in a merge.
-    static constexpr app::BoolPref ChangedUserID{"User.ChangedUserID"};
-    static constexpr app::BoolPref ChangedPlayerName{"User.ChangedPlayerName"};
-    static constexpr app::BoolPref ChangedPlayerNumber{"User.ChangedPlayerNumber"};
-    static constexpr app::BoolPref ChangedVersion{"User.ChangedVersion"};
-    static constexpr app::BoolPref ChangedVersionCode{"User.ChangedVersionCode"};
-    static constexpr app::BoolPref ChangedIsUpdatedVersion{"User.ChangedIsUpdatedVersion"};
-    static constexpr app::BoolPref ChangedLastPreEventTrigger{"User.ChangedLastPreEventTrigger"};
-    static constexpr app::BoolPref ChangedSelectedSkin{"User.ChangedSelectedSkin"};
-    static constexpr app::BoolPref ChangedNewlyUnlockedSkins{"User.ChangedNewlyUnlockedSkins"};
-    static constexpr app::BoolPref ChangedLastFlightVersionRequested{"User.ChangedLastFlightVersionRequested"};
-    static constexpr app::BoolPref ChangedPlayerNameChanged{"User.ChangedPlayerNameChanged"};
-    static constexpr app::BoolPref ChangedLastRegisteredEventKey{"User.ChangedLastRegisteredEventKey"};
-    static constexpr app::BoolPref ResetDailyChallengeScore{"User.ResetDailyChallengeScore"};
+    PLAYER_USER_FIELDS(PLAYER_USER_FLAG)
     static void ResetChangedFlags();
 
     Ref<IPropertyValidated> Validated;
@@ -168,7 +146,10 @@ private:
     void UniteLists(const User& other);
     void ChooseEquippedSkin(const User& other);
 
-    DESCRIBE(User, (UserHistory, UserProgress))
+    /// Every stored field takes the other's value.
+    void CopyStoredFields(const User& other);
+
+    DESCRIBE_FIELDS(User, (), PLAYER_USER_FIELDS(PLAYER_USER_DESCRIBED))
 };
 
 }  // namespace player

@@ -49,22 +49,42 @@ private:
 
 class IGameSettingsVisitor;
 
+/// Every stored setting, once, in the file's order: how GlobalGameSettings offers it, its type, field and default, and
+/// the name of its accessors. GlobalGameSettings offers a setting in one of these ways:
+///   Stamped       an entry that keeps the time of its last change; a getter, and a setter that stamps it and saves
+///   StampedAlso   the same, but the setter is written by hand, as it does more
+///   OwnAccessors  the same, but both accessors are written by hand
+///   Saved         a plain value; a getter, and a setter that saves
+///   Reads         a plain value; a getter
+/// To add a setting, add its line.
+#define PLAYER_SETTINGS_FIELDS(X)                                                                                   \
+    X(Stamped, player::ControlsPosition, _joystickPosition, player::ControlsPosition::LeftHanded, ControlsPosition) \
+    X(StampedAlso, player::MovementControlType, _controlType, player::MovementControlType::FixedJoystick,           \
+      MovementControlType)                                                                                          \
+    X(Stamped, int, _languageCodeIndex, NoLanguage, PreferredLanguageCodeIndex) /* a row of the picker, or -1 */    \
+    X(StampedAlso, bool, _isMusicEnabled, true, IsMusicEnabled)                                                     \
+    X(OwnAccessors, bool, _isSfxEnabled, true, IsSfxEnabled) /* before a profile, the device's last choice */       \
+    X(Stamped, bool, _notificationsEnabled, false, IsNotificationsEnabled)                                          \
+    X(Stamped, bool, _isSnakeNamesVisible, true, IsSnakeNamesVisible)                                               \
+    X(Stamped, PlayerToggleSettings, _playerToggle, PlayerToggleSettings(), PlayerToggle)                           \
+    X(Reads, bool, HasChangedMovementControlType, false, HasChangedMovementControlType)                             \
+    X(Saved, bool, HasPreferredLanguage, false, HasPreferredLanguage)
+
+#define PLAYER_SETTINGS_FIELD(Access, Type, Field, Default, Name) PLAYER_SETTINGS_FIELD_##Access(Type, Field, Default)
+#define PLAYER_SETTINGS_FIELD_Stamped(Type, Field, Default) GameSettingsEntry<Type> Field{Default};
+#define PLAYER_SETTINGS_FIELD_StampedAlso PLAYER_SETTINGS_FIELD_Stamped
+#define PLAYER_SETTINGS_FIELD_OwnAccessors PLAYER_SETTINGS_FIELD_Stamped
+#define PLAYER_SETTINGS_FIELD_Saved(Type, Field, Default) Type Field = Default;
+#define PLAYER_SETTINGS_FIELD_Reads PLAYER_SETTINGS_FIELD_Saved
+#define PLAYER_SETTINGS_DESCRIBED(Access, Type, Field, ...) DESCRIBED_FIELD(IGameSettings, Field)
+
 /// One player's settings, whatever keeps them. A new one has every default.
 class IGameSettings {
 public:
     static constexpr int NoLanguage = -1;
     static constexpr int LanguageCount = 12;
 
-    GameSettingsEntry<ControlsPosition> _joystickPosition{ControlsPosition::LeftHanded};
-    GameSettingsEntry<MovementControlType> _controlType{MovementControlType::FixedJoystick};
-    GameSettingsEntry<int> _languageCodeIndex{NoLanguage};
-    GameSettingsEntry<bool> _isMusicEnabled{true};
-    GameSettingsEntry<bool> _isSfxEnabled{true};
-    GameSettingsEntry<bool> _notificationsEnabled;
-    GameSettingsEntry<bool> _isSnakeNamesVisible{true};
-    GameSettingsEntry<PlayerToggleSettings> _playerToggle;
-    bool HasChangedMovementControlType = false;
-    bool HasPreferredLanguage = false;
+    PLAYER_SETTINGS_FIELDS(PLAYER_SETTINGS_FIELD)
 
     virtual ~IGameSettings() = default;
     virtual void ResetToDefault() = 0;
@@ -79,9 +99,7 @@ protected:
 private:
     friend class OverrideGameSettingsVisitor;
 
-    DESCRIBE(IGameSettings, (), _joystickPosition, _controlType, _languageCodeIndex, _isMusicEnabled, _isSfxEnabled,
-             _notificationsEnabled, _isSnakeNamesVisible, _playerToggle, HasChangedMovementControlType,
-             HasPreferredLanguage)
+    DESCRIBE_FIELDS(IGameSettings, (), PLAYER_SETTINGS_FIELDS(PLAYER_SETTINGS_DESCRIBED))
 };
 
 /// Brings another copy of the settings into the visited one, and saves it.

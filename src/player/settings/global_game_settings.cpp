@@ -36,28 +36,9 @@ void GlobalGameSettings::OverrideSettings(const IGameSettings& other) {
     AnnounceUpdate();
 }
 
-template <class T>
-void GlobalGameSettings::Store(GameSettingsEntry<T> IGameSettings::*entry, T value) {
-    (Editable().*entry).SetValue(std::move(value));
-    _settings->Save();
-}
-
-void GlobalGameSettings::SetControlsPosition(player::ControlsPosition position) {
-    Store(&IGameSettings::_joystickPosition, position);
-}
-
 void GlobalGameSettings::SetMovementControlType(player::MovementControlType type) {
     Editable().HasChangedMovementControlType = true;
     Store(&IGameSettings::_controlType, type);
-}
-
-void GlobalGameSettings::SetPreferredLanguageCodeIndex(int index) {
-    Store(&IGameSettings::_languageCodeIndex, index);
-}
-
-void GlobalGameSettings::SetHasPreferredLanguage(bool hasPreferredLanguage) {
-    Editable().HasPreferredLanguage = hasPreferredLanguage;
-    _settings->Save();
 }
 
 void GlobalGameSettings::SetIsMusicEnabled(bool isEnabled) {
@@ -73,16 +54,6 @@ void GlobalGameSettings::SetIsSfxEnabled(bool isEnabled) {
     Store(&IGameSettings::_isSfxEnabled, isEnabled);
     engine::Preferences::SetInt(DeviceSfxKey, isEnabled);
     if (ui::SoundManager* sound = ui::SoundManager::Current) sound->SetSFX(isEnabled);
-}
-
-void GlobalGameSettings::SetIsNotificationsEnabled(bool isEnabled) {
-    Store(&IGameSettings::_notificationsEnabled, isEnabled);
-}
-void GlobalGameSettings::SetIsSnakeNamesVisible(bool isVisible) {
-    Store(&IGameSettings::_isSnakeNamesVisible, isVisible);
-}
-void GlobalGameSettings::SetPlayerToggle(PlayerToggleSettings toggles) {
-    Store(&IGameSettings::_playerToggle, std::move(toggles));
 }
 
 const IGameSettings& GlobalGameSettings::Current() const {

@@ -8,6 +8,40 @@
 
 namespace player {
 
+// How each entry of the settings' field list becomes the accessors.
+#define PLAYER_GLOBAL_SETTINGS_ACCESSORS(Access, Type, Field, Default, Name) \
+    PLAYER_GLOBAL_SETTINGS_##Access(Type, Field, Name)
+#define PLAYER_GLOBAL_SETTINGS_CAT(A, B) PLAYER_GLOBAL_SETTINGS_CAT_(A, B)
+#define PLAYER_GLOBAL_SETTINGS_CAT_(A, B) A##B
+#define PLAYER_GLOBAL_SETTINGS_SETTER(Type, Name) void PLAYER_GLOBAL_SETTINGS_CAT(Set, Name)(Type value)
+#define PLAYER_GLOBAL_SETTINGS_Stamped(Type, Field, Name) \
+    Read<Type> Name() const {                             \
+        return Current().Field.Value();                   \
+    }                                                     \
+    PLAYER_GLOBAL_SETTINGS_SETTER(Type, Name) {           \
+        Store(&IGameSettings::Field, std::move(value));   \
+    }
+#define PLAYER_GLOBAL_SETTINGS_StampedAlso(Type, Field, Name) \
+    Read<Type> Name() const {                                 \
+        return Current().Field.Value();                       \
+    }                                                         \
+    PLAYER_GLOBAL_SETTINGS_SETTER(Type, Name);
+#define PLAYER_GLOBAL_SETTINGS_OwnAccessors(Type, Field, Name) \
+    Read<Type> Name() const;                                   \
+    PLAYER_GLOBAL_SETTINGS_SETTER(Type, Name);
+#define PLAYER_GLOBAL_SETTINGS_Saved(Type, Field, Name) \
+    Read<Type> Name() const {                           \
+        return Current().Field;                         \
+    }                                                   \
+    PLAYER_GLOBAL_SETTINGS_SETTER(Type, Name) {         \
+        Editable().Field = value;                       \
+        _settings->Save();                              \
+    }
+#define PLAYER_GLOBAL_SETTINGS_Reads(Type, Field, Name) \
+    Read<Type> Name() const {                           \
+        return Current().Field;                         \
+    }
+
 /// The signed-in player's settings, for the whole game. Every setter stamps its entry and writes the file at once.
 /// Until the first load the getters give the defaults.
 class GlobalGameSettings : public engine::Component {
@@ -24,30 +58,13 @@ public:
     void MergeSettings(const IGameSettings& other);
     void OverrideSettings(const IGameSettings& other);
 
-    player::ControlsPosition ControlsPosition() const { return Current()._joystickPosition.Value(); }
-    void SetControlsPosition(player::ControlsPosition position);
-    player::MovementControlType MovementControlType() const { return Current()._controlType.Value(); }
-    void SetMovementControlType(player::MovementControlType type);
-    bool HasChangedMovementControlType() const { return Current().HasChangedMovementControlType; }
+    /// Numbers and switches are copied; records are read in place.
+    template <class T>
+    using Read = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
-    /// A row of the language picker, or -1.
-    int PreferredLanguageCodeIndex() const { return Current()._languageCodeIndex.Value(); }
-    void SetPreferredLanguageCodeIndex(int index);
-    bool HasPreferredLanguage() const { return Current().HasPreferredLanguage; }
-    void SetHasPreferredLanguage(bool hasPreferredLanguage);
+    // The getters and setters that the settings' field list gives.
+    PLAYER_SETTINGS_FIELDS(PLAYER_GLOBAL_SETTINGS_ACCESSORS)
 
-    bool IsMusicEnabled() const { return Current()._isMusicEnabled.Value(); }
-    void SetIsMusicEnabled(bool isEnabled);
-    /// The launch jingle asks before any profile is known, and gets the device's last choice.
-    bool IsSfxEnabled() const;
-    void SetIsSfxEnabled(bool isEnabled);
-    bool IsNotificationsEnabled() const { return Current()._notificationsEnabled.Value(); }
-    void SetIsNotificationsEnabled(bool isEnabled);
-    bool IsSnakeNamesVisible() const { return Current()._isSnakeNamesVisible.Value(); }
-    void SetIsSnakeNamesVisible(bool isVisible);
-
-    const PlayerToggleSettings& PlayerToggle() const { return Current()._playerToggle.Value(); }
-    void SetPlayerToggle(PlayerToggleSettings toggles);
     /// For the configuration's changes, which are neither stamped nor saved.
     PlayerToggleSettings& UnstampedPlayerToggle() { return Editable()._playerToggle.Value(); }
 
@@ -59,7 +76,10 @@ private:
     IGameSettings& Editable();
     void AnnounceUpdate() const;
     template <class T>
-    void Store(GameSettingsEntry<T> IGameSettings::*entry, T value);
+    void Store(GameSettingsEntry<T> IGameSettings::*entry, T value) {
+        (Editable().*entry).SetValue(std::move(value));
+        _settings->Save();
+    }
 
     std::unique_ptr<IGameSettings> _settings;
 

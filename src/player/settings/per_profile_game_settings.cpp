@@ -2,7 +2,7 @@
 
 #include "app/storage/object_serializer.h"
 #include "app/storage/xor_encryption.h"
-#include "engagement/notifications/notification_controller.h"
+#include "engagement/notifications/notification_center.h"
 #include "engine/base/files.h"
 #include "engine/storage/json.h"
 #include "player/profile/local_user.h"

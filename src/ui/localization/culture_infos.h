@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     static std::string ToCultureId(std::string_view languageCode);
     /// Scores read the same in every language: "1 234 567".
     static std::string InvariantWithSpaceAsThousandthsSeparator(std::int64_t number);
+    /// Reads such a score back, also without its blanks; nothing unless every group but the first has three digits.
+    static std::optional<std::int64_t> ParseInvariantWithSpaceAsThousandthsSeparator(std::string_view text);
 };
 
 }  // namespace ui

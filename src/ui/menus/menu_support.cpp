@@ -95,7 +95,7 @@ liveevents::SnakeLiveEvent* ThemedEventOfMatch() {
 }
 
 Color EventButtonTextColor(const liveevents::SnakeLiveEvent* event) {
-    return event ? Color::FromHtml(event->UI.LiveEventPopupButtonTextColor).value_or(Color::White) : Color::White;
+    return event ? Color::FromHtml(event->UI.LiveEventPopupButtonTextColor()).value_or(Color::White) : Color::White;
 }
 
 void ApplyButtonTextTheme(engine::Text* text, const liveevents::SnakeLiveEvent* event) {

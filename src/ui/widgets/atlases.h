@@ -6,24 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/scene/asset_object.h"
 #include "engine/scene/component.h"
 
 namespace ui {
 
-/// Sprites that are loaded together, and only when somebody asks for them by tag.
-class SpriteAtlas : public engine::AssetObject {
-public:
-    using Callback = std::function<void(SpriteAtlas&)>;
-
-    /// With a tag. The callback is called only if a loader knows that tag.
-    static inline engine::Event<std::string_view, const Callback&> Requested;
-
-    std::vector<engine::SpritePtr> sprites;
-
-    DESCRIBE(SpriteAtlas, (engine::AssetObject), sprites)
-};
+using engine::SpriteAtlas;
 
 /// The two asset files of one tag.
 class SpriteAtlasInfo {

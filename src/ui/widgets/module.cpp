@@ -23,7 +23,7 @@ void RegisterWidgetClasses() {
                   SmartUIShadow3, SmartUIShadowOutline, SmartOutlineEffect, SmartGradientEffect, SmartGrayscaleEffect,
                   CustomOutlineEffect, GradientText, CustomText>();
     Registry::Add<TransformSelectorComponent, TransformSelectorHandler>();
-    Registry::Add<SpriteAtlas, SpriteAtlasLoader, TestSkinModel>();
+    Registry::Add<SpriteAtlasLoader, TestSkinModel>();
 }
 
 }  // namespace ui

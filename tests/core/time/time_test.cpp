@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 #include "core/foundation/exceptions.h"
 #include "core/json/json.h"
@@ -56,6 +58,26 @@ TEST_F(Dates, ConvertBetweenZones) {
     EXPECT_FALSE(pacific.IsDaylightSavingTime(NewYear));
     EXPECT_EQ(pacific.StandardName(), "Pacific Standard Time");
     EXPECT_FALSE(TimeZone::Find("Middle/Nowhere"));
+}
+
+// A rule text that ICU cannot read, set as a device would set it: the day must still turn at local midnight.
+TEST(DeviceZone, FollowsTheRuleTextOfTZ) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    setenv("TZ", "<+0530>-5:30", 1);
+    tzset();
+    TimeZone::SetLocal(std::nullopt);
+
+    const TimeZone local = TimeZone::Local();
+    const DateTime evening(2026, 12, 29, 19, 0, 0, Utc);
+    EXPECT_EQ(local.UtcOffset(evening), TimeSpan(5, 30, 0));
+    EXPECT_EQ(evening.ToLocalTime().Date(), DateTime(2026, 12, 30));
+    EXPECT_EQ(evening.ToLocalTime().ToShortTimeString(), "00:30");
+    EXPECT_EQ(local.StandardName(), "GMT+05:30");
+
+    before ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+    tzset();
+    TimeZone::SetLocal(std::nullopt);
 }
 
 TEST_F(Dates, AreWrittenByPatternAndCulture) {

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/text/world_text.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -237,6 +238,48 @@ TEST_F(DrawingTest, WorldTextHasItsColoursInsideItsOutline) {
     EXPECT_THAT(At(90, 50), Shows(Red));
     EXPECT_THAT(At(110, 50), Shows(Red));
     EXPECT_THAT(At(120, 50), Shows(Color::Black));
+}
+
+TEST_F(DrawingTest, TextGradientsSpanWhatTheyAreToldAndBlendAsTheySay) {
+    // Two capitals, looked at in the middle of their stems: across the text area the left one is red and the right one
+    // blue; each on its own has both.
+    const struct {
+        const char* gradient;
+        std::optional<Color> left, right;
+    } cases[] = {
+        {R"(colors="#F00, #F00, #00F, #00F" direction="Horizontal" span="TextArea")", Red, Blue},
+        {R"(colors="#F00, #F00, #00F, #00F" direction="Horizontal")", std::nullopt, std::nullopt},
+        {R"(colors="#00F" blend="Multiply")", Color::Black, Color::Black},
+        {R"(colors="#00F" blend="Additive")", Color(1, 0, 1), Color(1, 0, 1)},
+    };
+    for (const auto& [gradient, left, right] : cases) {
+        SCOPED_TRACE(gradient);
+        Show(fmt::format(R"(<object name="Name" position="100 50">
+                                <WorldText text="II" fontSize="90" color="#F00"><gradient {}/></WorldText>
+                              </object>)",
+                         gradient));
+        const Rect2 line = Named("Name").GetComponent<WorldText>()->WorldBounds();
+        const Rgba32 shownLeft = At(static_cast<int>(line.x + line.width * 0.25f), 50);
+        const Rgba32 shownRight = At(static_cast<int>(line.x + line.width * 0.75f), 50);
+        if (!left) {
+            for (const Rgba32 shown : {shownLeft, shownRight}) EXPECT_TRUE(shown.r > 80 && shown.b > 80);
+            continue;
+        }
+        EXPECT_THAT(shownLeft, Shows(*left));
+        EXPECT_THAT(shownRight, Shows(*right));
+    }
+}
+
+TEST_F(DrawingTest, TextBendsAlongItsCurveAndItsShadowTakesItsGradient) {
+    Show(R"(<object name="Name" position="100 40">
+              <WorldText text="I" fontSize="40" color="#F00" shadowOffset="40 0" shadowColor="#000">
+                <shadowGradient colors="#0F0"/>
+                <bend curve="0 1, 1 1" height="30"/>
+              </WorldText>
+            </object>)");
+    EXPECT_THAT(At(100, 70), Shows(Red));
+    EXPECT_THAT(At(140, 70), Shows(Green));
+    EXPECT_THAT(At(100, 30), Shows(Color::Black));
 }
 
 TEST_F(DrawingTest, HeadlessStartsVideoOnlyForAScreenshot) {

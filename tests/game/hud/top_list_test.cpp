@@ -149,8 +149,10 @@ TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
 
 TEST_F(RankingTest, AnEventsColoursAreTakenOnlyWhereTheyAreColours) {
     liveevents::SnakeLiveEvent event;
-    event.UI.LiveEventInGameLeaderboardDefaultColor = "#FF0000FF";
-    event.UI.LiveEventLeaderboardPlayerNameColor = "red><b";
+    app::LiveEventUIConfigSet look;
+    look.LiveEventInGameLeaderboardDefaultColor = "#FF0000FF";
+    look.LiveEventLeaderboardPlayerNameColor = "red><b";
+    event.UI.SetConfig(look);
     liveevents::LiveEventManager::Current->ActiveLeaderboardEvent = &event;
     Match().SetGameType(GameType::Leaderboard);
     SinglePlayerInGameLeaderboardColorSettings colors;

@@ -99,11 +99,16 @@ TEST_F(LocalizationTest, EveryElementIsAnEntryAndAFaultyFileIsSkipped) {
     EXPECT_EQ(log.Errors().size(), 3u);
 }
 
-TEST_F(LocalizationTest, ScoresAreGroupedWithBlanks) {
+TEST_F(LocalizationTest, ScoresAreGroupedWithBlanksAndReadBack) {
     const std::pair<int, const char*> cases[] = {{0, "0"}, {999, "999"}, {-123456, "-123 456"}, {1234567, "1 234 567"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(number), text);
+        EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(text), number);
     }
+    for (const char* faulty : {"", "1 23", "12 345 67", " 1 234", "1,234", "1  234", "- 123", "9 223 372 036 854 775 808"}) {
+        EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(faulty), std::nullopt) << faulty;
+    }
+    EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator("1234"), 1234);
 }
 
 TEST_F(LocalizationTest, ALabelFollowsTheLanguageWhenItIsNextShown) {

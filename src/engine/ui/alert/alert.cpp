@@ -55,6 +55,7 @@ void AlertWindow::Update() {
     // The same press may have brought the alert up.
     if (Time::FrameCount() == _shownFrame) return;
     if (Input::WasPressed(Key::Escape) || Gamepads::WasPressed(PadButton::Cancel)) {
+        if (_queue.front().onCancel) return Cancel();
         Answer(_queue.front().buttons.size() - 1);
     } else if (Gamepads::WasPressed(PadButton::Confirm)) {
         Answer(0);
@@ -67,6 +68,16 @@ void AlertWindow::Answer(std::size_t button) {
     _queue.pop_front();
     Owner().SetActive(false);
     if (alert.buttons[button].onClick) Guarded("an alert's button", alert.buttons[button].onClick);
+    if (alert.onDismiss) Guarded("an alert's dismissal", alert.onDismiss);
+    if (!_queue.empty() && !Owner().ActiveSelf()) ShowFirst();
+}
+
+void AlertWindow::Cancel() {
+    if (_queue.empty()) return;
+    const Alert alert = std::move(_queue.front());
+    _queue.pop_front();
+    Owner().SetActive(false);
+    Guarded("an alert's dismissal", alert.onCancel);
     if (alert.onDismiss) Guarded("an alert's dismissal", alert.onDismiss);
     if (!_queue.empty() && !Owner().ActiveSelf()) ShowFirst();
 }

@@ -21,6 +21,9 @@ struct Alert {
     std::vector<AlertButton> buttons;
     /// After the chosen button's callback.
     std::function<void()> onDismiss;
+    /// When set, Escape and the pad's cancel close the alert without any button and call this before onDismiss;
+    /// without it they pick the last button.
+    std::function<void()> onCancel;
 
     static void Show(Alert alert);
     static bool IsShowing();

@@ -26,6 +26,8 @@ private:
     void OnCancel() { Answer(1); }
     void OnLater() { Answer(2); }
     void Answer(std::size_t button);
+    /// Closes it without a button.
+    void Cancel();
     void ShowFirst();
 
     Ref<Text> _title;

@@ -15,7 +15,7 @@ const TextLayout& Text::Lines() const {
 
 Rect2 Text::Extent() const {
     const Rect2 lines = Lines().Bounds(Transform().Rect());
-    const Vec2 reach = Abs(shadowOffset) + outlineWidth;
+    const Vec2 reach = Abs(shadowOffset) + outlineWidth + shadowSoftness + Vec2(0, std::abs(bend.height));
     return Rect2::FromCorners(lines.Min() - reach, lines.Max() + reach);
 }
 

@@ -93,8 +93,8 @@ void SinglePlayerInGameLeaderboardColorSettings::InitDefaultColors() {
     _defaultCrownColor = ColorCatalog::Color::OffWhite;
     _playerCrownColor = ColorCatalog::Color::Teal;
     if (const liveevents::SnakeLiveEvent* event = ThemingEvent()) {
-        TakeColor(event->UI.LiveEventInGameLeaderboardDefaultColor, _defaultTextColor, _defaultCrownColor);
-        TakeColor(event->UI.LiveEventLeaderboardPlayerNameColor, _playerTextColor, _playerCrownColor);
+        TakeColor(event->UI.LiveEventInGameLeaderboardDefaultColor(), _defaultTextColor, _defaultCrownColor);
+        TakeColor(event->UI.LiveEventLeaderboardPlayerNameColor(), _playerTextColor, _playerCrownColor);
     }
 }
 

@@ -53,7 +53,7 @@ void EventPlayButton::TryEventLook() {
     const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     const engine::SpritePtr sprite = event ? event->Sprites.GetSpriteOfType(_spriteType) : nullptr;
     if (!sprite) return;
-    const std::optional<Color> color = Color::FromHtml(event->UI.LiveEventPopupButtonTextColor);
+    const std::optional<Color> color = Color::FromHtml(event->UI.LiveEventPopupButtonTextColor());
     SetShadowShown(_text, color.has_value());
     Apply({sprite, std::make_shared<CustomColor>(color.value_or(Color::White))});
 }
@@ -155,8 +155,8 @@ void CommunityButton::UpdateIcons() {
 void CommunityButton::ThemeText() {
     const SnakeLiveEvent* event = ShouldChangeToEvent ? ThemedEvent() : nullptr;
     if (event) {
-        _text->color = Color::FromHtml(event->UI.LiveEventMainMenuTextColor).value_or(Color::White);
-        _text->shadowColor = ColorHelper::HexStringToColor(event->UI.LiveEventMainMenuTextShadowColor);
+        _text->color = Color::FromHtml(event->UI.LiveEventMainMenuTextColor()).value_or(Color::White);
+        _text->shadowColor = ColorHelper::HexStringToColor(event->UI.LiveEventMainMenuTextShadowColor());
     } else {
         _text->color = Color::White.WithAlpha(_text->Alpha());
         _text->shadowColor = ColorHelper::HexStringToColor(NormalShadowColor);

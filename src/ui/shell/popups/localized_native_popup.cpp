@@ -28,8 +28,9 @@ std::string LocalizedNativePopup::CancelButtonTitle() const {
     return TextOf(_cancelTypeLocalizationKey);
 }
 
-void LocalizedNativePopup::Show(Callback acceptCallback, Callback cancelCallback, Callback dismissHandler) {
-    _alert = {.title = Title(), .message = Message()};
+void LocalizedNativePopup::Show(Callback acceptCallback, Callback cancelCallback, Callback dismissHandler,
+                                Callback dismissedWithoutButton) {
+    _alert = {.title = Title(), .message = Message(), .onCancel = std::move(dismissedWithoutButton)};
     _alert.buttons.push_back({AcceptButtonTitle(), std::move(acceptCallback)});
     if (std::string cancel = CancelButtonTitle(); !cancel.empty()) {
         _alert.buttons.push_back({std::move(cancel), std::move(cancelCallback)});

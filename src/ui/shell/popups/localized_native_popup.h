@@ -26,8 +26,10 @@ public:
     std::string AcceptButtonTitle() const;
     std::string CancelButtonTitle() const;
 
-    /// Asks the queue for its turn. Any of the three may be empty; `dismissHandler` runs after either button.
-    void Show(Callback acceptCallback, Callback cancelCallback = {}, Callback dismissHandler = {});
+    /// Asks the queue for its turn. Any of them may be empty; `dismissHandler` runs after either button. With
+    /// `dismissedWithoutButton`, Escape closes it without a button and calls that, then `dismissHandler`.
+    void Show(Callback acceptCallback, Callback cancelCallback = {}, Callback dismissHandler = {},
+              Callback dismissedWithoutButton = {});
     void Show() override;
     /// Tells the queue, once, that it is over. The alert itself closes with its buttons.
     void Dismiss();

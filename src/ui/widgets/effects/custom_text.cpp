@@ -24,7 +24,7 @@ void CustomText::SetHasGradientShadow(bool has) {
 void CustomText::SetupEventText() {
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
     if (!event) return;
-    SetupGradientShadow(event->UI.LiveEventTextShadowStartGradientColor, event->UI.LiveEventTextShadowEndGradientColor);
+    SetupGradientShadow(event->UI.LiveEventTextShadowStartGradientColor(), event->UI.LiveEventTextShadowEndGradientColor());
 }
 
 void CustomText::SetupGradientShadow(std::string_view firstColor, std::string_view secondColor) {
