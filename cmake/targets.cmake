@@ -22,10 +22,21 @@ function(wrigglehall_library folder)
     target_link_libraries(wh_${folder} PUBLIC ${ARGN})
 endfunction()
 
-# The game's folders reach one another through their singletons, so each links against all the others.
+# A game folder links the folders below it, whose headers its own may use. Its calls upwards, which stay in source
+# files, find their targets where the whole game is linked at once: wh_game_folders, which main links.
 function(wrigglehall_game_library folder)
-    set(others ${WRIGGLEHALL_GAME_FOLDERS})
-    list(REMOVE_ITEM others ${folder})
-    list(TRANSFORM others PREPEND wh_)
-    wrigglehall_library(${folder} wh_core ${others} ${ARGN})
+    set(below ${WRIGGLEHALL_GAME_FOLDERS})
+    list(FIND below ${folder} index)
+    list(SUBLIST below 0 ${index} below)
+    list(TRANSFORM below PREPEND wh_)
+    wrigglehall_library(${folder} wh_core ${below} ${ARGN})
+endfunction()
+
+# Every game folder, searched again and again until the calls between them are all found.
+function(wrigglehall_game_folders)
+    set(libraries ${WRIGGLEHALL_GAME_FOLDERS})
+    list(TRANSFORM libraries PREPEND wh_)
+    list(JOIN libraries "," joined)
+    add_library(wh_game_folders INTERFACE)
+    target_link_libraries(wh_game_folders INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
 endfunction()

@@ -4,7 +4,7 @@ import importlib
 import sys
 from pathlib import Path
 
-SUBJECTS = ("arena", "hud", "kit", "icons", "skins", "logos", "biomes", "tutorial")
+SUBJECTS = ("arena", "hud", "kit", "icons", "skins", "logos", "biomes", "tutorial", "themes")
 
 
 def main():

@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     const CLI::Option* nowOption = app.add_option("--now", now, "Start its clock at this time, in Unix seconds");
+    app.add_option("--seed", options.seed, "Fix the chance of what it makes up, such as the rivals on its boards")
+        ->type_name("N");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -6,6 +6,7 @@
 namespace backend {
 
 Server::Server(const ServerOptions& options) : _site{options.dataPath, options.assetsPath} {
+    _site.seed = options.seed;
     WithSite([](Site& site) {
         AddAccountService(site);
         AddTimeService(site);
@@ -17,6 +18,8 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddCloudSaveService(site);
         AddCreditService(site);
         AddAnalyticsService(site);
+        AddGlobalBoardService(site);
+        AddEventBracketService(site);
     });
     _listener =
         std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "backend/site.h"
@@ -17,6 +18,8 @@ struct ServerOptions {
     std::filesystem::path assetsPath;
     /// 0 takes any free one.
     int port = 0;
+    /// Fixes the chance of everything it makes up, such as the rivals on its boards.
+    std::optional<std::uint64_t> seed;
 };
 
 /// The back end: every service, on a loopback port, from construction to destruction.

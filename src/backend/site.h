@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "backend/http/router.h"
 #include "backend/keys.h"
@@ -19,8 +20,8 @@ struct Site {
     Database database{dataPath / "backend.db"};
     Router router{keys};
     std::atomic<std::int64_t> clockShift = 0;
-    /// Turns the rotation of the event calendar's themes (see EventCalendarAt).
-    std::uint64_t eventCalendarSeed = 0;
+    /// Fixes the chance of the boards' rivals; without it they keep the seed drawn when the database was made.
+    std::optional<std::uint64_t> seed;
 
     /// The server's time in Unix seconds.
     std::int64_t Now() const { return engine::WallClock::UnixSeconds() + clockShift; }

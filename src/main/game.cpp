@@ -7,7 +7,8 @@ namespace wrigglehall {
 
 Game::Game(const Options& options) : _engine(options.engine) {
     _android = std::make_unique<platform::AndroidHost>();
-    _backend = std::make_unique<backend::LocalBackend>(options.backend.value_or(""), options.engine.assetsPath);
+    _backend = std::make_unique<backend::LocalBackend>(options.backend.value_or(""), options.engine.assetsPath,
+                                                      options.engine.seed);
     RegisterClasses();
     AddStartupHooks();
 }

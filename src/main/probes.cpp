@@ -1,5 +1,6 @@
 #include "main/probes.h"
 
+#include "engagement/notifications/notification_center.h"
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
 #include "game/boss/boss_spawn_manager.h"
@@ -8,10 +9,13 @@
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "skins/quests/skin_quest_system.h"
 #include "ui/localization/localization_manager.h"
 
 namespace wrigglehall {
@@ -80,6 +84,27 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value GameTypeName() {
+    const auto& match = game::CoreGameController::current;
+    return match ? engine::EnumName(match->GameType()) : Unset;
+}
+/// Today's challenge skin while the challenge is on offer.
+Value Daily() {
+    const auto& challenge = skins::DailySkinChallengeManager::Current;
+    return challenge && challenge->ShouldShowChallengePanel() ? challenge->SkinID() : -1;
+}
+Value DailyScore() {
+    return player::LocalUser::DailyChallengeScore();
+}
+Value Quest() {
+    const auto& quests = skins::SkinQuestSystem::Current;
+    const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
+    return quest && quest->SkinToUnlock ? quest->SkinToUnlock->ID : -1;
+}
+/// The notifications that the system displays, reminders and push messages alike.
+Value Tray() {
+    return static_cast<int>(engagement::NotificationCenter::GetAllDisplayedNotifications().size());
+}
 Value Errors() {
     return engine::LoggedErrorCount();
 }
@@ -100,11 +125,18 @@ Value Ladder() {
 }
 
 constexpr Probe AllProbes[] = {
-    {"state", State},           {"score", Score},     {"best", Best},         {"games", Games},
-    {"snakes", Snakes},         {"pellets", Pellets}, {"skin", Skin},         {"profile", Profile},
-    {"language", Language},     {"music", Music},     {"errors", Errors},     {"head", Head},
-    {"leader", Leader},         {"boss", Boss},       {"boosting", Boosting}, {"event", Event},
-    {"eventphase", EventPhase}, {"ladder", Ladder},
+    {"state", State},       {"score", Score},
+    {"best", Best},         {"games", Games},
+    {"snakes", Snakes},     {"pellets", Pellets},
+    {"skin", Skin},         {"profile", Profile},
+    {"language", Language}, {"music", Music},
+    {"errors", Errors},     {"head", Head},
+    {"leader", Leader},     {"boss", Boss},
+    {"boosting", Boosting}, {"gametype", GameTypeName},
+    {"daily", Daily},       {"dailyscore", DailyScore},
+    {"quest", Quest},       {"tray", Tray},
+    {"event", Event},       {"eventphase", EventPhase},
+    {"ladder", Ladder},
 };
 
 }  // namespace

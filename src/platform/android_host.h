@@ -5,6 +5,7 @@
 #include "platform/games_sdk/crash_client.h"
 #include "platform/games_sdk/games_sdk_library.h"
 #include "platform/notifications/notification_service.h"
+#include "platform/support/support_sdk.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ public:
     AttributionSdk attribution;
     DesignEventService designEvents;
     NotificationService notifications;
+    SupportSdk support;
 };
 
 }  // namespace platform

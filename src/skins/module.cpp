@@ -9,6 +9,7 @@
 #include "engine/ui/scrolling/scroll_view.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_feature.h"
+#include "game/hud/in_game_text.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/menu/ui_skin_details.h"
 #include "skins/menu/ui_skin_item_manager.h"
@@ -32,7 +33,7 @@ void RegisterClasses() {
     engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver,
                           SkinRewardManager>();
     engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
-    engine::Registry::Add<DailySkinChallengeManager, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();
+    engine::Registry::Add<DailySkinChallengeManager, DailySkinChallengeTaskLine, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();
 }
 
 }  // namespace skins

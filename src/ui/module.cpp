@@ -24,6 +24,7 @@ void AddStartupHooks() {
     engine::Application::AddStartupHook(engine::StartupPhase::SubsystemRegistration, [] {
         EndUIHelper::currentMainMenuType = EndUIMenuType::CenterBannerEndMenu;
         InsufficientStoragePopupHelper::HasShownInsufficientStoragePopup = false;
+        InsufficientStoragePopupHelper::HasShownSavingFailedPopup = false;
     });
 }
 

@@ -198,5 +198,17 @@ TEST_F(ServerTest, TheGameStartsItsOwnUnlessToldOtherwise) {
               perms::owner_read | perms::owner_write);
 }
 
+TEST_F(ServerTest, SettingsThatHoldTheKeysBecomeTheOwnersAlone) {
+    using std::filesystem::perms;
+    const auto settings = dataFolder / "settings.json";
+    ASSERT_FALSE(engine::WriteFile(settings, backend.server->GetKeys().ClientSettings(backend.server->Url())));
+    std::filesystem::permissions(settings,
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Restart();
+    const LocalBackend local("off", test::SourcePath() / "assets");
+    EXPECT_EQ(std::filesystem::status(settings).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_THAT(log.Text(), HasSubstr("readable by its owner only"));
+}
+
 }  // namespace
 }  // namespace backend

@@ -42,6 +42,7 @@ def stored_logs(data):
 def check_run(binary, data, *options):
     with Game(binary, data, *options) as game:
         score = play_first_match(game)
+        profile = game.run()["probes"]["profile"]
         require_no_errors(game)
     with Game(binary, data, now=START_TIME + 3600) as game:
         game.run("until state onEndMenu", "frames 3000")
@@ -61,7 +62,7 @@ def check_run(binary, data, *options):
         require(list(attributes) == keys.split(), f"{name} has {attributes}")
     end = events[names.index("Game_End")]
     require(end["custom"]["score"] == score and round(end["custom"]["average_fps"]) == 60, f"score {score}, but {end}")
-    require(end["custom_dimensions"]["Halvane_Profile"] == "player-1", f"no profile in {end}")
+    require(end["custom_dimensions"]["Halvane_Profile"] == profile, f"not {profile} in {end}")
     exits = [event["custom"]["type"] for event in events if event["name"] == "App_Exit"]
     require(exits == ["multitask", "forcequit"], f"exits: {exits}")
     require(events[-1]["custom"]["flight"] > 0, f"no flight in {events[-1]}")

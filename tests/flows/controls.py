@@ -95,7 +95,8 @@ def check_schemes(game):
 
 def check_boost_button(binary, data, size):
     width, height = (int(side) for side in size.split("x"))
-    scale = min(width / 800, height / 450)
+    # The display is as high as its reference on every shape.
+    scale = height / 450
     right, up = SCREENS[size]
     centre = (width - right * scale, height - up * scale)
     half = BOOST_SQUARE / 2 * scale

@@ -45,13 +45,15 @@ def survive_kills(data, saved):
     print(f"{arguments.kills} kills; games and best at the end: {saved}")
 
 
-SAVED_FILES = ("Saves/player-1", "Saves/player-1.stng", "preferences.json")
+def saved_files(profile):
+    return (f"Saves/{profile}", f"Saves/{profile}.stng", "preferences.json")
+
 FILE_CALLS = ("openat", "write", "fsync", "close", "rename", "unlink")
 
 
-def survive_each_file_call(sound, data, saved):
+def survive_each_file_call(sound, data, saved, profile):
     """Kills a launch that plays a few matches offline at the n-th call of each kind on the saved files, for every n."""
-    paths = [data / file for file in SAVED_FILES]
+    paths = [data / file for file in saved_files(profile)]
     paths += [path.with_name(path.name + suffix) for path in paths for suffix in (".ovs", ".tmp", ".bak", ".bak.ovs")]
     strace, binary = data.parent / "strace-game", os.path.abspath(arguments.binary)
     for call in FILE_CALLS:
@@ -112,9 +114,10 @@ def survive_damage(sound, data, saved):
 def check(folder):
     with Game(arguments.binary, folder / "sound") as game:
         run_steps(game, "first_match")
-        saved = progress(game.run())
+        dump = game.run()
+        saved = progress(dump)
     if arguments.each_file_call:
-        survive_each_file_call(folder / "sound", folder / "killed", saved)
+        survive_each_file_call(folder / "sound", folder / "killed", saved, dump["probes"]["profile"])
     elif arguments.kills:
         survive_kills(shutil.copytree(folder / "sound", folder / "killed"), saved)
     else:

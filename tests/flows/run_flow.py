@@ -7,11 +7,14 @@ A flow is a script (docs/scripts.md) with a few more words:
   reach STATE NAME...  tap whichever of these buttons comes up, until the game is in that state
   see TEXT             wait for a text that contains this
   include NAME         the lines of steps/NAME.flow
+  new profile NAME     wait for a profile id not seen before, random as the stand-in draws them; `$NAME` stands
+                       for it in later lines
 
 Every launch must end without an error in the log, and without the back end's keys or the stored login in it.
 """
 
 import json
+import re
 import sys
 from contextlib import ExitStack
 from pathlib import Path
@@ -30,8 +33,28 @@ def lines_of(path):
             yield f"{path.name}:{number}", word, rest
 
 
-def run_line(game, word, rest):
-    if word == "click":
+RANDOM_ID = re.compile("[0-9a-f]{32}")
+
+
+def new_profile(game, name, names):
+    """A new stand-in profile has 128 random bits, so no one can guess it and sign in as that player."""
+    def is_new(dump):
+        return dump["probes"]["profile"] not in ("", "unset", *names.values())
+
+    profile = game.wait_for("new profile", is_new)["probes"]["profile"]
+    require(RANDOM_ID.fullmatch(profile), f"the profile id {profile} is no random one")
+    names[name] = profile
+
+
+def run_line(game, word, rest, names=None):
+    names = {} if names is None else names
+    for name, value in names.items():
+        rest = rest.replace(f"${name}", value)
+    if word == "new":
+        kind, _, name = rest.partition(" ")
+        require(kind == "profile" and name, f"new {rest}: only a profile")
+        new_profile(game, name, names)
+    elif word == "click":
         game.click(rest)
     elif word == "reach":
         game.reach(*rest.split())
@@ -83,11 +106,12 @@ def require_clean_log(game, data):
 
 def play(binary, flow, data):
     game = None
+    names = {}
     with ExitStack() as running:
         for place, word, rest in lines_of(flow):
             try:
                 if word != "launch":
-                    run_line(game, word, rest)
+                    run_line(game, word, rest, names)
                     continue
                 if game:
                     require_clean_log(game, data)

@@ -3,7 +3,8 @@
 Each plays while the other is away, and also offline; after a round of launches both show everything that either made.
 """
 
-import shutil
+import json
+import secrets
 import subprocess
 import sys
 
@@ -14,9 +15,12 @@ AT_MENU = ("until state onEndMenu", "frames 90")
 
 
 class Devices:
+    """Devices of one account: their settings name it, so their first profiles have one id."""
+
     def __init__(self, folder, settings):
         self.folder = folder
-        self.settings = settings
+        self.settings = json.loads(settings.read_text())
+        self.settings["platform.account"] = secrets.token_hex(16)
         self.launches = 0
 
     def launch(self, device, *options):
@@ -25,7 +29,8 @@ class Devices:
         data = self.folder / device
         if not (data / "settings.json").exists():
             data.mkdir()
-            shutil.copy(self.settings, data / "settings.json")
+            (data / "settings.json").write_text(json.dumps(self.settings))
+            (data / "settings.json").chmod(0o600)
         game = Game(sys.argv[1], data, *options, seed=self.launches, now=START_TIME + 60 * self.launches)
         return game
 
@@ -33,7 +38,7 @@ class Devices:
         with self.launch(device, *options) as game:
             probes = game.run(*AT_MENU)["probes"]
             require_no_errors(game)
-        return probes["games"], probes["best"], probes["language"]
+        return probes["games"], probes["best"], probes["language"], probes["profile"]
 
 
 def progress(dump):
@@ -50,7 +55,9 @@ def check(folder):
         with devices.launch("one") as game:
             run_steps(game, "first_match")
             first = progress(game.run())
-        require(devices.shows("two")[:2] == first, f"the second device does not show the first one's {first}")
+        shown = devices.shows("two")
+        require(shown[:2] == first, f"the second device does not show the first one's {first}")
+        require(shown[3] == devices.settings["platform.account"] + "-1", f"the second device is {shown[3]}")
 
         # Offline, the second device changes its language and plays once, the first plays twice.
         with devices.launch("two", "--backend", "off") as game:
@@ -68,7 +75,7 @@ def check(folder):
         for device in ("one", "two", "one", "two"):
             shown = devices.shows(device)
         for device in ("one", "two"):
-            shown = devices.shows(device)
+            shown = devices.shows(device)[:3]
             require(shown == expected, f"device {device} shows {shown}, not {expected}")
         print(f"both devices show games, best and language {expected}")
     finally:

@@ -116,6 +116,7 @@ TEST_F(SkinCatalogue, WithoutAnySkinsThereIsStillOneToWear) {
 
 TEST_F(SkinCatalogue, WithoutARotationTheDailyChallengeOffersNothingAndNamesTheDefaultSkin) {
     Launch();
+    UpdateConfig(R"({"SkinChallengeRotation": []})");
     const DailySkinChallengeManager& challenge = *DailySkinChallengeManager::Current;
     EXPECT_FALSE(challenge.ShouldShowChallengePanel());
     EXPECT_FALSE(challenge.IsChallengeDoneToday());

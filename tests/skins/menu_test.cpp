@@ -1,8 +1,10 @@
+#include "app/auth/authentication_manager.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "skins/menu/skin_menu_content.h"
 #include "skins/menu/ui_skin_details.h"
 #include "skins_test.h"
@@ -39,13 +41,24 @@ protected:
         RunFrames(3);
     }
 
+    static bool IsHighlighted(std::string_view tab) {
+        return engine::SceneObject::Find(tab)->FindChild("Selected")->GetComponent<engine::Image>()->Enabled();
+    }
+    static engine::ScrollView& CategoryBar() {
+        return *engine::SceneObject::Find("Categories")->GetComponent<engine::ScrollView>();
+    }
+    void SetCategoryBarPosition(float position) {
+        CategoryBar().SetNormalizedPosition(engine::AxisY, position);
+        RunFrames();
+    }
+
     Ref<engine::SceneObject> menu;
 };
 
 TEST_F(SkinMenu, OpensOnTheNewSkinWhichCanBeUsed) {
     UnlockConditionTracker::OnKillIncrease(4);
     Open();
-    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Cherry", "NEW", "3/3", "4/56"}));
+    EXPECT_THAT(engine::VisibleTexts(), IsSupersetOf({"Cherry", "NEW", "3/3", "4/58"}));
     EXPECT_THAT(player::LocalUser::NewlyUnlockedSkins(), IsEmpty());
     Tap("Use");
     EXPECT_EQ(player::LocalUser::EquippedSkin(), Cherry);
@@ -134,6 +147,29 @@ TEST_F(SkinMenu, TheSelectedSkinIsScrolledIntoView) {
         Open();
         EXPECT_THAT(engine::TappableNames(), Contains(fmt::format("Skin{}", order[index]->ID)));
     }
+}
+
+TEST_F(SkinMenu, TheCategoryBarHighlightsTheSelectedTabAndScrollsItIntoView) {
+    // More tabs than the bar can show, with ALL last.
+    Config().SkinCategories.front()->OrderInUI = 99;
+    for (int extra = 0; extra < 6; ++extra) {
+        Config().SkinCategories.push_back(std::make_shared<app::SkinCategoryConfig>(
+            app::SkinCategoryConfig{20 + extra, "Extra", "AllText", 10 + extra}));
+        Config().Skins[extra]->CategoryID = 20 + extra;
+    }
+    Config().OnConfigUpdated();
+    Open();
+    EXPECT_TRUE(IsHighlighted("Category1")) << "the first tab in order";
+    EXPECT_FALSE(IsHighlighted("Category0"));
+
+    SetCategoryBarPosition(0);
+    Tap("Category0");
+    SetCategoryBarPosition(1);
+    app::AuthenticationManager::OnLoginSuccess.Invoke();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsHighlighted("Category0")) << "a sign-in keeps the tab";
+    EXPECT_FALSE(IsHighlighted("Category1"));
+    EXPECT_FLOAT_EQ(CategoryBar().NormalizedPosition(engine::AxisY), 0) << "and shows it, at the end of the bar";
 }
 
 TEST_F(SkinMenu, OnlyCategoriesWithSkinsHaveTabs) {

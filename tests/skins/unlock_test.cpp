@@ -73,9 +73,14 @@ TEST_F(Unlocks, OrdinaryPlayEarnsEveryShippedSkin) {
         statistics.UpdateMetric(player::MetricType::Score, match * 70, false);
         Tracker::OnGameMetricsUpdated(false);
     }
-    EXPECT_EQ(Catalogue().GetSkinUnlockCount(), 57);
-    EXPECT_TRUE(Catalogue().HasUnlockedAllSkins());
-    EXPECT_THAT(UnlockConditionController::Current->RegisteredUnlockConditions, IsEmpty());
+    // What is left is won only in a quest, or in the daily challenge.
+    for (const SkinPtr& skin : Catalogue().GetAllSkins()) {
+        const bool isWonElsewhere = skin->IsASkinQuest() || skin->SkinType == SkinType::DailyChallenge;
+        EXPECT_EQ(IsUnlocked(skin->ID), !isWonElsewhere) << skin->ID;
+    }
+    for (const auto& condition : UnlockConditionController::Current->RegisteredUnlockConditions) {
+        EXPECT_NE(condition->SkinQuestType, SkinQuestType::NotAQuest) << condition->ID;
+    }
 }
 
 TEST_F(Unlocks, AFrameOfProgressIsMergedOnceAndOutlastsAReload) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
 #include "engine/scene/scene.h"
@@ -38,6 +40,14 @@ std::vector<std::string> LogRecorder::Errors() const {
     return _errors;
 }
 
+void UseTestAccount(const fs::path& dataPath) {
+    const fs::path file = dataPath / "settings.json";
+    auto settings = nlohmann::json::parse(engine::ReadFile(file).value_or("{}"), nullptr, false);
+    if (!settings.is_object() || settings.contains("platform.account")) return;
+    settings["platform.account"] = "player";
+    if (engine::WriteFile(file, settings.dump(2))) throw std::runtime_error("cannot write " + file.string());
+}
+
 fs::path SourcePath() {
     return engine::Resources::FindShipped().parent_path();
 }
@@ -70,6 +80,7 @@ bool EngineTest::RunUntil(const std::function<bool()>& holds, float seconds) {
 
 void EngineTest::Restart() {
     runtime.reset();
+    UseTestAccount(options.dataPath);
     runtime = std::make_unique<engine::Engine>(options);
     engine::Resources::Mount(assetFolder.Path());
 }

@@ -30,6 +30,10 @@ private:
     std::filesystem::path _path;
 };
 
+/// Adds "platform.account": "player" to the folder's settings.json unless it names an account, so that new stand-in
+/// profiles are player-1, player-2... as on the devices of one account, rather than random.
+void UseTestAccount(const std::filesystem::path& dataPath);
+
 /// Keeps the log lines written while it lives.
 class LogRecorder {
 public:

@@ -24,6 +24,7 @@ protected:
     /// Up to the first frame. A game that is running is closed first, so this is also a restart on the same data.
     void Launch() {
         Close();
+        UseTestAccount(options.engine.dataPath);
         program = std::make_unique<wrigglehall::Game>(options);
         program->Engine().Launch();
     }

@@ -61,7 +61,7 @@ def _panels():
         s.line(_frame(s, 3.5, 20), INK, 7)
         s.line(_frame(s, 4, 20), MIST, 3.5)
     with _sliced("hud_panel", 40, 40, 14) as s:
-        s.fill(_frame(s, 0, 12), NIGHT, 0.55)
+        s.fill(_frame(s, 0, 12), NIGHT, 0.85)
         s.line(_frame(s, 0.75, 12), MIST, 1.5, 0.2)
     with _sliced("shadow", 96, 96, 44) as s:
         for inset in range(20):

@@ -33,15 +33,6 @@ bool IsReachable() {
     return engine::Application::InternetReachability() != engine::Reachability::NotReachable;
 }
 
-bool IsRunning(const std::string& slot) {
-    return ActiveScene::Routines().IsRunning(slot);
-}
-
-/// False when there was nothing to halt.
-bool Halt(const std::string& slot) {
-    return ActiveScene::Routines().Halt(slot);
-}
-
 const Json& UuidOf(const Log& log) {
     return (*log)[engine::EnumName(Schema::Base::uuid)];
 }
@@ -109,7 +100,7 @@ void LogQueue::Enqueue(Log log) {
     if (m_QueueCap <= 0 || std::ssize(m_Queued) < m_QueueCap) return;
     if (!CanSendFreely()) {
         ExplicitEgressFailed(PolicyWhenFull());
-    } else if (IsRunning(m_KeyPostLogsRoutine)) {
+    } else if (IsRunning(m_PostLogsRoutine)) {
         ExpeditePostingQueue();
     } else {
         core::RunNonFatal([this] { PostQueueNow(AshwingCloud::Endpoints(), PolicyWhenFull()); }, AshwingCloud::Current);
@@ -138,7 +129,7 @@ void LogQueue::PostQueueNow(const Endpoints& endpoints, EgressFailurePolicy poli
     }
     const Endpoints::Request request = SendQueued(endpoints, "PostQueueNow");
     if (!request) return;
-    if (Halt(m_KeyPostLogsRoutine)) m_KeyPostLogsRoutine = KEY_SUSPENDED;
+    if (Halt(m_PostLogsRoutine)) m_PostLogsRoutine = {Suspended};
     request->completed.Add([weak = weak_from_this(), endpoints, policy](const WebRequest& finished) {
         if (const auto queue = weak.lock()) queue->OnImmediateSendFinished(finished.Succeeded(), endpoints, policy);
     });
@@ -146,40 +137,55 @@ void LogQueue::PostQueueNow(const Endpoints& endpoints, EgressFailurePolicy poli
 
 void LogQueue::OnImmediateSendFinished(bool succeeded, const Endpoints& endpoints, EgressFailurePolicy policy) {
     if (!succeeded) ExplicitEgressFailed(policy);
-    if (m_KeyPostLogsRoutine == KEY_SUSPENDED) RunPostingRoutine(endpoints);
+    if (m_PostLogsRoutine.phase == Suspended) RunPostingRoutine(endpoints);
 }
 
 bool LogQueue::PreDelayPostQueue() {
     if (m_PreDelayTries >= MAX_PREDELAYS) return false;
     ++m_PreDelayTries;
-    if (GeoIP::IsFetching() || IsRunning(m_KeyLoadFilesRoutine)) return true;
+    if (GeoIP::IsFetching() || IsRunning(m_LoadFilesRoutine)) return true;
     // Once for each send: a lookup that keeps failing must not hold the logs back for ever.
     if (std::exchange(m_HasAskedForCountry, true)) return false;
     return !GeoIP::FetchIfStale(AshwingCloud::Advanced::GeoIPRequestInterval(), AshwingCloud::DEFAULT_WWW_TIMEOUT)
                 .IsCompleted();
 }
 
+bool LogQueue::IsRunning(const RoutineSlot& slot) {
+    return slot.phase == Started && ActiveScene::Routines().IsRunning(slot.key);
+}
+
+bool LogQueue::Halt(const RoutineSlot& slot) {
+    return slot.phase == Started && ActiveScene::Routines().Halt(slot.key);
+}
+
+void LogQueue::Run(Routine routine, RoutineSlot& slot) {
+    slot = {Started};
+    ActiveScene::Routines().Run(std::move(routine), &slot.key);
+    // A runner that takes nothing leaves the key empty; a routine that ends at once has set its own phase.
+    if (slot.phase == Started && slot.key.empty()) slot.phase = Unstarted;
+}
+
 void LogQueue::StartPostingQueue(const Endpoints& endpoints) {
-    if (IsRunning(m_KeyPostLogsRoutine)) return;
+    if (IsRunning(m_PostLogsRoutine)) return;
     m_PreDelayTries = 0;
     m_HasAskedForCountry = false;
     RunPostingRoutine(endpoints);
 }
 
 void LogQueue::StopPostingQueue() {
-    Halt(std::exchange(m_KeyPostLogsRoutine, {}));
+    Halt(std::exchange(m_PostLogsRoutine, {}));
     m_Yielding = false;
 }
 
 void LogQueue::ExpeditePostingQueue() {
-    if (Halt(m_KeyLoadFilesRoutine)) m_KeyLoadFilesRoutine = KEY_SUSPENDED;
-    if (m_KeyPostLogsRoutine.empty()) return;
-    if (m_Yielding || m_KeyPostLogsRoutine == KEY_SUSPENDED) RunPostingRoutine(AshwingCloud::Endpoints());
+    if (Halt(m_LoadFilesRoutine)) m_LoadFilesRoutine = {Suspended};
+    if (m_PostLogsRoutine.phase == Unstarted) return;
+    if (m_Yielding || m_PostLogsRoutine.phase == Suspended) RunPostingRoutine(AshwingCloud::Endpoints());
 }
 
 void LogQueue::RunPostingRoutine(const Endpoints& endpoints) {
     StopPostingQueue();
-    ActiveScene::Routines().Run(PostQueueRoutine(shared_from_this(), endpoints), &m_KeyPostLogsRoutine);
+    Run(PostQueueRoutine(shared_from_this(), endpoints), m_PostLogsRoutine);
 }
 
 Routine LogQueue::PostQueueRoutine(std::shared_ptr<LogQueue> /*keepAlive*/, Endpoints endpoints) {
@@ -279,26 +285,26 @@ bool LogQueue::TryWriteSpillFile(const awx::Logs& logs) {
 }
 
 void LogQueue::StartLoadingFromDisk() {
-    if (!m_KeyLoadFilesRoutine.empty()) return;
-    ActiveScene::Routines().Run(LoadFromDiskRoutine(shared_from_this()), &m_KeyLoadFilesRoutine);
+    if (m_LoadFilesRoutine.phase != Unstarted) return;
+    Run(LoadFromDiskRoutine(shared_from_this()), m_LoadFilesRoutine);
 }
 
 /// Reading makes way for a send whenever it fills the queue, as most files do. If it never went on, the oldest file
 /// would be sent again at every launch and the others never.
 void LogQueue::ResumeLoadingFromDisk() {
-    if (m_KeyLoadFilesRoutine != KEY_SUSPENDED || m_HasLowMemory) return;
+    if (m_LoadFilesRoutine.phase != Suspended || m_HasLowMemory) return;
     ResetLoadFromDisk();
     StartLoadingFromDisk();
 }
 
 void LogQueue::StopLoadingFromDisk(bool untilReset) {
-    if (Halt(m_KeyLoadFilesRoutine) || m_KeyLoadFilesRoutine == KEY_SUSPENDED) {
-        m_KeyLoadFilesRoutine = untilReset ? KEY_DONE : "";
+    if (Halt(m_LoadFilesRoutine) || m_LoadFilesRoutine.phase == Suspended) {
+        m_LoadFilesRoutine = {untilReset ? Done : Unstarted};
     }
 }
 
 void LogQueue::ResetLoadFromDisk() {
-    Halt(std::exchange(m_KeyLoadFilesRoutine, {}));
+    Halt(std::exchange(m_LoadFilesRoutine, {}));
 }
 
 void LogQueue::OnLowMemory() {
@@ -322,12 +328,12 @@ Routine LogQueue::LoadFromDiskRoutine(std::shared_ptr<LogQueue> /*keepAlive*/) {
         ReceiveBatch(std::move(logs));
         // Unless a spill halted it: the logs that were read are then in the new file or in memory, as after any read,
         // and as the spill forgot them, a later read would copy them again, and so on at every focus.
-        const bool isSpilled = m_KeyLoadFilesRoutine == KEY_DONE;
+        const bool isSpilled = m_LoadFilesRoutine.phase == Done;
         if (!isSpilled) co_await engine::NextFrame();
         if (Filesystem::TryDelete(file)) m_HasFullDisk = false;
         if (isSpilled) break;
     }
-    m_KeyLoadFilesRoutine = KEY_DONE;
+    m_LoadFilesRoutine = {Done};
 }
 
 }  // namespace analytics::awx

@@ -61,9 +61,18 @@ public:
     void OnLowMemory();
 
 private:
-    // What a routine's slot may hold in place of its key. It is empty before the routine's first start.
-    static constexpr char KEY_SUSPENDED[] = "sus";
-    static constexpr char KEY_DONE[] = "done";
+    /// One of the queue's two routines: where it stands, and its key while it is started.
+    struct RoutineSlot {
+        enum class Phase { Unstarted, Started, Suspended, Done };
+        Phase phase = Phase::Unstarted;
+        std::string key;
+    };
+    using enum RoutineSlot::Phase;
+
+    static bool IsRunning(const RoutineSlot& slot);
+    /// False when there was nothing to halt.
+    static bool Halt(const RoutineSlot& slot);
+    static void Run(Routine routine, RoutineSlot& slot);
 
     void Enqueue(Log log);
     EgressFailurePolicy PolicyWhenFull() const;
@@ -99,8 +108,8 @@ private:
     /// The uuids of the logs that are in memory or were sent in this run.
     std::unordered_set<std::string> m_Deduper;
 
-    std::string m_KeyLoadFilesRoutine;
-    std::string m_KeyPostLogsRoutine;
+    RoutineSlot m_LoadFilesRoutine;
+    RoutineSlot m_PostLogsRoutine;
 };
 
 }  // namespace analytics::awx

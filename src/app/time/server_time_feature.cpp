@@ -83,7 +83,7 @@ void ServerTimeFeature::OnServerTimeFetched(std::int64_t currentTime) {
     Preferences::SetString(LastFetchedTimeKey, std::to_string(currentTime));
     Preferences::SetString(ServerTimeFetchedTimeStampKey, std::to_string(GameTime::GetCurrentTimestamp()));
     Preferences::Save();
-    _realTimeOnServerTimeFetch = engine::Time::RealNow();
+    _realTimeOnServerTimeFetch = engine::Time::RealNowWithSleep();
 }
 
 std::int64_t ServerTimeFeature::CurrentTime() {
@@ -92,7 +92,9 @@ std::int64_t ServerTimeFeature::CurrentTime() {
     if (OvServerDecouple && _fetchedTime <= 0) {
         return GameTime::GetCurrentTimestamp() + _savedLastFetchedTime - _savedServerTimeFetchedTimeStamp + offset;
     }
-    return _fetchedTime + WholeSeconds(engine::Time::RealNow()) - WholeSeconds(_realTimeOnServerTimeFetch) + offset;
+    // The server's clock runs on while the device sleeps.
+    return _fetchedTime + WholeSeconds(engine::Time::RealNowWithSleep()) - WholeSeconds(_realTimeOnServerTimeFetch) +
+           offset;
 }
 
 bool ServerTimeFeature::HasFetchedTimestamp() {

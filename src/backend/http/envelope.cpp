@@ -1,8 +1,61 @@
 #include "backend/http/envelope.h"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/base/digest.h"
+#include "engine/base/strings.h"
+
 namespace backend {
+namespace {
+
+bool IsUtf8(const std::string& text) {
+    try {
+        [[maybe_unused]] const std::string written = Json(text).dump();
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
+}
+
+/// Within quotes, with the bytes that are no UTF-8 as they are.
+std::string RawString(std::string_view bytes) {
+    std::string text = "\"";
+    for (const char byte : bytes) {
+        if (byte == '"' || byte == '\\') {
+            text += '\\';
+            text += byte;
+        } else if (static_cast<unsigned char>(byte) < 0x20) {
+            text += fmt::format("\\u{:04x}", byte);
+        } else {
+            text += byte;
+        }
+    }
+    return text + '"';
+}
+
+/// A JSON writer refuses such strings, so each is written in place of a mark that no client text holds.
+std::string WithRawStrings(Json json) {
+    const std::string mark = engine::ToHex(engine::RandomBytes(16));
+    std::vector<std::string> raw;
+    const std::function<void(Json&)> replace = [&](Json& value) {
+        if (value.is_structured()) {
+            for (Json& member : value) replace(member);
+        } else if (value.is_string() && !IsUtf8(value.get_ref<const std::string&>())) {
+            raw.push_back(value.get<std::string>());
+            value = mark + std::to_string(raw.size() - 1);
+        }
+    };
+    replace(json);
+    std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        text = engine::ReplaceAll(text, fmt::format("\"{}{}\"", mark, i), RawString(raw[i]));
+    }
+    return text;
+}
+
+}  // namespace
 
 std::string OkEnvelope(const Json& result) {
     return JsonText({{"status", "ok"}, {"result", result}});
@@ -14,7 +67,11 @@ std::string ErrorEnvelope(const ServiceError& error) {
 }
 
 std::string JsonText(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    try {
+        return json.dump(-1, ' ', false, Json::error_handler_t::strict);
+    } catch (const Json::type_error&) {
+        return WithRawStrings(json);
+    }
 }
 
 }  // namespace backend

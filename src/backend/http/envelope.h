@@ -34,7 +34,7 @@ private:
 std::string OkEnvelope(const Json& result);
 /// {"error":{"code":"...","message":"...","details":""}}
 std::string ErrorEnvelope(const ServiceError& error);
-/// Compact; bytes that are no UTF-8 are replaced.
+/// Compact. Bytes that are no UTF-8 are written as they are, so that a client gets back what it sent.
 std::string JsonText(const Json& json);
 
 }  // namespace backend

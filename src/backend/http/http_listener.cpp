@@ -1,86 +1,362 @@
 #include "backend/http/http_listener.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <variant>
+#include <vector>
+
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "backend/http/envelope.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/net/url.h"
 
 namespace backend {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t Workers = 4;
-constexpr int SilenceSeconds = 2;
+/// Beyond this many half-read requests new clients wait in the listen queue.
+constexpr std::size_t MaxReading = 1024;
+/// How long a reply may take to leave, and how long a refused client may go on sending before it is cut off.
+constexpr auto WriteTime = std::chrono::seconds(10);
+constexpr auto DrainTime = std::chrono::seconds(1);
+constexpr std::size_t ReadChunk = 64 << 10;
 
-Request Received(const httplib::Request& request, std::string body) {
-    Request received{request.method, request.path, std::move(body)};
-    for (const auto& [name, value] : request.headers) received.headers[engine::AsciiLower(name)] = value;
-    return received;
+Reply Refusal(int status, ErrorCode code, const char* message) {
+    return {.body = ErrorEnvelope({code, message}), .status = status};
 }
 
-void Send(const Reply& reply, httplib::Response& response) {
-    response.status = reply.status;
-    response.set_content(reply.body, reply.contentType);
+/// Nothing while more must come; then the request, or the refusal to send before closing.
+using Reading = std::variant<std::monostate, Request, Reply>;
+
+/// The body of a chunked transfer, or nothing while it is incomplete.
+Reading Dechunk(std::string_view rest, std::string& body) {
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t lineEnd = rest.find("\r\n", at);
+        if (lineEnd == rest.npos)
+            return rest.size() - at > 64 ? Reading(Refusal(400, BadRequest, "Bad chunk")) : Reading();
+        const std::string_view sizeText = engine::Trim(rest.substr(at, std::min(rest.find(';', at), lineEnd) - at));
+        std::size_t size = 0;
+        const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
+        if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size()) {
+            return Refusal(400, BadRequest, "Bad chunk");
+        }
+        at = lineEnd + 2;
+        if (size == 0) {
+            // Trailers, if any, end with an empty line as the headers do.
+            if (rest.substr(at).starts_with("\r\n")) return Request{};
+            return rest.find("\r\n\r\n", at) == rest.npos ? Reading() : Reading(Request{});
+        }
+        if (size > HttpListener::MaxBodyBytes - body.size()) {
+            return Refusal(413, TooLarge, "The request is too large");
+        }
+        if (rest.size() < at + size + 2) return {};
+        if (rest.substr(at + size, 2) != "\r\n") return Refusal(400, BadRequest, "Bad chunk");
+        body.append(rest.substr(at, size));
+        at += size + 2;
+    }
 }
 
-/// The library's own limit covers neither chunked nor compressed bodies.
-std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
-    std::string body;
-    const bool isWhole = reader([&](const char* data, std::size_t size) {
-        body.append(data, size);
-        return body.size() <= HttpListener::MaxBodyBytes;
-    });
-    return isWhole ? std::optional(std::move(body)) : std::nullopt;
+/// What the bytes received so far amount to.
+Reading Read(std::string_view received) {
+    const std::size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd == received.npos || headEnd > HttpListener::MaxHeadBytes) {
+        return received.size() > HttpListener::MaxHeadBytes
+                   ? Reading(Refusal(431, TooLarge, "The headers are too large"))
+                   : Reading();
+    }
+    const std::vector<std::string_view> lines = engine::Split(received.substr(0, headEnd), '\n');
+    const std::vector<std::string_view> start = engine::Split(engine::Trim(lines.front()), ' ');
+    if (start.size() != 3 || !start[1].starts_with('/') || !start[2].starts_with("HTTP/1.")) {
+        return Refusal(400, BadRequest, "Malformed request");
+    }
+    Request request{.method = std::string(start[0]),
+                    .path = engine::UnescapeUrl(start[1].substr(0, start[1].find('?')))};
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t colon = lines[i].find(':');
+        if (colon == lines[i].npos) return Refusal(400, BadRequest, "Malformed header");
+        request.headers[engine::AsciiLower(engine::Trim(lines[i].substr(0, colon)))] =
+            engine::Trim(lines[i].substr(colon + 1));
+    }
+    if (request.method != "GET" && request.method != "POST") return Refusal(405, BadRequest, "Only GET and POST");
+    const std::string encoding = engine::AsciiLower(request.Header("content-encoding"));
+    if (!encoding.empty() && encoding != "identity") return Refusal(415, BadRequest, "The body must not be compressed");
+
+    const std::string_view rest = received.substr(headEnd + 4);
+    if (const std::string transfer = engine::AsciiLower(request.Header("transfer-encoding")); !transfer.empty()) {
+        if (transfer != "chunked") return Refusal(400, BadRequest, "Unknown transfer encoding");
+        std::string body;
+        Reading chunks = Dechunk(rest, body);
+        if (!std::holds_alternative<Request>(chunks)) return chunks;
+        request.body = std::move(body);
+    } else if (const std::string length = request.Header("content-length"); !length.empty()) {
+        const auto bytes = engine::ParseNumber<std::size_t>(length);
+        if (!bytes) return Refusal(400, BadRequest, "Bad length");
+        if (*bytes > HttpListener::MaxBodyBytes) return Refusal(413, TooLarge, "The request is too large");
+        if (rest.size() < *bytes) return {};
+        request.body = rest.substr(0, *bytes);
+    }
+    if (request.method == "POST" && request.Header("content-type").starts_with("multipart/form-data")) {
+        return Refusal(400, BadRequest, "The form must be URL-encoded");
+    }
+    return request;
 }
 
-/// By default the library also shares the port, so that a second server would take half of the requests.
-void AllowQuickRestart(int socket) {
+const char* Reason(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 413: return "Payload Too Large";
+        case 415: return "Unsupported Media Type";
+        case 431: return "Request Header Fields Too Large";
+        default: return status < 500 ? "Refused" : "Internal Server Error";
+    }
+}
+
+/// Waits for the socket as long as the deadline allows. False once that has passed.
+bool Await(int socket, short events, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    pollfd watched{.fd = socket, .events = events};
+    return poll(&watched, 1, static_cast<int>(left)) > 0;
+}
+
+void Write(int socket, const Reply& reply) {
+    const std::string text =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                    reply.status, Reason(reply.status), reply.contentType, reply.body.size()) +
+        reply.body;
+    const Clock::time_point deadline = Clock::now() + WriteTime;
+    for (std::size_t sent = 0; sent < text.size();) {
+        const ssize_t written = send(socket, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        if (written > 0) {
+            sent += written;
+        } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
+        } else if (!Await(socket, POLLOUT, deadline)) {
+            return;
+        }
+    }
+}
+
+/// A client that is refused mid-request may still be sending; closing on unread bytes would reset the connection
+/// before it reads why.
+void Drain(int socket) {
+    shutdown(socket, SHUT_WR);
+    const Clock::time_point deadline = Clock::now() + DrainTime;
+    char discard[ReadChunk];
+    while (Await(socket, POLLIN, deadline)) {
+        const ssize_t got = recv(socket, discard, sizeof discard, 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return;
+    }
+}
+
+int Listen(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    inet_pton(AF_INET, Loopback, &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket, SOMAXCONN) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+int PortOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
 }
 
 }  // namespace
 
-HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer)
-    : _server(std::make_unique<httplib::Server>()) {
-    _server->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
-    _server->set_socket_options(AllowQuickRestart).set_tcp_nodelay(true).set_payload_max_length(MaxBodyBytes);
-    // Stopping waits for every open connection, so none is kept alive.
-    _server->set_keep_alive_max_count(1).set_keep_alive_timeout(SilenceSeconds).set_read_timeout(SilenceSeconds);
-    AddHandlers(answer);
+/// The reading thread, the workers, and the queue of whole requests between them.
+class HttpListener::Loop {
+public:
+    Loop(int socket, std::function<Reply(const Request&)> answer)
+        : _socket(socket), _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), _answer(std::move(answer)) {
+        for (std::size_t i = 0; i < Workers; ++i) _workers.emplace_back([this] { Work(); });
+        _reader = std::thread([this] { ReadAll(); });
+    }
 
-    const int bound = port == 0                               ? _server->bind_to_any_port(Loopback)
-                      : _server->bind_to_port(Loopback, port) ? port
-                                                              : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, port));
-    _url = fmt::format("http://{}:{}", Loopback, bound);
-    _thread = std::thread([this] { _server->listen_after_bind(); });
-    // A stop that comes before the loop has begun would be lost.
-    while (!_server->is_running()) std::this_thread::yield();
-}
-
-HttpListener::~HttpListener() {
-    _server->stop();
-    _thread.join();
-}
-
-void HttpListener::AddHandlers(const std::function<Reply(const Request&)>& answer) {
-    // The patterns are std::regex, which recurses for each character: an unbounded one could exhaust the stack.
-    constexpr const char* AnyPath = "/.{0,200}";
-    _server->Get(AnyPath, [answer](const httplib::Request& request, httplib::Response& response) {
-        Send(answer(Received(request, "")), response);
-    });
-    _server->Post(AnyPath, [answer](const httplib::Request& request, httplib::Response& response,
-                                    const httplib::ContentReader& reader) {
-        if (request.is_multipart_form_data()) {
-            Send({ErrorEnvelope({BadRequest, "The form must be URL-encoded"})}, response);
-        } else if (auto body = ReadBody(reader)) {
-            Send(answer(Received(request, std::move(*body))), response);
-        } else {
-            Send({ErrorEnvelope({TooLarge, "The request is too large or incomplete"})}, response);
+    ~Loop() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isStopping = true;
         }
-    });
+        _ready.notify_all();
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
+        _reader.join();
+        for (std::thread& worker : _workers) worker.join();
+        for (const Incoming& client : _reading) close(client.socket);
+        for (const Job& job : _jobs) close(job.socket);
+        close(_wake);
+        close(_socket);
+    }
+
+private:
+    struct Incoming {
+        int socket;
+        Clock::time_point deadline;
+        std::string received;
+    };
+    struct Job {
+        int socket;
+        /// A refusal when the request could not be read.
+        std::variant<Request, Reply> work;
+    };
+
+    void ReadAll() {
+        std::vector<pollfd> watched;
+        while (true) {
+            watched.assign({{.fd = _wake, .events = POLLIN}, {.fd = _socket, .events = POLLIN}});
+            if (_reading.size() >= MaxReading) watched.back().events = 0;
+            for (const Incoming& client : _reading) watched.push_back({.fd = client.socket, .events = POLLIN});
+            if (poll(watched.data(), watched.size(), NextDeadlineMilliseconds()) < 0 && errno != EINTR) {
+                engine::LogError("The back end stops listening: {}", std::strerror(errno));
+                return;
+            }
+            if (watched[0].revents) return;
+            auto client = _reading.begin();
+            for (std::size_t i = 2; i < watched.size(); ++i) {
+                client = watched[i].revents ? Receive(client) : std::next(client);
+            }
+            DropLate();
+            if (watched[1].revents) Accept();
+        }
+    }
+
+    int NextDeadlineMilliseconds() const {
+        if (_reading.empty()) return -1;
+        Clock::time_point first = _reading.front().deadline;
+        for (const Incoming& client : _reading) first = std::min(first, client.deadline);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count();
+        return static_cast<int>(std::clamp<std::int64_t>(left + 1, 0, 60'000));
+    }
+
+    void Accept() {
+        while (_reading.size() < MaxReading) {
+            const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (client < 0) return;
+            const int yes = 1;
+            setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            _reading.push_back({client, Clock::now() + std::chrono::seconds(RequestSeconds), {}});
+        }
+    }
+
+    /// Reads what has come and hands a whole request on. Gives the next client.
+    std::list<Incoming>::iterator Receive(std::list<Incoming>::iterator client) {
+        char buffer[ReadChunk];
+        const ssize_t got = recv(client->socket, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return std::next(client);
+        if (got <= 0) {
+            close(client->socket);
+            return _reading.erase(client);
+        }
+        client->received.append(buffer, got);
+        Reading reading = Read(client->received);
+        if (std::holds_alternative<std::monostate>(reading)) return std::next(client);
+        Job job{client->socket, Request{}};
+        if (auto* request = std::get_if<Request>(&reading)) {
+            job.work = std::move(*request);
+        } else {
+            job.work = std::move(std::get<Reply>(reading));
+        }
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _ready.notify_one();
+        return _reading.erase(client);
+    }
+
+    void DropLate() {
+        const Clock::time_point now = Clock::now();
+        std::erase_if(_reading, [now](const Incoming& client) {
+            if (client.deadline > now) return false;
+            close(client.socket);
+            return true;
+        });
+    }
+
+    void Work() {
+        while (true) {
+            std::unique_lock lock(_mutex);
+            _ready.wait(lock, [this] { return _isStopping || !_jobs.empty(); });
+            if (_isStopping) return;
+            Job job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+
+            if (const auto* request = std::get_if<Request>(&job.work)) {
+                Write(job.socket, Answer(*request));
+            } else {
+                Write(job.socket, std::get<Reply>(job.work));
+                Drain(job.socket);
+            }
+            close(job.socket);
+        }
+    }
+
+    Reply Answer(const Request& request) const {
+        try {
+            return _answer(request);
+        } catch (const std::exception& failure) {
+            engine::LogError("The back end failed on {}: {}", request.path, failure.what());
+            return Refusal(500, InternalError, "Internal error");
+        }
+    }
+
+    const int _socket;
+    const int _wake;
+    const std::function<Reply(const Request&)> _answer;
+    /// Only the reading thread touches these.
+    std::list<Incoming> _reading;
+
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::deque<Job> _jobs;
+    bool _isStopping = false;
+
+    std::vector<std::thread> _workers;
+    std::thread _reader;
+};
+
+HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer) {
+    const int socket = Listen(port);
+    if (socket < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, port));
+    _url = fmt::format("http://{}:{}", Loopback, PortOf(socket));
+    _loop = std::make_unique<Loop>(socket, std::move(answer));
 }
+
+HttpListener::~HttpListener() = default;
 
 }  // namespace backend

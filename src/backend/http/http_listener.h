@@ -4,11 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace backend {
 
@@ -25,15 +20,20 @@ struct Request {
 
 struct Reply {
     std::string body;
-    /// With the character set named, the HTTP library leaves the body uncompressed, which on loopback is faster.
     std::string contentType = "application/json; charset=utf-8";
     int status = 200;
 };
 
 /// Takes GET and POST requests on a loopback port for as long as it lives, and has them answered on threads of its own.
+/// One thread reads every connection at once, so a client that trickles its request ties up no worker: a worker only
+/// ever holds a whole request. Each connection carries one request and is closed after the reply.
 class HttpListener {
 public:
     static constexpr std::size_t MaxBodyBytes = 8 << 20;
+    /// The request line and the headers together.
+    static constexpr std::size_t MaxHeadBytes = 16 << 10;
+    /// A client that has not sent its whole request by then is dropped.
+    static constexpr int RequestSeconds = 4;
 
     /// Port 0 takes any free one. It is listening when this returns, or throws.
     HttpListener(int port, std::function<Reply(const Request&)> answer);
@@ -43,10 +43,9 @@ public:
     const std::string& Url() const { return _url; }
 
 private:
-    void AddHandlers(const std::function<Reply(const Request&)>& answer);
+    class Loop;
 
-    std::unique_ptr<httplib::Server> _server;
-    std::thread _thread;
+    std::unique_ptr<Loop> _loop;
     std::string _url;
 };
 

@@ -12,6 +12,9 @@ namespace {
 constexpr std::int64_t TokenLifeSeconds = 30 * 24 * 3600;
 constexpr std::size_t TokenBytes = 32;
 constexpr std::size_t MaxGlobalDataBytes = 4096;
+/// Enough for every device of one player. A login beyond that ends the account's oldest token, so that logins sent
+/// again and again cannot fill the disk.
+constexpr std::int64_t MaxTokensPerAccount = 8;
 
 // AUTOINCREMENT, so that the id of a deleted account is never given to another.
 constexpr Sql AccountTables = R"(
@@ -20,7 +23,9 @@ constexpr Sql AccountTables = R"(
         name TEXT NOT NULL, global_data TEXT NOT NULL, UNIQUE (app, udid));
     CREATE TABLE IF NOT EXISTS tokens (
         hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
-        expires INTEGER NOT NULL))";
+        expires INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires);
+    CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account))";
 
 std::string Digest(std::string_view secret) {
     return engine::ToHex(engine::Sha256(secret));
@@ -48,13 +53,17 @@ Json Create(Site& site, const Form& form) {
     return {{"ovUserId", std::to_string(FindAccount(site, form))}};
 }
 
-/// Earlier tokens stay good, since each of the player's devices has its own.
+/// Earlier tokens stay good, up to a few, since each of the player's devices has its own.
 Json Login(Site& site, const Form& form) {
     const std::int64_t account = FindAccount(site, form);
     const std::string token = engine::ToHex(engine::RandomBytes(TokenBytes));
     const std::int64_t expires = site.Now() + TokenLifeSeconds;
     site.database.Execute("DELETE FROM tokens WHERE expires <= ?", {site.Now()});
     site.database.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), account, expires});
+    site.database.Execute(
+        "DELETE FROM tokens WHERE account = ? AND rowid NOT IN (SELECT rowid FROM tokens WHERE "
+        "account = ? ORDER BY rowid DESC LIMIT ?)",
+        {account, account, MaxTokensPerAccount});
     return {{"ovUserId", std::to_string(account)}, {"token", token}, {"expire", expires}};
 }
 

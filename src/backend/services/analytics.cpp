@@ -11,6 +11,10 @@ constexpr const char* KeyHeader = "x-ashwing-cloud-api-key";
 constexpr std::size_t MaxIdBytes = 128;
 constexpr int MaxDepth = 16;
 constexpr std::int64_t KeptLogs = 50'000;
+/// Far above what the game sends at once (a handful of logs of a kilobyte or two), and small enough that storing a
+/// batch holds up nobody.
+constexpr std::size_t MaxBatchLogs = 500;
+constexpr std::size_t MaxBodyBytes = 1 << 20;
 
 constexpr Sql AnalyticsTables = R"(
     CREATE TABLE IF NOT EXISTS analytics_logs (
@@ -55,6 +59,7 @@ Reply ReceiveLog(Site& site, const Json& log) {
 
 Reply ReceiveBatch(Site& site, const Json& batch) {
     if (!batch.contains("data") || !batch["data"].is_array()) return Refusal(400, BadRequest, "data must be a list");
+    if (batch["data"].size() > MaxBatchLogs) return Refusal(413, TooLarge, "Too many logs at once");
     return KeepAll(site, batch["data"]);
 }
 
@@ -86,6 +91,7 @@ Router::Handler Keyed(const Site& site, Router::Handler handler) {
 
 void AddPost(Site& site, const std::string& path, Reply (*answer)(Site&, const Json&)) {
     const auto handler = [&site, answer](const Request& request) {
+        if (request.body.size() > MaxBodyBytes) return Refusal(413, TooLarge, "The body is too large");
         const Json body = ParseBody(request.body);
         return body.is_object() ? answer(site, body) : Refusal(400, BadRequest, "The body must be a JSON object");
     };

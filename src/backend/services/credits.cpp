@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/services/accounts.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/app/settings.h"
@@ -38,10 +39,14 @@ Json Grant(Site& site, const Form& form) {
     return Json::object();
 }
 
-/// The game has no call to confirm a credit, so handing it over is what claims it.
+/// The game has no call to confirm a credit, so handing it over is what claims it. Only the login of the account whose
+/// udid the credits name may do that.
 Json Claim(Site& site, const Form& form) {
     const std::string app = form.Required("appName");
-    const std::string uid = form.Optional("uid");
+    const std::string uid = form.Required("uid");
+    const std::int64_t account = CheckToken(site, form.Required("ovUserId"), form.Required("authToken"));
+    const auto owner = site.database.QueryOne("SELECT udid FROM accounts WHERE id = ?", {account});
+    if (!owner || owner->Text(0) != uid) throw ServiceError(BadToken, "Credits go only to their owner");
     Json credits = Json::array();
     for (const Row& row : site.database.Query("SELECT type, amount, metadata, granted, receipt FROM credits WHERE app "
                                               "= ? AND uid = ? AND NOT claimed ORDER BY id",

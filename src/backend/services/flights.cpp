@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/services/flight_rows.h"
+#include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/base/digest.h"
@@ -103,6 +104,14 @@ Json GetData(const Site& site, const Form& form) {
 }
 
 }  // namespace
+
+Json ServedTable(const Site& site, std::string_view appName, const std::string& table) {
+    const fs::path folder = FolderOf(appName);
+    Tables tables;
+    ReadTables(site.assetsPath / folder, tables);
+    ReadTables(site.dataPath / folder, tables);
+    return tables[table];
+}
 
 void AddFlightService(Site& site) {
     site.router.Signed("/orvaneFlights/getData.php", std::bind_front(GetData, std::cref(site)), "udid");

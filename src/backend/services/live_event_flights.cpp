@@ -28,7 +28,7 @@ Json ThemeTemplate(const Site& site, std::string_view theme) {
 
 /// The three tables of the events that the calendar lists, in the order of their dates.
 Json CalendarTables(const Site& site) {
-    const EventCalendar calendar = EventCalendarAt(site.Now(), site.eventCalendarSeed);
+    const EventCalendar calendar = EventCalendarAt(site.Now(), site.seed.value_or(0));
     Json events = Json::array();
     Json looks = Json::array();
     Json assets = Json::array();

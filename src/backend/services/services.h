@@ -21,5 +21,9 @@ void AddCloudSaveService(Site& site);
 void AddCreditService(Site& site);
 /// The logs of what happens in the game, and the day on which each device was first seen.
 void AddAnalyticsService(Site& site);
+/// The daily, weekly and all-time boards, with rivals whose scores grow as the days pass.
+void AddGlobalBoardService(Site& site);
+/// A board for each live event, in brackets that rivals fill up, with the claim of the reward once it is over.
+void AddEventBracketService(Site& site);
 
 }  // namespace backend

@@ -1,10 +1,13 @@
 #include "engine/assets/asset_bundle.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <map>
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/base/strings.h"
 #include "engine/base/threads.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/asset_object.h"
@@ -13,40 +16,129 @@
 namespace engine {
 namespace {
 
-constexpr int MaxFolderDepth = 16;
-/// Where a bundle is mounted to be looked over before it joins the tree.
-const std::string InspectionFolder = "unopened-bundle";
+constexpr std::uint32_t DirectorySignature = 0x02014b50;
+constexpr std::uint32_t EndSignature = 0x06054b50;
+constexpr std::size_t EndRecordBytes = 22;
+constexpr std::size_t DirectoryRecordBytes = 46;
+/// The end record may be followed by a comment of up to this many bytes.
+constexpr std::size_t LongestComment = 0xffff;
 
 /// Never destroyed, since a static may hold a bundle to the very end.
 auto& openBundles = *new std::map<std::filesystem::path, std::weak_ptr<AssetBundle>>();
 
-void ListFiles(const std::string& folder, int depth, std::vector<std::string>& files) {
-    if (depth > MaxFolderDepth) return;
-    for (const std::string& name : Resources::List(InspectionFolder + "/" + folder)) {
-        const std::string path = folder + name;
-        if (Resources::IsFolder(InspectionFolder + "/" + path)) {
-            ListFiles(path + "/", depth + 1, files);
-        } else {
-            files.push_back(path);
-        }
-    }
+std::uint32_t LittleEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
 }
 
-std::vector<std::string> FilesIn(const std::filesystem::path& bundle) {
-    std::vector<std::string> files;
-    if (Resources::Mount(bundle, InspectionFolder)) {
-        ListFiles("", 0, files);
-        Resources::Unmount(bundle);
+std::string ReadRange(std::ifstream& stream, std::uint64_t from, std::size_t count) {
+    std::string bytes(count, '\0');
+    stream.seekg(static_cast<std::streamoff>(from));
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(count))) bytes.clear();
+    return bytes;
+}
+
+/// Every entry of the central directory, files and folders, checked against the bounds as it goes.
+std::vector<std::string> ZipEntries(const std::filesystem::path& file) {
+    const auto damaged = [&](std::string_view why) { return LoadError(fmt::format("{}: {}", file.string(), why)); };
+    std::ifstream stream(file, std::ios::binary);
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(file, error);
+    if (!stream || error || size < EndRecordBytes) throw damaged("not a readable bundle");
+
+    const std::size_t tailBytes = std::min<std::uint64_t>(size, EndRecordBytes + LongestComment);
+    const std::string tail = ReadRange(stream, size - tailBytes, tailBytes);
+    std::size_t end = std::string::npos;
+    for (std::size_t at = tail.size() - EndRecordBytes + 1; at-- > 0 && end == std::string::npos;) {
+        if (LittleEndian(tail, at, 4) == EndSignature) end = at;
     }
-    return files;
+    if (end == std::string::npos) throw damaged("not a readable bundle");
+
+    const std::size_t count = LittleEndian(tail, end + 10, 2);
+    const std::uint64_t directoryBytes = LittleEndian(tail, end + 12, 4);
+    const std::uint64_t directoryStart = LittleEndian(tail, end + 16, 4);
+    if (count > AssetBundle::MaxEntries) throw damaged(fmt::format("more than {} entries", AssetBundle::MaxEntries));
+    if (directoryStart + directoryBytes > size) throw damaged("not a readable bundle");
+    const std::string directory = ReadRange(stream, directoryStart, directoryBytes);
+
+    std::vector<std::string> entries;
+    for (std::size_t at = 0; entries.size() < count;) {
+        if (at + DirectoryRecordBytes > directory.size() || LittleEndian(directory, at, 4) != DirectorySignature) {
+            throw damaged("not a readable bundle");
+        }
+        const std::size_t nameBytes = LittleEndian(directory, at + 28, 2);
+        const std::size_t skipped = LittleEndian(directory, at + 30, 2) + LittleEndian(directory, at + 32, 2);
+        if (at + DirectoryRecordBytes + nameBytes > directory.size()) throw damaged("not a readable bundle");
+        entries.push_back(directory.substr(at + DirectoryRecordBytes, nameBytes));
+        at += DirectoryRecordBytes + nameBytes + skipped;
+    }
+    return entries;
+}
+
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::vector<std::string> entries;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder);
+         entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+        if (entries.size() == AssetBundle::MaxEntries) {
+            throw LoadError(fmt::format("{}: more than {} entries", folder.string(), AssetBundle::MaxEntries));
+        }
+        const std::string path = entry->path().lexically_relative(folder).generic_string();
+        entries.push_back(entry->is_directory() ? path + "/" : path);
+    }
+    return entries;
+}
+
+/// Reads the bundle's list on a worker and opens it on the main thread, where `operation` ends.
+void OpenOnWorker(const std::shared_ptr<ContentOperation>& operation, std::function<std::filesystem::path()> where) {
+    struct Listing {
+        std::filesystem::path file;
+        std::vector<std::string> files;
+        std::string error;
+    };
+    const auto listing = std::make_shared<Listing>();
+    const auto list = [listing, where = std::move(where)] {
+        try {
+            listing->file = where();
+            listing->files = AssetBundle::ListFiles(listing->file);
+        } catch (const std::exception& failure) {
+            listing->error = failure.what();
+        }
+    };
+    ThreadPool::Run(list, [operation, listing] {
+        operation->Finish([&] {
+            if (!listing->error.empty()) throw LoadError(listing->error);
+            operation->bundles.push_back(AssetBundle::Open(listing->file, listing->files));
+        });
+    });
 }
 
 }  // namespace
 
+std::vector<std::string> AssetBundle::ListFiles(const std::filesystem::path& file) {
+    std::vector<std::string> entries = std::filesystem::is_directory(file) ? FolderEntries(file) : ZipEntries(file);
+    std::erase_if(entries, [](const std::string& path) { return path.empty() || path.ends_with('/'); });
+    for (const std::string& path : entries) {
+        const std::vector<std::string_view> names = Split(path, '/');
+        if (std::ranges::any_of(names,
+                                [](std::string_view name) { return name.empty() || name == "." || name == ".."; })) {
+            throw LoadError(fmt::format("{}: {} is no path inside it", file.string(), path));
+        }
+        if (std::ranges::count(path, '/') > MaxFolderDepth) {
+            throw LoadError(fmt::format("{}: {} lies deeper than {} folders", file.string(), path, MaxFolderDepth));
+        }
+    }
+    return entries;
+}
+
 std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file) {
     if (const auto open = openBundles.find(file); open != openBundles.end()) return open->second.lock();
+    return Open(file, ListFiles(file));
+}
 
-    const std::vector<std::string> files = FilesIn(file);
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file,
+                                               const std::vector<std::string>& files) {
+    if (const auto open = openBundles.find(file); open != openBundles.end()) return open->second.lock();
     if (const auto clash = std::ranges::find_if(files, Resources::Exists); clash != files.end()) {
         throw LoadError(fmt::format("{}: the bundle would hide {}", file.string(), *clash));
     }
@@ -60,15 +152,13 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::filesystem::path& file
 
 std::shared_ptr<ContentOperation> AssetBundle::OpenAsync(std::filesystem::path file) {
     const auto operation = std::make_shared<ContentOperation>();
-    MainThread::Post(
-        [operation, file = std::move(file)] { operation->Finish([&] { operation->bundles.push_back(Open(file)); }); });
+    OpenOnWorker(operation, [file = std::move(file)] { return file; });
     return operation;
 }
 
 std::shared_ptr<ContentOperation> AssetBundle::OpenPackagedAsync(const std::string& path) {
     const auto operation = std::make_shared<ContentOperation>();
-    MainThread::Post(
-        [operation, path] { operation->Finish([&] { operation->bundles.push_back(Open(Resources::Locate(path))); }); });
+    OpenOnWorker(operation, [path] { return Resources::Locate(path); });
     return operation;
 }
 

@@ -24,12 +24,21 @@ struct ContentOperation;
 /// one.
 class AssetBundle {
 public:
+    /// Bundles come from outside, so their size is bounded, and reading them takes time in proportion to it.
+    static constexpr std::size_t MaxEntries = 4096;
+    static constexpr int MaxFolderDepth = 16;
+
     /// Throws LoadError. Opening a file that is open gives the same bundle.
     static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file);
-    /// Ends in a later frame, with one bundle or an error.
+    /// The same with what ListFiles gave for it.
+    static std::shared_ptr<AssetBundle> Open(const std::filesystem::path& file, const std::vector<std::string>& files);
+    /// Ends in a later frame, with one bundle or an error. The bundle is read on a worker.
     static std::shared_ptr<ContentOperation> OpenAsync(std::filesystem::path file);
     /// The same for a path inside assets/.
     static std::shared_ptr<ContentOperation> OpenPackagedAsync(const std::string& path);
+    /// The paths of the files in a zip file or a folder, from any thread. Throws LoadError for a damaged bundle and for
+    /// one beyond the bounds above.
+    static std::vector<std::string> ListFiles(const std::filesystem::path& file);
 
     AssetBundle(const AssetBundle&) = delete;
     ~AssetBundle();

@@ -154,23 +154,42 @@ std::shared_ptr<ContentOperation> ForKey(std::string key, Next next) {
     return operation;
 }
 
-/// A file that no longer opens is dropped, so that the next attempt fetches it again.
-std::shared_ptr<AssetBundle> OpenCached(const ListedBundle& bundle) {
-    try {
-        return AssetBundle::Open(CachedFile(bundle));
-    } catch (const LoadError&) {
-        std::error_code ignored;
-        std::filesystem::remove(CachedFile(bundle), ignored);
-        throw;
-    }
+/// Lists the bundles on a worker and opens them on the main thread. A file that no longer opens is dropped, so that the
+/// next attempt fetches it again.
+void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles) {
+    struct Listing {
+        std::vector<std::string> files;
+        std::string error;
+    };
+    const auto listings = std::make_shared<std::vector<Listing>>(bundles.size());
+    const auto list = [listings, bundles] {
+        for (std::size_t i = 0; i < bundles.size(); ++i) {
+            try {
+                (*listings)[i].files = AssetBundle::ListFiles(CachedFile(bundles[i]));
+            } catch (const std::exception& failure) {
+                (*listings)[i].error = failure.what();
+            }
+        }
+    };
+    ThreadPool::Run(list, [operation, bundles, listings] {
+        operation->Finish([&] {
+            for (std::size_t i = 0; i < bundles.size(); ++i) {
+                const std::filesystem::path file = CachedFile(bundles[i]);
+                try {
+                    if (!(*listings)[i].error.empty()) throw LoadError((*listings)[i].error);
+                    operation->bundles.push_back(AssetBundle::Open(file, (*listings)[i].files));
+                } catch (const LoadError&) {
+                    std::error_code ignored;
+                    std::filesystem::remove(file, ignored);
+                    throw;
+                }
+            }
+        });
+    });
 }
 
 void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles) {
-    if (index == bundles.size()) {
-        return operation->Finish([&] {
-            for (const ListedBundle& bundle : bundles) operation->bundles.push_back(OpenCached(bundle));
-        });
-    }
+    if (index == bundles.size()) return OpenCached(std::move(operation), std::move(bundles));
     WithBundle(bundles[index], [=](const std::string& error) {
         if (!error.empty()) return Fail(*operation, error);
         LoadFrom(index + 1, operation, bundles);

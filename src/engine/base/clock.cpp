@@ -29,6 +29,10 @@ double Time::RealNow() {
     return isVirtualTime ? virtualSeconds.load() : SteadySeconds() - launchSeconds;
 }
 
+double Time::RealNowWithSleep() {
+    return RealNow() + static_cast<double>(skippedSeconds.load());
+}
+
 bool Time::IsVirtual() {
     return isVirtualTime;
 }

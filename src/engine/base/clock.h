@@ -25,6 +25,8 @@ public:
 
     /// Goes on during a frame and while paused. Callable from any thread.
     static double RealNow();
+    /// RealNow and the sleep that the wall clock skipped, as a device's clock since boot counts on through its sleep.
+    static double RealNowWithSleep();
     static bool IsVirtual();
 
     /// For the frame loop: back to launch, on real or on virtual time.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 
@@ -51,7 +52,17 @@ std::error_code WriteAndFlush(const fs::path& path, std::string_view bytes, bool
     return fsync(file.Descriptor()) == 0 ? std::error_code() : LastError();
 }
 
+std::atomic<bool> hasRunOutOfSpace = false;
+
 }  // namespace
+
+bool HasRunOutOfSpace() {
+    return hasRunOutOfSpace;
+}
+
+void NoteWriteError(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) hasRunOutOfSpace = true;
+}
 
 std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
     const auto fail = [error] {
@@ -78,12 +89,16 @@ std::error_code WriteFile(const fs::path& path, std::string_view bytes, const Wr
     std::error_code error;
     for (const fs::path& folder : {path.parent_path(), temporary.parent_path()}) {
         if (!folder.empty()) fs::create_directories(folder, error);
-        if (error) return error;
+        if (error) {
+            NoteWriteError(error);
+            return error;
+        }
     }
     error = WriteAndFlush(temporary, bytes, options.ownerOnly);
     if (!error) fs::rename(temporary, path, error);
     if (error) {
         unlink(temporary.c_str());
+        NoteWriteError(error);
         return error;
     }
     // The new name outlasts a power cut only once its folder is on the disk too.

@@ -202,6 +202,8 @@ bool IsDeeperThan(const Json& json, int depth) {
 }
 
 Json Parse(std::string_view text) {
+    // The parser takes a NUL byte for the end, and so would read the part before one as the whole text.
+    if (text.find('\0') != text.npos) throw std::runtime_error("JSON holds a NUL byte");
     Json json = Json::parse(text);
     if (IsDeeperThan(json, MaxDepth)) throw std::runtime_error("JSON nested too deeply");
     return json;

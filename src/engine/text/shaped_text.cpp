@@ -29,6 +29,24 @@ bool IsHangul(char32_t codePoint) {
     return ublock_getCode(static_cast<UChar32>(codePoint)) == UBLOCK_HANGUL_SYLLABLES;
 }
 
+bool IsDigit(char32_t codePoint) {
+    return codePoint >= U'0' && codePoint <= U'9';
+}
+
+/// A zero's advance, in ems: the figure width of most faces, and not as loose as their widest digit.
+float FigureWidth(Typeface& face) {
+    return face.Advance(face.GlyphOf(U'0'));
+}
+
+/// Centres a digit in one figure's width, and gives a space or a full stop half of it.
+void MakeTabular(ShapedCharacter& character, float figureWidth) {
+    const bool isDigit = IsDigit(character.codePoint);
+    if (!isDigit && character.codePoint != U' ' && character.codePoint != U'.') return;
+    const float width = (isDigit ? figureWidth : figureWidth / 2) * character.scale;
+    character.inset += (width - character.advance) / 2;
+    character.advance = width;
+}
+
 ShapedCharacter ShapeCharacter(const StyledCharacter& styled, const TextFormat& format) {
     ShapedCharacter character{styled};
     if (character.codePoint == U'\t') character.codePoint = U' ';
@@ -41,6 +59,10 @@ ShapedCharacter ShapeCharacter(const StyledCharacter& styled, const TextFormat& 
     character.inset = growth * styled.scale;
     character.advance = (face.Advance(character.shape.glyph) + 1.5f * growth) * styled.scale;
     character.isSpace = IsWhiteSpace(character.codePoint);
+    if (format.tabularFigures && &face == &MainTypeface()) {
+        static const float figureWidth = FigureWidth(face);
+        MakeTabular(character, figureWidth + 1.5f * growth);
+    }
     return character;
 }
 
@@ -68,7 +90,10 @@ void ShapedText::Shape(std::string_view text, const TextFormat& format) {
     for (const StyledCharacter& source : styled) {
         ShapedCharacter character = ShapeCharacter(source, format);
         Typeface& main = MainTypeface();
-        if (!_characters.empty() && _characters.back().shape.face == &main && character.shape.face == &main) {
+        const bool isInColumn = format.tabularFigures && (IsDigit(character.codePoint) ||
+                                                          (!_characters.empty() && IsDigit(_characters.back().codePoint)));
+        if (!_characters.empty() && _characters.back().shape.face == &main && character.shape.face == &main &&
+            !isInColumn) {
             character.kerning = main.Kerning(_characters.back().codePoint, character.codePoint) * character.scale;
         }
         _characters.push_back(character);

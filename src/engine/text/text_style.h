@@ -41,11 +41,14 @@ struct TextFormat {
     /// Shrinks the text, from `fontSize` down to `minFontSize` at most, until it fits the box with its words whole.
     bool bestFit = false;
     float minFontSize = 8;
+    /// Digits take one width, and spaces and full stops half of it, so that numbers padded with spaces line up in
+    /// columns: for scores and ranks.
+    bool tabularFigures = false;
 
     bool operator==(const TextFormat&) const = default;
 
     DESCRIBE(TextFormat, (), font, fontSize, weight, italic, richText, alignment, wrap, truncate, lineSpacing, bestFit,
-             minFontSize)
+             minFontSize, tabularFigures)
 };
 
 enum class GradientDirection { Vertical, Horizontal };

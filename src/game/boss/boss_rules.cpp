@@ -51,7 +51,7 @@ int BossRules::GetBossSkinID() const {
     if (IsRegularGame()) {
         skinID = _config.RegularSkinID;
     } else if (_gameType == GameType::Daily) {
-        skinID = skins::DailySkinChallengeManager::Current->BossSkinID();
+        skinID = skins::DailySkinChallengeManager::Current->BossSkinID;
     } else if (_gameType == GameType::Event || _gameType == GameType::Leaderboard) {
         const liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
         const auto* event = _gameType == GameType::Event ? events.ActiveLiveEvent() : events.ActiveLeaderboardEvent;

@@ -11,6 +11,7 @@
 #include "game/controls/in_game_controls_hud.h"
 #include "game/controls/input_manager.h"
 #include "game/controls/joystick_controls.h"
+#include "game/controls/touch_controls_presence.h"
 #include "game/controls/touch_follow_control.h"
 #include "game/controls/touch_joystick.h"
 
@@ -20,7 +21,7 @@ void RegisterControlClasses() {
     engine::Registry::Add<InputManager, ControllerConnectionManager, ControllerMovement, CursorController,
                           ButtonPressedBehaviour, FixedJoystickControl, FloatingJoystickControl, ArrowControl,
                           TouchFollowControl, touchjoystick, InGameControlsHud, InGameControlsOffset,
-                          ControlModeController, ControlModeAnimationHelper>();
+                          ControlModeController, ControlModeAnimationHelper, TouchControlsPresence>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "game/match/core_game_controller.h"
 #include "game/view/camera_controller.h"
@@ -25,7 +26,43 @@ Vec2 PointOnEdge(Vec2 direction, Vec2 halfSize) {
     return reach > 0 ? direction / reach : Vec2(-halfSize.x, 0);
 }
 
+/// Passes through a few zones that touch one another, and gives up rather than loop among zones that fill the edge.
+constexpr int ClearingSteps = 4;
+
 }  // namespace
+
+engine::Rect2 IndicatorClearZone::WorldRect() const {
+    return app::RectTransformExtensions::GetWorldRect(*Owner().GetComponent<engine::RectTransform>());
+}
+
+Vec2 LocationIndicator::ClearOfPanels(Vec2 point, Vec2 halfBounds) const {
+    // The arrow turns, so its corners say nothing of its extent on the axes; it is square.
+    const auto corners = _rectTransform->WorldCorners();
+    const Vec2 reach(glm::distance(Vec2(corners[0]), Vec2(corners[1])) / 2.f);
+    const Vec2 centre = Vec2(engine::Screen::Size()) / 2.f;
+    const engine::Rect2 allowed = engine::Rect2::FromCorners(centre - halfBounds, centre + halfBounds);
+    for (int step = 0; step < ClearingSteps; ++step) {
+        const auto covered = std::ranges::find_if(IndicatorClearZone::Shown(), [&](const IndicatorClearZone* zone) {
+            const engine::Rect2 rect = zone->WorldRect();
+            return engine::Rect2::FromCorners(rect.Min() - reach, rect.Max() + reach).Contains(point);
+        });
+        if (covered == IndicatorClearZone::Shown().end()) return point;
+
+        const engine::Rect2 rect = (*covered)->WorldRect();
+        const Vec2 low = rect.Min() - reach - 1.f;
+        const Vec2 high = rect.Max() + reach + 1.f;
+        const std::array ways{Vec2(low.x, point.y), Vec2(high.x, point.y), Vec2(point.x, low.y), Vec2(point.x, high.y)};
+        std::optional<Vec2> nearest;
+        for (const Vec2& way : ways) {
+            const Vec2 kept = glm::clamp(way, allowed.Min(), allowed.Max());
+            if (kept != way) continue;
+            if (!nearest || glm::distance(way, point) < glm::distance(*nearest, point)) nearest = way;
+        }
+        if (!nearest) return point;
+        point = *nearest;
+    }
+    return point;
+}
 
 bool LocationIndicator::IsPlaying() {
     return CoreGameController::IsInState(gameState::inGame);
@@ -61,7 +98,8 @@ void LocationIndicator::UpdateLocationIndicatorPosition() {
     arrow.SetRotation(engine::Rotation::FromDegrees(degrees));
     _accessoryImage->Owner().SetRotation({});
 
-    _glideTo = screenCenter + PointOnEdge(direction, _boundsRect.Size() / 2.f * _screenBoundsMult);
+    const Vec2 halfBounds = _boundsRect.Size() / 2.f * _screenBoundsMult;
+    _glideTo = ClearOfPanels(screenCenter + PointOnEdge(direction, halfBounds), halfBounds);
     if (ShouldSkipMoveAnimation() || app::RamHelper::IsLowEndDevice()) {
         arrow.SetPosition({_glideTo, 0});
         DoneSkippingMoveAnimation();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -8,6 +11,24 @@ class RectTransform;
 }  // namespace engine
 
 namespace game {
+
+/// A panel of the display, such as the score or the boost button, that the screen-edge arrows keep out of while it
+/// shows, so that an arrow never covers a number or a control.
+class IndicatorClearZone : public engine::Component {
+public:
+    /// The shown zones, in the canvas's units.
+    static const std::vector<IndicatorClearZone*>& Shown() { return _shown; }
+    engine::Rect2 WorldRect() const;
+
+protected:
+    void OnEnable() override { _shown.push_back(this); }
+    void OnDisable() override { std::erase(_shown, this); }
+
+private:
+    static inline std::vector<IndicatorClearZone*> _shown;
+
+    DESCRIBE(IndicatorClearZone, (engine::Component))
+};
 
 /// An arrow at the edge of the screen that points at something out of view. It aims four times a second and glides in
 /// between. A subclass chooses the target, and when the arrow shows.
@@ -34,6 +55,8 @@ protected:
 
     /// The arrows stand still at all other times.
     static bool IsPlaying();
+    /// The nearest place to `point`, within the bounds, where the arrow covers no shown clear zone.
+    Vec2 ClearOfPanels(Vec2 point, Vec2 halfBounds) const;
 
     /// In the arena.
     Vec2 _targetPosition{0};

@@ -10,6 +10,7 @@
 #include "game/hud/in_game_text.h"
 #include "game/hud/in_game_ui.h"
 #include "game/hud/indicators.h"
+#include "game/hud/location_indicator.h"
 #include "game/hud/small_displays.h"
 #include "game/hud/snake_icon.h"
 #include "ui/menus/displays/match_displays.h"
@@ -22,7 +23,7 @@ namespace game {
 void RegisterHudClasses() {
     engine::Registry::Add<InGameUi, InGameScoreHud, InGameLeaderboard, InGameLeaderboardView,
                           InGameLeaderboardStateController, InGameLeaderBoardBackgroundSpriteProvider, InGameText,
-                          LeaderIndicator, ChargingZoneIndicator, LeaderCrownIndicator, CountDownText, SnakeIcon,
+                          LeaderIndicator, ChargingZoneIndicator, IndicatorClearZone, LeaderCrownIndicator, CountDownText, SnakeIcon,
                           TextDotsAnimator, UIFadeAnimation, LeaderboardNoDataUiController>();
 }
 

@@ -150,6 +150,7 @@ Routine PelletManager::KeepSpawning() {
 
 void PelletManager::DoSpawning() {
     if (!CoreGameController::current) return;
+    if (!std::exchange(_isStrewn, true)) StrewArena();
     const auto urgent = static_cast<int>(_priorityQueue.size());
     SpawnQueued(_priorityQueue, urgent);
     SpawnQueued(_queue, std::max(0, Tuning().MaxEatableSpawnRate) - urgent);
@@ -162,6 +163,13 @@ void PelletManager::DoSpawning() {
     const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
     if (CoreGameController::current->ShouldShowCustomPellets() && (!events || events->IsEventActive())) {
         SpawnRoamingPellets();
+    }
+}
+
+void PelletManager::StrewArena() {
+    while (_normalPool.CountActive() + _ejectedPool.CountActive() < metaManager::eatableInGameCount) {
+        SpawnPellet(RandomSpawnPosition(), eatableObjectSpriteManager::current->GetRandomPellet(),
+                    EatableObjectType::Normal);
     }
 }
 

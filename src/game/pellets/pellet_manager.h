@@ -60,6 +60,9 @@ private:
     Routine CheckRoamingPopulation();
     Routine KeepSpawning();
     void DoSpawning();
+    /// Brings the arena to its usual number of pellets at once, so that the menu's arena and a match begun straight
+    /// away are not bare while the population checks catch up.
+    void StrewArena();
     void SpawnQueued(std::vector<SpawnData>& queue, int count);
     void SpawnRoamingPellets();
 
@@ -79,6 +82,7 @@ private:
     std::vector<SpawnData> _priorityQueue;
     bool _shouldCreatePellet = false;
     bool _shouldCreateRoamingPellet = false;
+    bool _isStrewn = false;
 
     DESCRIBE(PelletManager, (KomponentSingleton), pelletTemplate, roamingPelletTemplate, spawnInterval, spawnAreaMin,
              spawnAreaMax)

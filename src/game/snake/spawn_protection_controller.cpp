@@ -1,6 +1,7 @@
 #include "game/snake/spawn_protection_controller.h"
 
 #include "app/config/shared_app_config.h"
+#include "game/board/collision_system.h"
 #include "game/snake/snake_controller.h"
 
 namespace game {
@@ -24,7 +25,16 @@ void SpawnProtectionController::OnUpdate(float deltaTime) {
     if (!_isProtected) return;
     Fade();
     _fadeTimeLeft -= deltaTime;
-    if (_fadeTimeLeft <= 0) StopProtection();
+    if (_fadeTimeLeft <= 0 && !IsHeadInsideAnotherSnake()) StopProtection();
+}
+
+// A ghost passes through other snakes, so the grace period can run out with the head inside one of them. It lasts until
+// the head is clear, rather than turn a harmless crossing into a death that the player could not see coming.
+bool SpawnProtectionController::IsHeadInsideAnotherSnake() const {
+    const collisionSystem* board = collisionSystem::current;
+    if (!board) return false;
+    const Vec2 head = _snake.HeadPosition();
+    return board->hitCheck(head, head + _snake.Direction() * _snake.Size(), _snake.SnakeID) > 0;
 }
 
 void SpawnProtectionController::Fade() {

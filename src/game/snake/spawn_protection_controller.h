@@ -4,7 +4,8 @@ namespace game {
 
 class SnakeController;
 
-/// A new snake's grace period: it can neither hit nor be hit, and then turns solid from the head down.
+/// A new snake's grace period: it can neither hit nor be hit, and then turns solid from the head down. It ends once the
+/// head is clear of other snakes.
 class SpawnProtectionController {
 public:
     explicit SpawnProtectionController(SnakeController& snake) : _snake(snake) {}
@@ -20,6 +21,7 @@ public:
 
 private:
     void Fade();
+    bool IsHeadInsideAnotherSnake() const;
 
     SnakeController& _snake;
     bool _isProtected = false;

@@ -29,8 +29,9 @@ struct IntGrid {
 /// Finds the free cell that is the most steps away from every occupied one, which is one above 0.
 class BreadthFirstSearch {
 public:
-    /// Within a window whose `end` is excluded. None when it has no free cell; its first cell when all are free.
-    static std::optional<Vec2i> GetFarthestPoint(const IntGrid& grid, Vec2i start, Vec2i end);
+    /// Within a window whose `end` is excluded, measured from the occupied cells of the window and of a `margin` around
+    /// it. None when the window has no free cell; its first cell when all of that is free.
+    static std::optional<Vec2i> GetFarthestPoint(const IntGrid& grid, Vec2i start, Vec2i end, int margin = 0);
     static std::optional<Vec2i> GetFarthestPoint(const IntGrid& grid) {
         return GetFarthestPoint(grid, {0, 0}, grid.size);
     }

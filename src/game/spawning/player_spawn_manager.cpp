@@ -59,6 +59,7 @@ void PlayerSpawnManager::Update() {
     if (_playerListUpdateCooldown < 0) {
         _playerListUpdateCooldown = PlayerListUpdateRefreshTime;
         SortSnakeList();
+        GivePlayersSkinBack();
     }
     UpdateTimedResume(engine::Time::DeltaTime());
 }
@@ -287,6 +288,16 @@ bool PlayerSpawnManager::ShouldUseEventSkin() {
 
 void PlayerSpawnManager::ModifyAllAISkins() {
     for (AISnakeController* snake : AISnakes()) snake->SetSkin(GetRandomSkinIDForAI(), true);
+}
+
+void PlayerSpawnManager::GivePlayersSkinBack() {
+    // An event game may dress its snakes from a few event skins, the player's among them.
+    if (CoreGameController::IsCurrentGameTypeLiveEvent()) return;
+    const int playersSkin = GetSkinIDForPlayer();
+    for (AISnakeController* snake : AISnakes()) {
+        if (snake->EquippedSkinID != playersSkin) continue;
+        if (const int skin = GetRandomSkinIDForAI(); skin != playersSkin) snake->SetSkin(skin, true);
+    }
 }
 
 void PlayerSpawnManager::ChangeAINames() {

@@ -81,6 +81,8 @@ public:
     /// Not the player's, and worn by at most one snake.
     bool AICanUseSkin(int skinID) const;
     void ModifyAllAISkins();
+    /// The first snakes are dressed before the profile says which skin is the player's: one that wears it changes.
+    void GivePlayersSkinBack();
     void ChangeAINames();
 
 private:

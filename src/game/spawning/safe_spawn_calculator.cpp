@@ -44,10 +44,13 @@ Vec2 Roomiest(std::span<const Vec2> points, int snakeID, int frontRay, int sideR
     });
 }
 
+/// How far around a window the search looks for snakes that would make its edge a bad place to start.
+constexpr int SurroundingsSearched = 100;
+
 std::optional<Vec2i> FarthestFreeCell(const GridCorner& window) {
     const IntGrid board{collisionSystem::current->board(), Vec2i(collisionSystem::resolution)};
     const auto cell = [](Vec2 corner) { return Vec2i(engine::FloorToInt(corner.x), engine::FloorToInt(corner.y)); };
-    return BreadthFirstSearch::GetFarthestPoint(board, cell(window.Left), cell(window.Right));
+    return BreadthFirstSearch::GetFarthestPoint(board, cell(window.Left), cell(window.Right), SurroundingsSearched);
 }
 
 Vec2 RandomPointWellInside(const GridCorner& square) {

@@ -106,7 +106,7 @@ int LiveEventHelper::GetBossSkin() {
     } else if (static_cast<int>(type) > 4) {
         id = settingsSkin;
     } else if (const auto& challenge = skins::DailySkinChallengeManager::Current) {
-        id = challenge->BossSkinID();
+        id = challenge->BossSkinID;
     }
     return id < 0 ? 0 : id;
 }

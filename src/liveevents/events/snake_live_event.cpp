@@ -133,8 +133,8 @@ std::string SnakeLiveEvent::Title() const {
 std::pair<bool, std::string> SnakeLiveEvent::ValidateLoad() {
     if (!Sprites.SetupSpriteAssets(*Assets())) return {false, "Live Event Sprites Validation Failed"};
     Localization.SetupLocalization(*Assets());
-    if (!Fonts.SetupFontAssets(this, *Assets())) return {false, "Live Event Font Validation Failed"};
-    if (!Sounds.SetupAudioAssets(this, *Assets())) return {false, "Live Event Audio Validation Failed"};
+    if (!Fonts.SetupFontAssets(*this, *Assets())) return {false, "Live Event Font Validation Failed"};
+    if (!Sounds.SetupAudioAssets(*this, *Assets())) return {false, "Live Event Audio Validation Failed"};
     Localization.SetupEventTitle(*Assets());
     return {true, "No Error"};
 }
@@ -147,8 +147,8 @@ bool SnakeLiveEvent::ValidatePreviousEvent() {
     if (!Sprites.SetupSpriteAssets(*Assets())) return fail("Live Event Sprites Validation Failed");
     Localization.SetupEventTitle(*Assets());
     if (!Localization.LoadSkinLocalizations(*Assets())) return fail("Live Event Localization Validation Failed");
-    if (!Fonts.SetupFontAssets(this, *Assets())) return fail("Live Event Font Validation Failed");
-    if (!Sounds.SetupAudioAssets(this, *Assets())) return fail("Live Event Audio Validation Failed");
+    if (!Fonts.SetupFontAssets(*this, *Assets())) return fail("Live Event Font Validation Failed");
+    if (!Sounds.SetupAudioAssets(*this, *Assets())) return fail("Live Event Audio Validation Failed");
     return true;
 }
 
@@ -296,7 +296,8 @@ void SnakeLiveEvent::SetupLiveEventSkinSprite() {
     if (EventSkins.empty()) return;
     // A ladder has three skins, but one from the configuration may have fewer.
     engine::SpritePtr* pictures[] = {&Sprites.SnakeImage1, &Sprites.SnakeImage2, &Sprites.SnakeImage3};
-    for (std::size_t i = 0; i < EventSkins.size() && i < std::size(pictures); ++i) *pictures[i] = EventSkins[i]->SkinImage;
+    for (std::size_t i = 0; i < EventSkins.size() && i < std::size(pictures); ++i)
+        *pictures[i] = EventSkins[i]->SkinImage;
     if (_BossSkin) Sprites.SnakeImage4 = _BossSkin->SkinImage;
 }
 

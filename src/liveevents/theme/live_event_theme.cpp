@@ -41,11 +41,11 @@ std::string SnakeLiveEventUI::LiveEventTutorialDescriptionShadowColor() const {
     return _Config->LiveEventTutorialDescriptionShadowColor;
 }
 
-bool SnakeLiveEventSounds::SetupAudioAssets(const SnakeLiveEvent* liveEvent, const IRuntimeAssets& assets) {
-    if (!LiveEventManager::Current || !liveEvent) return false;
-    const app::LiveEventAssetsConfigSet* row = AssetsConfigOf(liveEvent->ID);
+bool SnakeLiveEventSounds::SetupAudioAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets) {
+    if (!LiveEventManager::Current) return false;
+    const app::LiveEventAssetsConfigSet* row = AssetsConfigOf(liveEvent.ID);
     if (!row) {
-        engine::LogError("Missing LiveEventAssetConfig flight entry: Live event {}", liveEvent->ID);
+        engine::LogError("Missing LiveEventAssetConfig flight entry: Live event {}", liveEvent.ID);
         return false;
     }
     const auto take = [&](bool enabled, std::string_view name, Clip& clip) {
@@ -99,9 +99,9 @@ void SnakeLiveEventSounds::PlayGameEndSound() const {
     if (GameEndAudio && SoundManager::Current) SoundManager::Current->PlaySfx(GameEndAudio, {}, EventSoundVolume);
 }
 
-bool SnakeLiveEventFonts::SetupFontAssets(const SnakeLiveEvent* liveEvent, const IRuntimeAssets& assets) {
-    if (!LiveEventManager::Current || !liveEvent) return false;
-    const app::LiveEventAssetsConfigSet* row = AssetsConfigOf(liveEvent->ID);
+bool SnakeLiveEventFonts::SetupFontAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets) {
+    if (!LiveEventManager::Current) return false;
+    const app::LiveEventAssetsConfigSet* row = AssetsConfigOf(liveEvent.ID);
     if (!row) return false;
     if (row->TitleFontEnabled) {
         const std::optional<std::string> name = assets.GetAsset<std::string>("title_font");

@@ -43,8 +43,8 @@ public:
     Clip InGameBGMAudio;
     Clip GameEndAudio;
 
-    /// False without an event, without the live-event manager, or without the event's assets row.
-    bool SetupAudioAssets(const SnakeLiveEvent* liveEvent, const IRuntimeAssets& assets);
+    /// False without the live-event manager, or without the event's assets row.
+    bool SetupAudioAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets);
     Clip GetSoundOfType(LiveEventSoundType type) const;
 
     void PlayCustomInGameBGM() const;
@@ -65,8 +65,8 @@ class SnakeLiveEventFonts {
 public:
     std::optional<engine::Font> TitleFont;
 
-    /// False without an event, without the live-event manager, or without the event's assets row.
-    bool SetupFontAssets(const SnakeLiveEvent* liveEvent, const IRuntimeAssets& assets);
+    /// False without the live-event manager, or without the event's assets row.
+    bool SetupFontAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets);
     std::optional<engine::Font> GetFontOfType(LiveEventFontType type) const;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/games_sdk/profile_store.h"
 
 #include "engine/app/settings.h"
+#include "engine/base/digest.h"
 #include "engine/base/strings.h"
 
 namespace platform {
@@ -8,8 +9,8 @@ namespace platform {
 ProfileStore::ProfileStore() {
     std::erase_if(_state->profiles, [](const StoredProfile& profile) { return engine::Trim(profile.id).empty(); });
     if (!Profiles().empty()) return;
-    _state->current = NewId();
-    Add();
+    _state->current = Add();
+    _state.Save();
 }
 
 const StoredProfile* ProfileStore::Find(std::string_view id) const {
@@ -18,8 +19,10 @@ const StoredProfile* ProfileStore::Find(std::string_view id) const {
 }
 
 std::string ProfileStore::NewId() const {
+    const std::string account = engine::Settings::Get(AccountSetting);
+    if (account.empty()) return engine::ToHex(engine::RandomBytes(RandomIdBytes));
     for (int number = 1;; ++number) {
-        std::string id = fmt::format("{}-{}", engine::Settings::Get("platform.account", "player"), number);
+        std::string id = fmt::format("{}-{}", account, number);
         if (!Find(id)) return id;
     }
 }

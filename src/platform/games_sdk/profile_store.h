@@ -20,11 +20,16 @@ struct StoredProfile {
     DESCRIBE(StoredProfile, (), id, handle, language, membership, achievements)
 };
 
-/// The profiles on this device and which is signed in; the first launch makes one and signs it in. Ids count up under
-/// the setting "platform.account", so data folders that share a back end are the same players unless that differs.
+/// The profiles on this device and which is signed in; the first launch makes one and signs it in. The back end trusts
+/// a profile's id as the player's, so a new id is random and cannot be guessed. Under the setting "platform.account"
+/// ids count up instead (`<account>-1`, `<account>-2`...), so data folders that name one account are the devices of
+/// one player.
 class ProfileStore {
 public:
     static constexpr std::size_t MaxProfiles = 4;
+    static constexpr const char* AccountSetting = "platform.account";
+    /// 128 bits.
+    static constexpr std::size_t RandomIdBytes = 16;
 
     ProfileStore();
 

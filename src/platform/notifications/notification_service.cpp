@@ -4,6 +4,7 @@
 #include "engine/app/project.h"
 #include "engine/base/clock.h"
 #include "engine/ui/alert/alert.h"
+#include "platform/notifications/notification_tray.h"
 
 namespace platform {
 namespace {
@@ -80,8 +81,11 @@ void NotificationService::DefineServiceMethods() {
 
 void NotificationService::DefinePluginMethods() {
     const JavaObject& plugin = _plugin;
-    plugin.Define("init", [](const JavaArguments& call) {
+    plugin.Define("init", [this](const JavaArguments& call) {
         if (!call.Object(0)) throw engine::JavaException("java.lang.IllegalArgumentException: init needs a context");
+        if (std::exchange(_hasTray, true)) return;
+        NotificationTray::AttachTo(*this);
+        Changed.InvokeGuarded("a notification listener");
     });
     plugin.Define("areNotificationsEnabled", [this] { return IsAllowed(); });
     plugin.Define("getActiveNotifications", [this] {

@@ -87,6 +87,7 @@ private:
     engine::JavaObject _listener;
     /// The tap that brought the game to the front in this run.
     std::optional<PostedNotification> _lastClicked;
+    bool _hasTray = false;
     Stored<State> _state{"notifications.json"};
 };
 

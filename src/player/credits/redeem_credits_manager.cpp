@@ -1,5 +1,6 @@
 #include "player/credits/redeem_credits_manager.h"
 
+#include "app/auth/access_token.h"
 #include "app/auth/authentication_manager.h"
 #include "app/auth/user_identity.h"
 #include "app/config/shared_app_config.h"
@@ -23,6 +24,15 @@ struct ClaimableCredits : app::ServerObjectInfo {
 
 }  // namespace
 
+void RedeemCreditsManager::Start() {
+    app::AccessToken::OnCurrentAccessTokenSet.Add(this, &RedeemCreditsManager::OnAccessTokenSet);
+    StartRoutine(SetUp());
+}
+
+void RedeemCreditsManager::OnAccessTokenSet() {
+    if (isWaitingForLogin) CheckForClaimableCredits();
+}
+
 Routine RedeemCreditsManager::SetUp() {
     co_await engine::EndOfFrame();
     canCheckClaimableCredits = true;
@@ -39,10 +49,16 @@ int RedeemCreditsManager::RetryRedeemSecondsWait() {
 
 void RedeemCreditsManager::CheckForClaimableCredits() {
     if (!canCheckClaimableCredits || !app::AuthenticationManager::IsRemoteFeaturesEnabled()) return;
+    // The back end hands credits over only to their owner's login, so until there is one the check waits for it.
+    const auto token = app::AccessToken::CurrentAccessToken();
+    isWaitingForLogin = !token;
+    if (!token) return;
     lastClaimedTime = engine::Time::RealNow();
     app::Log::Verbose("RedeemCredits", "Request for credits...");
     service->SetQueryItem("appName", app::ApplicationInfo::RedeemCreditsAppName());
     service->SetQueryItem("uid", app::UserIdentity::UniqueIdentifier());
+    service->SetQueryItem("ovUserId", token->UserId);
+    service->SetQueryItem("authToken", token->TokenString);
     service->Execute(OnRequestComplete);
 }
 

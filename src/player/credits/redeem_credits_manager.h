@@ -12,16 +12,18 @@ public:
     void CheckForClaimableCredits();
 
 private:
-    void Start() override { StartRoutine(SetUp()); }
+    void Start() override;
     void OnApplicationPause(bool isPaused) override;
 
     static int RetryRedeemSecondsWait();
     static void OnRequestComplete(const app::Service::ServiceRequestInfo& requestInfo);
     Routine SetUp();
+    void OnAccessTokenSet();
 
     Ref<app::Service> service;
     bool canCheckClaimableCredits = false;
     double lastClaimedTime = 0;
+    bool isWaitingForLogin = false;
 
     DESCRIBE(RedeemCreditsManager, (Component), service)
 };

@@ -1,33 +1,437 @@
 #include "skins/challenge/daily_skin_challenge_manager.h"
 
+#include <algorithm>
+
+#include "analytics/log_manager.h"
+#include "app/config/app_config.h"
+#include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "app/time/server_time.h"
+#include "devtools/cheats/new_cheat_manager.h"
+#include "engine/base/math.h"
+#include "engine/base/saturating.h"
+#include "engine/base/strings.h"
+#include "engine/storage/preferences.h"
+#include "game/boosts/boost_type_controller.h"
+#include "game/hud/in_game_text.h"
+#include "game/match/core_game_controller.h"
+#include "game/match/game_modes.h"
+#include "game/match/match_events.h"
+#include "game/snake/player_snake_controller.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "player/cloud/cloud_save_manager.h"
+#include "player/profile/local_user.h"
+#include "player/profile/user_install_date.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_events.h"
 #include "skins/catalogue/skin_helper.h"
+#include "skins/unlocks/unlock_condition_tracker.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/menus/banners/daily_skin_challenge_center_banner.h"
+#include "ui/menus/results/game_session_end_event.h"
+#include "ui/shell/ui_manager.h"
 
 namespace skins {
+namespace {
 
-int DailySkinChallengeManager::SkinID() const {
-    return app::SharedAppConfig::Tuning().DefaultSkinID;
+using app::GameTime;
+using app::GlobalObserver;
+using app::SharedAppConfig;
+using game::CoreGameController;
+using game::GameType;
+using game::gameState;
+using player::LocalUser;
+
+bool IsFeatureOn(std::string_view key) {
+    return SharedAppConfig::IsFeatureOn(key);
 }
 
-int DailySkinChallengeManager::BossSkinID() const {
-    return app::SharedAppConfig::LocalConfig()->BossConfig.SkinID;
+std::string Localized(std::string_view key, std::string_view fallback) {
+    return ui::LocalizationManager::Instance().GetLocalizedText(key, fallback);
+}
+
+bool IsCheatUIHidden() {
+    const auto& cheats = devtools::NewCheatManager::Current;
+    return cheats && !cheats->IsUIVisible();
+}
+
+/// A stored flag: 1 is true, anything else false.
+bool TakeFlag(std::string_view key) {
+    return engine::Preferences::GetInt(key) == 1;
+}
+
+int SaturatingProduct(int a, int b) {
+    return engine::SaturatingCast<int>(static_cast<double>(a) * b);
+}
+
+int PlayerScoreSinceSpawn() {
+    const auto& match = CoreGameController::current;
+    return match && match->player ? match->player->AccumulatedScoreSinceSpawn() : 0;
+}
+
+}  // namespace
+
+void DailySkinChallengeManager::Awake() {
+    _SkinController.RefreshSkinList();
+}
+
+void DailySkinChallengeManager::OnEnable() {
+    KomponentSingleton::OnEnable();
+    GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &DailySkinChallengeManager::OnConfigUpdated);
+    GlobalObserver::AddObserver<OnFinishLoadingSkinEvent>(this, &DailySkinChallengeManager::OnSkinsLoaded);
+    GlobalObserver::AddObserver<OnSkinReadyEvent>(this, &DailySkinChallengeManager::OnSkinReady);
+    GlobalObserver::AddObserver<game::OnGameStartEvent>(this, &DailySkinChallengeManager::OnGameStart);
+    GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
+    GlobalObserver::AddObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
+    GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
+    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(
+        this, &DailySkinChallengeManager::OnServerTimeFetched);
+    player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &DailySkinChallengeManager::SetupProgressUI);
+    UpdateLastDailyChallengeAttemptTime();
+}
+
+void DailySkinChallengeManager::OnDisable() {
+    KomponentSingleton::OnDisable();
+    RemoveListeners();
+}
+
+void DailySkinChallengeManager::OnDestroy() {
+    KomponentSingleton::OnDestroy();
+    RemoveListeners();
+}
+
+void DailySkinChallengeManager::RemoveListeners() {
+    GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &DailySkinChallengeManager::OnConfigUpdated);
+    GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(this, &DailySkinChallengeManager::OnSkinsLoaded);
+    GlobalObserver::RemoveObserver<OnSkinReadyEvent>(this, &DailySkinChallengeManager::OnSkinReady);
+    GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &DailySkinChallengeManager::OnGameStart);
+    GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
+    GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this,
+                                                                  &DailySkinChallengeManager::OnGameStateChanged);
+    GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
+    GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(
+        this, &DailySkinChallengeManager::OnServerTimeFetched);
+    player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
+    ui::UImanager::onPlayerScoreUpdate.RemoveAll(this);
+}
+
+// Queries
+
+int DailySkinChallengeManager::GetIncrement() const {
+    return SaturatingProduct(LocalUser::DailyChallengeProgress(),
+                             SharedAppConfig::Tuning().DailySkinChallengeScoreGoalIncrements);
+}
+
+int DailySkinChallengeManager::scoreToUnlock() const {
+    const app::GameConfig& tuning = SharedAppConfig::Tuning();
+    int goal = engine::SaturatingAdd(tuning.DailySkinChallengeScoreGoal, GetIncrement());
+    if (goal == 0) goal = 3000;
+    return std::min(goal, tuning.DailySkinChallengeMaxScoreGoal);
 }
 
 bool DailySkinChallengeManager::IsCurrentDCSkinUnlocked() const {
     return SkinHelper::IsSkinUnlocked(SkinID());
 }
 
-std::int64_t DailySkinChallengeManager::DailyChallengeEndTime() const {
-    return app::GameTime::ServerTimeTodayWithTimezoneOffset() + app::GameTime::SecondsInADay - 1;
+core::DateTime DailySkinChallengeManager::GetServerTimeNow() {
+    return GameTime::IsServerTimeAvailable() ? GameTime::ServerTimeNow() : core::DateTime::UtcNow();
 }
 
-bool DailySkinChallengerHelper::TryGetSkin(SkinPtr& skin) {
-    skin = nullptr;
-    const auto& challenge = DailySkinChallengeManager::Current;
-    const auto& catalogue = SkinController::Current;
-    return challenge && catalogue && catalogue->TryGetSkin(challenge->SkinID(), skin);
+core::DateTime DailySkinChallengeManager::GetMidnightTimeNow() {
+    return GameTime::IsServerTimeAvailable() ? GameTime::ServerTimeNowWithTimezoneOffset().Date()
+                                             : core::DateTime::Today();
+}
+
+std::int64_t DailySkinChallengeManager::DailyChallengeEndTime() const {
+    return GameTime::ConvertToEpochTicks(GameTime::ServerTimeNowWithTimezoneOffset().Date()) /
+               GameTime::TicksPerSecond +
+           GameTime::SecondsInADay - 1;
+}
+
+bool DailySkinChallengeManager::IsChallengeDoneToday() const {
+    return GameTime::ConvertToEpochTicks(GetMidnightTimeNow()) == LocalUser::DailyChallengeLastDateCompleted();
+}
+
+bool DailySkinChallengeManager::IsPastDelayBeforeShowing() const {
+    const std::int64_t delay = engine::SaturatingCast<std::int64_t>(
+        static_cast<double>(SharedAppConfig::Tuning().DaysBeforeShowingDailyChallenge) * core::TimeSpan::TicksPerDay);
+    return engine::SaturatingAdd(player::UserInstallDate::InstallDateServerTimestamp(), delay) <
+           GameTime::ServerTimeNowWithTimezoneOffset().Ticks();
+}
+
+bool DailySkinChallengeManager::ShouldShowChallengePanel() const {
+    if (!IsPastDelayBeforeShowing() || !IsFeatureOn(app::EnableFeatureConstants::SkinChallengeEnabled) ||
+        !skinsDoneLoading || !LocalUser::HasCompletedTutorial()) {
+        return false;
+    }
+    const bool isAllWon = _SkinController.IsAllSkinsUnlocked();
+    // Until today's skin has its art the challenge waits, rather than offer a skin nobody can see or praise a win
+    // over skins that have not even arrived.
+    if (SkinID() < 0 && !(isAllWon && _SkinController.IsAllSkinsReady())) return false;
+    return !isAllWon || !LocalUser::DailyChallengeCompleted();
+}
+
+bool DailySkinChallengeManager::CheckTaskProgress(int score) const {
+    return engine::SaturatingAdd(score, _TotalScoreForCurrentSkin) >= scoreToUnlock();
+}
+
+std::string DailySkinChallengeManager::GetCurrentTaskString() const {
+    return engine::Format(Localized("ScoreTotalText", "Score {0}/{1} Total"), _PlayerCurrentScore, scoreToUnlock());
+}
+
+std::string DailySkinChallengeManager::GetCurrentUnlockCondition() const {
+    return engine::Format(Localized("DailyChallengeTotalScore", "Score {0} Total To Keep This Skin!"),
+                          scoreToUnlock());
+}
+
+DailyChallengeSetupProgressUIValues DailySkinChallengeManager::GetCurrentProgressValues() const {
+    return {GetCurrentUnlockCondition(), _TotalScoreForCurrentSkin, scoreToUnlock()};
+}
+
+std::string DailySkinChallengeManager::LocalizedCurrentSkinName() const {
+    return Localized(engine::Format("SnakeSkinName{0}Text", SkinID()), "");
+}
+
+const DailyChallengeCenterBannerBackground* DailySkinChallengeManager::FindCenterBannerBackground() const {
+    int id = 2;
+    if (const int skinID = SkinID(); skinID >= 0 && SkinController::Current) {
+        id = GetBGBannerIDForSkinBiome(SkinController::Current->GetSkin(skinID));
+    }
+    const auto found = std::ranges::find(centerBannerBackgrounds, id, &DailyChallengeCenterBannerBackground::ID);
+    return found == centerBannerBackgrounds.end() ? nullptr : &*found;
+}
+
+int DailySkinChallengeManager::GetBGBannerIDForSkinBiome(const SkinPtr& skin) {
+    if (!skin) return 2;
+    switch (skin->SkinBiomeType()) {
+        case SkinBiomeType::Cosmos: return 10;
+        case SkinBiomeType::Terra: return 6;
+        case SkinBiomeType::Mythos: return 1;
+        case SkinBiomeType::Anima: return 8;
+        case SkinBiomeType::Cursed: return 4;
+        default: return 2;
+    }
+}
+
+Color DailySkinChallengeManager::GetCenterBannerOverlayColor() const {
+    if (_SkinController.IsAllSkinsUnlocked()) return Color::Black.WithAlpha(0.6f);
+    const DailySkinChallengeSkinController::Row* row = _SkinController.GetCurrentChallengeSkin();
+    if (!row) return Color::White;
+    return Color::FromHtml(row->CenterBannerOverlayColor).value_or(Color::Black);
+}
+
+bool DailySkinChallengeManager::IsBannerSwapped() const {
+    return _CenterBanner ? _CenterBanner->IsNextClicked() : true;
+}
+
+void DailySkinChallengeManager::SetCenterBanner(ui::DailySkinChallengeCenterBanner* banner) {
+    _CenterBanner = banner;
+}
+
+void DailySkinChallengeManager::SetTaskText(game::InGameText* line) {
+    TaskText = line;
+    TaskTextObject = line ? &line->Owner() : nullptr;
+}
+
+void DailySkinChallengeTaskLine::OnEnable() {
+    if (DailySkinChallengeManager* manager = DailySkinChallengeManager::Current) manager->SetTaskText(line);
+}
+
+// Commands
+
+void DailySkinChallengeManager::StartDailySkinChallenge() {
+    const int skinID = SkinID();
+    // Without a skin there is nothing to win, and a win would hand out skin -1.
+    if (skinID < 0 || !CoreGameController::current) {
+        engine::LogWarning("[DailySkinChallengeManager] There is no challenge skin today");
+        return;
+    }
+    LocalUser::Update(LocalUser::IncrementDailyChallengeAttempts);
+    if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
+        log->LogDailyChallengeAttempt(LocalUser::DailyChallengeAttempts(), skinID, "");
+    }
+    UnlockConditionTracker::OnPlayDailySkinChallenge();
+    _TotalScoreForCurrentSkin = LocalUser::DailyChallengeScore();
+    taskEnabled = true;
+
+    using enum game::BoostType;
+    if (game::BoostTypeController* boosts = game::BoostTypeHelper::GetPlayerBoostTypeController()) {
+        boosts->SetEnabledBoostType(Invincibility, TakeFlag(DailySkinChallengeConstants::SkinChallengeInvincibilityKey));
+        boosts->SetEnabledBoostType(MoreMass, TakeFlag(DailySkinChallengeConstants::SkinChallengeMoreMassKey));
+        boosts->SetEnabledBoostType(Speed, TakeFlag(DailySkinChallengeConstants::SkinChallengeSpeedKey));
+    }
+    for (const std::string_view key :
+         {DailySkinChallengeConstants::SkinChallengeMoreMassKey, DailySkinChallengeConstants::SkinChallengeInvincibilityKey,
+          DailySkinChallengeConstants::SkinChallengeSpeedKey}) {
+        engine::Preferences::SetInt(key, 0);
+    }
+
+    BossSkinID = skinID;
+    if (game::CoreGameModeController* modes = game::CoreGameModeController::Current) {
+        modes->gameMode = static_cast<game::GameMode>(SharedAppConfig::Tuning().DailyChallengeGameMode);
+    }
+    CoreGameController::current->StartGame(GameType::Daily);
+}
+
+void DailySkinChallengeManager::TryToShowDailyChallenge() {
+    if (_CenterBanner && _CenterBanner->Owner().ActiveInHierarchy()) _CenterBanner->UpdateBannerState();
+}
+
+void DailySkinChallengeManager::ShowTaskUI(bool show) {
+    if (!Owner().ActiveInHierarchy() || IsCheatUIHidden() || !TaskTextObject) return;
+    TaskTextObject->SetActive(show && !taskCompleted);
+}
+
+void DailySkinChallengeManager::StartAnimatingInGameTaskText() {
+    if (IsCheatUIHidden() || IsCurrentDCSkinUnlocked() || !taskEnabled || !TaskText) return;
+    ShowTaskUI(true);
+    TaskText->ChangeTextColor(SharedAppConfig::Tuning().SkinChallengeStartTextHexColor);
+    TaskText->SetupInGameText(GetCurrentTaskString(), SkinID(), false);
+}
+
+void DailySkinChallengeManager::UpdateTaskText() {
+    if (TaskText && TaskText->IsActiveAndEnabled()) TaskText->ChangeText(GetCurrentTaskString());
+}
+
+void DailySkinChallengeManager::DisableInGameTaskText() {
+    if (TaskText) TaskText->HideText(true);
+    if (TaskCompleteText) TaskCompleteText->HideText(true);
+}
+
+void DailySkinChallengeManager::CompleteTask() {
+    const int id = SkinID();
+    if (id < 0) return;
+    _TotalScoreForCurrentSkin = 0;
+    // What the win used up must not count again, neither in this session nor for tomorrow's skin.
+    _PlayerCurrentScore = 0;
+    _sessionScore = -1;
+    taskCompleted = true;
+    if (TaskText) TaskText->HideText(false);
+    taskEnabled = false;
+
+    SkinController* catalogue = SkinController::Current;
+    if (catalogue) {
+        catalogue->UnlockSkin(id, "Daily Challenge");
+        if (IsFeatureOn(app::EnableFeatureConstants::ShouldUseDCSkinOnDCGame)) catalogue->EquipSkin(id, false);
+    }
+    LocalUser::IncrementDailyChallengeProgress();
+    LocalUser::ResetDailyChallengeScoreDueToCompletion();
+    LocalUser::SetDailyChallengeLastDateCompleted(GameTime::ConvertToEpochTicks(GetMidnightTimeNow()));
+    LocalUser::Update([id] { LocalUser::AddNewlyUnlockedSkin(id); });
+    LocalUser::FlushSave();
+    if (catalogue) catalogue->currentSessionUnlockedSkinIds.push_back(id);
+    if (liveevents::LiveEventSkinUnlockPopup* popup = liveevents::LiveEventSkinUnlockPopup::current) {
+        popup->Owner().SetActive(true);
+    }
+    if (analytics::LogManager* log = analytics::LogManager::SharedInstance) {
+        log->LogDailyChallengeComplete(LocalUser::DailyChallengeAttempts(), id, "");
+    }
+    TryToShowDailyChallenge();
+}
+
+void DailySkinChallengeManager::SetupProgressUI() {
+    _TotalScoreForCurrentSkin = LocalUser::DailyChallengeScore();
+    if (_IsAppOnBackground || !_CenterBanner) return;
+    const DailyChallengeSetupProgressUIValues values = GetCurrentProgressValues();
+    OnCachedScoreFinalized.Invoke(values);
+    _CenterBanner->SetupProgressUI(values);
+}
+
+void DailySkinChallengeManager::UpdateLastDailyChallengeAttemptTime() {
+    const std::int64_t midnight = GameTime::ConvertToEpochTicks(GetMidnightTimeNow());
+    if (LocalUser::LastDailyChallengeAttemptTime() >= midnight) return;
+    LocalUser::SetLastDailyChallengeAttemptTime(midnight);
+    LocalUser::ResetDailyChallengeAttempts();
+    LocalUser::Update({});
+}
+
+void DailySkinChallengeManager::ResetDailyChallenge() {
+    _TotalScoreForCurrentSkin = _PlayerCurrentScore = 0;
+    _sessionScore = -1;
+    taskEnabled = false;
+    LocalUser::ResetDailyChallengeScore();
+    LocalUser::ResetDailyChallengeProgress();
+    LocalUser::SetDailyChallengeLastDateCompleted(0);
+}
+
+// Listeners
+
+void DailySkinChallengeManager::OnSkinsLoaded(const OnFinishLoadingSkinEvent&) {
+    skinsDoneLoading = true;
+    // The catalogue loads again for every profile, so the cache follows the one signed in.
+    _TotalScoreForCurrentSkin = LocalUser::DailyChallengeScore();
+    TryToShowDailyChallenge();
+    _SkinController.GetNextAvailableSkin();
+}
+
+void DailySkinChallengeManager::OnSkinReady(const OnSkinReadyEvent&) {
+    _SkinController.RefreshSkinList();
+    TryToShowDailyChallenge();
+}
+
+void DailySkinChallengeManager::OnGameStart(const game::OnGameStartEvent& event) {
+    taskCompleted = false;
+    if (event.GameType != GameType::Daily) return;
+    ui::UImanager::onPlayerScoreUpdate.RemoveAll(this);
+    ui::UImanager::onPlayerScoreUpdate.Add(this, &DailySkinChallengeManager::OnPlayerScoreUpdateHandler);
+    if (taskEnabled && !IsCurrentDCSkinUnlocked()) {
+        if (_sessionScore < 0) _sessionScore = 0;
+        if (_PlayerCurrentScore == 0) _PlayerCurrentScore = _TotalScoreForCurrentSkin;
+    }
+    StartAnimatingInGameTaskText();
+}
+
+void DailySkinChallengeManager::OnPlayerScoreUpdateHandler(int) {
+    const CoreGameController* match = CoreGameController::current;
+    if (IsCurrentDCSkinUnlocked() || !match || match->GameType() != GameType::Daily || !taskEnabled ||
+        match->state() != gameState::inGame) {
+        return;
+    }
+    _PlayerCurrentScore = engine::SaturatingAdd(_TotalScoreForCurrentSkin, PlayerScoreSinceSpawn());
+    if (_PlayerCurrentScore < scoreToUnlock()) {
+        UpdateTaskText();
+    } else {
+        CompleteTask();
+    }
+}
+
+void DailySkinChallengeManager::OnGameEnd(const game::OnGameEndEvent& event) {
+    if (event.GameType != GameType::Daily) return;
+    ui::UImanager::onPlayerScoreUpdate.RemoveAll(this);
+    // A revived life starts from the last one's length, so the latest life holds the whole session's score.
+    if (_sessionScore >= 0) _sessionScore = PlayerScoreSinceSpawn();
+}
+
+void DailySkinChallengeManager::OnSessionEnd(const ui::OnGameSessionEndEvent&) {
+    BankSessionScore();
+}
+
+void DailySkinChallengeManager::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
+    switch (event.currentGameState) {
+        case gameState::onEndMenu:
+            // A way to the menu that skipped the results still banks, and only once.
+            BankSessionScore();
+            SetupProgressUI();
+            break;
+        case gameState::onHalvaneProfileSwitching:
+        case gameState::onHalvaneProfileSignedOut:
+            // Nothing of one player's session may reach the next player's score.
+            _sessionScore = -1;
+            _TotalScoreForCurrentSkin = _PlayerCurrentScore = 0;
+            taskEnabled = false;
+            break;
+        default: break;
+    }
+}
+
+void DailySkinChallengeManager::BankSessionScore() {
+    const int score = std::exchange(_sessionScore, -1);
+    _PlayerCurrentScore = 0;
+    if (score <= 0 || taskCompleted || IsCurrentDCSkinUnlocked()) return;
+    LocalUser::Update([score] { LocalUser::IncrementDailyChallengeScore(score); });
+    LocalUser::FlushSave();
+    SetupProgressUI();
 }
 
 }  // namespace skins

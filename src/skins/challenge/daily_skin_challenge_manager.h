@@ -1,48 +1,169 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/runtime/komponent_singleton.h"
+#include "engine/base/color.h"
 #include "skins/catalogue/skin.h"
+#include "skins/challenge/daily_skin_challenge_skin_controller.h"
+
+namespace app {
+struct ConfigUpdatedEvent;
+struct OnServerTimeRequestCompleteEvent;
+}  // namespace app
+namespace game {
+class InGameText;
+struct OnGameEndEvent;
+struct OnGameStartEvent;
+struct OnGameStateChangedEvent;
+}  // namespace game
+namespace ui {
+class DailySkinChallengeCenterBanner;
+struct OnGameSessionEndEvent;
+}  // namespace ui
 
 namespace skins {
 
-/// The daily skin challenge. The game has no rotation of challenges yet, so none is ever on offer.
+struct OnFinishLoadingSkinEvent;
+struct OnSkinReadyEvent;
+
+/// A picture behind the challenge's banner, by the biome of today's skin.
+struct DailyChallengeCenterBannerBackground {
+    int ID = 0;
+    /// The name of a sprite.
+    std::string CenterBannerBackgroundImagePath;
+
+    DESCRIBE(DailyChallengeCenterBannerBackground, (), ID, CenterBannerBackgroundImagePath)
+};
+
+/// What the banner's progress box shows.
+struct DailyChallengeSetupProgressUIValues {
+    std::string _CurrentUnlockCondition;
+    int _TotalScoreForCurrentSkin = 0;
+    int _ScoreToUnlock = 0;
+};
+
+struct DailySkinChallengeConstants {
+    static constexpr std::string_view SkinChallengeInvincibilityKey = "SkinChallengeInvincibility";
+    static constexpr std::string_view SkinChallengeMoreMassKey = "SkinChallengeMoreMass";
+    static constexpr std::string_view SkinChallengeSpeedKey = "SkinChallengeSpeed";
+};
+
+/// The daily skin challenge: one skin of a rotation a day, won by the score of Daily matches added up across matches
+/// and days until it reaches a goal that every win raises. Each Daily session is banked once, when it ends; a win
+/// unlocks, equips and marks the skin and starts the sum afresh.
 class DailySkinChallengeManager : public core::KomponentSingleton<DailySkinChallengeManager> {
 public:
-    /// A challenge match is running.
+    static inline engine::Event<const DailyChallengeSetupProgressUIValues&> OnCachedScoreFinalized;
+
+    /// A challenge match is under way. The match controller clears it in the menu states.
     bool taskEnabled = false;
+    /// The skin that the boss wears in Daily matches; today's skin once a challenge has started.
+    int BossSkinID = 49;
 
-    bool ShouldShowChallengePanel() const { return false; }
-    bool IsChallengeDoneToday() const { return false; }
-    bool IsDailyChallengeSkin(int /*skinID*/) const { return false; }
-    SkinAssetPtr GetDailyChallengeSkinAsset(int /*skinID*/) const { return nullptr; }
-    /// The default skin while there is no rotation.
-    int SkinID() const;
-    int BossSkinID() const;
+    // Today's challenge.
+    /// -1 when today's skin has no art, or when every rotation skin is won.
+    int SkinID() const { return _SkinController.SkinID(); }
+    int scoreToUnlock() const;
+    int GetIncrement() const;
+    int TotalScoreForCurrentSkin() const { return _TotalScoreForCurrentSkin; }
+    /// The stored score plus the running challenge match's.
+    int PlayerCurrentScore() const { return _PlayerCurrentScore; }
     bool IsCurrentDCSkinUnlocked() const;
-    /// The last second of today, in Unix seconds.
+    bool IsAllSkinsUnlocked() const { return _SkinController.IsAllSkinsUnlocked(); }
+    /// The last second of the player's day, in the shifted seconds that the banner's countdown counts in.
     std::int64_t DailyChallengeEndTime() const;
+    static core::DateTime GetMidnightTimeNow();
+    static core::DateTime GetServerTimeNow();
+    bool IsChallengeDoneToday() const;
+    bool IsDailyChallengeSkin(int skinID) const { return _SkinController.IsDailyChallengeSkin(skinID); }
+    /// Whether the challenge is on offer at all.
+    bool ShouldShowChallengePanel() const;
+    bool IsPastDelayBeforeShowing() const;
+    bool GetTaskEnabled() const { return taskEnabled; }
+    void SetTaskEnabled(bool enabled) { taskEnabled = enabled; }
+    bool CheckTaskProgress(int score) const;
+    std::string GetCurrentTaskString() const;
+    std::string GetCurrentUnlockCondition() const;
+    DailyChallengeSetupProgressUIValues GetCurrentProgressValues() const;
+    std::string LocalizedCurrentSkinName() const;
+    SkinAssetPtr GetDailyChallengeSkinAsset(int skinID) const { return _SkinController.GetSkinAsset(skinID); }
+    std::vector<SkinPtr> GetRandomUnlockedSkin() const { return _SkinController.GetRandomUnlockedSkins(); }
+    DailySkinChallengeSkinController& SkinRotation() const { return _SkinController; }
 
+    // The banner's looks.
+    const DailyChallengeCenterBannerBackground* FindCenterBannerBackground() const;
+    static int GetBGBannerIDForSkinBiome(const SkinPtr& skin);
+    Color GetCenterBannerOverlayColor() const;
+    bool IsBannerSwapped() const;
+    void SetCenterBanner(ui::DailySkinChallengeCenterBanner* banner);
+    /// The match display lends its line as it opens.
+    void SetTaskText(game::InGameText* line);
+
+    // Commands.
+    void StartDailySkinChallenge();
     void ShowDailySkinRewardVideo() { StartDailySkinChallenge(); }
-    void StartDailySkinChallenge() { engine::LogWarning("There is no daily challenge to start"); }
-    void ResetDailyChallenge() { taskEnabled = false; }
-    void DisableInGameTaskText() {}
+    void TryToShowDailyChallenge();
+    void ShowTaskUI(bool show);
+    void StartAnimatingInGameTaskText();
+    void UpdateTaskText();
+    void DisableInGameTaskText();
+    void CompleteTask();
+    /// Brings the stored score into the cache and the banner.
+    void SetupProgressUI();
+    void UpdateLastDailyChallengeAttemptTime();
+    /// For the game reset, which saves.
+    void ResetDailyChallenge();
 
 private:
-    DESCRIBE(DailySkinChallengeManager, (KomponentSingleton))
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override { _IsAppOnBackground = isPaused; }
+
+    void OnConfigUpdated(const app::ConfigUpdatedEvent&) { _SkinController.RefreshSkinList(); }
+    void OnSkinsLoaded(const OnFinishLoadingSkinEvent&);
+    void OnSkinReady(const OnSkinReadyEvent&);
+    void OnGameStart(const game::OnGameStartEvent& event);
+    void OnGameEnd(const game::OnGameEndEvent& event);
+    void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
+    void OnSessionEnd(const ui::OnGameSessionEndEvent&);
+    void OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent&) { UpdateLastDailyChallengeAttemptTime(); }
+    void OnPlayerScoreUpdateHandler(int);
+    /// Adds the score of the Daily session that just ended to the stored score, once.
+    void BankSessionScore();
+    void RemoveListeners();
+
+    Ref<game::InGameText> TaskText;
+    Ref<game::InGameText> TaskCompleteText;
+    Ref<engine::SceneObject> TaskTextObject;
+    /// The banner puts itself here as it wakes.
+    Ref<ui::DailySkinChallengeCenterBanner> _CenterBanner;
+    std::vector<DailyChallengeCenterBannerBackground> centerBannerBackgrounds;
+
+    /// Asking it may refresh its copy of the rotation.
+    mutable DailySkinChallengeSkinController _SkinController;
+    bool _IsAppOnBackground = false;
+    bool taskCompleted = false;
+    int _TotalScoreForCurrentSkin = 0;
+    int _PlayerCurrentScore = 0;
+    /// The score of the Daily session under way, still to bank; -1 when there is none.
+    int _sessionScore = -1;
+    bool skinsDoneLoading = false;
+
+    DESCRIBE(DailySkinChallengeManager, (KomponentSingleton), BossSkinID, centerBannerBackgrounds)
 };
 
-class DailySkinChallengerHelper {
-public:
-    /// Today's skin; false when there is none.
-    static bool TryGetSkin(SkinPtr& skin);
-};
+/// Hands its line of the match display to the daily challenge, which lives in another part of the scene.
+class DailySkinChallengeTaskLine : public engine::Component {
+    void OnEnable() override;
 
-class DailySkinChallengeCenterBanner {
-public:
-    /// The player has confirmed a finished challenge.
-    static inline engine::Event<> OnDCCompleted;
+    Ref<game::InGameText> line;
+
+    DESCRIBE(DailySkinChallengeTaskLine, (engine::Component), line)
 };
 
 }  // namespace skins

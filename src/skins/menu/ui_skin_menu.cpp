@@ -96,7 +96,8 @@ void UISkinMenu::ReloadSkinsForProfile() {
     if (!hasStarted || _isLoading) return;
     _reloadSkinItemsRoutine.Stop();
     SetupCategories();
-    _reloadSkinItemsRoutine = StartRoutine(SwitchCategory(AllSkins));
+    _reloadSkinItemsRoutine =
+        StartRoutine(SwitchCategory(_selectedCategoryItem ? _selectedCategoryItem->CategoryID : AllSkins));
 }
 
 bool UISkinMenu::NeedsRebuild() const {
@@ -112,6 +113,8 @@ bool UISkinMenu::NeedsRebuild() const {
 Routine UISkinMenu::Rebuild() {
     ShowLoadingUI(true);
     if (auto* cloud = engine::Scenes::FindComponent<CloudSaveManager>()) cloud->NeedsUIUpdate = false;
+    if (_selectedCategoryItem) _selectedCategoryItem->ResetUI();
+    _selectedCategoryItem = nullptr;
     SetupCategories();
     co_await ReloadSkinItems(AllSkins);
     OnEnabledCompleted();
@@ -125,6 +128,7 @@ void UISkinMenu::OnEnabledCompleted() {
 }
 
 void UISkinMenu::SetupCategories() {
+    const int kept = _selectedCategoryItem ? _selectedCategoryItem->CategoryID : NO_SELECTED_CATEGORY;
     const auto categories = SkinMenuContent::GetCategories();
     _shownUnlockCount = SkinController::Current->GetSkinUnlockCount();
     _selectedCategoryItem = nullptr;
@@ -136,12 +140,16 @@ void UISkinMenu::SetupCategories() {
         tab.CategoryID = config.CategoryID;
         tab.SetCategoryName(config.Name, config.LocalizationKey);
         tab.UpdateProgress(categories[i].unlocked, categories[i].total);
-        tab.ShowSelectedBackground(config.CategoryID == AllSkins);
-        if (config.CategoryID == AllSkins) _selectedCategoryItem = &tab;
+        tab.ResetUI();
+        // The first tab, unless the one that was selected is still there.
+        if (!_selectedCategoryItem || config.CategoryID == kept) _selectedCategoryItem = &tab;
     }
     for (std::size_t i = categories.size(); i < _skinCategoryMenuItems.size(); ++i) {
         _skinCategoryMenuItems[i]->Owner().SetActive(false);
     }
+    if (!_selectedCategoryItem) return;
+    _selectedCategoryItem->ShowSelectedBackground(true);
+    ScrollCategoryMenuToIndex(_selectedCategoryItem->Owner().SiblingIndex());
 }
 
 UISkinMenu::Tab& UISkinMenu::GetCategoryMenuItem(std::size_t index) {
@@ -225,6 +233,11 @@ void UISkinMenu::RefreshSkinItems() {
 
 void UISkinMenu::ScrollCategoryMenuToTop() {
     _categoryView->SetNormalizedPosition(engine::AxisY, 1);
+}
+
+void UISkinMenu::ScrollCategoryMenuToIndex(int index) {
+    const auto last = std::ssize(_categoryView->Content()->Owner().Children()) - 1;
+    if (last > 0) _categoryView->SetNormalizedPosition(engine::AxisY, 1 - static_cast<float>(index) / last);
 }
 
 void UISkinMenu::ScrollToItem(const UISkinItem& cell) {

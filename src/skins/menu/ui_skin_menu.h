@@ -33,6 +33,8 @@ class UISkinMenu : public engine::Component, public app::IBackButtonAction {
 public:
     /// Milliseconds of work on cells in one frame.
     static constexpr int MS_WAIT_YIELD = 20;
+    /// What the category bar remembers when no tab is selected.
+    static constexpr int NO_SELECTED_CATEGORY = -1;
 
     /// Builds tabs and cells anew if what they show has changed, and opens the screen.
     void ReloadContent();
@@ -65,6 +67,8 @@ private:
     UISkinItem* CellOf(int skinID) const;
     void RefreshSkinItems();
     void ScrollCategoryMenuToTop();
+    /// Shows the tab at `index` among the bar's children.
+    void ScrollCategoryMenuToIndex(int index);
     void ScrollToItem(const UISkinItem& cell);
 
     void OnItemSelected(UISkinItem& item, bool isTappedFromMenu);

@@ -12,6 +12,7 @@
 #include "skins/menu/ui_skin_item.h"
 #include "skins/quests/skin_quest_system.h"
 #include "ui/menus/banners/banner_ui_controller.h"
+#include "ui/menus/banners/daily_skin_challenge_center_banner.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/menus/banners/multiple_banners_ui.h"
 #include "ui/menus/banners/random_skin_banner.h"
@@ -47,6 +48,7 @@ void RegisterBannersAndDisplays() {
     Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController,
                   ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
     Registry::Add<PlayerModel, PlayerModelWiggler, UISkinCategoryMenuItem>();
+    Registry::Add<DailySkinChallengeCenterBanner, DailyChallengeSkinDetailsUI, CustomMainMenuText>();
 }
 
 }  // namespace ui::menu_classes

@@ -17,9 +17,10 @@ bool EndUIHelper::IsMultiEventsV2EndUIEnabled() {
     return app::SharedAppConfig::IsGameUIFeatureOn(app::GameUIEnableFeatureConstants::MultiEventV2EndUIEnabled);
 }
 
+/// The classic menu is the title screen, which offers a returning player no Play, so the switches choose only between
+/// the other two.
 bool EndUIHelper::ShouldShowClassicEndUI() {
-    if (!player::LocalUser::HasCompletedTutorial() || !player::LocalUser::HasPlayedFirstGame()) return true;
-    return !IsCenterBannerEndUIEnabled() && !IsMultiEventsV2EndUIEnabled();
+    return !player::LocalUser::HasCompletedTutorial() || !player::LocalUser::HasPlayedFirstGame();
 }
 
 bool EndUIHelper::ShouldShowMultiEventsV2EndUI() {

@@ -35,6 +35,15 @@ std::string Zip(const std::map<std::string, std::string>& files) {
            Little(index.size(), 4) + Little(entries.size(), 4) + Little(0, 2);
 }
 
+/// `count` small files, each `depth` folders down.
+std::map<std::string, std::string> Deep(std::size_t count, int depth) {
+    std::map<std::string, std::string> files;
+    std::string folders;
+    for (int i = 0; i < depth; ++i) folders += fmt::format("f{}/", i);
+    for (std::size_t i = 0; i < count; ++i) files[fmt::format("{}t{}.txt", folders, i)] = "x";
+    return files;
+}
+
 class CatalogTest : public test::EngineTest {
 protected:
     CatalogTest() {
@@ -107,6 +116,9 @@ TEST_F(CatalogTest, HostileContentFailsCleanly) {
         {"not a zip", "spring.zip"},
         {Zip({{"project.xml", "<hijacked/>"}}), "spring.zip"},
         {Zip({{"../../escaped.txt", "out"}}), "spring.zip"},
+        {Zip(Deep(8000, 40)), "spring.zip"},
+        {Zip(Deep(1, AssetBundle::MaxFolderDepth + 1)), "spring.zip"},
+        {Zip(Deep(AssetBundle::MaxEntries + 1, 1)), "spring.zip"},
     };
     for (const auto& [zip, file] : cases) {
         Publish(zip, file);
@@ -115,7 +127,16 @@ TEST_F(CatalogTest, HostileContentFailsCleanly) {
         EXPECT_FALSE(Finish(Catalog::LoadAll("spring"))->Succeeded());
         EXPECT_THAT(Resources::Read("project.xml"), testing::Not(HasSubstr("hijacked")));
     }
-    EXPECT_EQ(downloads, 3);
+    EXPECT_EQ(downloads, 6);
+}
+
+TEST_F(CatalogTest, ABundleAtTheBoundsOpensSoon) {
+    Publish(Zip(Deep(AssetBundle::MaxEntries, AssetBundle::MaxFolderDepth)));
+    const auto began = std::chrono::steady_clock::now();
+    const auto operation = Finish(Catalog::LoadAll("spring"));
+    ASSERT_TRUE(operation->Succeeded()) << operation->error;
+    EXPECT_EQ(operation->bundles.at(0)->FindText("t4095"), "x");
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
 }
 
 TEST_F(CatalogTest, PackagedBundlesOpenByName) {

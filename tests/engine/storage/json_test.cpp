@@ -61,6 +61,10 @@ TEST(EngineJson, BadTextChangesNothing) {
         EXPECT_EQ(save.count, 3);
         EXPECT_NE(error, "");
     }
+
+    Save save;
+    EXPECT_FALSE(OverwriteFromJson(std::string_view("{\"count\": 9}\0{", 14), save)) << "the NUL is not the end";
+    EXPECT_EQ(save.count, 3);
 }
 
 }  // namespace

@@ -42,12 +42,18 @@ TEST_F(PreferencesTest, ChangesReachTheDiskWithoutASave) {
     EXPECT_THAT(Stored(), HasSubstr("atPause"));
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
-    WriteFile(file, R"({"best": 12)");
-    Restart();
-    Preferences::SetInt("best", 1);
-    EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(ReadFile(dataFolder / "preferences.json.damaged"), R"({"best": 12)");
+TEST_F(PreferencesTest, ADamagedOrHugeFileIsSetAside) {
+    const std::string huge = fmt::format(R"({{"best": 12, "pad": "{}"}})", std::string(50 << 20, 'x'));
+    for (const std::string& content : {std::string(R"({"best": 12)"), huge}) {
+        WriteFile(file, content);
+        Restart();
+        EXPECT_FALSE(Preferences::HasKey("best"));
+        Preferences::SetInt("best", 1);
+        EXPECT_TRUE(Preferences::Save());
+        EXPECT_EQ(ReadFile(dataFolder / "preferences.json.damaged"), content);
+        EXPECT_LT(Stored().size(), 100u);
+        std::filesystem::remove(dataFolder / "preferences.json.damaged");
+    }
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {

@@ -37,6 +37,12 @@ TEST_F(ControlsTest, ASliderFollowsThePointerUnlessItIsOutOfUse) {
     slider.SetInteractable(false);
     Tap("Volume");
     EXPECT_EQ(slider.Value(), 10);
+
+    // A handle taken out of its area travels across the whole slider.
+    slider.SetInteractable(true);
+    Get<RectTransform>("Handle").Owner().SetParent(nullptr);
+    Tap("Volume");
+    EXPECT_EQ(slider.Value(), 5);
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit) {

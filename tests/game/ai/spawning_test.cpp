@@ -88,6 +88,12 @@ TEST_F(SpawningTest, EverySearchAvoidsACrowdedCorner) {
     }
 }
 
+TEST_F(SpawningTest, TheSafestPointKeepsAwayFromASnakeJustOutsideTheMiddle) {
+    Board().DrawLine(295, 250, 295, 750, Stranger);
+    const Vec2 point = SafeSpawnCalculator::Current->GetSafeSpawnPoint(SafeSpawnAlgorithm::SafestPoint, 499);
+    EXPECT_GT(point.x - 295, 300);
+}
+
 TEST_F(SpawningTest, TheGridSearchKeepsToItsPointsEvenWhenTheCornerHasMoreRoom) {
     for (int line = 200; line <= 800; line += 200) {
         for (const int beside : {line - 6, line - 5, line + 5, line + 6}) {

@@ -79,6 +79,21 @@ TEST_F(RankingTest, APlayerFurtherDownTakesTheLastRow) {
     }
 }
 
+TEST_F(RankingTest, RowsAreRankedByTheLengthsTheyShowEvenBetweenTheSpawnersSorts) {
+    StartAmongRivals();
+    PutPlayerAt(15);
+    // Between two sorts the tenth-longest rival overtakes the longest, and the player passes everyone.
+    for (SnakeController* snake : PlayerSpawnManager::Current->playerList) {
+        if (snake->Length() == 50) snake->SetLength(500);
+    }
+    Player().SetLength(600);
+    SinglePlayerInGameLeaderboardDatasource source(GameType::Normal);
+    std::vector<int> scores;
+    for (const auto& row : source.LeaderboardItems(4, true)) scores.push_back(row.Score);
+    EXPECT_THAT(scores, ElementsAre(600, 500, 140, 130));
+    EXPECT_EQ(source.PlayerRank(), 0);
+}
+
 TEST_F(RankingTest, TheListFeedsTheStatisticAndFoldsInThreeSteps) {
     StartAmongRivals();
     PutPlayerAt(12);
@@ -139,6 +154,8 @@ TEST_F(RankingTest, APlayerWhoStartsLongIsRankedSoFromTheFirstList) {
 }
 
 TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
+    engine::Destroy(liveevents::LiveEventManager::Current.Get());
+    RunFrames();
     StartGame();
     Match().SetGameType(GameType::Event);
     InGameLeaderboard::Current->Initialize({std::make_shared<SinglePlayerInGameLeaderboardDatasource>(GameType::Event),
@@ -171,7 +188,8 @@ TEST_F(RankingTest, TheArrowPointsAtALeaderOutOfViewAndTheCrownMovesWithTheLead)
     const auto& arrow = Part<engine::Image>("LeaderArrow/Arrow");
     ASSERT_TRUE(arrow.Enabled());
     const Vec2 fromMiddle = Vec2(arrow.Owner().Position()) - Vec2(engine::Screen::Size()) / 2.f;
-    EXPECT_NEAR(engine::SignedAngle(fromMiddle, leader - Vec2(cameraController::current->bounds.center)), 0, 2);
+    // It steps aside from the top list, below it.
+    EXPECT_NEAR(engine::SignedAngle(fromMiddle, leader - Vec2(cameraController::current->bounds.center)), 0, 30);
     EXPECT_NEAR(fromMiddle.x, 590, 20);
     EXPECT_FALSE(Player().Crown->ActiveSelf());
 
@@ -185,24 +203,24 @@ TEST_F(RankingTest, TheArrowPointsAtALeaderOutOfViewAndTheCrownMovesWithTheLead)
     EXPECT_FALSE(Player().Crown->ActiveSelf());
 }
 
-TEST_F(RankingTest, AnArrowAtTheBottomEdgeNeverHidesTheSwapButtonOrTheBoostKey) {
+TEST_F(RankingTest, AnArrowAtTheScreensEdgeNeverCoversAPanelOrAControl) {
     StartGame();
     // The rivals come where the player's snake is going.
     Player().Boost->ActivateInvincibility(1'000, true);
     const auto& arrow = Part<engine::RectTransform>("LeaderArrow/Arrow");
-    const auto hides = [&](std::string_view control) {
+    const auto covers = [&](std::string_view panel) {
         const auto arrowCorners = arrow.WorldCorners();
-        const auto controlCorners = Part<engine::RectTransform>(control).WorldCorners();
+        const auto panelCorners = Part<engine::RectTransform>(panel).WorldCorners();
         const Vec2 centre(arrow.Owner().Position());
-        const Vec2 nearest = glm::clamp(centre, Vec2(controlCorners[0]), Vec2(controlCorners[2]));
+        const Vec2 nearest = glm::clamp(centre, Vec2(panelCorners[0]), Vec2(panelCorners[2]));
         return glm::distance(centre, nearest) < glm::distance(Vec2(arrowCorners[0]), Vec2(arrowCorners[1])) / 2;
     };
 
     int length = 10;
     for (const bool isSwapped : {false, true}) {
         if (isSwapped) Play("tap SwapHands");
-        for (float degrees = -10; degrees >= -170; degrees -= 20) {
-            const Vec2 away = engine::Rotation::FromDegrees(degrees) * Vec2(150, 0);
+        for (float degrees = 10; degrees < 360; degrees += 20) {
+            const Vec2 away = engine::Rotation::FromDegrees(degrees) * Vec2(260, 0);
             test::Dummy& leader = SpawnDummy(Player().HeadPosition() + away, length += 10);
             leader.isStill = true;
             PlayerSpawnManager::Current->AddPlayer(leader);
@@ -210,8 +228,10 @@ TEST_F(RankingTest, AnArrowAtTheBottomEdgeNeverHidesTheSwapButtonOrTheBoostKey) 
             Match().setPlayerDirection(Vec2(500) - Player().HeadPosition());
             RunSeconds(0.6f);
             ASSERT_TRUE(Part<engine::Image>("LeaderArrow/Arrow").Enabled()) << degrees;
-            EXPECT_FALSE(hides("SwapHands")) << degrees;
-            EXPECT_FALSE(hides("Controls/BoostButton/KeyCap")) << degrees << (isSwapped ? " swapped" : "");
+            for (const std::string_view panel :
+                 {"SwapHands", "Score", "TopList/View/Panel", "Controls/BoostButton", "Controls/BoostButton/KeyCap"}) {
+                EXPECT_FALSE(covers(panel)) << panel << " at " << degrees << (isSwapped ? " swapped" : "");
+            }
         }
     }
 }

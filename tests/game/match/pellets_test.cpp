@@ -35,6 +35,20 @@ TEST_F(PelletsTest, TheArenaFillsUpToItsTargetAndStays) {
     for (const Pellet* pellet : Pellets().AllPellets()) EXPECT_GT(pellet->Position().x, 500);
 }
 
+/// A launch with the usual pellets in play.
+class StrewnArenaTest : public test::MatchTest {
+protected:
+    void SetUp() override {
+        game::metaManager::enemyInGameCount = 0;
+        game::metaManager::eatableInGameCount = 200;
+        LaunchToMenu();
+    }
+};
+
+TEST_F(StrewnArenaTest, TheMenusArenaHasItsPelletsAsSoonAsItShows) {
+    EXPECT_EQ(Pellets().AllPellets().size(), 200);
+}
+
 TEST_F(PelletsTest, APassPlacesAllUrgentPelletsAndOthersUpToItsLimit) {
     for (int i = 0; i < 40; ++i) Pellets().EnqueuePellet({Kind::Death, {100, 100}, nullptr}, i < 10);
     ASSERT_TRUE(RunUntil([] { return !Pellets().AllPellets().empty(); }));

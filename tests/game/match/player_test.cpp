@@ -98,6 +98,20 @@ TEST_F(PlayerTest, AFreshSnakeIsAGhostAndTurnsSolidFromTheHead) {
     EXPECT_FALSE(Player().IsInProtectionMode() || Player().BodyList.back().IsGhost);
 }
 
+TEST_F(PlayerTest, TheGraceLastsUntilTheHeadHasLeftTheSnakeItIsCrossing) {
+    StartGame(true);
+    RunSeconds(4.9f);
+    const Vec2i head(Player().HeadPosition());
+    for (int y = head.y - 40; y <= head.y + 40; ++y) Board().DrawLine(head.x - 40, y, head.x + 40, y, 4817);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(Player().IsInProtectionMode());
+
+    Board().clearID(4817);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(Player().IsInProtectionMode());
+    EXPECT_TRUE(Player().IsAlive());
+}
+
 TEST_F(PlayerTest, InvincibilityHoldsAgainstBodiesButNotTheWall) {
     StartGame();
     Player().Boost->ActivateInvincibility(60, false);

@@ -81,6 +81,9 @@ TEST_F(NamesTest, ImitationsOfPlayersStayFewHoweverLongTheArenaRuns) {
 }
 
 TEST_F(NamesTest, RivalsComeFromTheLeaderboardButNeverThePlayer) {
+    // Offline, so that the board that the game fetches as it starts has not filled the list already.
+    options.backend = "off";
+    LaunchToMenu();
     const std::string own = Names().GetPlayerName();
     const core::Json reply =
         core::Json::Parse(R"({"LeaderboardData": [{"facebookName": ")" + own + R"("}, {}, {"name": "Bo"}]})");

@@ -1,8 +1,11 @@
 #include "engine/app/settings.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "game/boosts/boost_type.h"
 #include "game/boosts/boost_type_controller.h"
 #include "menu_test.h"
 #include "skins/catalogue/skin_controller.h"
+#include "support/test_backend.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/random_skin_manager.h"
 
@@ -102,6 +105,47 @@ TEST_F(MainMenuTest, TheNameFieldCountsDropsEmojiAndIgnoresAnEmptyName) {
     Play("key Return\n frames 120\n tap Name\n key Backspace\n key Return\n frames 120");
     EXPECT_EQ(LocalUser::PlayerName(), "Noodle");
     EXPECT_THAT(Texts(), testing::AllOf(Contains("Noodle"), Not(Contains("16"))));
+}
+
+TEST_F(MainMenuTest, WhateverTheServedLayoutSwitchesSayAReturningPlayerCanPlay) {
+    test::TestBackend backend;
+    for (const auto& [table, key] : {std::pair{"main/FeaturesConfig", "CenterBannerEndUIEnabled"},
+                                     std::pair{"main/GameUIFeaturesConfig", "MultiEventV2EndUIEnabled"}}) {
+        const std::string shipped =
+            engine::ReadFile(test::SourcePath() / "assets/config" / (std::string(table) + ".json")).value();
+        const std::string on = fmt::format(R"("Key": "{}", "Value": 2)", key);
+        ASSERT_THAT(shipped, testing::HasSubstr(on));
+        backend.OverrideTable(table, engine::ReplaceAll(shipped, on, fmt::format(R"("Key": "{}", "Value": 0)", key)));
+    }
+    const std::string settings = backend.server->GetKeys().ClientSettings(backend.server->Url());
+    ASSERT_FALSE(engine::WriteFile(dataFolder / "settings.json", settings));
+    LaunchToMainMenu();
+
+    for (const char* choice : {"", "", "off"}) {
+        SCOPED_TRACE(choice);
+        options.backend = *choice ? std::optional<std::string>(choice) : std::nullopt;
+        LaunchToMenu();
+        if (testing::Value(Buttons(), Contains("Sync"))) TapTo("Sync", "onEndMenu");
+        EXPECT_THAT(Buttons(), Contains("Play"));
+    }
+    TapTo("Play", "inGame");
+}
+
+TEST_F(MainMenuTest, AFullDiskIsToldOnceInTheMenu) {
+    LaunchToMainMenu();
+    const auto returnToMenu = [this] {
+        TapTo("Settings", "onSettingsMenu");
+        Play("key Escape\n until state onEndMenu 2\n frames 50");
+    };
+    returnToMenu();
+    EXPECT_THAT(Buttons(), Not(Contains("AlertAccept")));
+
+    engine::NoteWriteError(std::make_error_code(std::errc::no_space_on_device));
+    returnToMenu();
+    EXPECT_THAT(Texts(), Contains(testing::HasSubstr("no room left to save")));
+    Play("tap AlertAccept\n frames 30");
+    returnToMenu();
+    EXPECT_THAT(Buttons(), Not(Contains("AlertAccept")));
 }
 
 }  // namespace

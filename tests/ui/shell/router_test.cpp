@@ -111,7 +111,10 @@ TEST_F(RouterTest, AfterAResetTheAccessButtonIsLeftOutOnce) {
 
 TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
     constexpr std::int64_t Cooldown = 259'200;
-    const auto isOffered = [](const std::string& lastRequest) {
+    // The notification controller answers each offer, which retires the step; each check starts afresh.
+    const auto isOffered = [](const std::string& lastRequest, bool wasOfferedBefore = false) {
+        engine::Preferences::DeleteKey("HasShownNormalGamesNotifConsent");
+        if (wasOfferedBefore) app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
         engine::Preferences::SetString("RequestNotificationPermissionTimestampKey", lastRequest);
         bool wasRaised = false;
         auto& event = GlobalGameController::OnNotificationPermissionRequestConditionSatisfied;
@@ -131,8 +134,7 @@ TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
     EXPECT_TRUE(isOffered(std::to_string(now - Cooldown - 1)));
     EXPECT_FALSE(isOffered("never"));
 
-    app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
-    EXPECT_FALSE(isOffered("1"));
+    EXPECT_FALSE(isOffered("1", true));
 }
 
 TEST_F(RouterTest, TheFullStorageNoticeComesOnceARunAndOnlyInTheMenu) {

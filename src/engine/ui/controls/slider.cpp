@@ -32,7 +32,9 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 
 void Slider::OnDrag(const PointerEvent& event) {
     if (!IsInteractable()) return;
-    const RectTransform& track = _handle ? RectTransform::Of(*_handle->Owner().Parent()) : Transform();
+    // The handle travels across its parent; without one, across the slider.
+    SceneObject* area = _handle ? _handle->Owner().Parent() : nullptr;
+    const RectTransform& track = area ? RectTransform::Of(*area) : Transform();
     SetNormalizedValue(InverseLerp(track.Rect().Min().x, track.Rect().Max().x, track.ScreenToLocal(event.position).x));
 }
 

@@ -58,7 +58,11 @@ std::span<const InGameLeaderboardItem> SinglePlayerInGameLeaderboardDatasource::
     const PlayerSpawnManager* spawner = PlayerSpawnManager::Current;
     if (!spawner) return _items;
 
-    const auto& snakes = spawner->playerList;
+    // The spawner sorts its list once a second, but lengths change every frame: a list that says it is ranked must read
+    // as ranked, so the rows are sorted by the lengths that they show.
+    _ranked.assign(spawner->playerList.begin(), spawner->playerList.end());
+    SnakeListManager::SortSnakeList(_ranked);
+    const auto& snakes = _ranked;
     const int last = std::min(visibleCount, static_cast<int>(snakes.size())) - 1;
     if (last < 0) return _items;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/object.h"
 #include "game/match/game_state.h"
 
 namespace game {
@@ -70,6 +71,7 @@ private:
     game::GameType _gameType;
     int _playerRank = -1;
     std::vector<InGameLeaderboardItem> _items;
+    std::vector<Ref<SnakeController>> _ranked;
 };
 
 /// Grey rows and a teal one for the player, or the colours of the event that is being played.

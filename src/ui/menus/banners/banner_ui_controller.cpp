@@ -8,6 +8,7 @@
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_events.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
+#include "ui/menus/banners/daily_skin_challenge_center_banner.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/menus/banners/random_skin_manager.h"
 #include "ui/shell/end_ui_helper.h"
@@ -85,15 +86,14 @@ void BannerUIController::HideBanner(BannerType type) {
 void CenterBannerUIController::OnEnable() {
     GlobalObserver::AddObserver<liveevents::UpdateUIEvent>(this, &CenterBannerUIController::OnEventLookChanged);
     GlobalObserver::AddObserver<skins::OnSkinReadyEvent>(this, &CenterBannerUIController::OnSkinReady);
-    skins::DailySkinChallengeCenterBanner::OnDCCompleted.Add(this,
-                                                             &CenterBannerUIController::OnDailyChallengeCompleted);
+    DailySkinChallengeCenterBanner::OnDCCompleted.Add(this, &CenterBannerUIController::OnDailyChallengeCompleted);
     StartRoutine(UpdateNextFrame());
 }
 
 void CenterBannerUIController::OnDisable() {
     GlobalObserver::RemoveObserver<liveevents::UpdateUIEvent>(this, &CenterBannerUIController::OnEventLookChanged);
     GlobalObserver::RemoveObserver<skins::OnSkinReadyEvent>(this, &CenterBannerUIController::OnSkinReady);
-    skins::DailySkinChallengeCenterBanner::OnDCCompleted.RemoveAll(this);
+    DailySkinChallengeCenterBanner::OnDCCompleted.RemoveAll(this);
 }
 
 void CenterBannerUIController::OnDailyChallengeCompleted() {

@@ -87,7 +87,7 @@ void CenterBannerEndMenuUI::ForcePlayWithBoost(BoostType boostType) {
     match.boostTypeController->IncreaseBoostType(boostType, 1);
     game::BoostPreferenceUtility::IncreaseBoostPreferenceType(boostType, 1);
     match.SetStartBigGame(true);
-    HideMenuUI(StartGameState);
+    HideMenuUIAndStartGame();
 }
 
 void CenterBannerEndMenuUI::CheckToggleForNonBeginnerButtons() {
@@ -144,9 +144,9 @@ Routine CenterBannerEndMenuUI::SlideOut(float settingsDistance, float bannersDis
     co_await FadeTo(0);
 }
 
-Routine CenterBannerEndMenuUI::StartHideMenuAnimation(game::gameState state) {
+Routine CenterBannerEndMenuUI::StartHideMenuAnimation(Callback next) {
     co_await SlideOut(SideTravel, BannersTravel);
-    ShowNext(state);
+    ShowNext(next);
 }
 
 Routine CenterBannerEndMenuUI::StartHideMenuAnimationWithCallback(Callback callback) {

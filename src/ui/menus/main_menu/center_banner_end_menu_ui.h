@@ -30,7 +30,7 @@ private:
     void OnDestroy() override;
     void ResetMenuUI() override;
     Routine StartShowMenuAnimation() override;
-    Routine StartHideMenuAnimation(game::gameState state) override;
+    Routine StartHideMenuAnimation(Callback next) override;
     Routine StartHideMenuAnimationWithCallback(Callback callback) override;
     void CheckToggleForNonBeginnerButtons() override;
     void ShowBoostButton() override;

@@ -77,10 +77,8 @@ Routine ClassicEndMenuUI::StartShowMenuAnimation() {
     StartPanelUI->SetActive(true);
 }
 
-Routine ClassicEndMenuUI::StartHideMenuAnimation(game::gameState state) {
-    return StartHideMenuAnimationWithCallback([this, state] {
-        if (state != game::gameState::unset) ShowNext(state);
-    });
+Routine ClassicEndMenuUI::StartHideMenuAnimation(Callback next) {
+    return StartHideMenuAnimationWithCallback([this, next] { ShowNext(next); });
 }
 
 Routine ClassicEndMenuUI::StartHideMenuAnimationWithCallback(Callback callback) {

@@ -27,7 +27,7 @@ private:
     void SetButtonsTransition(engine::Transition transition) override;
     void ResetMenuUI() override;
     Routine StartShowMenuAnimation() override;
-    Routine StartHideMenuAnimation(game::gameState state) override;
+    Routine StartHideMenuAnimation(Callback next) override;
     Routine StartHideMenuAnimationWithCallback(Callback callback) override;
 
     Ref<engine::SceneObject> _tutorialStart;

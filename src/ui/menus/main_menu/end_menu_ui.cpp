@@ -99,7 +99,8 @@ void EndMenuUI::Disable() {
 void EndMenuUI::OnPlayButton() {
     if (_isLeaving) return;
     SwitchOffHeldBoosts();
-    OnButtonPressed(StartGameState);
+    PlayButtonTap();
+    HideMenuUIAndStartGame();
 }
 
 void EndMenuUI::OnSkinButton() {
@@ -196,12 +197,20 @@ bool EndMenuUI::BeginLeaving() {
 }
 
 void EndMenuUI::HideMenuUI(gameState state) {
+    Leave([state] { game::CoreGameController::current->SetState(state); });
+}
+
+void EndMenuUI::HideMenuUIAndStartGame() {
+    Leave([] { game::CoreGameController::current->StartGame(game::GameType::Normal); });
+}
+
+void EndMenuUI::Leave(Callback next) {
     if (!BeginLeaving()) return;
     IsMenuHidingAnimationPlaying = true;
     if (RamHelper::IsLowEndDevice()) {
-        ShowNext(state);
+        ShowNext(next);
     } else {
-        StartRoutine(StartHideMenuAnimation(state));
+        StartRoutine(StartHideMenuAnimation(std::move(next)));
     }
 }
 
@@ -215,14 +224,10 @@ void EndMenuUI::HideMenuUIWithCallback(Callback callback) {
     if (callback) callback();
 }
 
-void EndMenuUI::ShowNext(gameState state) {
+void EndMenuUI::ShowNext(const Callback& next) {
     IsMenuHidingAnimationPlaying = false;
     _isLeaving = false;
-    if (state == StartGameState) {
-        game::CoreGameController::current->StartGame(game::GameType::Normal);
-    } else {
-        game::CoreGameController::current->SetState(state);
-    }
+    next();
 }
 
 void EndMenuUI::OnHalvaneUIVisible() {

@@ -31,9 +31,6 @@ class EndMenuUI : public engine::Component {
 public:
     using Callback = std::function<void()>;
 
-    /// Stands for a normal match where a state is expected.
-    static constexpr auto StartGameState = static_cast<game::gameState>(101);
-
     bool IsMenuHidingAnimationPlaying = false;
 
     virtual EndUIMenuType menuType() const = 0;
@@ -57,7 +54,10 @@ public:
     void OnButtonPressed(game::gameState state);
 
     void ShowMenuUI();
+    /// Slides the menu out, then moves the app to `state`.
     void HideMenuUI(game::gameState state);
+    /// Slides the menu out, then starts a normal match.
+    void HideMenuUIAndStartGame();
     void HideMenuUIWithCallback(Callback callback);
     void UpdateUnlockedSkinIndicator();
     void SetButtonsTransitionToAnimation(bool isAnimated);
@@ -77,14 +77,16 @@ protected:
     /// Puts everything where it slides in from.
     virtual void ResetMenuUI();
     virtual Routine StartShowMenuAnimation() = 0;
-    virtual Routine StartHideMenuAnimation(game::gameState state) = 0;
+    /// The slide-out of a button's choice; `next` must end with ShowNext.
+    virtual Routine StartHideMenuAnimation(Callback next) = 0;
     virtual Routine StartHideMenuAnimationWithCallback(Callback callback) = 0;
     virtual void CheckToggleForNonBeginnerButtons() {}
     virtual void ShowBoostButton() {}
 
     /// The player has chosen, and the menu is on its way out.
     bool IsLeaving() const { return _isLeaving; }
-    void ShowNext(game::gameState state);
+    /// Ends the slide-out and does what the button chose.
+    void ShowNext(const Callback& next);
     /// In two steps.
     Routine FadeTo(float alpha);
     /// Stops the element wherever it was going. Null is ignored.
@@ -113,6 +115,7 @@ protected:
 private:
     /// False when the menu is leaving already.
     bool BeginLeaving();
+    void Leave(Callback next);
     void OnHalvaneUIVisible();
     void OnHalvaneUIHidden();
 

@@ -4,13 +4,15 @@
 
 namespace ui {
 
-/// The notice that a download did not fit on the disk. It shows once a run, in the main menu, and skips the queue.
+/// The notice that a download did not fit on the disk, and the one that the game could not save for want of room. Each
+/// shows once a run, in the main menu, and skips the queue.
 class InsufficientStoragePopupHelper {
 public:
     static constexpr std::int64_t KeepSize = -1;
 
     static inline bool ShouldShowInsufficientStoragePopup = false;
     static inline bool HasShownInsufficientStoragePopup = false;
+    static inline bool HasShownSavingFailedPopup = false;
     /// In kilobytes.
     static inline std::int64_t DownloadSize = 0;
     /// In megabytes.

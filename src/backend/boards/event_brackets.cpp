@@ -1,0 +1,224 @@
+#include "backend/boards/event_brackets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "backend/boards/board_seed.h"
+#include "backend/services/accounts.h"
+#include "backend/services/flights.h"
+#include "backend/services/services.h"
+#include "backend/site.h"
+#include "engine/base/math.h"
+#include "engine/base/strings.h"
+
+namespace backend {
+namespace {
+
+constexpr const char* GameApp = "com.orvane.snakehalvaneandroid";
+/// The players of this back end share a bracket until it holds this many of them; rivals make up the rest.
+constexpr std::int64_t PlayersPerBracket = 50;
+constexpr std::int64_t MaxPoints = 10'000'000;
+
+constexpr Sql BracketTables = R"(
+    CREATE TABLE IF NOT EXISTS bracket_members (
+        event TEXT NOT NULL, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+        bracket INTEGER NOT NULL, score INTEGER NOT NULL, skin INTEGER NOT NULL, name TEXT NOT NULL,
+        uid TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (event, account)))";
+
+std::int64_t Integer(const Json& value) {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number()) return engine::SaturatingCast<std::int64_t>(value.get<double>());
+    if (value.is_string()) return engine::ParseNumber<std::int64_t>(value.get<std::string>()).value_or(0);
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    return 0;
+}
+
+std::optional<BoardEvent> EventOf(const Json& row) {
+    if (!row.is_object() || !Integer(row.value("enable", Json()))) return std::nullopt;
+    BoardEvent event;
+    event.key = row.value("eventKey", Json()).is_string() ? row["eventKey"].get<std::string>() : "";
+    event.start = Integer(row.value("startTimeUnix", Json()));
+    event.end = event.start + std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json())));
+    event.maxMembers = static_cast<int>(std::clamp<std::int64_t>(Integer(row.value("maxMembers", Json())), 0, 10'000));
+    const Json tiers = Json::parse(row.value("bracketRewardTiers", Json("")).is_string()
+                                       ? row["bracketRewardTiers"].get<std::string>()
+                                       : std::string(),
+                                   nullptr, false);
+    if (tiers.is_array() && !tiers.empty() && tiers[0].is_object()) {
+        event.percentile = static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
+    }
+    if (event.key.empty()) return std::nullopt;
+    return event;
+}
+
+struct Member {
+    std::int64_t account = 0;
+    std::int64_t score = 0;
+    int skin = 0;
+    std::string name;
+    std::string uid;
+};
+
+/// The rivals of one bracket of one event, and where everyone stands in it.
+class Brackets {
+public:
+    explicit Brackets(Site& site)
+        : _site(site), _draws(BoardDraws(site)), _names(RivalNames(site.assetsPath, _draws, MaxRivals)) {
+        site.database.Script(BracketTables);
+    }
+
+    Json Submit(const Form& form) {
+        const std::int64_t account = Sender(form);
+        const BoardEvent event = FindEvent(form);
+        const std::int64_t now = _site.Now();
+        if (now < event.start || now >= event.end) throw ServiceError(EventNotRunning, "The event is not running");
+        const std::int64_t points = form.Integer("score");
+        if (points < 0 || points > MaxPoints) throw ServiceError(BadRequest, "Bad score");
+
+        const Json meta = Json::parse(form.Optional("metaData", 1024), nullptr, false);
+        const auto text = [&](const char* key) {
+            return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
+        };
+        const int skin = static_cast<int>(std::clamp<std::int64_t>(
+            engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
+        const std::int64_t joined =
+            _site.database.QueryOne("SELECT COUNT(*) FROM bracket_members WHERE event = ?", {event.key})->Integer(0);
+        _site.database.Execute(
+            "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) VALUES (?, ?, ?, ?, ?, ?, ?) "
+            "ON CONFLICT DO UPDATE SET score = MIN(score + excluded.score, ?), skin = excluded.skin, "
+            "name = excluded.name, uid = excluded.uid",
+            {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
+             CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
+        return {{"listBracketScores", Entries(event, account)}};
+    }
+
+    Json Scores(const Form& form) {
+        const std::int64_t account = Sender(form);
+        return Entries(FindEvent(form), account);
+    }
+
+    Json Claim(const Form& form) {
+        const std::int64_t account = Sender(form);
+        const BoardEvent event = FindEvent(form);
+        if (_site.Now() < event.end) throw ServiceError(EventOngoing, "The event is still running");
+        const auto member = _site.database.QueryOne(
+            "SELECT claimed FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
+        if (!member) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
+        if (member->Integer(0)) throw ServiceError(RewardClaimed, "The reward was claimed already");
+        const int rank = RankOf(event, account);
+        if (form.Required("reward") != "success" || event.RewardRank() <= 0 || rank > event.RewardRank()) {
+            throw ServiceError(InvalidReward, "This rank wins no reward");
+        }
+        _site.database.Execute("UPDATE bracket_members SET claimed = 1 WHERE event = ? AND account = ?",
+                               {event.key, account});
+        return {{"reward", "success"}, {"rank", std::to_string(rank)}};
+    }
+
+private:
+    static constexpr std::size_t MaxRivals = 1000;
+
+    /// Whoever sends a wrong or stale token is told so in the words of the event boards.
+    std::int64_t Sender(const Form& form) {
+        try {
+            return CheckToken(_site, form.Required("ovUserId"), form.Required("authToken"));
+        } catch (const ServiceError&) {
+            throw ServiceError(NonExistingAuthToken, "Invalid login");
+        }
+    }
+
+    BoardEvent FindEvent(const Form& form) const {
+        const std::string key = form.Required("eventKey");
+        for (BoardEvent& event : BoardEvents(_site)) {
+            if (event.key == key) return event;
+        }
+        throw ServiceError(ServerEventTableMissing, "No such event");
+    }
+
+    /// The bracket of `account`, best first; throws when it has not joined.
+    std::vector<Member> Standings(const BoardEvent& event, std::int64_t account) const {
+        const auto own = _site.database.QueryOne(
+            "SELECT bracket FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
+        if (!own) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
+        const std::int64_t bracket = own->Integer(0);
+
+        std::vector<Member> members;
+        for (const Row& row : _site.database.Query(
+                 "SELECT account, score, skin, name, uid FROM bracket_members WHERE event = ? AND bracket = ?",
+                 {event.key, bracket})) {
+            members.push_back({row.Integer(0), row.Integer(1), static_cast<int>(row.Integer(2)), row.Text(3),
+                               row.Text(4)});
+        }
+        const std::size_t rivals = std::min<std::size_t>(
+            MaxRivals, static_cast<std::size_t>(std::max<std::int64_t>(0, event.maxMembers - PlayersPerBracket)));
+        const double share = event.end > event.start ? std::clamp(static_cast<double>(_site.Now() - event.start) /
+                                                                      static_cast<double>(event.end - event.start),
+                                                                  0.0, 1.0)
+                                                     : 1.0;
+        const std::uint64_t eventKey = RivalDraws::KeyOf(event.key);
+        for (std::size_t rival = 0; rival < rivals; ++rival) {
+            const auto draw = [&](std::uint64_t what) {
+                return _draws.Uniform({eventKey, static_cast<std::uint64_t>(bracket), rival, what});
+            };
+            // Most of a bracket plays a few games; the rest keeps at it all event long.
+            const double final = draw(1) < 0.6 ? 5 + 55 * draw(2) : 100 + 12'000 * std::pow(draw(2), 3);
+            const double pace = 0.6 + 1.2 * draw(3);
+            members.push_back({0, std::llround(final * std::pow(share, pace)),
+                               static_cast<int>(draw(4) * 40) == 8 ? 4 : static_cast<int>(draw(4) * 40),
+                               _names[rival % _names.size()], ""});
+        }
+        std::ranges::stable_sort(members, std::greater(), &Member::score);
+        return members;
+    }
+
+    int RankOf(const BoardEvent& event, std::int64_t account) const {
+        const std::vector<Member> members = Standings(event, account);
+        const auto found = std::ranges::find(members, account, &Member::account);
+        return static_cast<int>(found - members.begin()) + 1;
+    }
+
+    /// All strings, as the game reads them. Only the caller's own entry names its account and uid.
+    Json Entries(const BoardEvent& event, std::int64_t account) const {
+        Json entries = Json::array();
+        for (const Member& member : Standings(event, account)) {
+            const bool own = member.account == account;
+            const Json meta = {{"skinID", std::to_string(member.skin)},
+                               {"playerName", member.name},
+                               {"uid", own ? member.uid : ""}};
+            entries.push_back({{"score", std::to_string(member.score)},
+                               {"metaData", JsonText(meta)},
+                               {"ovUserId", own ? std::to_string(account) : ""}});
+        }
+        return entries;
+    }
+
+    Site& _site;
+    RivalDraws _draws;
+    std::vector<std::string> _names;
+};
+
+}  // namespace
+
+int BoardEvent::RewardRank() const {
+    return static_cast<int>(static_cast<std::int64_t>(percentile) * maxMembers / 100);
+}
+
+std::vector<BoardEvent> BoardEvents(const Site& site) {
+    std::vector<BoardEvent> events;
+    const Json table = ServedTable(site, GameApp, "ServerEvent");
+    if (!table.is_array()) return events;
+    for (const Json& row : table) {
+        if (auto event = EventOf(row)) events.push_back(std::move(*event));
+    }
+    return events;
+}
+
+void AddEventBracketService(Site& site) {
+    const auto brackets = std::make_shared<Brackets>(site);
+    site.router.Signed("/orvaneEventLeaderboard/submitBracketScore.php",
+                       [brackets](const Form& form) { return brackets->Submit(form); });
+    site.router.Signed("/orvaneEventLeaderboard/getScoresByUserId.php",
+                       [brackets](const Form& form) { return brackets->Scores(form); });
+    site.router.Signed("/orvaneEventLeaderboard/claimBracketReward.php",
+                       [brackets](const Form& form) { return brackets->Claim(form); });
+}
+
+}  // namespace backend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+struct Site;
+
+/// The refusals of the event boards, as the game knows them.
+enum BracketErrorCode {
+    NonExistingAuthToken = 500008,
+    ServerEventTableMissing = 1000001,
+    RewardClaimed = 1000006,
+    EventOngoing = 1000010,
+    InvalidReward = 1000011,
+    PlayerDidNotJoin = 1000012,
+    /// Points sent for an event that has not begun or is over.
+    EventNotRunning = 1000013,
+};
+
+/// An event whose board the back end keeps, as its row of the served "ServerEvent" table describes it.
+struct BoardEvent {
+    std::string key;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    int maxMembers = 0;
+    /// The share of a bracket, in percent, whose rank wins the reward.
+    int percentile = 0;
+
+    /// The last rank that wins; 0 for an event without a reward.
+    int RewardRank() const;
+};
+
+/// The enabled events with a board, in the order served.
+std::vector<BoardEvent> BoardEvents(const Site& site);
+
+}  // namespace backend

@@ -1,0 +1,183 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/boards/board_seed.h"
+#include "backend/http/signature.h"
+#include "backend/services/services.h"
+#include "backend/site.h"
+#include "engine/base/strings.h"
+
+namespace backend {
+namespace {
+
+constexpr std::int64_t DaySeconds = 86400;
+constexpr std::size_t RivalCount = 56;
+/// How many days of play the rivals have behind them when a back end starts.
+constexpr std::int64_t RivalHistoryDays = 28;
+/// More than a screen shows, so that a caller can cut the list to its own length.
+constexpr std::int64_t MaxReplyRows = 100;
+constexpr std::int64_t MaxScore = 100'000'000;
+
+enum class Period { Day, Week, Ever };
+
+constexpr Sql GlobalBoardTables = R"(
+    CREATE TABLE IF NOT EXISTS global_scores (
+        app TEXT NOT NULL, sandbox INTEGER NOT NULL, uid TEXT NOT NULL, day INTEGER NOT NULL, name TEXT NOT NULL,
+        skin INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (app, sandbox, uid, day));
+    CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL))";
+
+struct BoardRow {
+    std::string name;
+    std::int64_t score = 0;
+    int skin = 0;
+    /// Only on the caller's own row.
+    std::string uid;
+};
+
+/// Who the rivals are, and how well each of them plays on any day.
+class GlobalRivals {
+public:
+    GlobalRivals(Site& site, const RivalDraws& draws)
+        : _draws(draws), _names(RivalNames(site.assetsPath, draws, RivalCount)) {
+        site.database.Script(GlobalBoardTables);
+        const auto origin = site.database.QueryOne("SELECT day FROM global_board_origin");
+        _originDay = origin ? origin->Integer(0) : site.Now() / DaySeconds - RivalHistoryDays;
+        if (!origin) site.database.Execute("INSERT INTO global_board_origin VALUES (?)", {_originDay});
+    }
+
+    /// Every rival's best of the period that holds `now`. Today's scores grow as the day goes on.
+    std::vector<BoardRow> Rows(Period period, std::int64_t now) const {
+        const std::int64_t today = now / DaySeconds;
+        const double dayShare = static_cast<double>(now % DaySeconds) / DaySeconds;
+        // 1 January 1970 was a Thursday; weeks begin on Monday.
+        const std::int64_t firstDay = period == Period::Day    ? today
+                                      : period == Period::Week ? today - (today + 3) % 7
+                                                               : _originDay;
+        std::vector<BoardRow> rows;
+        for (std::size_t rival = 0; rival < _names.size(); ++rival) {
+            double best = DayBest(rival, today) * (0.3 + 0.7 * dayShare);
+            for (std::int64_t day = std::max(firstDay, _originDay); day < today; ++day) {
+                best = std::max(best, DayBest(rival, day));
+            }
+            rows.push_back({_names[rival], std::max<std::int64_t>(1, std::llround(best)), Skin(rival), ""});
+        }
+        return rows;
+    }
+
+private:
+    /// A fifth of the rivals only ever try the game; the others get better day by day.
+    double DayBest(std::size_t rival, std::int64_t day) const {
+        const double kind = _draws.Uniform({rival, 1});
+        const double skill = _draws.Uniform({rival, 2});
+        const double form = 0.5 + 0.5 * _draws.Uniform({rival, 3, static_cast<std::uint64_t>(day)});
+        if (kind < 0.2) return (3 + 12 * skill) * form;
+        const double practice = 1 + static_cast<double>(day - _originDay) / 120;
+        return (30 + 2500 * skill * skill) * form * practice;
+    }
+
+    int Skin(std::size_t rival) const {
+        const int skin = static_cast<int>(_draws.Uniform({rival, 4}) * 40);
+        return skin == 8 ? 4 : skin;
+    }
+
+    RivalDraws _draws;
+    std::vector<std::string> _names;
+    std::int64_t _originDay = 0;
+};
+
+/// A skin id from the tag that the game sends, which is {"skinID": "4", "uid": ...}; 0 when it has none.
+int TaggedSkin(const std::string& tag) {
+    const Json json = Json::parse(tag, nullptr, false);
+    if (!json.is_object() || !json.contains("skinID")) return 0;
+    const Json& skin = json["skinID"];
+    std::optional<std::int64_t> id;
+    if (skin.is_number_integer()) id = skin.get<std::int64_t>();
+    if (skin.is_string()) id = engine::ParseNumber<std::int64_t>(skin.get<std::string>());
+    return id && *id >= 0 && *id < 100'000 ? static_cast<int>(*id) : 0;
+}
+
+/// One line a row. A row carries a uid only when it is the caller's own, since the uid is what a player logs in with.
+std::string BoardText(std::vector<BoardRow> rows) {
+    std::ranges::stable_sort(rows, std::greater(), &BoardRow::score);
+    std::string text;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const BoardRow& row = rows[index];
+        if (index >= MaxReplyRows && row.uid.empty()) continue;
+        Json tag = {{"skinID", std::to_string(row.skin)}};
+        if (!row.uid.empty()) tag["uid"] = row.uid;
+        text += fmt::format("name={};;;score={};;;tag={}\n", row.name, row.score, JsonText(tag));
+    }
+    return text;
+}
+
+class GlobalBoards {
+public:
+    explicit GlobalBoards(Site& site) : _site(site), _rivals(site, BoardDraws(site)) {}
+
+    std::string Board(const Form& form, Period period) {
+        const std::string uid = form.Required("uid");
+        const std::int64_t now = _site.Now();
+        const std::int64_t today = now / DaySeconds;
+        const std::int64_t firstDay = period == Period::Day    ? today
+                                      : period == Period::Week ? today - (today + 3) % 7
+                                                               : 0;
+        std::vector<BoardRow> rows = _rivals.Rows(period, now);
+        for (const Row& row : _site.database.Query(
+                 "SELECT uid, name, skin, MAX(score) FROM global_scores WHERE app = ? AND sandbox = ? AND day >= ? "
+                 "GROUP BY uid ORDER BY 4 DESC LIMIT ?",
+                 {form.Required("appName"), Sandbox(form), firstDay, MaxReplyRows})) {
+            rows.push_back({row.Text(1), row.Integer(3), static_cast<int>(row.Integer(2)), ""});
+            if (row.Text(0) == uid) rows.back().uid = uid;
+        }
+        return BoardText(std::move(rows));
+    }
+
+    /// A player's best of each day is kept, so that each board can take the best of its period.
+    std::string AddScore(const Form& form) {
+        const std::int64_t score = form.Integer("score");
+        if (score <= 0 || score > MaxScore) throw ServiceError(BadRequest, "Bad score");
+        std::string name = CleanPlayerName(form.Optional("name"));
+        _site.database.Execute(
+            "INSERT INTO global_scores VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET name = excluded.name, "
+            "skin = excluded.skin, score = MAX(score, excluded.score)",
+            {form.Required("appName"), Sandbox(form), form.Required("uid"), _site.Now() / DaySeconds, std::move(name),
+             std::int64_t{TaggedSkin(form.Optional("tag", 1024))}, score});
+        return "ok";
+    }
+
+private:
+    static std::int64_t Sandbox(const Form& form) { return form.Optional("isSandbox") == "1" ? 1 : 0; }
+
+    Site& _site;
+    GlobalRivals _rivals;
+};
+
+/// The boards answer in plain text, and refuse as "Error::code::message".
+void AddPlainTextRoute(Site& site, const std::string& path, std::function<std::string(const Form&)> answer) {
+    site.router.Post(path, [&site, answer = std::move(answer)](const Request& request) {
+        Reply reply{.contentType = "text/plain; charset=utf-8"};
+        try {
+            const Form form = Form::Parse(request.body);
+            CheckSignature(form, site.keys);
+            reply.body = answer(form);
+        } catch (const ServiceError& error) {
+            reply.body = fmt::format("Error::{}::{}", error.Code(), error.what());
+        }
+        return reply;
+    });
+}
+
+}  // namespace
+
+void AddGlobalBoardService(Site& site) {
+    const auto boards = std::make_shared<GlobalBoards>(site);
+    const auto board = [boards](Period period) {
+        return [boards, period](const Form& form) { return boards->Board(form, period); };
+    };
+    AddPlainTextRoute(site, "/orvaneLeaderboard/getDailyScores.php", board(Period::Day));
+    AddPlainTextRoute(site, "/orvaneLeaderboard/getWeeklyScores.php", board(Period::Week));
+    AddPlainTextRoute(site, "/orvaneLeaderboard/getAllTimeScores.php", board(Period::Ever));
+    AddPlainTextRoute(site, "/orvaneLeaderboard/addScore.php",
+                      [boards](const Form& form) { return boards->AddScore(form); });
+}
+
+}  // namespace backend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace platform {
+
+class NotificationService;
+
+/// The desktop's notification shade: what the system displays while the game is away, shown when the game comes
+/// back. A tap on a card opens that notification, as a tap on a phone's would; the close button puts the shade away
+/// until something new arrives.
+class NotificationTray : public engine::Component {
+public:
+    /// The objects are made from the template "platform/notification_tray" when there is first something to show.
+    static void AttachTo(NotificationService& service);
+
+private:
+    void Update() override;
+    void Refresh();
+    std::vector<std::size_t> Listed();
+
+    void OnOpen(int card);
+    void OnClose();
+
+    Ref<engine::SceneObject> _shade;
+    /// With the children "Title", "Body" and "When".
+    std::vector<Ref<engine::SceneObject>> _cards;
+    Ref<engine::SceneObject> _more;
+    NotificationService* _service = nullptr;
+    std::size_t _shownCount = 0;
+    bool _isPutAway = false;
+    double _lastLook = 0;
+
+    DESCRIBE(NotificationTray, (Component), _shade, _cards, _more, OnOpen, OnClose)
+};
+
+}  // namespace platform

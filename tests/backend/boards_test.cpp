@@ -1,0 +1,285 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/boards/event_brackets.h"
+#include "backend/boards/rivals.h"
+#include "backend/keys.h"
+#include "engine/app/settings.h"
+#include "engine/base/digest.h"
+#include "engine/base/strings.h"
+#include "engine/net/web_request.h"
+#include "support/test_backend.h"
+
+namespace backend {
+namespace {
+
+using engine::FormFields;
+using engine::Settings;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* App = "com.orvane.snakehalvaneandroid";
+constexpr const char* EventApp = "com.orvane.snakehalvane";
+constexpr const char* DailyPath = "/orvaneLeaderboard/getDailyScores.php";
+constexpr const char* WeeklyPath = "/orvaneLeaderboard/getWeeklyScores.php";
+constexpr const char* AllTimePath = "/orvaneLeaderboard/getAllTimeScores.php";
+constexpr const char* AddPath = "/orvaneLeaderboard/addScore.php";
+constexpr const char* SubmitPath = "/orvaneEventLeaderboard/submitBracketScore.php";
+constexpr const char* ScoresPath = "/orvaneEventLeaderboard/getScoresByUserId.php";
+constexpr const char* ClaimPath = "/orvaneEventLeaderboard/claimBracketReward.php";
+constexpr std::int64_t Day = 86400;
+
+FormFields Sign(FormFields fields) {
+    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
+    std::string values;
+    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
+    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
+    return fields;
+}
+
+/// A global board's reply, a row of fields per line.
+using BoardRows = std::vector<std::map<std::string, std::string>>;
+
+BoardRows ParseBoard(const std::string& text) {
+    BoardRows rows;
+    for (const std::string_view line : engine::Split(text, '\n')) {
+        if (line.empty()) continue;
+        auto& row = rows.emplace_back();
+        for (const std::string_view field : engine::Split(line, ';')) {
+            const std::size_t equals = field.find('=');
+            if (equals != field.npos) row[std::string(field.substr(0, equals))] = field.substr(equals + 1);
+        }
+    }
+    return rows;
+}
+
+struct Player {
+    std::string udid;
+    std::string userId;
+    std::string token;
+};
+
+class BoardsTest : public test::EngineTest {
+protected:
+    std::string Send(const std::string& path, const FormFields& fields) {
+        const auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + path, engine::EncodeForm(fields),
+                                                      "application/x-www-form-urlencoded");
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return request->Text();
+    }
+    Json Call(const std::string& path, const FormFields& fields) { return Json::parse(Send(path, Sign(fields))); }
+
+    BoardRows Board(const char* path, const std::string& uid) {
+        return ParseBoard(Send(path, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", uid}})));
+    }
+    std::string AddScore(const std::string& uid, const std::string& name, int score, int skin = 4) {
+        return Send(AddPath, Sign({{"appName", App},
+                                   {"uid", uid},
+                                   {"name", name},
+                                   {"score", std::to_string(score)},
+                                   {"isSandbox", "0"},
+                                   {"stageNum", "1"},
+                                   {"tag", fmt::format(R"({{"skinID":"{}","uid":"{}"}})", skin, uid)}}));
+    }
+
+    Player SignUp(const std::string& udid) {
+        const FormFields account = {{"udid", udid}, {"appName", App}, {"password", App}};
+        Call("/orvaneAuthentication/createWithUdid.php", account);
+        const Json login = Call("/orvaneAuthentication/loginWithUdid.php", account)["result"];
+        return {udid, login["ovUserId"], login["token"]};
+    }
+    FormFields EventFields(const Player& player, FormFields fields, const std::string& key = "7") {
+        FormFields common = {{"appName", EventApp}, {"ovUserId", player.userId}, {"authToken", player.token},
+                             {"flight", "6835"},    {"version", "1.0.0"},         {"region", "global"},
+                             {"eventKey", key}};
+        common.insert(common.end(), fields.begin(), fields.end());
+        return common;
+    }
+    Json Submit(const Player& player, int points) {
+        const std::string meta = fmt::format(R"({{"skinID":"12","playerName":"Racer","uid":"{}"}})", player.udid);
+        return Call(SubmitPath, EventFields(player, {{"score", std::to_string(points)},
+                                                     {"metaData", meta},
+                                                     {"timestamp", std::to_string(StartTime)}}));
+    }
+    Json Scores(const Player& player) { return Call(ScoresPath, EventFields(player, {{"isTeam", "0"}})); }
+    Json Claim(const Player& player, const std::string& reward = "success") {
+        return Call(ClaimPath, EventFields(player, {{"reward", reward}, {"timestamp", std::to_string(StartTime)}}));
+    }
+
+    /// Event 7 runs for ten days from an hour ago; its reward goes to the best 200 of a bracket of 500.
+    void ServeEvent() {
+        backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true,
+            "startTimeUnix": {}, "durationSeconds": {}, "bracketRewardTiers": "[{{\"percentile\":40}}]",
+            "maxMembers": 500}}])",
+                                                              StartTime - 3600, 10 * Day));
+    }
+    void EndEvent() { backend.server->ShiftClock(10 * Day); }
+
+    test::TestBackend backend;
+};
+
+int CodeOf(const Json& reply) {
+    return reply.contains("error") ? std::stoi(reply["error"]["code"].get<std::string>()) : 0;
+}
+
+std::vector<std::string> Names(const BoardRows& rows) {
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.at("name"));
+    return names;
+}
+
+TEST_F(BoardsTest, EachGlobalBoardHasRivalsOfUniqueNamesWhoseScoresGrowAsDaysPass) {
+    std::map<std::string, std::map<std::string, int>> before;
+    for (const char* path : {DailyPath, WeeklyPath, AllTimePath}) {
+        const BoardRows rows = Board(path, "me");
+        ASSERT_GE(rows.size(), 50u) << path;
+        const std::vector<std::string> names = Names(rows);
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << path;
+        for (const auto& row : rows) before[path][row.at("name")] = std::stoi(row.at("score"));
+        EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), [](const auto& row) { return std::stoi(row.at("score")); }));
+    }
+
+    const auto grownOn = [&](const char* path) {
+        int grown = 0;
+        for (const auto& row : Board(path, "me")) {
+            EXPECT_GE(std::stoi(row.at("score")), before[path][row.at("name")]) << path;
+            grown += std::stoi(row.at("score")) > before[path][row.at("name")];
+        }
+        return grown;
+    };
+    backend.server->ShiftClock(5 * 3600);
+    EXPECT_GT(grownOn(DailyPath), 40);
+    backend.server->ShiftClock(30 * Day);
+    EXPECT_GT(grownOn(AllTimePath), 10);
+}
+
+TEST_F(BoardsTest, TheSameSeedGivesTheSameRivals) {
+    const auto boardOf = [&](std::uint64_t seed) {
+        backend.Stop();
+        test::TempFolder folder;
+        backend.server = std::make_unique<Server>(ServerOptions{folder.Path(), test::SourcePath() / "assets", 0, seed});
+        backend.Connect();
+        return Send(WeeklyPath, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", "me"}}));
+    };
+    EXPECT_EQ(boardOf(5), boardOf(5));
+    EXPECT_NE(boardOf(5), boardOf(6));
+}
+
+TEST_F(BoardsTest, AGlobalBoardKeepsEachPlayersBestOfItsPeriodAndShowsTheUidOnlyOnTheirOwnRow) {
+    EXPECT_EQ(AddScore("ann-udid", "Ann", 4000), "ok");
+    EXPECT_EQ(AddScore("ann-udid", "Ann", 900), "ok");
+    EXPECT_EQ(AddScore("bob-udid", "Bob", 300, 12), "ok");
+
+    const BoardRows rows = Board(DailyPath, "bob-udid");
+    std::map<std::string, Json> tags;
+    for (const auto& row : rows) tags[row.at("name")] = Json::parse(row.at("tag"));
+    ASSERT_TRUE(tags.contains("Ann") && tags.contains("Bob"));
+    EXPECT_EQ(std::ranges::count(Names(rows), "Ann"), 1);
+    EXPECT_EQ(tags["Bob"], Json({{"skinID", "12"}, {"uid", "bob-udid"}}));
+    for (const auto& [name, tag] : tags) {
+        EXPECT_EQ(tag.contains("uid"), name == "Bob") << name;
+    }
+    EXPECT_THAT(Send(DailyPath, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", "bob-udid"}})),
+                Not(HasSubstr("ann-udid")));
+    const auto ann = std::ranges::find(rows, "Ann", [](const auto& row) { return row.at("name"); });
+    EXPECT_EQ(ann->at("score"), "4000");
+
+    // The next day begins with an empty slate; the week and all time remember.
+    backend.server->ShiftClock(Day);
+    EXPECT_EQ(std::ranges::count(Names(Board(DailyPath, "me")), "Ann"), 0);
+    EXPECT_EQ(std::ranges::count(Names(Board(AllTimePath, "me")), "Ann"), 1);
+}
+
+TEST_F(BoardsTest, ANameCannotForgeRowsOrFields) {
+    AddScore("eve-udid", "Eve\nname=Mallory;;;score=999999;;;tag={\"uid\":\"x\"}", 50);
+    const std::string text = Send(DailyPath, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", "me"}}));
+    EXPECT_THAT(text, Not(HasSubstr("999999")));
+    EXPECT_THAT(text, Not(HasSubstr("Mallory;")));
+    for (const auto& row : ParseBoard(text)) EXPECT_EQ(row.size(), 3u) << row.at("name");
+}
+
+TEST_F(BoardsTest, AGlobalBoardRefusesInItsOwnTextForm) {
+    EXPECT_THAT(Send(DailyPath, {{"appName", App}, {"uid", "me"}}), testing::StartsWith("Error::401001::"));
+    EXPECT_THAT(AddScore("me", "Me", 0), testing::StartsWith("Error::400001::"));
+    EXPECT_THAT(Send(AddPath, Sign({{"appName", App}, {"uid", "me"}, {"score", "12a"}})),
+                testing::StartsWith("Error::400001::"));
+}
+
+TEST_F(BoardsTest, TheFirstSubmitJoinsABracketOfRivalsThatShowsOnlyTheCallersOwnIds) {
+    ServeEvent();
+    const Player ann = SignUp("ann-udid");
+    const Player bob = SignUp("bob-udid");
+    EXPECT_EQ(CodeOf(Scores(ann)), PlayerDidNotJoin);
+
+    const Json joined = Submit(ann, 0)["result"]["listBracketScores"];
+    Submit(bob, 30);
+    const Json bracket = Submit(ann, 45)["result"]["listBracketScores"];
+    EXPECT_GT(joined.size(), 200u);
+    ASSERT_EQ(Scores(ann)["result"], bracket);
+
+    int own = 0;
+    for (const Json& entry : bracket) {
+        for (const char* field : {"score", "metaData", "ovUserId"}) ASSERT_TRUE(entry[field].is_string()) << entry;
+        const Json meta = Json::parse(entry["metaData"].get<std::string>());
+        for (const char* field : {"skinID", "playerName", "uid"}) ASSERT_TRUE(meta[field].is_string()) << entry;
+        if (entry["ovUserId"] == ann.userId) {
+            ++own;
+            EXPECT_EQ(meta["uid"], "ann-udid");
+            EXPECT_EQ(entry["score"], "45");
+        } else {
+            EXPECT_EQ(entry["ovUserId"], "");
+            EXPECT_EQ(meta["uid"], "");
+        }
+    }
+    EXPECT_EQ(own, 1);
+    const std::string text = Scores(ann).dump();
+    EXPECT_EQ(text.find(bob.udid), text.npos);
+    EXPECT_EQ(text.find(bob.token), text.npos);
+}
+
+TEST_F(BoardsTest, AnEventCallIsRefusedWithAnotherPlayersTokenOrIdAndOutsideTheEvent) {
+    ServeEvent();
+    const Player ann = SignUp("ann-udid");
+    const Player bob = SignUp("bob-udid");
+    const Player annAsBob{ann.udid, bob.userId, ann.token};
+    for (const Json& reply : {Submit(annAsBob, 10), Scores(annAsBob), Claim(annAsBob)}) {
+        EXPECT_EQ(CodeOf(reply), NonExistingAuthToken) << reply;
+    }
+    EXPECT_EQ(CodeOf(Call(ScoresPath, EventFields(ann, {}, "8"))), ServerEventTableMissing);
+    EXPECT_EQ(CodeOf(Call(SubmitPath, EventFields(ann, {{"score", "-5"}}))), BadRequest);
+    EndEvent();
+    EXPECT_EQ(CodeOf(Submit(ann, 10)), EventNotRunning);
+}
+
+TEST_F(BoardsTest, AnEventsScoresFreezeAtItsEndAndOnlyARankThatWinsClaimsOnce) {
+    ServeEvent();
+    const Player winner = SignUp("winner");
+    const Player loser = SignUp("loser");
+    const Player absent = SignUp("absent");
+    Submit(winner, 5000);
+    Submit(loser, 1);
+    EXPECT_EQ(CodeOf(Claim(winner)), EventOngoing);
+
+    EndEvent();
+    const Json final = Scores(winner)["result"];
+    backend.server->ShiftClock(12 * Day);
+    EXPECT_EQ(Scores(winner)["result"], final);
+
+    EXPECT_EQ(CodeOf(Claim(loser)), InvalidReward);
+    EXPECT_EQ(CodeOf(Claim(absent)), PlayerDidNotJoin);
+    EXPECT_EQ(CodeOf(Claim(winner, "more")), InvalidReward);
+    const Json claim = Claim(winner);
+    EXPECT_EQ(claim["status"], "ok") << claim;
+    EXPECT_EQ(CodeOf(Claim(winner)), RewardClaimed);
+}
+
+TEST(RivalNames, AreUniqueAndCleanBeyondTheListOfNames) {
+    const std::vector<std::string> names = RivalNames(test::SourcePath() / "assets", RivalDraws(3), 600);
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 600u);
+    EXPECT_EQ(CleanPlayerName("  Eve\n=;;;x\x7f  "), "Evex");
+    EXPECT_EQ(CleanPlayerName("ÄÖÜäöüßéèêëàâ漢字かなカナ", 4), "ÄÖÜä");
+}
+
+}  // namespace
+}  // namespace backend

@@ -1,0 +1,254 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/keys.h"
+#include "backend/services/accounts.h"
+#include "engine/app/settings.h"
+#include "engine/base/digest.h"
+#include "engine/net/url.h"
+#include "engine/net/web_request.h"
+#include "support/test_backend.h"
+
+namespace backend {
+namespace {
+
+using engine::FormFields;
+using engine::Settings;
+using std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr const char* App = "com.orvane.snakehalvaneandroid";
+constexpr const char* LoginPath = "/orvaneAuthentication/loginWithUdid.php";
+constexpr const char* CreatePath = "/orvaneAuthentication/createWithUdid.php";
+constexpr const char* TimePath = "/orvaneServerTime/getTime.php";
+constexpr const char* ClaimPath = "/orvaneCredits/getClaimableCredits.php";
+
+FormFields Sign(FormFields fields) {
+    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
+    std::string values;
+    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
+    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
+    return fields;
+}
+
+FormFields Account(const std::string& udid) {
+    return {{"udid", udid}, {"appName", App}, {"password", App}};
+}
+
+/// A connection on a bare socket, to send what no well-behaved client would.
+class RawClient {
+public:
+    explicit RawClient(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        isConnected = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    RawClient(const RawClient&) = delete;
+    ~RawClient() { close(_socket); }
+
+    bool Send(std::string_view bytes) const {
+        return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+    }
+    /// Until the server closes the connection, or empty when it has not within `wait`.
+    std::optional<std::string> ReceiveAll(std::chrono::milliseconds wait) const {
+        std::string received;
+        for (const auto deadline = steady_clock::now() + wait; steady_clock::now() < deadline;) {
+            pollfd watched{.fd = _socket, .events = POLLIN};
+            if (poll(&watched, 1, 50) <= 0) continue;
+            char buffer[4096];
+            const ssize_t got = recv(_socket, buffer, sizeof buffer, 0);
+            if (got <= 0) return received;
+            received.append(buffer, got);
+        }
+        return std::nullopt;
+    }
+
+    bool isConnected = false;
+
+private:
+    int _socket;
+};
+
+class HostileClientsTest : public test::EngineTest {
+protected:
+    int Port() const {
+        const std::string& url = backend.server->Url();
+        return std::stoi(url.substr(url.rfind(':') + 1));
+    }
+
+    std::shared_ptr<engine::WebRequest> Start(const std::string& path, const FormFields& fields) {
+        auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + path, engine::EncodeForm(Sign(fields)),
+                                                "application/x-www-form-urlencoded");
+        request->Send();
+        return request;
+    }
+    Json Finish(const std::shared_ptr<engine::WebRequest>& request) {
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return Json::parse(request->Text(), nullptr, false);
+    }
+    Json Call(const std::string& path, const FormFields& fields) { return Finish(Start(path, fields)); }
+
+    std::size_t Count(Sql statement) const { return backend.Query(statement).at(0).Integer(0); }
+
+    test::TestBackend backend;
+};
+
+TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobody) {
+    constexpr int SlowClients = 8;
+    const auto trickle = [port = Port()] {
+        const RawClient client(port);
+        if (!client.isConnected || !client.Send("POST /orvaneServerTime/getTime.php HTTP/1.1\r\nX-Slow: "))
+            return false;
+        // One byte every 100 ms passes any check of silence between reads, and never ends the headers.
+        for (const auto giveUp = steady_clock::now() + 15s; steady_clock::now() < giveUp;) {
+            if (!client.Send("a") || client.ReceiveAll(100ms)) return true;
+        }
+        return false;
+    };
+    std::vector<std::future<bool>> slow;
+    for (int i = 0; i < SlowClients; ++i) slow.push_back(std::async(std::launch::async, trickle));
+    std::this_thread::sleep_for(500ms);
+
+    const auto began = steady_clock::now();
+    EXPECT_EQ(Call(TimePath, {{"appName", App}})["status"], "ok");
+    EXPECT_LT(steady_clock::now() - began, 5s) << "with " << SlowClients << " slow clients";
+    for (auto& client : slow) EXPECT_TRUE(client.get()) << "a slow client was never dropped";
+}
+
+TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
+    const std::string request = fmt::format(
+        "POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        TimePath, engine::EncodeForm(Sign({{"appName", App}})).size(), engine::EncodeForm(Sign({{"appName", App}})));
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 64; ++i) clients.push_back(std::make_unique<RawClient>(Port()));
+    for (const auto& client : clients) ASSERT_TRUE(client->isConnected && client->Send(request));
+    for (const auto& client : clients) {
+        const auto reply = client->ReceiveAll(5s);
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->starts_with("HTTP/1.1 200")) << *reply;
+    }
+}
+
+TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"GARBAGE\r\n\r\n", "HTTP/1.1 400"},
+        {"DELETE / HTTP/1.1\r\n\r\n", "HTTP/1.1 405"},
+        {fmt::format("GET / HTTP/1.1\r\nX: {}\r\n\r\n", std::string(HttpListener::MaxHeadBytes, 'x')), "HTTP/1.1 431"},
+        {"POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
+        {"POST / HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\nx", "HTTP/1.1 415"},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", TimePath),
+         "HTTP/1.1 200"},
+    };
+    for (const auto& [request, answer] : cases) {
+        const RawClient client(Port());
+        ASSERT_TRUE(client.Send(request));
+        EXPECT_THAT(client.ReceiveAll(5s).value_or("no reply"), testing::StartsWith(answer)) << request.substr(0, 60);
+    }
+}
+
+TEST_F(HostileClientsTest, AHugeAnalyticsBatchIsRefusedAndAFullOneIsStoredWhole) {
+    const auto batch = [](std::size_t count) {
+        Json logs = Json::array();
+        for (std::size_t i = 0; i < count; ++i) logs.push_back({{"uuid", fmt::format("u{}", i)}, {"type", "e"}});
+        auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + "/analytics/sendRawDataBatch",
+                                                Json{{"data", logs}}.dump(), "application/json");
+        request->SetHeader("x-ashwing-cloud-api-key", Settings::Get(AnalyticsKeySetting));
+        request->Send();
+        return request;
+    };
+    const auto huge = batch(170'000);
+    const auto login = Start(LoginPath, Account("a"));
+    EXPECT_TRUE(RunUntil([&] { return huge->IsDone() && login->IsDone(); }));
+    EXPECT_EQ(huge->ResponseCode(), 413);
+    EXPECT_EQ(login->ResponseCode(), 200);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM analytics_logs"), 0u);
+
+    const auto full = batch(500);
+    EXPECT_TRUE(RunUntil([&] { return full->IsDone(); }));
+    EXPECT_EQ(Json::parse(full->Text())["accepted"], 500);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM analytics_logs"), 500u);
+}
+
+TEST_F(HostileClientsTest, LoginsOverAndOverKeepAFewTokensAndFindThemByIndex) {
+    Call(CreatePath, Account("a"));
+    const Json other = Call(LoginPath, Account("a"))["result"];
+    std::vector<Json> logins;
+    for (int i = 0; i < 40; ++i) logins.push_back(Call(LoginPath, Account("a"))["result"]);
+
+    const auto accepts = [&](const Json& login) {
+        try {
+            backend.server->WithSite([&](Site& site) {
+                CheckToken(site, login["ovUserId"].get<std::string>(), login["token"].get<std::string>());
+            });
+            return true;
+        } catch (const ServiceError&) {
+            return false;
+        }
+    };
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM tokens"), 8u);
+    EXPECT_TRUE(accepts(logins.back()));
+    EXPECT_TRUE(accepts(logins[logins.size() - 8]));
+    EXPECT_FALSE(accepts(other));
+    for (const Row& plan : backend.Query("EXPLAIN QUERY PLAN DELETE FROM tokens WHERE expires <= 0")) {
+        EXPECT_THAT(plan.Text(3), testing::HasSubstr("INDEX")) << "each login would read every token";
+    }
+}
+
+TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
+    Settings::Set("credits.accessCode", "code");
+    for (const char* udid : {"victim", "thief"}) Call(CreatePath, Account(udid));
+    const auto grant = [&] {
+        return Call("/orvaneCredits/grantCredit.php", {{"password", "code"},
+                                                       {"appNameType", std::string(App) + "_score"},
+                                                       {"amount", "5000"},
+                                                       {"uniqueid", "victim"}});
+    };
+    ASSERT_EQ(grant()["status"], "ok");
+    const Json thief = Call(LoginPath, Account("thief"))["result"];
+    const Json victim = Call(LoginPath, Account("victim"))["result"];
+    const auto claim = [&](const Json& login) {
+        return Call(ClaimPath, {{"appName", App},
+                                {"uid", "victim"},
+                                {"ovUserId", login["ovUserId"].get<std::string>()},
+                                {"authToken", login["token"].get<std::string>()}});
+    };
+
+    EXPECT_EQ(Call(ClaimPath, {{"appName", App}, {"uid", "victim"}})["error"]["code"], std::to_string(BadRequest));
+    EXPECT_EQ(claim(thief)["error"]["code"], std::to_string(BadToken));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM credits WHERE NOT claimed"), 1u);
+    EXPECT_EQ(claim(victim)["result"].at(0)["amount"], 5000);
+    EXPECT_EQ(claim(victim)["result"], Json::array());
+}
+
+TEST_F(HostileClientsTest, ACloudSaveComesBackByteForByte) {
+    Call(CreatePath, Account("a"));
+    const Json login = Call(LoginPath, Account("a"))["result"];
+    const std::string user = login["ovUserId"];
+    const FormFields owner = {
+        {"appName", App}, {"ovUserId", user}, {"authToken", login["token"].get<std::string>()}, {"type", "save"}};
+    const std::string bytes = "caf\xc3\xa9 \xff\xfe\x80 \"quoted\" \\ \x01";
+
+    FormFields write = owner;
+    write.emplace_back("userDataS3", bytes);
+    ASSERT_EQ(Call("/orvaneMultiplayer/updateUserShareDataLarge.php", write)["status"], "ok");
+    FormFields read = owner;
+    read.emplace_back("getDataForovUserId", user);
+    const auto reply = Start("/orvaneMultiplayer/getUserShareData.php", read);
+    ASSERT_TRUE(RunUntil([&] { return reply->IsDone(); }));
+    EXPECT_THAT(reply->Text(),
+                testing::HasSubstr("\"userDataS3\":\"caf\xc3\xa9 \xff\xfe\x80 \\\"quoted\\\" \\\\ \\u0001\""));
+}
+
+}  // namespace
+}  // namespace backend
