@@ -4,7 +4,7 @@ import importlib
 import sys
 from pathlib import Path
 
-SUBJECTS = ("arena", "hud", "kit", "icons", "skins", "logos", "biomes", "tutorial", "themes")
+SUBJECTS = ("arena", "hud", "kit", "icons", "skins", "logos", "biomes", "tutorial", "themes", "boards")
 
 
 def main():

@@ -2,6 +2,13 @@
 
 say() { printf '%s\n' "$*" >&2; }
 
+# fail WHAT LOG: the last lines of a step's log, and where the rest is.
+fail() {
+    tail -n 20 "$2" >&2
+    say "$1. The whole output is in ${2#"$root"/}."
+    exit 1
+}
+
 # The packages for "play", or with "tests" all of them.
 wanted_packages() {
     if [[ $1 == tests ]]; then
@@ -35,22 +42,33 @@ install_packages() {
         command -v sudo >/dev/null || { say "That takes root, and there is no sudo. Install them and run this again."; exit 1; }
         as_root=(sudo)
     fi
-    "${as_root[@]}" apt-get update -qq </dev/null >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >&2
+    local log=$root/build/install.log
+    mkdir -p "$root/build"
+    {
+        "${as_root[@]}" apt-get update -qq &&
+            "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    } </dev/null >"$log" 2>&1 || fail "The installation failed" "$log"
 }
 
-# build PRESET ON|OFF [TARGET...]; the second argument says whether the tests are configured too.
-# Everything goes to standard error, which leaves standard output to the game.
+# build PRESET ON|OFF [TARGET...]; the second argument says whether the tests are configured too. What it says goes to
+# standard error, which leaves standard output to the game; the tools' own output goes to build/PRESET/build.log.
 build() {
     local folder=$root/build/$1 preset=$1 tests=$2
     shift 2
     # Without the inode cache, ccache reads the 100 MB precompiled header again for every file.
     export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
+    local log=$folder/build.log
     if [[ ! -e $folder/build.ninja ]] || { [[ $tests == ON ]] && ! grep -q '^WRIGGLEHALL_TESTS:BOOL=ON' "$folder/CMakeCache.txt"; }; then
-        say "Building in build/$preset. The first time takes a few minutes."
-        cmake -S "$root" --preset "$preset" -DWRIGGLEHALL_TESTS="$tests" --log-level=WARNING </dev/null >/dev/null
+        say "Configuring build/$preset."
+        mkdir -p "$folder"
+        cmake -S "$root" --preset "$preset" -DWRIGGLEHALL_TESTS="$tests" --log-level=WARNING </dev/null >"$log" 2>&1 ||
+            fail "Configuring failed" "$log"
     fi
-    ninja -C "$folder" ${WRIGGLEHALL_JOBS:+-j "$WRIGGLEHALL_JOBS"} "$@" </dev/null >&2
+    # Quiet when there is nothing to build, and one line when there is.
+    if ! ninja -C "$folder" -n "$@" </dev/null 2>/dev/null | grep -q '^ninja: no work to do'; then
+        say "Building in build/$preset; the first time takes a few minutes."
+        ninja -C "$folder" ${WRIGGLEHALL_JOBS:+-j "$WRIGGLEHALL_JOBS"} "$@" </dev/null >"$log" 2>&1 || fail "The build failed" "$log"
+    fi
 }
 
 # run_tests PRESET [CTEST OPTION...]

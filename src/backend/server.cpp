@@ -20,6 +20,7 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddAnalyticsService(site);
         AddGlobalBoardService(site);
         AddEventBracketService(site);
+        AddMessagingService(site);
     });
     _listener =
         std::make_unique<HttpListener>(options.port, [this](const Request& request) { return Answer(request); });

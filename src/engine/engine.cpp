@@ -109,7 +109,17 @@ struct Engine::Systems {
     double lastFrameAt = 0;
 };
 
-Engine::Engine(const EngineOptions& options) : _systems(std::make_unique<Systems>(options)) {}
+Engine::Engine(const EngineOptions& options) {
+    const bool isNewDataFolder = !std::filesystem::exists(options.dataPath);
+    try {
+        _systems = std::make_unique<Systems>(options);
+    } catch (...) {
+        // A launch that could not start, say for want of a display, leaves no folder that it made behind.
+        std::error_code ignored;
+        if (isNewDataFolder) std::filesystem::remove_all(options.dataPath, ignored);
+        throw;
+    }
+}
 
 Engine::~Engine() {
     Close();

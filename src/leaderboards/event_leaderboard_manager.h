@@ -1,47 +1,191 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "app/events/global_observer.h"
 #include "engine/scene/component.h"
+#include "leaderboards/event/event_leaderboard.h"
 #include "leaderboards/global_leaderboard_object.h"
+
+namespace app {
+struct ConfigUpdatedEvent;
+struct OnNetworkConnectionChangedEvent;
+}
+namespace liveevents {
+class SnakeLiveEvent;
+struct OnFinishLoadingEventAssetsEvent;
+}
+namespace skins {
+struct OnSkinUnlockedEvent;
+}
 
 namespace leaderboards {
 
-/// A live event's leaderboard. No event has one yet, so there is nothing to show, send or claim.
-class EventLeaderboardManager : public engine::Component {
-public:
-    static inline Ref<EventLeaderboardManager> current;
+enum class EventLeaderboardType { Disabled = -1, BracketsAPI = 2 };
+enum class RequestStatus { NotStarted, Requesting, Done, Failed };
 
-    /// The player's row.
-    std::shared_ptr<GlobalLeaderboardObject> playerScoreObject;
-
-    static bool ShouldEnableEventLeaderboardUI() { return false; }
-    /// Whether a game on the board also counts towards the live event's own goals; never without a board.
-    bool ShouldShareLeaderboardProgressToNormalEvent() const { return false; }
-    static void SubmitScore(int /*score*/) {}
-    void ClaimRewards() {}
-    /// Whether the live event that runs has a board; never without one.
-    bool HasCurrentLiveEventWithLeaderboard() const { return false; }
-    /// Asks the back end for the boards and their rewards, after an event ended; none is asked for yet.
-    void GetEventsAndRewards() {}
-
-private:
-    void Awake() override { current = this; }
-
-    DESCRIBE(EventLeaderboardManager, (engine::Component))
+/// After every answer about the player's bracket; no rows when it failed.
+struct OnEventLeaderboardScoresFetched : app::Observable {
+    std::shared_ptr<const std::vector<GlobalLeaderboardObject>> scores;
 };
 
-/// Presents the outcomes of finished boards.
+/// The game's side of a live event's board: whether it is on, the player's own row against the score kept in the
+/// profile, the points of a finished game, and the claim of the rewards of events that have ended.
+class EventLeaderboardManager : public engine::Component {
+public:
+    static constexpr std::string_view DefaultRankString = "200+";
+    static constexpr int DefaultRank = 2147483647;
+    static constexpr int DefaultRewardRank = 200;
+    static inline Ref<EventLeaderboardManager> current;
+
+    /// The player's own row; none before the first answer.
+    std::shared_ptr<GlobalLeaderboardObject> playerScoreObject;
+
+    static bool ShouldEnableEventLeaderboardUI();
+    static bool ShouldEnableEventLeaderboard();
+    /// -1 stands for the event of the board that runs now.
+    static EventLeaderboardType LeaderboardType(int eventID);
+    static liveevents::SnakeLiveEvent* CurrentLiveEventWithLeaderboard();
+    bool ShouldShareLeaderboardProgressToNormalEvent() const;
+    static bool HasRegisteredToEvent(const std::string& key);
+    int GetRewardIntForKey(const std::string& key) const;
+    std::string GetRewardStringForKey(const std::string& key) const;
+    int GetRewardIntForLatestEvent() const;
+    std::string GetRewardStringForLatestEvent() const;
+    bool IsQualifiedForReward() const;
+    int GetCurrentPlayerScore() const;
+    int GetCurrentPlayerRank() const;
+    /// The player's rank as the board shows it: past the reward zone, its limit and "+"; none without a row.
+    std::optional<std::string> ShownPlayerRank() const;
+    const std::vector<std::string>& RewardableEventKeys() const { return _rewardableEventKeys; }
+
+    void GetScoresForEvent();
+    void GetEventsAndRewards();
+    /// The score of the game that just ended, as the results are left.
+    static void SubmitScore(int score);
+    void ClaimRewards();
+    void RefreshEventLeaderboard();
+    void GetUserRankForEvent(const std::string& key, std::function<void(const std::string&)> completion);
+
+    /// The score multiplied by the bonus of the event skins won.
+    static int LeaderboardScoreFromSkinUnlockBonusMultiplier(int score);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void UpdateRewardableEventKeys();
+    void SetActiveServerEvent();
+    void RegisterEvent();
+    void SetupAPIAndGetEventsAndRewards();
+    void OnEventsAndRewardsFetched();
+    void OnScoresFetched(const std::vector<GlobalLeaderboardObject>& rows);
+    void OnScoresFailed(const std::string& error);
+    void UpdateLeaderboardObjects(std::vector<GlobalLeaderboardObject>* rows);
+    void UpdatePlayerScoreObject(const std::vector<GlobalLeaderboardObject>* rows);
+    void Cache200ThPlaceScore(const std::vector<GlobalLeaderboardObject>& rows) const;
+    void OnConfigUpdated(const app::ConfigUpdatedEvent&);
+    void OnSkinUnlocked(const skins::OnSkinUnlockedEvent&);
+    void OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& change);
+    void OnEventAssetsLoaded(const liveevents::OnFinishLoadingEventAssetsEvent&);
+    void OnTokenSet();
+    void OnLoginWithServer();
+    void OnProfileSwitched();
+
+    // The claims of events that have ended.
+    bool CanClaimReward(const std::string& key) const;
+    bool CanAddRewardToClaimQueue(const std::string& key) const;
+    bool TryToClaimRewardFromCachedRank(const std::string& key);
+    void ClaimNextReward();
+    void ClaimReward(const std::string& key);
+    void OnRankForClaim(const std::string& key, const std::string& rank);
+    RequestStatus* StatusOf(const std::string& key);
+
+    Ref<leaderboards::EventLeaderboardServices> EventLeaderboardServices;
+    std::unique_ptr<BracketsEventLeaderboard> _EventLeaderboard;
+    std::vector<std::pair<std::string, RequestStatus>> _ClaimRewardQueue;
+    std::vector<std::string> _rewardableEventKeys;
+
+    friend class EventLeaderboardCompletionManager;
+
+    DESCRIBE(EventLeaderboardManager, (engine::Component), EventLeaderboardServices)
+};
+
+/// One outcome of a claim.
+struct EventLeaderboardReward {
+    std::string eventKey;
+    bool success = false;
+    std::string rank;
+};
+
+/// Queues the outcomes of claims, unlocks the boss skin that was won, tells the back end, and opens the popup that
+/// says so, or the one for a reward that got away.
 class EventLeaderboardCompletionManager : public engine::Component {
 public:
     static inline Ref<EventLeaderboardCompletionManager> Current;
 
-    void ShowPendingPopups() {}
+    std::vector<EventLeaderboardReward> RewardQueue;
+    std::vector<EventLeaderboardReward> BackupRewardQueue;
+
+    void OnClaimReward(bool success, const std::string& key, const std::string& rank);
+    void ShowPendingPopups();
+    void OnPopupDismissed(const std::string& key, bool queueNext);
+    void RemoveCurrentKeyFromQueue(const std::string& key);
+    static bool HasSuccessfullyClaimedReward(const std::string& key);
+    bool ShouldShowPopup(bool success, const std::string& key) const;
+    bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
+    static int BossSkinIDForEventWithKey(const std::string& key);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void TryToClaimReward(EventLeaderboardReward reward);
+    bool CanShowPopup(const std::string& key) const;
+
+    bool _IsShowingCompletionPopup = false;
+
+    DESCRIBE(EventLeaderboardCompletionManager, (engine::Component))
+};
+
+/// A rank that the game may reward without asking the back end, when the configuration gives the benefit of doubt.
+class EventLeaderboardCachedRankRewardingFeature {
+public:
+    static bool ShouldRewardFromCachedRank(const std::string& key, int& cachedRank);
+    static bool TrySavePlayerRankDetails(const std::string& rankText, const std::string& scoreText);
+    static bool TrySavePlayerRankDetails(int rank, int score);
+    static bool TrySavePlayerRankDetails(const std::string& key, int rank, int score);
+};
+
+/// Warns, on the main menu, when the player's rank falls out of the reward zone of the running event.
+class EventLeaderboardDropWarningManager : public engine::Component {
+public:
+    static constexpr std::string_view SavedRankKey = "drop_warning_rank_prefs_key";
+    static constexpr std::string_view SavedRankEventIDKey = "drop_warning_event_id_prefs_key";
+    static inline Ref<EventLeaderboardDropWarningManager> Current;
+
+    static void OnPlayerRankUpdated(int rank, int eventId);
+    bool CanShowPopup();
+    void ShowPopup();
+    static void SaveFetchedRankAndEventId();
+    static bool ShouldSaveRank(const GlobalLeaderboardObject* row, const liveevents::SnakeLiveEvent* liveEvent);
+    static int FetchedRank() { return _fetchedRank; }
+    static int FetchedEventId() { return _fetchedEventId; }
 
 private:
     void Awake() override { Current = this; }
 
-    DESCRIBE(EventLeaderboardCompletionManager, (engine::Component))
+    static inline int _fetchedRank = 0;
+    static inline int _fetchedEventId = 0;
+    static inline bool _hasFetchedScores = false;
+    bool _isShowingPopup = false;
+
+    DESCRIBE(EventLeaderboardDropWarningManager, (engine::Component))
 };
 
 }  // namespace leaderboards

@@ -53,10 +53,7 @@ std::string GlobalLeaderboardObject::FormatScore(std::int64_t score) {
 }
 
 std::optional<std::int64_t> GlobalLeaderboardObject::ParseScore(std::string_view text) {
-    std::string digits(text);
-    std::erase(digits, ' ');
-    if (digits.empty() || digits.find_first_of("+ \t") != digits.npos) return std::nullopt;
-    return engine::ParseNumber<std::int64_t>(digits);
+    return ui::CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(text);
 }
 
 std::optional<int> GlobalLeaderboardObject::RankValue() const {

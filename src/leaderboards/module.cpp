@@ -1,6 +1,7 @@
 #include "leaderboards/module.h"
 
 #include "engine/scene/registry.h"
+#include "leaderboards/event/event_leaderboard_list.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "leaderboards/global/leaderboard.h"
 #include "leaderboards/global/leaderboard_ui_controller.h"
@@ -10,9 +11,11 @@
 namespace leaderboards {
 
 void RegisterClasses() {
-    engine::Registry::Add<LeaderboardFeature>();
-    engine::Registry::Add<EventLeaderboardManager, EventLeaderboardCompletionManager, GlobalLeaderboardManager>();
+    engine::Registry::Add<LeaderboardFeature, EventLeaderboardServices>();
+    engine::Registry::Add<EventLeaderboardManager, EventLeaderboardCompletionManager, EventLeaderboardDropWarningManager,
+                          GlobalLeaderboardManager>();
     engine::Registry::Add<ScoreEntryBase, LeaderboardScoreCell, TabButton, LeaderboardUIController>();
+    engine::Registry::Add<EventLeaderboardCell, EventLeaderboardScrollView>();
 }
 
 }  // namespace leaderboards

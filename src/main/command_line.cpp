@@ -15,6 +15,7 @@ constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 /// Well inside what the system clock can count.
 constexpr std::int64_t LatestTime = 7'000'000'000;
+const std::filesystem::path LogFileInDataFolder = "logs/wrigglehall.log";
 
 std::filesystem::path DefaultDataPath() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -65,6 +66,8 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--now", options.engine.unixTime, "Fix the wall clock")
         ->type_name("UNIX_SECONDS")
         ->check(CLI::Range(std::int64_t{0}, LatestTime).description(""));
+    app.add_flag("--verbose", options.isVerbose, "The whole log on standard error too");
+    app.footer(fmt::format("The log of each run is kept in the data folder, as {}.", LogFileInDataFolder.string()));
 
     try {
         app.parse(argc, argv);
@@ -75,6 +78,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
         return UsageError;
     }
     options.engine.dataPath = dataPath;
+    options.logPath = options.engine.dataPath / LogFileInDataFolder;
     options.engine.assetsPath = engine::Resources::FindShipped();
     options.engine.virtualTime = options.script.has_value();
     return options;

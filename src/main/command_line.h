@@ -14,6 +14,10 @@ struct Options {
     std::optional<std::string> backend;
     /// A file, or "-" for standard input.
     std::optional<std::string> script;
+    /// The whole log on standard error too.
+    bool isVerbose = false;
+    /// Where the log of this run is kept.
+    std::filesystem::path logPath;
 };
 
 /// The options, or the exit code when there is nothing left to do: the help, the version or a mistake has been printed.

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "main/game.h"
 #include "main/script_driver.h"
 
@@ -20,6 +21,8 @@ int Play(const Options& options) {
     }
 
     Game game(options);
+    // Only once the game is up, so that a launch that cannot start leaves nothing behind.
+    engine::OpenLogFile(options.logPath);
     game.Engine().Launch();
     if (options.script) {
         ScriptDriver(game.Engine(), std::cout)
@@ -27,7 +30,11 @@ int Play(const Options& options) {
     } else {
         game.Engine().Run();
     }
-    return game.Engine().Close();
+    const int exitCode = game.Engine().Close();
+    if (!options.isVerbose && !options.script && engine::LoggedErrorCount() > 0) {
+        fmt::print(stderr, "wrigglehall: something went wrong in this run; {} tells what\n", options.logPath.string());
+    }
+    return exitCode;
 }
 
 }  // namespace
@@ -37,9 +44,15 @@ int main(int argc, char** argv) {
     // A peer that hangs up is an error to handle, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     try {
+        engine::KeepLogForFile();
         const auto parsed = wrigglehall::ParseCommandLine(argc, argv);
         if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
-        return wrigglehall::Play(std::get<wrigglehall::Options>(parsed));
+        const auto& options = std::get<wrigglehall::Options>(parsed);
+        // A player needs nothing of the log on the terminal; a script's author and its tests need its errors.
+        engine::SetTerminalLevel(options.isVerbose ? std::optional(engine::LogLevel::Info)
+                                 : options.script  ? std::optional(engine::LogLevel::Error)
+                                                   : std::nullopt);
+        return wrigglehall::Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "wrigglehall: {}\n", error.what());
         return 1;

@@ -8,6 +8,7 @@
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
@@ -84,6 +85,11 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value Rank() {
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
+    return rank ? Value(*rank) : Value(Unset);
+}
 Value GameTypeName() {
     const auto& match = game::CoreGameController::current;
     return match ? engine::EnumName(match->GameType()) : Unset;
@@ -125,18 +131,12 @@ Value Ladder() {
 }
 
 constexpr Probe AllProbes[] = {
-    {"state", State},       {"score", Score},
-    {"best", Best},         {"games", Games},
-    {"snakes", Snakes},     {"pellets", Pellets},
-    {"skin", Skin},         {"profile", Profile},
-    {"language", Language}, {"music", Music},
-    {"errors", Errors},     {"head", Head},
-    {"leader", Leader},     {"boss", Boss},
-    {"boosting", Boosting}, {"gametype", GameTypeName},
-    {"daily", Daily},       {"dailyscore", DailyScore},
-    {"quest", Quest},       {"tray", Tray},
-    {"event", Event},       {"eventphase", EventPhase},
-    {"ladder", Ladder},
+    {"state", State},     {"score", Score}, {"best", Best},       {"games", Games},       {"snakes", Snakes},
+    {"pellets", Pellets}, {"skin", Skin},   {"profile", Profile}, {"language", Language}, {"music", Music},
+    {"errors", Errors},   {"head", Head},   {"leader", Leader},   {"boss", Boss},         {"boosting", Boosting},
+    {"gametype", GameTypeName}, {"daily", Daily}, {"dailyscore", DailyScore}, {"quest", Quest},
+    {"tray", Tray},       {"rank", Rank},
+    {"event", Event},     {"eventphase", EventPhase}, {"ladder", Ladder},
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/games_sdk/crash_client.h"
 #include "platform/games_sdk/games_sdk_library.h"
 #include "platform/notifications/notification_service.h"
+#include "platform/push/push_service.h"
+#include "platform/store/store_app.h"
 #include "platform/support/support_sdk.h"
 
 namespace platform {
@@ -23,6 +25,8 @@ public:
     DesignEventService designEvents;
     NotificationService notifications;
     SupportSdk support;
+    PushService push{notifications};
+    StoreApp store;
 };
 
 }  // namespace platform

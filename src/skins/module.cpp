@@ -16,11 +16,14 @@
 #include "skins/menu/ui_skin_menu.h"
 #include "skins/packs/skin_pack_feature.h"
 #include "skins/packs/skin_pack_manager.h"
+#include "skins/quests/skin_quest_in_game_task_text_controller.h"
 #include "skins/quests/skin_quest_system.h"
+#include "skins/quests/skin_quest_ui.h"
 #include "skins/rewards/skin_reward_manager.h"
 #include "skins/unlocks/daily_games_metric_observer.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_feature.h"
+#include "game/hud/count_down.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/menus/preview/ui_skin_category_menu_item.h"
 #include "ui/shell/popups/localized_native_popup.h"
@@ -33,7 +36,8 @@ void RegisterClasses() {
     engine::Registry::Add<SkinPackManager, UnlockConditionController, SkinController, DailyGamesMetricObserver,
                           SkinRewardManager>();
     engine::Registry::Add<UISkinItem, UISkinItemPool, UISkinItemManager, UISkinDetails, UISkinMenu>();
-    engine::Registry::Add<DailySkinChallengeManager, DailySkinChallengeTaskLine, SkinQuestSystem, SkinQuestInGameTaskTextController, SkinQuestUI>();
+    engine::Registry::Add<DailySkinChallengeManager, DailySkinChallengeTaskLine, SkinQuestSystem>();
+    engine::Registry::Add<SkinQuestInGameTaskTextController, SkinQuestUI, SkinQuestCountdownUI, SkinQuestNotifications>();
 }
 
 }  // namespace skins

@@ -108,6 +108,9 @@ TEST_F(ConfigTest, WhatIsServedAndCachedEqualsWhatIsBuiltIn) {
 
     Launch();
     ASSERT_FALSE(AppConfig::IsUsingBinaryConfig());
+    // The back end adds the boards of its calendar's events, which no built-in table can know.
+    EXPECT_FALSE(Config().ServerEvent.empty());
+    Config().ServerEvent.clear();
     EXPECT_EQ(AsJson(Config()), builtIn);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/boards/event_brackets.h"
 #include "backend/boards/rivals.h"
 #include "backend/keys.h"
+#include "backend/services/event_calendar.h"
 #include "engine/app/settings.h"
 #include "engine/base/digest.h"
 #include "engine/base/strings.h"
@@ -272,6 +273,25 @@ TEST_F(BoardsTest, AnEventsScoresFreezeAtItsEndAndOnlyARankThatWinsClaimsOnce) {
     const Json claim = Claim(winner);
     EXPECT_EQ(claim["status"], "ok") << claim;
     EXPECT_EQ(CodeOf(Claim(winner)), RewardClaimed);
+}
+
+TEST_F(BoardsTest, EachEventOfTheCalendarHasABoardThatTheFlightAnnounces) {
+    const EventCalendar calendar = EventCalendarAt(StartTime, 0);
+    const Json flight = Call("/orvaneFlights/getData.php", {{"appName", App}, {"flight", "live"}})["result"];
+    std::vector<std::string> rows;
+    for (const Json& row : flight["summaryData"]) {
+        if (row["dataType"] == "ServerEvent") rows.push_back(row["dataValue"]);
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_THAT(rows[1], HasSubstr(fmt::format("eventKey={};", calendar.current.id)));
+    EXPECT_THAT(rows[1], HasSubstr(fmt::format("startTimeUnix={};", calendar.current.startDate)));
+    EXPECT_THAT(rows[1], HasSubstr("maxMembers=500"));
+
+    const Player ann = SignUp("ann-udid");
+    const std::string key = std::to_string(calendar.current.id);
+    EXPECT_EQ(Call(SubmitPath, EventFields(ann, {{"score", "3"}}, key))["status"], "ok");
+    EXPECT_EQ(CodeOf(Call(SubmitPath, EventFields(ann, {{"score", "3"}}, std::to_string(calendar.previous.id)))),
+              EventNotRunning);
 }
 
 TEST(RivalNames, AreUniqueAndCleanBeyondTheListOfNames) {

@@ -37,6 +37,7 @@ def check(folder):
     expect_refusal("--colour", ["--colour"])
     expect_refusal("WxH", ["--size", "big"])
     expect_refusal("--headless", ["--data-dir", folder / "data"])
+    require(not (folder / "data").exists(), "a launch without a display left its data folder behind")
     expect_refusal("cannot read the script", ["--headless", "--script", folder / "none"])
     expect_refusal('script:2: dance: there is no command "dance"', scripted, "frames 1\ndance\n")
     expect_refusal("script:1: expect errors 7: errors is 0", scripted, "expect errors 7\n")

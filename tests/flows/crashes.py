@@ -86,9 +86,9 @@ DAMAGES = {
 }
 
 
-# Caches, fetched or built again, and the backups, read only when their save is damaged too. An empty file is a valid
-# empty database.
-REBUILT_QUIETLY = ("OvAppUpdate", "tallow", "cache/content/*", "Saves/*.bak")
+# Caches, fetched or built again, the backups, read only when their save is damaged too, and the logs, which the game
+# never reads. An empty file is a valid empty database.
+REBUILT_QUIETLY = ("OvAppUpdate", "tallow", "cache/content/*", "Saves/*.bak", "logs/*")
 
 
 def is_rebuilt_quietly(file, damage):

@@ -28,7 +28,8 @@ class Game:
 
     def __init__(self, binary, data, *options, seed=1, now=START_TIME, headless=True):
         self._log = tempfile.TemporaryFile("w+", errors="replace")
-        command = [binary, "--script", "-", "--data-dir", data, "--seed", seed, "--now", now, *options]
+        # The whole log on standard error, for the checks that read it and for the failures' messages.
+        command = [binary, "--script", "-", "--data-dir", data, "--seed", seed, "--now", now, "--verbose", *options]
         command += ["--headless"] if headless else []
         self.process = subprocess.Popen([str(word) for word in command], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self._log, encoding="utf-8")

@@ -7,7 +7,7 @@ A flow is a script (docs/scripts.md) with a few more words:
   reach STATE NAME...  tap whichever of these buttons comes up, until the game is in that state
   see TEXT             wait for a text that contains this
   include NAME         the lines of steps/NAME.flow
-  new profile NAME     wait for a profile id not seen before, random as the stand-in draws them; `$NAME` stands
+  new profile NAME     wait for a profile id not seen before, under the device's random account; `$NAME` stands
                        for it in later lines
 
 Every launch must end without an error in the log, and without the back end's keys or the stored login in it.
@@ -33,11 +33,11 @@ def lines_of(path):
             yield f"{path.name}:{number}", word, rest
 
 
-RANDOM_ID = re.compile("[0-9a-f]{32}")
+RANDOM_ID = re.compile("[0-9a-f]{32}-[0-9]+")
 
 
 def new_profile(game, name, names):
-    """A new stand-in profile has 128 random bits, so no one can guess it and sign in as that player."""
+    """A new stand-in profile's id begins with 128 random bits, so no one can guess it and sign in as that player."""
     def is_new(dump):
         return dump["probes"]["profile"] not in ("", "unset", *names.values())
 

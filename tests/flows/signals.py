@@ -9,7 +9,7 @@ from game import main, require
 
 def check(folder):
     for stop in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-        command = [sys.argv[1], "--headless", "--data-dir", folder / stop.name]
+        command = [sys.argv[1], "--headless", "--verbose", "--data-dir", folder / stop.name]
         # Whoever runs the tests may be ignoring the signal, and the game would inherit that.
         with subprocess.Popen(command, stderr=subprocess.PIPE, encoding="utf-8", errors="replace",
                               preexec_fn=lambda: signal.signal(stop, signal.SIG_DFL)) as game:

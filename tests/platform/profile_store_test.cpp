@@ -22,14 +22,22 @@ protected:
     }
 };
 
-TEST_F(ProfileStoreTest, WithoutAnAccountEachNewProfileHasARandomIdThatItKeeps) {
+TEST_F(ProfileStoreTest, WithoutAnAccountTheDeviceDrawsOneAtRandomAndKeepsIt) {
     const std::vector<std::string> ids = Ids("", 2);
     ASSERT_EQ(ids.size(), 3u);
-    for (const std::string& id : ids) EXPECT_THAT(id, MatchesRegex("[0-9a-f]{32}"));
-    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 3u);
+    EXPECT_THAT(ids[0], MatchesRegex("[0-9a-f]{32}-1"));
+    EXPECT_EQ(ids[2], ids[0].substr(0, 32) + "-3");
 
     Restart();
     EXPECT_THAT(Ids("family"), ElementsAreArray(ids)) << "an existing profile keeps its id";
+    ASSERT_FALSE(engine::WriteFile(dataFolder / "platform/profiles.json", ""));
+    Restart();
+    EXPECT_EQ(Ids("").at(0), ids[0]) << "a damaged list of profiles gives the first player back";
+
+    const test::TempFolder other;
+    options.dataPath = other.Path();
+    Restart();
+    EXPECT_NE(Ids("").at(0).substr(0, 32), ids[0].substr(0, 32)) << "another device draws another account";
 }
 
 TEST_F(ProfileStoreTest, DevicesOfOneAccountCountTheirProfilesAlike) {

@@ -157,7 +157,7 @@ TEST_F(Unlocks, AQuestCountsOnlyWhileItRuns) {
     ConditionRow(Astro).SkinQuestType = 1;
     ApplyRows();
     Tracker::OnKillIncrease(1);
-    SkinQuestSystem::OnSkinQuestStartedEvent.Invoke({Catalogue().GetSkin(Astro)});
+    SkinQuestSystem::OnSkinQuestStartedEvent.Invoke(SkinQuest(Catalogue().GetSkin(Astro)));
     Tracker::OnKillIncrease(2);
     SkinQuestSystem::SkinQuestProgressionPaused.Invoke(true);
     Tracker::OnKillIncrease(4);

@@ -8,12 +8,12 @@ GOLD_RIM = "#8a4208"
 SKULL = symmetric("M0 -40C24 -40 40 -25 40 -3C40 10 34 18 25 22L24 33Q23 40 16 40L0 40")
 
 
-def crown(s: Sprite):
-    s.solid(symmetric("M0 -30L18 -1L41 -19L34 28L0 28"), GOLD, 4, GOLD_RIM)
+def crown(s: Sprite, colour=GOLD, rim=GOLD_RIM, band=AMBER):
+    s.solid(symmetric("M0 -30L18 -1L41 -19L34 28L0 28"), colour, 4, rim)
     s.line("M-34 -6L-31 12M-2 -17L-12 0", WHITE, 3.5, 0.6)
-    s.solid(box(-37, 21, 74, 14, 6), AMBER, 4, GOLD_RIM)
+    s.solid(box(-37, 21, 74, 14, 6), band, 4, rim)
     for x, y in ((-41, -21), (0, -32), (41, -21)):
-        s.fill(circle(x, y, 6.5), light(GOLD), rim=GOLD_RIM, width=3.5)
+        s.fill(circle(x, y, 6.5), light(colour), rim=rim, width=3.5)
     s.ball(0, 8, 7.5, RED)
     s.ball(-22, 12, 4, CYAN)
     s.ball(22, 12, 4, CYAN)

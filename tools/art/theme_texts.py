@@ -125,13 +125,29 @@ def _escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def _game_names(code, skins):
+    """The skins' names as the game's own texts give them, so that the bundle never renames a skin."""
+    import html
+    import re
+    from sprite import ASSETS
+    path = ASSETS / "localization" / f"localization_{code}.xml"
+    text = path.read_text(encoding="utf-8") if path.exists() else ""
+    found = {}
+    for skin in skins:
+        match = re.search(rf"<SnakeSkinName{skin}Text>([^<]*)</SnakeSkinName{skin}Text>", text)
+        if match:
+            found[skin] = html.unescape(match.group(1))
+    return found
+
+
 def files(theme):
-    """Each language's file of the theme, as (name, XML)."""
+    """Each language's file of the theme, as (name, XML). A skin's name in the game's texts wins over the theme's."""
     texts = TEXTS[theme]
     for code in LANGUAGES:
         title, message, disclaimer, custom, names = texts[code]
         entries = [("EventTitleText", title), ("EventMessageText1", message), ("EventDisclaimerText", disclaimer),
                    ("CustomLiveEventText", custom)]
-        entries += [(f"SnakeSkinName{skin}Text", name) for skin, name in zip(texts["skins"], names)]
+        known = _game_names(code, texts["skins"])
+        entries += [(f"SnakeSkinName{skin}Text", known.get(skin, name)) for skin, name in zip(texts["skins"], names)]
         body = "".join(f"  <{key}>{_escape(value)}</{key}>\n" for key, value in entries)
         yield f"localization_{code}", f'<?xml version="1.0" encoding="utf-8"?>\n<texts>\n{body}</texts>\n'

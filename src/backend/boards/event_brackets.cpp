@@ -4,6 +4,7 @@
 
 #include "backend/boards/board_seed.h"
 #include "backend/services/accounts.h"
+#include "backend/services/event_calendar.h"
 #include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
@@ -17,6 +18,9 @@ constexpr const char* GameApp = "com.orvane.snakehalvaneandroid";
 /// The players of this back end share a bracket until it holds this many of them; rivals make up the rest.
 constexpr std::int64_t PlayersPerBracket = 50;
 constexpr std::int64_t MaxPoints = 10'000'000;
+/// Of a calendar event's board: the best 40 % of a bracket of 500, so the best 200, win.
+constexpr int CalendarBracketMembers = 500;
+constexpr int CalendarRewardPercentile = 40;
 
 constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_members (
@@ -202,13 +206,34 @@ int BoardEvent::RewardRank() const {
 }
 
 std::vector<BoardEvent> BoardEvents(const Site& site) {
+    Json table = ServedTable(site, GameApp, "ServerEvent");
+    if (!table.is_array()) table = Json::array();
+    AddCalendarServerEvents(site, table);
     std::vector<BoardEvent> events;
-    const Json table = ServedTable(site, GameApp, "ServerEvent");
-    if (!table.is_array()) return events;
     for (const Json& row : table) {
         if (auto event = EventOf(row)) events.push_back(std::move(*event));
     }
     return events;
+}
+
+void AddCalendarServerEvents(const Site& site, Json& table) {
+    if (!table.is_array()) return;
+    const EventCalendar calendar = EventCalendarAt(site.Now(), site.seed.value_or(0));
+    for (const CalendarEvent& event : {calendar.previous, calendar.current, calendar.next}) {
+        const std::string key = std::to_string(event.id);
+        const bool listed = std::ranges::any_of(table, [&](const Json& row) {
+            return row.is_object() && row.value("eventKey", Json()) == key;
+        });
+        if (listed) continue;
+        table.push_back({{"eventKey", key},
+                         {"enable", true},
+                         {"region", "global"},
+                         {"startTimeUnix", event.startDate},
+                         {"durationSeconds", event.endDate - event.startDate},
+                         {"bracketRewardTiers", JsonText(Json::array({{{"percentile", CalendarRewardPercentile}}}))},
+                         {"maxMembers", CalendarBracketMembers},
+                         {"scoringMethod", "sum"}});
+    }
 }
 
 void AddEventBracketService(Site& site) {

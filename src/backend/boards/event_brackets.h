@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/http/envelope.h"
+
 namespace backend {
 
 struct Site;
@@ -34,7 +36,12 @@ struct BoardEvent {
     int RewardRank() const;
 };
 
-/// The enabled events with a board, in the order served.
+/// The enabled events with a board: those of the rolling calendar, and those of the served "ServerEvent" table, whose
+/// rows win over the calendar's.
 std::vector<BoardEvent> BoardEvents(const Site& site);
+
+/// Adds to the rows of a "ServerEvent" table one for each event of the calendar that it lacks: a board as long as the
+/// event, whose best 200 of a bracket of 500 win the reward.
+void AddCalendarServerEvents(const Site& site, Json& table);
 
 }  // namespace backend

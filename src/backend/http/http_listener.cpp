@@ -34,8 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr std::size_t Workers = 4;
-/// Beyond this many half-read requests new clients wait in the listen queue.
-constexpr std::size_t MaxReading = 1024;
+/// Beyond this many half-read requests new clients wait in the listen queue. Well below the usual limit of open files.
+constexpr std::size_t MaxReading = 512;
 /// How long a reply may take to leave, and how long a refused client may go on sending before it is cut off.
 constexpr auto WriteTime = std::chrono::seconds(10);
 constexpr auto DrainTime = std::chrono::seconds(1);
@@ -144,11 +144,14 @@ bool Await(int socket, short events, Clock::time_point deadline) {
     return poll(&watched, 1, static_cast<int>(left)) > 0;
 }
 
+std::string ReplyText(const Reply& reply) {
+    return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
+                       reply.status, Reason(reply.status), reply.contentType, reply.body.size()) +
+           reply.body;
+}
+
 void Write(int socket, const Reply& reply) {
-    const std::string text =
-        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                    reply.status, Reason(reply.status), reply.contentType, reply.body.size()) +
-        reply.body;
+    const std::string text = ReplyText(reply);
     const Clock::time_point deadline = Clock::now() + WriteTime;
     for (std::size_t sent = 0; sent < text.size();) {
         const ssize_t written = send(socket, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
@@ -159,18 +162,6 @@ void Write(int socket, const Reply& reply) {
         } else if (!Await(socket, POLLOUT, deadline)) {
             return;
         }
-    }
-}
-
-/// A client that is refused mid-request may still be sending; closing on unread bytes would reset the connection
-/// before it reads why.
-void Drain(int socket) {
-    shutdown(socket, SHUT_WR);
-    const Clock::time_point deadline = Clock::now() + DrainTime;
-    char discard[ReadChunk];
-    while (Await(socket, POLLIN, deadline)) {
-        const ssize_t got = recv(socket, discard, sizeof discard, 0);
-        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return;
     }
 }
 
@@ -227,11 +218,13 @@ private:
         int socket;
         Clock::time_point deadline;
         std::string received;
+        /// Refused, and read on only until the client stops sending: closing on unread bytes would reset the
+        /// connection before the client has read why.
+        bool isRefused = false;
     };
     struct Job {
         int socket;
-        /// A refusal when the request could not be read.
-        std::variant<Request, Reply> work;
+        Request request;
     };
 
     void ReadAll() {
@@ -281,21 +274,31 @@ private:
             close(client->socket);
             return _reading.erase(client);
         }
+        if (client->isRefused) return std::next(client);
         client->received.append(buffer, got);
         Reading reading = Read(client->received);
         if (std::holds_alternative<std::monostate>(reading)) return std::next(client);
-        Job job{client->socket, Request{}};
-        if (auto* request = std::get_if<Request>(&reading)) {
-            job.work = std::move(*request);
-        } else {
-            job.work = std::move(std::get<Reply>(reading));
+        if (auto* refusal = std::get_if<Reply>(&reading)) {
+            Refuse(*client, *refusal);
+            return std::next(client);
         }
         {
             const std::lock_guard lock(_mutex);
-            _jobs.push_back(std::move(job));
+            _jobs.push_back({client->socket, std::move(std::get<Request>(reading))});
         }
         _ready.notify_one();
         return _reading.erase(client);
+    }
+
+    /// Here rather than on a worker, so that refused clients cannot hold the workers. A refusal is short enough to fit
+    /// into the socket's empty buffer at once.
+    static void Refuse(Incoming& client, const Reply& refusal) {
+        const std::string text = ReplyText(refusal);
+        [[maybe_unused]] const ssize_t sent = send(client.socket, text.data(), text.size(), MSG_NOSIGNAL);
+        shutdown(client.socket, SHUT_WR);
+        client.isRefused = true;
+        client.received.clear();
+        client.deadline = Clock::now() + DrainTime;
     }
 
     void DropLate() {
@@ -316,12 +319,7 @@ private:
             _jobs.pop_front();
             lock.unlock();
 
-            if (const auto* request = std::get_if<Request>(&job.work)) {
-                Write(job.socket, Answer(*request));
-            } else {
-                Write(job.socket, std::get<Reply>(job.work));
-                Drain(job.socket);
-            }
+            Write(job.socket, Answer(job.request));
             close(job.socket);
         }
     }

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/boards/event_brackets.h"
 #include "backend/services/flight_rows.h"
 #include "backend/services/flights.h"
 #include "backend/services/services.h"
@@ -96,6 +97,8 @@ Json GetData(const Site& site, const Form& form) {
     ReadTables(site.dataPath / folder, tables);
     if (!tables.contains(VersionTable)) throw std::runtime_error(folder.string() + " has no " + VersionTable);
     const std::string version = tables.extract(VersionTable).mapped().dump();
+    // The game is told of the boards that the back end keeps for the events of its calendar.
+    if (folder == FolderOf(FlightFolders[0].first)) AddCalendarServerEvents(site, tables["ServerEvent"]);
 
     Json rows = Json::array();
     for (const auto& [name, table] : tables) AppendRows(name, table, rows);

@@ -25,5 +25,7 @@ void AddAnalyticsService(Site& site);
 void AddGlobalBoardService(Site& site);
 /// A board for each live event, in brackets that rivals fill up, with the claim of the reward once it is over.
 void AddEventBracketService(Site& site);
+/// Push messages: tokens for devices, and an inbox for each that the maker's console fills.
+void AddMessagingService(Site& site);
 
 }  // namespace backend

@@ -14,7 +14,6 @@
 #include "core/collections/hash_table_parts.h"
 #include "core/foundation/exceptions.h"
 #include "core/foundation/primes.h"
-#include "engine/base/prefetch.h"
 
 namespace core {
 
@@ -162,19 +161,18 @@ protected:
     mutable int m_CachedLookup = NoSlot;
 
 private:
-    using Modulo = hash_parts::Modulo;
     using Hint = hash_parts::Hint;
 
     /// The buckets that a hash visits. Most searches end at the home bucket, so the jump waits for the first move.
     class Probe {
     public:
         Probe(const HashTable& table, int hash31)
-            : _table(table), _hash31(hash31), _size(table.BucketCount()), _index(table._homeOf.Of(hash31)) {}
+            : _table(table), _hash31(hash31), _size(table.BucketCount()), _index(table.HomeOf(hash31)) {}
 
         int Index() const { return static_cast<int>(_index); }
         int Jumps() const { return _jumps; }
         void Jump() {
-            if (_jumps == 0) _jump = _table._jumpOf.Of(_table.m_Params.JumpSeed(_hash31)) + 1;
+            if (_jumps == 0) _jump = static_cast<std::uint32_t>(_table.m_Params.JumpSeed(_hash31)) % (_size - 1) + 1;
             _index += _jump;
             _index = _index < _size ? _index : _index - _size;
             ++_jumps;
@@ -189,12 +187,14 @@ private:
         int _jumps = 0;
     };
 
-    /// For other keys, hashing and comparing outweigh what a shortcut saves.
+    /// For other keys, hashing and comparing outweigh what a shortcut saves. With them, bench/ MapLookup of int keys
+    /// takes a third of the time (present:0) and half of it (present:1), though MapInsert of int keys takes 1.6
+    /// times as long.
     static constexpr bool HasShortcuts = std::is_scalar_v<K>;
     using Shortcuts = hash_parts::Shortcuts<std::conditional_t<HasShortcuts, K, char>>;
 
     /// Such a bucket holds default values, so an insertion need not read it first. Reading it would mean waiting
-    /// for memory, while writing it does not.
+    /// for memory, while writing it does not: bench/ MapInsert of string keys takes a fifth longer without it.
     bool IsFresh(int index) const {
         const Hint hint = _hints[index];
         return hint.tag == 0 && !hint.isMarked;
@@ -204,6 +204,7 @@ private:
     static constexpr bool OwnsNothingByDefault = std::is_trivially_destructible_v<T> || std::same_as<T, std::string>;
     static constexpr bool MayBuildOverFresh = OwnsNothingByDefault<K> && OwnsNothingByDefault<V>;
     /// Multiplying by the golden ratio spreads neighbouring keys, and scaling the product needs no division.
+    std::uint32_t HomeOf(int hash31) const { return static_cast<std::uint32_t>(hash31) % BucketCount(); }
     std::size_t ShortcutsOf(const K& key) const {
         const std::uint32_t scrambled = static_cast<std::uint32_t>(Hashing::SafeGetHashCode(key)) * 0x9E3779B9;
         return (std::uint64_t{scrambled} * _shortcuts.size()) >> 32;
@@ -244,9 +245,6 @@ private:
     void Swap(HashTable& other);
 
     std::vector<Hint> _hints;
-    /// The home bucket of a hash, and the jump less one.
-    Modulo _homeOf;
-    Modulo _jumpOf;
     /// One pair for each bucket.
     std::vector<Shortcuts> _shortcuts;
 };
@@ -332,7 +330,7 @@ inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
             // Where a key was pushed out, most absent keys are still told by their home bucket's hint alone.
             if (m_Count == 0 || plain::IsNone(key)) return m_CachedLookup = NoSlot;
             if (hash31 < 0) hash31 = Hash31(key);
-            if (_hints[_homeOf.Of(hash31)].Ends(hash_parts::TagOf(hash31))) {
+            if (_hints[HomeOf(hash31)].Ends(hash_parts::TagOf(hash31))) {
                 m_CachedLookup = NoSlot;
                 return ~0;
             }
@@ -404,23 +402,11 @@ void HashTable<K, V>::Rebuild(int size) {
     std::vector<Bucket> old = std::exchange(m_Buckets, std::vector<Bucket>(size));
     _hints = std::move(hints);
     _shortcuts = std::move(shortcuts);
-    _homeOf = Modulo(size);
-    _jumpOf = Modulo(size - 1);
     m_Count = m_Collisions = m_LongestChain = 0;
     m_CachedLookup = NoSlot;
     m_LoadLimit = m_Params.CalcLoadLimit(size);
     ++_rebuilds;
-    // The new buckets are read in no order, so each is asked for a few entries ahead of its turn.
-    constexpr std::size_t ahead = 8;
-    const auto prefetch = [&](const Bucket& bucket) {
-        if (!bucket.IsLive) return;
-        engine::PrefetchForWriting(&m_Buckets[_homeOf.Of(bucket.Hash31())]);
-        if constexpr (HasShortcuts) engine::PrefetchForWriting(&_shortcuts[ShortcutsOf(bucket.Key)]);
-    };
-    for (std::size_t j = 0; j < std::min(ahead, old.size()); ++j) prefetch(old[j]);
-    for (std::size_t j = 0; j < old.size(); ++j) {
-        if (j + ahead < old.size()) prefetch(old[j + ahead]);
-        Bucket& bucket = old[j];
+    for (Bucket& bucket : old) {
         if (bucket.IsLive) PlaceIn(bucket.Hash31(), std::move(bucket.Key), std::move(bucket.Value));
     }
 }
@@ -450,8 +436,6 @@ void HashTable<K, V>::Swap(HashTable& other) {
     std::swap(m_Buckets, other.m_Buckets);
     std::swap(_hints, other._hints);
     std::swap(_shortcuts, other._shortcuts);
-    std::swap(_homeOf, other._homeOf);
-    std::swap(_jumpOf, other._jumpOf);
     std::swap(m_Count, other.m_Count);
     std::swap(m_Collisions, other.m_Collisions);
     std::swap(m_LoadLimit, other.m_LoadLimit);

@@ -96,7 +96,8 @@ bool Application::OpenUrl(const std::string& url) {
         LogWarning("Refused to open the link \"{}\"", url);
         return false;
     }
-    if (!state.isHeadless && !OpenOnDesktop(url)) {
+    // A desktop has no store of apps: a store link goes to its listeners alone.
+    if (!state.isHeadless && !hasScheme("market://") && !OpenOnDesktop(url)) {
         LogWarning("This desktop has no xdg-open to open {}", url);
         return false;
     }

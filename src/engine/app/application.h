@@ -58,7 +58,8 @@ public:
 
     /// Reachable unless the game was told that it is offline. Callable from any thread.
     static Reachability InternetReachability();
-    /// Hands an http, https, mailto or market link to the desktop, never through a shell. False for any other.
+    /// Hands an http, https or mailto link to the desktop, never through a shell, and a market link only to the
+    /// listeners of UrlOpened, since a desktop has no store. False for any other.
     static bool OpenUrl(const std::string& url);
 
     // What the system, or a script in its place, sends.

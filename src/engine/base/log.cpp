@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdio>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -22,6 +24,52 @@ Sinks& AllSinks() {
 
 std::atomic<int> errorCount;
 
+/// Earlier runs' files that are kept beside the current one.
+constexpr int KeptRuns = 3;
+/// A run that writes more than this starts a new file, so that a long session cannot fill the disk.
+constexpr std::size_t LargestFile = 8u << 20;
+/// Before a file opens; a run that never opens one keeps no more than this.
+constexpr std::size_t LargestKept = 1u << 20;
+
+struct LogFile {
+    std::mutex mutex;
+    std::optional<LogLevel> terminalLevel = LogLevel::Info;
+    bool isKeeping = false;
+    std::string kept;
+    std::filesystem::path path;
+    std::ofstream stream;
+    std::size_t written = 0;
+};
+
+/// Never destroyed, like the sinks.
+LogFile& TheLogFile() {
+    static LogFile& file = *new LogFile;
+    return file;
+}
+
+std::filesystem::path RunFile(const std::filesystem::path& path, int run) {
+    if (run == 0) return path;
+    std::filesystem::path older = path;
+    older.replace_extension(fmt::format(".{}{}", run, path.extension().string()));
+    return older;
+}
+
+/// Moves each earlier file one run back, and drops the oldest. Needs the file's lock.
+bool StartFile(LogFile& file) {
+    file.stream.close();
+    std::error_code ignored;
+    std::filesystem::remove(RunFile(file.path, KeptRuns), ignored);
+    for (int run = KeptRuns - 1; run >= 0; --run)
+        std::filesystem::rename(RunFile(file.path, run), RunFile(file.path, run + 1), ignored);
+    file.stream.open(file.path, std::ios::binary | std::ios::trunc);
+    file.written = 0;
+    return file.stream.good();
+}
+
+bool IsShownOnTerminal(const LogFile& file, LogLevel level) {
+    return file.terminalLevel && static_cast<int>(level) >= static_cast<int>(*file.terminalLevel);
+}
+
 std::string_view Prefix(LogLevel level) {
     return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
 }
@@ -31,7 +79,18 @@ std::string_view Prefix(LogLevel level) {
 void WriteLog(LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) ++errorCount;
     const std::string line = fmt::format("{}{}\n", Prefix(level), message);
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    {
+        LogFile& file = TheLogFile();
+        const std::lock_guard lock(file.mutex);
+        if (IsShownOnTerminal(file, level)) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (file.stream.is_open()) {
+            if (file.written + line.size() > LargestFile) StartFile(file);
+            file.stream << line << std::flush;
+            file.written += line.size();
+        } else if (file.isKeeping && file.kept.size() + line.size() <= LargestKept) {
+            file.kept += line;
+        }
+    }
 
     Sinks& sinks = AllSinks();
     const std::lock_guard lock(sinks.mutex);
@@ -41,6 +100,39 @@ void WriteLog(LogLevel level, std::string_view message) {
         Guarded("a log sink", [&] { (*sinks.listeners[i])(level, message); });
     }
     sinks.isDelivering = false;
+}
+
+void SetTerminalLevel(std::optional<LogLevel> least) {
+    const std::lock_guard lock(TheLogFile().mutex);
+    TheLogFile().terminalLevel = least;
+}
+
+void KeepLogForFile() {
+    const std::lock_guard lock(TheLogFile().mutex);
+    TheLogFile().isKeeping = true;
+}
+
+bool OpenLogFile(const std::filesystem::path& path) {
+    std::string failure;
+    {
+        LogFile& file = TheLogFile();
+        const std::lock_guard lock(file.mutex);
+        std::error_code error;
+        std::filesystem::create_directories(path.parent_path(), error);
+        file.path = path;
+        if (!error && StartFile(file)) {
+            file.stream << file.kept << std::flush;
+            file.written = file.kept.size();
+        } else {
+            file.stream.close();
+            failure = error ? error.message() : "it cannot be written";
+        }
+        file.kept.clear();
+        file.kept.shrink_to_fit();
+        file.isKeeping = false;
+    }
+    if (!failure.empty()) LogWarning("No log file at {}: {}", path.string(), failure);
+    return failure.empty();
 }
 
 int LoggedErrorCount() {

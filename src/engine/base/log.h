@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -11,8 +13,18 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line to standard error and tells the sinks. Callable from any thread.
+/// Writes one line to the log file, to standard error as far as its level lets it, and tells the sinks. Callable from
+/// any thread.
 void WriteLog(LogLevel level, std::string_view message);
+
+/// The least level that standard error shows, or none for nothing. At first it shows every line.
+void SetTerminalLevel(std::optional<LogLevel> least);
+/// Keeps the lines from now on until a log file opens, so that the file has the whole run.
+void KeepLogForFile();
+/// From now on every line goes to this file as well, after those that were kept. The file of the run before is kept
+/// with ".1" before its extension, and so on for a few runs; a file that grows too large starts over the same way.
+/// False, with the reason logged, when the file cannot be written.
+bool OpenLogFile(const std::filesystem::path& path);
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

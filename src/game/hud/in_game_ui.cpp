@@ -12,7 +12,7 @@
 #include "game/controls/touch_follow_control.h"
 #include "game/hud/in_game_leaderboard.h"
 #include "player/settings/global_game_settings.h"
-#include "skins/quests/skin_quest_system.h"
+#include "skins/quests/skin_quest_in_game_task_text_controller.h"
 #include "ui/menus/displays/match_displays.h"
 #include "ui/widgets/animation/canvas_fade_transition.h"
 #include "ui/widgets/layout/transform_selector.h"

@@ -272,8 +272,8 @@ void LiveEventManager::Setup() {
     };
     _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });
 
-    if (const auto& board = leaderboards::EventLeaderboardManager::current; board && ActiveLiveEvent()) {
-        if (board->HasCurrentLiveEventWithLeaderboard()) _ActiveLeaderboardEvent = CurrentSnakeEvent();
+    if (ActiveLiveEvent() && leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard()) {
+        _ActiveLeaderboardEvent = CurrentSnakeEvent();
     }
     ActiveLeaderboardEvent = _ActiveLeaderboardEvent.get();
     GlobalObserver::NotifyObservers(OnLiveEventConfigInitialized{});

@@ -294,11 +294,13 @@ void SnakeLiveEvent::UnRegisterActiveSkinUnlockCondition() {
 
 void SnakeLiveEvent::SetupLiveEventSkinSprite() {
     if (EventSkins.empty()) return;
-    // A ladder has three skins, but one from the configuration may have fewer.
-    engine::SpritePtr* pictures[] = {&Sprites.SnakeImage1, &Sprites.SnakeImage2, &Sprites.SnakeImage3};
-    for (std::size_t i = 0; i < EventSkins.size() && i < std::size(pictures); ++i)
-        *pictures[i] = EventSkins[i]->SkinImage;
-    if (_BossSkin) Sprites.SnakeImage4 = _BossSkin->SkinImage;
+    // A ladder has three skins, but one from the configuration may have fewer; a theme without a picture leaves the
+    // skin's own.
+    const engine::SpritePtr* pictures[] = {&Sprites.SnakeImage1, &Sprites.SnakeImage2, &Sprites.SnakeImage3};
+    for (std::size_t i = 0; i < EventSkins.size() && i < std::size(pictures); ++i) {
+        if (*pictures[i]) EventSkins[i]->SkinImage = *pictures[i];
+    }
+    if (_BossSkin && Sprites.SnakeImage4) _BossSkin->SkinImage = Sprites.SnakeImage4;
 }
 
 }  // namespace liveevents

@@ -6,35 +6,16 @@
 #include "engine/scene/component.h"
 #include "liveevents/popups/live_event_in_game_task.h"
 #include "liveevents/popups/live_event_popup_manager.h"
+#include "liveevents/theme/live_event_ui_manager.h"
 
 namespace skins {
 class Skin;
 }
 
-// What the menus and the match ask of the live events' screens, which are not built yet.
+// What the menus and the match ask of the live events' screens. No event is run yet, so nothing is ever due.
 namespace liveevents {
 
 class SnakeLiveEvent;
-
-/// Switches the menus into and out of an event's look.
-class LiveEventUIManager {
-public:
-    static void UpdateUI() {}
-    static bool ShouldShowEventLeaderboardProgressPopup() { return false; }
-    /// `completion` hears whether a popup was shown.
-    static void TryToShowEventLeaderboardProgressPopup(const std::function<void(bool)>& completion) {
-        if (completion) completion(false);
-    }
-};
-
-/// Tells of an event and its skins. Like the two below, it is in no scene yet.
-class LiveEventInfoPopup : public engine::Component {
-public:
-    int SelectedSkinId = 0;
-
-    void UpdatePlayButton() {}
-    void UpdateWithLiveEvent(const SnakeLiveEvent* /*liveEvent*/) {}
-};
 
 /// Announces an event while several can run.
 class LiveEventStartPopup : public engine::Component {

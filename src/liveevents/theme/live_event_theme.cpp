@@ -34,11 +34,11 @@ const app::LiveEventUIConfigSet* UIConfigOf(int liveEventID) {
 }
 
 std::string SnakeLiveEventUI::LiveEventTutorialDescriptionShadowColor() const {
-    if (!_Config || _Config->LiveEventTutorialDescriptionTextColor.empty() ||
-        _Config->LiveEventTutorialDescriptionTextColor == "-") {
+    if (!Config || Config->LiveEventTutorialDescriptionTextColor.empty() ||
+        Config->LiveEventTutorialDescriptionTextColor == "-") {
         return "";
     }
-    return _Config->LiveEventTutorialDescriptionShadowColor;
+    return Config->LiveEventTutorialDescriptionShadowColor;
 }
 
 bool SnakeLiveEventSounds::SetupAudioAssets(const SnakeLiveEvent& liveEvent, const IRuntimeAssets& assets) {

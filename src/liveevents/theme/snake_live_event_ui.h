@@ -97,19 +97,18 @@ public:
     static constexpr const char* STRING_COLOR_BLACK = "#000000FF";
     static constexpr const char* STRING_COLOR_BLACK2 = "#0000008A";
 
-    void SetConfig(const app::LiveEventUIConfigSet& config) { _Config = config; }
-    bool HasConfig() const { return _Config.has_value(); }
+    /// The event's row, taken when the live-event manager takes the event in.
+    std::optional<app::LiveEventUIConfigSet> Config;
+
+    void SetConfig(const app::LiveEventUIConfigSet& config) { Config = config; }
 
 #define WRIGGLEHALL_UI_GETTER(Type, Getter, Field, Default) \
-    Type Getter() const { return _Config ? _Config->Field : Type(Default); }
+    Type Getter() const { return Config ? Config->Field : Type(Default); }
     WRIGGLEHALL_LIVE_EVENT_UI_VALUES(WRIGGLEHALL_UI_GETTER)
 #undef WRIGGLEHALL_UI_GETTER
 
     /// Empty unless the row gives the description a colour of its own.
     std::string LiveEventTutorialDescriptionShadowColor() const;
-
-private:
-    std::optional<app::LiveEventUIConfigSet> _Config;
 };
 
 }  // namespace liveevents

@@ -3,7 +3,9 @@
 #include <sys/utsname.h>
 
 #include "engine/app/project.h"
+#include "engine/base/threads.h"
 #include "platform/games_sdk/access_overlay.h"
+#include "platform/games_sdk/achievement_banner.h"
 #include "platform/games_sdk/java_results.h"
 
 namespace platform {
@@ -70,10 +72,12 @@ JavaObject GamesSdkLibrary::Unlock(const std::string& name) {
     const StoredProfile* current = _access.Store().Current();
     if (!current) return ErrorResult(NotSignedIn, "Nobody is signed in");
     if (name.empty()) return ErrorResult(InvalidArgument, "An achievement needs a name");
+    // Each profile unlocks an achievement once, and sees its banner that once.
     if (std::ranges::count(current->achievements, name) == 0) {
         StoredProfile profile = *current;
         profile.achievements.push_back(name);
         _access.Store().Update(profile);
+        engine::MainThread::Post([name] { AchievementBanner::Show(name); });
     }
     return DataResult(JavaObject::Implement("com.halvane.games.Achievement").Set("name", name).Set("isLocked", false));
 }

@@ -18,13 +18,21 @@ const StoredProfile* ProfileStore::Find(std::string_view id) const {
     return found == Profiles().end() ? nullptr : &*found;
 }
 
-std::string ProfileStore::NewId() const {
-    const std::string account = engine::Settings::Get(AccountSetting);
-    if (account.empty()) return engine::ToHex(engine::RandomBytes(RandomIdBytes));
+std::string ProfileStore::NewId() {
+    const std::string account = Account();
     for (int number = 1;; ++number) {
         std::string id = fmt::format("{}-{}", account, number);
         if (!Find(id)) return id;
     }
+}
+
+std::string ProfileStore::Account() {
+    if (std::string account = engine::Settings::Get(AccountSetting); !account.empty()) return account;
+    if (_account->id.size() != 2 * RandomAccountBytes) {
+        _account->id = engine::ToHex(engine::RandomBytes(RandomAccountBytes));
+        _account.Save();
+    }
+    return _account->id;
 }
 
 std::string ProfileStore::Add() {

@@ -20,16 +20,16 @@ struct StoredProfile {
     DESCRIBE(StoredProfile, (), id, handle, language, membership, achievements)
 };
 
-/// The profiles on this device and which is signed in; the first launch makes one and signs it in. The back end trusts
-/// a profile's id as the player's, so a new id is random and cannot be guessed. Under the setting "platform.account"
-/// ids count up instead (`<account>-1`, `<account>-2`...), so data folders that name one account are the devices of
-/// one player.
+/// The profiles on this device and which is signed in; the first launch makes one and signs it in. Ids count up under
+/// an account: `<account>-1`, `<account>-2`... The back end trusts a profile's id as the player's, so unless the
+/// setting "platform.account" names one, the account is 128 random bits drawn for this device and kept apart from the
+/// profiles, so that a damaged list of profiles gives the same players back. Data folders that name one account are the
+/// devices of one player.
 class ProfileStore {
 public:
     static constexpr std::size_t MaxProfiles = 4;
     static constexpr const char* AccountSetting = "platform.account";
-    /// 128 bits.
-    static constexpr std::size_t RandomIdBytes = 16;
+    static constexpr std::size_t RandomAccountBytes = 16;
 
     ProfileStore();
 
@@ -54,9 +54,17 @@ private:
         DESCRIBE(State, (), profiles, current)
     };
 
-    std::string NewId() const;
+    struct DeviceAccount {
+        std::string id;
+
+        DESCRIBE(DeviceAccount, (), id)
+    };
+
+    std::string NewId();
+    std::string Account();
 
     Stored<State> _state{"profiles.json"};
+    Stored<DeviceAccount> _account{"account.json"};
 };
 
 }  // namespace platform

@@ -181,6 +181,7 @@ void NotificationService::Open(std::size_t index) {
 }
 
 void NotificationService::Display(PostedNotification notification) {
+    if (!IsAllowed()) return;
     notification.channelId = PushChannel;
     std::erase_if(_state->displayed, [&](const PostedNotification& n) { return n.id == notification.id; });
     _state->displayed.push_back(std::move(notification));

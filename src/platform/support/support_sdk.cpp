@@ -29,7 +29,7 @@ nlohmann::json Faqs() {
 
 void Fill(engine::SceneObject& panel, const nlohmann::json& faqs) {
     for (std::size_t index = 0; index < ShownQuestions; ++index) {
-        const Ref<engine::SceneObject> entry = panel.FindChild(fmt::format("Question{}", index + 1));
+        const Ref<engine::SceneObject> entry = panel.FindChild(fmt::format("Faq/Panel/Content/List/Question{}", index + 1));
         if (!entry) continue;
         const bool exists = index < faqs.size() && faqs[index].is_object();
         entry->SetActive(exists);

@@ -12,7 +12,7 @@
 #include "liveevents/theme/changeable_texture.h"
 #include "player/pending/pending_game_end_metrics.h"
 #include "skins/menu/ui_skin_item.h"
-#include "skins/quests/skin_quest_system.h"
+#include "skins/quests/skin_quest_ui.h"
 #include "ui/menus/banners/banner_ui_controller.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/menus/banners/multiple_banners_ui.h"
@@ -51,6 +51,7 @@ void RegisterMenuClasses() {
                   FixBugsTutorialUI>();
     menu_classes::RegisterButtons();
     menu_classes::RegisterBannersAndDisplays();
+    menu_classes::RegisterLiveEventScreens();
 }
 
 }  // namespace ui

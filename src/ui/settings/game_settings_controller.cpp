@@ -119,7 +119,7 @@ void GameSettingsController::OnResetGameData() {
 void GameSettingsController::OnRateMe() {
     if (std::abs((core::DateTime::UtcNow() - _openURLCalledTime).TotalSeconds()) < TapLimitSeconds) return;
     if (app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::RateMePageRedirect)) {
-        engagement::RateMeController::OnRateMeAccept();
+        if (const auto& rating = engagement::RateMeController::Current) rating->OnRateMeAccept();
         _didTryOpenAppStore = true;
     } else {
         engine::Alert::Show({.title = "Rate me", .message = "No page store set up yet.", .buttons = {{"Cancel", {}}}});

@@ -9,6 +9,7 @@
 #include "game/boss/killable_reaper_tutorial_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "ui/localization/localization_text_component.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/shell/background_manager.h"
 #include "ui/shell/file_manager.h"

@@ -12,7 +12,6 @@ class KillableReaperTutorialManager;
 }  // namespace game
 namespace liveevents {
 class AllEventSkinsUnlockedUI;
-class LiveEventInfoPopup;
 class LiveEventStartPopup;
 class NewLiveEventStartPopup;
 class SnakeLiveEvent;
@@ -27,6 +26,7 @@ namespace ui {
 class ClassicEndMenuUI;
 class EndMenuUI;
 class IPopup;
+class LiveEventInfoPopup;
 class LoadingSpinnerWithTextUIController;
 
 /// Posted once the router exists and has shown its first screen.
@@ -36,8 +36,8 @@ struct OnUIManagerSpawnedEvent : app::Observable {};
 struct LiveEventScreens {
     Ref<engine::SceneObject> liveEventTutorialUI;
     Ref<engine::SceneObject> newLiveEventTutorialUI;
-    Ref<liveevents::LiveEventInfoPopup> LiveEventInfoUI;
-    Ref<liveevents::LiveEventInfoPopup> NewLiveEventInfoUI;
+    Ref<LiveEventInfoPopup> LiveEventInfoUI;
+    Ref<LiveEventInfoPopup> NewLiveEventInfoUI;
     Ref<liveevents::LiveEventStartPopup> LiveEventStartUI;
     Ref<liveevents::NewLiveEventStartPopup> NewLiveEventStartUI;
     Ref<engine::SceneObject> allEventSkinsUnlockedUI;

@@ -7,6 +7,7 @@
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "player/profile/local_user.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/screens.h"
 #include "ui/shell/ui_manager.h"
@@ -77,7 +78,7 @@ void UImanager::SetLiveEventInfoSelectedSkinID(int skinID) {
     if (!current) return;
     const auto& popup =
         LiveEventManager::MultipleEventsEnabled() ? current->LiveEventInfoUI : current->NewLiveEventInfoUI;
-    if (popup) popup->SelectedSkinId = skinID;
+    if (popup) popup->SetSelectedSkinId(skinID);
 }
 
 void UImanager::ShowLiveEventInfoPopup(SnakeLiveEvent* liveEvent) {

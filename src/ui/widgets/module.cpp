@@ -21,7 +21,7 @@ void RegisterWidgetClasses() {
     Registry::Add<BounceAnimationController, BlinkAnimationController, AnimationFlash, CanvasFadeTransition>();
     Registry::Add<ShadowEffect, OutlineEffect, ToJOutlineEffect, BetterOutlineEffect, UIShadow, SmartShadowEffect,
                   SmartUIShadow3, SmartUIShadowOutline, SmartOutlineEffect, SmartGradientEffect, SmartGrayscaleEffect,
-                  CustomOutlineEffect, GradientText, CustomText>();
+                  CustomOutlineEffect, GradientText, CustomText, EventDateCustomText>();
     Registry::Add<TransformSelectorComponent, TransformSelectorHandler>();
     Registry::Add<SpriteAtlasLoader, TestSkinModel>();
 }

@@ -1,9 +1,11 @@
+#include <fstream>
 #include <set>
 
 #include "engine/base/clock.h"
 #include "engine/base/digest.h"
 #include "engine/base/event.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -139,6 +141,36 @@ TEST(Files, EscapedNamesStayInTheirFolderAndApart) {
     for (const std::string& name : names) EXPECT_TRUE(IsPlainFileName(*escaped.insert(EscapeFileName(name)).first));
     EXPECT_EQ(escaped.size(), names.size());
     EXPECT_EQ(EscapeFileName("profile-1.x"), "profile-1.x");
+}
+
+TEST(LogFile, HoldsTheWholeRunWhateverTheTerminalShowsAndKeepsTheRunsBefore) {
+    const test::TempFolder folder;
+    const fs::path file = folder.Path() / "logs/game.log";
+    const auto read = [](const fs::path& path) {
+        std::ifstream stream(path);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+
+    KeepLogForFile();
+    SetTerminalLevel(LogLevel::Error);
+    testing::internal::CaptureStderr();
+    LogInfo("before the file");
+    ASSERT_TRUE(OpenLogFile(file));
+    LogWarning("after it");
+    LogError("a fault");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: a fault\n");
+    EXPECT_EQ(read(file), "before the file\nwarning: after it\nerror: a fault\n");
+
+    SetTerminalLevel(std::nullopt);
+    for (const std::string_view run : {"second", "third", "fourth", "fifth"}) {
+        ASSERT_TRUE(OpenLogFile(file));
+        LogInfo("{}", run);
+    }
+    EXPECT_EQ(read(file), "fifth\n");
+    EXPECT_EQ(read(folder.Path() / "logs/game.1.log"), "fourth\n");
+    EXPECT_EQ(read(folder.Path() / "logs/game.3.log"), "second\n");
+    EXPECT_FALSE(fs::exists(folder.Path() / "logs/game.4.log"));
+    EXPECT_FALSE(OpenLogFile(folder.Path() / "logs/game.log/inside.log"));
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(TaskLineTest, LinesOfOneLifeParkBelowEachOtherAndGoBlankOutsidePlay) {
     SceneObject& object = engine::Instantiate(engine::LoadTemplate("hud/task_line"), SceneObject::Find("Tasks"));
     InGameText& line = *object.GetComponent<InGameText>();
     const auto& rect = engine::RectTransform::Of(object);
+    // The match's own lines, such as a running quest's, have taken the first slots.
+    InGameTextEndPositionCalculator::ResetTaskCounter();
 
     line.SetupInGameText("Eat 5", 1, false);
     RunSeconds(2.5f);

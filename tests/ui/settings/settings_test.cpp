@@ -122,6 +122,9 @@ TEST_F(SettingsTest, TheProfileOverlayLocksTheButtonsWhileItIsUp) {
 TEST_F(SettingsTest, RatingWaitsAfterAVisitToTheStoreAndCanBeSwitchedOff) {
     Open();
     GameSettingsController::Current->OnRateMe();
+    // The store's notice, and a second later the thanks.
+    RunSeconds(1.5f);
+    Tap({"AlertAccept", "StoreClose"});
     Play("event pause\n event resume");
     Configure(R"({"FeaturesConfig": [{"Key": "RateMePageRedirect", "Value": 0}]})");
     for (const bool isAnswered : {false, true}) {

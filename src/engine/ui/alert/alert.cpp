@@ -85,7 +85,7 @@ void AlertWindow::Cancel() {
 void AlertWindow::ShowFirst() {
     const Alert& alert = _queue.front();
     _title->text = alert.title;
-    _title->Owner().SetActive(!alert.title.empty());
+    (_heading ? *_heading : _title->Owner()).SetActive(!alert.title.empty());
     _message->text = alert.message;
     _message->Owner().SetActive(!alert.message.empty());
     ShowButton(*_accept, alert, 0);

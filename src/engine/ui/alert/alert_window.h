@@ -31,6 +31,8 @@ private:
     void ShowFirst();
 
     Ref<Text> _title;
+    /// What shows only with a title, such as a banner behind it; the title's own object when there is none.
+    Ref<SceneObject> _heading;
     Ref<Text> _message;
     Ref<Button> _accept;
     Ref<Button> _cancel;
@@ -38,7 +40,7 @@ private:
     std::deque<Alert> _queue;
     int _shownFrame = 0;
 
-    DESCRIBE(AlertWindow, (Component), _title, _message, _accept, _cancel, _later, OnAccept, OnCancel, OnLater)
+    DESCRIBE(AlertWindow, (Component), _title, _heading, _message, _accept, _cancel, _later, OnAccept, OnCancel, OnLater)
 };
 
 }  // namespace engine

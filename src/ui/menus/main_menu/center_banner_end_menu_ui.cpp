@@ -13,7 +13,7 @@
 #include "game/match/core_game_controller.h"
 #include "player/pending/pending_game_end_metrics.h"
 #include "player/profile/local_user.h"
-#include "skins/quests/skin_quest_system.h"
+#include "skins/quests/skin_quest_ui.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/banner_ui_controller.h"
 #include "ui/menus/menu_support.h"

@@ -27,6 +27,13 @@ void CustomText::SetupEventText() {
     SetupGradientShadow(event->UI.LiveEventTextShadowStartGradientColor(), event->UI.LiveEventTextShadowEndGradientColor());
 }
 
+void EventDateCustomText::SetupEventText() {
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
+    if (!event) return;
+    SetupGradientShadow(event->UI.LiveEventDateTextShadowStartGradientColor(),
+                        event->UI.LiveEventDateTextShadowEndGradientColor());
+}
+
 void CustomText::SetupGradientShadow(std::string_view firstColor, std::string_view secondColor) {
     SetHasGradientShadow(hasGradientShadow);
     if (!hasGradientShadow) return;

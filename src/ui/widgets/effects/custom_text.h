@@ -40,4 +40,12 @@ protected:
              hasGradientShadow, effectiveDistance)
 };
 
+/// The dates of a live event, whose shadow takes the event's date-shadow colours.
+class EventDateCustomText : public CustomText {
+public:
+    void SetupEventText() override;
+
+    DESCRIBE(EventDateCustomText, (CustomText))
+};
+
 }  // namespace ui

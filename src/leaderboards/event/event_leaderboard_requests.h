@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/net/service.h"
+#include "engine/base/event.h"
+#include "leaderboards/event/event_leaderboard_score_object.h"
+#include "leaderboards/global_leaderboard_object.h"
+
+namespace leaderboards {
+
+/// The back end's refusals of the event boards.
+enum class ClaimBracketRewardError {
+    None = 0,
+    AuthTokenExpired = 500009,
+    NonExistingAuthToken = 500008,
+    FlightDataEmpty = 200009,
+    ServerEventTableMissing = 1000001,
+    RewardClaimed = 1000006,
+    EventOngoing = 1000010,
+    InvalidReward = 1000011,
+    PlayerDidNotJoin = 1000012,
+};
+
+/// What the event boards' replies become on a worker: a bracket, best first and ranked, or a reason.
+struct BracketReply {
+    std::vector<GlobalLeaderboardObject> rows;
+    std::optional<std::string> error;
+    /// The back end's code with the error; 0 for none, -1 for a reply that does not read.
+    std::int64_t code = 0;
+};
+
+/// One call of the event boards. Every call carries the player's login, and is sent only with one; its reply is
+/// dropped when the profile has changed since.
+class EventBoardRequest : public engine::Object {
+public:
+    explicit EventBoardRequest(app::Service* service) : _service(service) {}
+
+protected:
+    using Handler = std::function<void(const app::Service::ServiceRequestInfo&)>;
+
+    /// Sets the fields common to all, then these; false when nothing was sent.
+    bool Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler);
+    /// Reads a bracket off the main thread, for this device's player.
+    static void ReadBracket(engine::Object* owner, std::string reply, bool underResult,
+                            std::function<void(const BracketReply&)> completion);
+
+    Ref<app::Service> _service;
+};
+
+/// Adds points to the player's score in an event's board, which joins its bracket the first time.
+class SubmitBracketedScoreInternal : public EventBoardRequest {
+public:
+    /// With the bracket and the points that were sent.
+    engine::Event<const std::vector<GlobalLeaderboardObject>&, int> Complete;
+    engine::Event<const std::string&, int> Failed;
+
+    using EventBoardRequest::EventBoardRequest;
+    bool SubmitScore(const std::string& eventKey, const EventLeaderboardScoreObject& record, const std::string& region);
+};
+
+/// The whole bracket of the player in an event.
+class GetScoresByUserIdInternal : public EventBoardRequest {
+public:
+    /// A player who has not joined gets the stand-in row alone.
+    engine::Event<const std::vector<GlobalLeaderboardObject>&> Complete;
+    engine::Event<const std::string&> Failed;
+
+    using EventBoardRequest::EventBoardRequest;
+    /// A call while one is under way is dropped.
+    void GetScoresByUserId(const std::string& eventKey, const std::string& flight, const std::string& region);
+
+private:
+    bool _isRequesting = false;
+};
+
+/// The player's rank in an event: "200+" when they are not in the bracket, and "error" when the answer could not be
+/// had, so that a winner is never told they lost.
+class GetPlayerRankByUserIdInternal : public EventBoardRequest {
+public:
+    static constexpr std::string_view DEFAULT_PLAYER_RANK = "200+";
+    static constexpr std::string_view ErrorRank = "error";
+
+    using EventBoardRequest::EventBoardRequest;
+    void GetScoresByUserId(const std::string& eventKey, const std::string& flight,
+                           std::function<void(const std::string&)> completion, const std::string& region);
+};
+
+/// Tells the back end that the reward of an event was taken.
+class ClaimBracketedRewardInternal : public EventBoardRequest {
+public:
+    engine::Event<const std::string&> Complete;
+    /// With the event's key and whether the player is to be told.
+    engine::Event<const std::string&, const std::string&, bool> Failed;
+
+    using EventBoardRequest::EventBoardRequest;
+    bool ClaimReward(const std::string& eventKey, const std::string& reward, const std::string& region);
+};
+
+}  // namespace leaderboards

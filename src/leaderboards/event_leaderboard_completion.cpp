@@ -1,0 +1,236 @@
+#include <algorithm>
+
+#include "app/config/feature_keys.h"
+#include "app/config/shared_app_config.h"
+#include "app/threading/dispatcher.h"
+#include "engine/base/strings.h"
+#include "engine/storage/preferences.h"
+#include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_helper.h"
+#include "ui/shell/ui_manager.h"
+
+namespace leaderboards {
+namespace {
+
+using game::CoreGameController;
+using game::gameState;
+using liveevents::LiveEventManager;
+using liveevents::SnakeLiveEvent;
+using player::LocalUser;
+
+/// The value that completes a boss skin's condition of an event board.
+constexpr int BossSkinUnlockValue = 900;
+/// Events whose failure is never told.
+constexpr std::string_view SilentEventKeys[] = {"19", "20", "21"};
+
+SnakeLiveEvent* EventOfKey(const std::string& key) {
+    const auto id = engine::ParseNumber<int>(key);
+    const auto& events = LiveEventManager::Current;
+    return id && events ? events->GetLiveEventWithID(*id) : nullptr;
+}
+
+bool EventOfKeyHasEnded(const std::string& key) {
+    const auto id = engine::ParseNumber<int>(key);
+    const auto& events = LiveEventManager::Current;
+    return id && events && events->HasLiveEventWithIDEnded(*id);
+}
+
+void RememberFailureShown(const std::string& key) {
+    if (LocalUser::HasEventLeaderboardShowFailedPopupEventKey(key)) return;
+    LocalUser::Update([&key] { LocalUser::AddEventLeaderboardShowFailedPopupEventKey(key); });
+}
+
+/// A state whose popup the router has; without one the state would leave the player before an empty screen.
+bool RouterShows(const Ref<engine::SceneObject> ui::LiveEventScreens::*popup) {
+    const auto& router = ui::UImanager::current;
+    return router && (router.Get()->*popup);
+}
+
+}  // namespace
+
+void EventLeaderboardCompletionManager::Awake() {
+    Current = this;
+}
+
+void EventLeaderboardCompletionManager::Start() {
+    if (!LocalUser::IsLoaded()) return;
+    for (const std::string_view key : SilentEventKeys) RememberFailureShown(std::string(key));
+}
+
+void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::string& key, const std::string& rank) {
+    if (std::ranges::any_of(RewardQueue, [&](const auto& reward) { return reward.eventKey == key; })) return;
+    const EventLeaderboardReward reward{key, success, rank};
+    RewardQueue.push_back(reward);
+    BackupRewardQueue.push_back(reward);
+    // The ended event's look is that of its assets, which the live events load; until they do, the popups show
+    // their own.
+    TryToClaimReward(RewardQueue.front());
+}
+
+void EventLeaderboardCompletionManager::ShowPendingPopups() {
+    if (!_IsShowingCompletionPopup && !RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
+}
+
+void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward reward) {
+    const int bossSkinID = BossSkinIDForEventWithKey(reward.eventKey);
+    const auto& catalogue = skins::SkinController::Current;
+    const skins::SkinPtr bossSkin = catalogue && bossSkinID >= 0 ? catalogue->GetSkin(bossSkinID) : nullptr;
+    if (!bossSkin || !CanShowPopup(reward.eventKey)) return;
+    if (!ShouldShowPopup(reward.success, reward.eventKey)) return OnPopupDismissed(reward.eventKey, true);
+
+    gameState next = gameState::onEventLeaderboardCompletionPopup;
+    bool hasPopup = RouterShows(&ui::LiveEventScreens::eventLeaderboardCompletionUI);
+    if (reward.success) {
+        bossSkin->CompleteUnlockConditionWithValue(BossSkinUnlockValue);
+        const auto& board = EventLeaderboardManager::current;
+        engine::LogInfo("[EventCompletion] telling server that bossSkin is fetched for event {}", reward.eventKey);
+        if (board && board->_EventLeaderboard && !board->_EventLeaderboard->ClaimReward(reward.eventKey)) {
+            if (RequestStatus* status = board->StatusOf(reward.eventKey)) *status = RequestStatus::Failed;
+        }
+        next = gameState::onEventLeaderboardCompletionSuccessPopup;
+        hasPopup = RouterShows(&ui::LiveEventScreens::eventLeaderboardCompletionSuccessUI);
+    } else {
+        RememberFailureShown(reward.eventKey);
+    }
+    if (!hasPopup) return OnPopupDismissed(reward.eventKey, false);
+    _IsShowingCompletionPopup = true;
+    if (const auto& match = CoreGameController::current) match->SetState(next);
+}
+
+void EventLeaderboardCompletionManager::OnPopupDismissed(const std::string& key, bool queueNext) {
+    RemoveCurrentKeyFromQueue(key);
+    _IsShowingCompletionPopup = false;
+    if (!queueNext) return;
+    if (!RewardQueue.empty()) return TryToClaimReward(RewardQueue.front());
+    const auto& catalogue = skins::SkinController::Current;
+    const auto& match = CoreGameController::current;
+    if (catalogue && match && !catalogue->currentSessionUnlockedSkinIds.empty() &&
+        CoreGameController::CurrentState() != gameState::onUnlockedSkins) {
+        match->SetState(gameState::onUnlockedSkins);
+    }
+}
+
+void EventLeaderboardCompletionManager::RemoveCurrentKeyFromQueue(const std::string& key) {
+    std::erase_if(RewardQueue, [&](const auto& reward) { return reward.eventKey == key; });
+}
+
+bool EventLeaderboardCompletionManager::HasSuccessfullyClaimedReward(const std::string& key) {
+    const SnakeLiveEvent* event = EventOfKey(key);
+    const auto& catalogue = skins::SkinController::Current;
+    const skins::SkinPtr skin = event && catalogue ? catalogue->GetSkin(event->BossSkinID) : nullptr;
+    return skin && (skins::SkinHelper::IsSkinUnlocked(skin) || !skin->IsLocked());
+}
+
+bool EventLeaderboardCompletionManager::CanShowPopup(const std::string& key) const {
+    return !key.empty() && EventOfKeyHasEnded(key) && BossSkinIDForEventWithKey(key) >= 0 &&
+           CoreGameController::CurrentState() == gameState::onEndMenu && LocalUser::IsLoaded() &&
+           LocalUser::HasCompletedTutorial();
+}
+
+bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std::string& key) const {
+    if (success) return !HasSuccessfullyClaimedReward(key);
+    if (!app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardFailPopupEnabled)) {
+        RememberFailureShown(key);
+        return false;
+    }
+    const std::string lastPlayed = std::to_string(LocalUser::LastPlayedGameEventID());
+    const std::string lastRegistered = LocalUser::LastRegisteredEventKey();
+    const auto shown = [](const std::string& eventKey) {
+        return LocalUser::HasEventLeaderboardShowFailedPopupEventKey(eventKey);
+    };
+    if (shown(key) || LocalUser::LastPlayedGameEventID() == 0 || shown(lastPlayed) || shown(lastRegistered)) return false;
+    if (!liveevents::LiveEventHelper::IsWithinAvailabilityDays(EventOfKey(key))) return false;
+    return key == lastRegistered || key == lastPlayed;
+}
+
+int EventLeaderboardCompletionManager::BossSkinIDForEventWithKey(const std::string& key) {
+    const SnakeLiveEvent* event = EventOfKey(key);
+    return event ? event->BossSkinID : -1;
+}
+
+bool EventLeaderboardCachedRankRewardingFeature::ShouldRewardFromCachedRank(const std::string& key, int& cachedRank) {
+    const auto& manager = EventLeaderboardManager::current;
+    if (key.empty() || !manager || !app::SharedAppConfig::Tuning().EventLeaderboardRewardBenefitOfDoubt) return false;
+    cachedRank = LocalUser::GetEventLeaderboardLastRecordedRank(key);
+    return cachedRank != EventLeaderboardManager::DefaultRank && cachedRank <= manager->GetRewardIntForKey(key);
+}
+
+bool EventLeaderboardCachedRankRewardingFeature::TrySavePlayerRankDetails(const std::string& rankText,
+                                                                          const std::string& scoreText) {
+    const int rank = engine::ParseNumber<int>(rankText).value_or(EventLeaderboardManager::DefaultRank);
+    const auto score = GlobalLeaderboardObject::ParseScore(scoreText).value_or(0);
+    return TrySavePlayerRankDetails(rank, engine::SaturatingCast<int>(static_cast<double>(score)));
+}
+
+bool EventLeaderboardCachedRankRewardingFeature::TrySavePlayerRankDetails(int rank, int score) {
+    const SnakeLiveEvent* event = EventLeaderboardManager::CurrentLiveEventWithLeaderboard();
+    return event && TrySavePlayerRankDetails(std::to_string(event->ID), rank, score);
+}
+
+bool EventLeaderboardCachedRankRewardingFeature::TrySavePlayerRankDetails(const std::string& key, int rank, int score) {
+    if (key.empty() || !EventLeaderboardManager::current || score < 1 ||
+        !app::SharedAppConfig::Tuning().EventLeaderboardRewardBenefitOfDoubt) {
+        return false;
+    }
+    LocalUser::Update([&key, rank] { LocalUser::RecordEventLeaderboardCurrentRank(key, rank); });
+    return true;
+}
+
+void EventLeaderboardDropWarningManager::OnPlayerRankUpdated(int rank, int eventId) {
+    _fetchedRank = rank;
+    _fetchedEventId = eventId;
+    _hasFetchedScores = true;
+    if (const auto& manager = Current; manager && manager->CanShowPopup()) manager->ShowPopup();
+}
+
+/// Due when the stored rank of the same event was inside the reward zone and the fetched one is outside it.
+bool EventLeaderboardDropWarningManager::CanShowPopup() {
+    const auto& events = LiveEventManager::Current;
+    const auto& router = ui::UImanager::current;
+    if (!app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardDropWarning) ||
+        !_hasFetchedScores || !events || events->HasLiveEventWithIDEnded(_fetchedEventId) ||
+        CoreGameController::CurrentState() != gameState::onEndMenu || (router && router->IsMenuBeingHidden()) ||
+        !LocalUser::IsLoaded() || !LocalUser::HasCompletedTutorial()) {
+        return false;
+    }
+    using engine::Preferences;
+    if (Preferences::HasKey(SavedRankKey) && Preferences::HasKey(SavedRankEventIDKey)) {
+        const int saved = Preferences::GetInt(SavedRankKey);
+        const int savedEvent = Preferences::GetInt(SavedRankEventIDKey);
+        const auto& board = EventLeaderboardManager::current;
+        const int limit = board ? board->GetRewardIntForLatestEvent() : EventLeaderboardManager::DefaultRewardRank;
+        if (saved != 0 && savedEvent == _fetchedEventId && saved < limit && limit < _fetchedRank) return true;
+    }
+    SaveFetchedRankAndEventId();
+    return false;
+}
+
+void EventLeaderboardDropWarningManager::ShowPopup() {
+    if (_isShowingPopup) return;
+    _isShowingPopup = true;
+    if (RouterShows(&ui::LiveEventScreens::eventLeaderboardDropWarningUI)) {
+        if (const auto& match = CoreGameController::current) match->SetState(gameState::onEventLeaderboardDropWarningPopup);
+    }
+    app::GlobalDispatcher::InvokeAfterNumberOfFrames(1, [] {
+        SaveFetchedRankAndEventId();
+        _hasFetchedScores = false;
+    });
+}
+
+void EventLeaderboardDropWarningManager::SaveFetchedRankAndEventId() {
+    engine::Preferences::SetInt(SavedRankKey, _fetchedRank);
+    engine::Preferences::SetInt(SavedRankEventIDKey, _fetchedEventId);
+    engine::Preferences::Save();
+}
+
+bool EventLeaderboardDropWarningManager::ShouldSaveRank(const GlobalLeaderboardObject* row,
+                                                        const SnakeLiveEvent* liveEvent) {
+    if (!row) return false;
+    return liveEvent && row->rank != "0" && !(row->rank == "1" && row->score == "0");
+}
+
+}  // namespace leaderboards

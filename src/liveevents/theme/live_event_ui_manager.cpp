@@ -1,0 +1,178 @@
+#include "liveevents/theme/live_event_ui_manager.h"
+
+#include "app/auth/authentication_manager.h"
+#include "app/config/shared_app_config.h"
+#include "app/time/game_time.h"
+#include "engine/base/strings.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "game/match/core_game_controller.h"
+#include "game/match/match_events.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "player/profile/local_user.h"
+#include "ui/widgets/effects/color_helper.h"
+
+namespace liveevents {
+namespace {
+
+using game::CoreGameController;
+using game::GameType;
+
+/// The event whose look the player has been shown: the preference "HasShownEvent" holds its id.
+bool HasShownEvent() {
+    const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
+    return event && engine::Preferences::GetInt("HasShownEvent", 0) == event->ID;
+}
+
+bool IsMatchRunning() {
+    return CoreGameController::current && CoreGameController::current->IsInGame();
+}
+
+bool IsEventActive() {
+    return LiveEventManager::Current && LiveEventManager::Current->IsEventActive();
+}
+
+}  // namespace
+
+void LiveEventUIManager::OnEnable() {
+    app::GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(this, &LiveEventUIManager::OnEventLoaded);
+    app::GlobalObserver::AddObserver<OnLiveEventEndedEvent>(this, &LiveEventUIManager::OnEventEnded);
+    app::GlobalObserver::AddObserver<game::OnGameWillStartEvent>(this, &LiveEventUIManager::OnGameWillStart);
+}
+
+void LiveEventUIManager::OnDisable() {
+    app::GlobalObserver::RemoveObserver<OnFinishLoadingEventAssetsEvent>(this, &LiveEventUIManager::OnEventLoaded);
+    app::GlobalObserver::RemoveObserver<OnLiveEventEndedEvent>(this, &LiveEventUIManager::OnEventEnded);
+    app::GlobalObserver::RemoveObserver<game::OnGameWillStartEvent>(this, &LiveEventUIManager::OnGameWillStart);
+}
+
+void LiveEventUIManager::OnEventLoaded(const OnFinishLoadingEventAssetsEvent&) {
+    if (IsMatchRunning()) return;
+    gameType = IsEventActive() ? GameType::Event : GameType::Normal;
+    UpdateUI();
+}
+
+void LiveEventUIManager::OnEventEnded(const OnLiveEventEndedEvent&) {
+    if (IsMatchRunning()) return;
+    gameType = GameType::Normal;
+    UpdateUI();
+}
+
+void LiveEventUIManager::OnGameWillStart(const game::OnGameWillStartEvent& event) {
+    gameType = event.GameType;
+    UpdateUI();
+}
+
+bool LiveEventUIManager::ShouldUpdateUI() {
+    return player::LocalUser::HasCompletedTutorial() && player::LocalUser::HasPlayedFirstGame() && HasShownEvent();
+}
+
+void LiveEventUIManager::UpdateUI() {
+    if (current && ShouldUpdateUI()) ForceUpdateUI();
+}
+
+void LiveEventUIManager::ForceUpdateUI() {
+    if (!current) return;
+    UpdateUIEvent event;
+    event.gameType = current->gameType;
+    if (CanChangeToEventUI() && ShouldChangeToEventUI()) {
+        if (const SnakeLiveEvent* priority = PriorityLiveEvent()) event.liveEventUI = &priority->UI;
+        event.isEventActive = event.liveEventUI != nullptr;
+    }
+    app::GlobalObserver::NotifyObservers(event);
+}
+
+bool LiveEventUIManager::CanChangeToEventUI() {
+    if (!LiveEventManager::Current) return false;
+    if (IsMainEventReady()) return true;
+    return LiveEventManager::MultipleEventsEnabled() && LiveEventManager::Current->ActiveLeaderboardEvent;
+}
+
+bool LiveEventUIManager::IsMainEventReady() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    return events && events->ActiveLiveEvent() && events->IsEventActive() && !events->ActiveLiveEventSkins().empty();
+}
+
+bool LiveEventUIManager::ShouldChangeToEventUI() {
+    return !IsMatchRunning();
+}
+
+SnakeLiveEvent* LiveEventUIManager::PriorityLiveEvent() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    if (!events) return nullptr;
+    return events->ActiveLiveEvent() ? events->ActiveLiveEvent() : events->ActiveLeaderboardEvent;
+}
+
+bool LiveEventUIManager::ShouldShowEventLeaderboardProgressPopup() {
+    if (!CoreGameController::current || CoreGameController::current->GameType() != GameType::Leaderboard) return false;
+    if (!LiveEventManager::MultipleEventsEnabled()) {
+        const LiveEventManager* events = LiveEventManager::Current;
+        if (!events || !events->IsEventActive() || !events->AllEventSkinsUnlocked()) return false;
+        const SnakeLiveEvent* event = events->ActiveLiveEvent();
+        if (!event || !AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event->ID)) return false;
+    }
+    return leaderboards::EventLeaderboardManager::current &&
+           leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
+}
+
+void LiveEventUIManager::TryToShowEventLeaderboardProgressPopup(const std::function<void(bool)>& completion) {
+    // The progress popup is the event leaderboard's; until it can take the rest of the chain as its button's action,
+    // announcing it would leave the results screen waiting for an answer that never comes.
+    const bool popupTakesCompletion = false;
+    if (app::AuthenticationManager::IsRemoteFeaturesEnabled() && ShouldShowEventLeaderboardProgressPopup() &&
+        popupTakesCompletion) {
+        return;
+    }
+    if (completion) completion(false);
+}
+
+bool BannerTabButton::IsDotEnabled() {
+    return app::SharedAppConfig::Tuning().MultipleEventNotificationDotEnabled;
+}
+
+void BannerTabButton::OnEnable() {
+    if (!LiveEventManager::Current) return;
+    _CurrentEvent = LiveEventManager::Current->ActiveLiveEvent();
+    if (Notification) Notification->Owner().SetActive(IsDotEnabled() && !HasCheckedToday());
+}
+
+bool BannerTabButton::HasCheckedToday() const {
+    const auto stored = engine::ParseNumber<std::int64_t>(engine::Preferences::GetString(EventBannerNotificationTimeStamp));
+    return stored.value_or(0) == app::GameTime::ServerTimeTodayMidnightTicksInSecond();
+}
+
+void BannerTabButton::SaveTodayTimeStamp() {
+    engine::Preferences::SetString(EventBannerNotificationTimeStamp,
+                                   std::to_string(app::GameTime::ServerTimeTodayMidnightTicksInSecond()));
+}
+
+void BannerTabButton::SetText(const std::string& text) {
+    if (ButtonText) ButtonText->text = text;
+}
+
+void BannerTabButton::Paint(bool isSelected) {
+    Color text = isSelected ? TextColorSelected : TextColorDeselected;
+    Color image = isSelected ? ImageColorSelected : ImageColorDeselected;
+    if (_CurrentEvent) {
+        text = image = ui::ColorHelper::HexStringToColor(isSelected ? _CurrentEvent->UI.MultipleEventsBannerTabColorSelected()
+                                                                    : _CurrentEvent->UI.MultipleEventsBannerTabColorDeselected());
+    }
+    if (ButtonText) ButtonText->color = text;
+    if (ButtonImage) ButtonImage->color = image;
+}
+
+void BannerTabButton::Select(bool isManual) {
+    Paint(true);
+    if (!isManual || !IsDotEnabled()) return;
+    SaveTodayTimeStamp();
+    if (Notification) Notification->Owner().SetActive(false);
+}
+
+void BannerTabButton::Deselect() {
+    Paint(false);
+}
+
+}  // namespace liveevents

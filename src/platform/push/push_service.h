@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/java/java.h"
+#include "engine/net/web_request.h"
+#include "platform/games_sdk/callback_queue.h"
+#include "platform/stored.h"
+
+namespace platform {
+
+class NotificationService;
+
+/// The push-messaging library, as the classes "com.google.firebase.FirebaseApp" and
+/// "com.google.firebase.messaging.FirebaseMessaging". The back end stands in for the messaging service: it issues the
+/// token, which is kept owner-only in platform/push.json, and holds each message for the token until it is fetched.
+/// While the game runs it asks every few seconds; what was sent while the game was away comes as the library would
+/// show it, in the notification tray on the push channel, and reaches the game when the player taps it. Callbacks come
+/// as on Android, off the main thread.
+class PushService : public engine::Object {
+public:
+    explicit PushService(NotificationService& notifications);
+    ~PushService() override;
+
+private:
+    struct State {
+        std::string token;
+
+        DESCRIBE(State, (), token)
+    };
+
+    void CheckDependencies(const engine::JavaObject& callback);
+    void GetToken(const engine::JavaObject& callback);
+    void OnFrame();
+    void OnPause(bool isPaused);
+    void Poll();
+    void Receive(const std::string& reply, bool wasAway);
+    static std::string ServiceUrl(std::string_view call);
+
+    NotificationService& _notifications;
+    engine::JavaObject _app = engine::Java::RegisterClass("com.google.firebase.FirebaseApp");
+    engine::JavaObject _messaging = engine::Java::RegisterClass("com.google.firebase.messaging.FirebaseMessaging");
+    engine::JavaObject _listener;
+    CallbackQueue _callbacks;
+    std::shared_ptr<engine::WebRequest> _request;
+    double _lastPoll = 0;
+    /// The game went away and has not been asked for since it came back.
+    bool _wasAway = false;
+    Stored<State> _state{"push.json"};
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "ui/menus/live_events/live_event_dates.h"
+
+#include "app/time/game_time.h"
+#include "liveevents/events/live_event_manager.h"
+
+namespace ui {
+
+using app::GameTime;
+
+std::string EventDates(const liveevents::SnakeLiveEvent& liveEvent) {
+    return GameTime::FormatAbbreviatedDate(GameTime::ConvertEpochSecondsToLocalDateTime(liveEvent.StartDate)) + " - " +
+           GameTime::FormatAbbreviatedDate(GameTime::ConvertEpochSecondsToLocalDateTime(liveEvent.EndDate));
+}
+
+std::string RunningEventDatesWithTimes() {
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
+    if (!event) return "";
+    // It moves the moment into the device's zone itself.
+    return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(event->StartDate)) + " - " +
+           GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(event->EndDate)) + " " +
+           GameTime::LocalDeviceTimezone().StandardName();
+}
+
+}  // namespace ui

@@ -1,0 +1,159 @@
+#include "ui/menus/live_events/live_event_skin_details_ui.h"
+
+#include <limits>
+
+#include "app/config/shared_app_config.h"
+#include "engine/base/strings.h"
+#include "engine/text/markup.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_item.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/widgets/effects/color_helper.h"
+
+namespace ui {
+namespace {
+
+using liveevents::SnakeLiveEvent;
+using liveevents::SnakeLiveEventUI;
+
+constexpr const char* White = "#FFFFFFFF";
+constexpr const char* ColorTextFormat = "<color={0}>{1}</color>";
+/// Any progress at all shows at least this much of the bar.
+constexpr float SmallestVisibleFill = 0.1f;
+
+std::string SkinNameText(int skinID) {
+    return LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", skinID));
+}
+
+/// The value of the rung, from 0 to 3, among four of the event's colours; white for any other.
+std::string ByRung(int index, std::string a, std::string b, std::string c, std::string d) {
+    switch (index) {
+        case 0: return a;
+        case 1: return b;
+        case 2: return c;
+        case 3: return d;
+        default: return White;
+    }
+}
+
+}  // namespace
+
+bool LiveEventSkinDetailsUI::HasPrerequisiteSkinRequirement(const SnakeLiveEvent* liveEvent,
+                                                            const skins::ISkinItem& item, int prerequisiteSkinId) {
+    if (!liveEvent || prerequisiteSkinId < 0) return false;
+    const skins::SkinPtr target = liveEvent->ActiveSkin();
+    return target && target->ID != item.SkinID() && !app::SharedAppConfig::Tuning().SimultaneousEventProgressEnabled;
+}
+
+int LiveEventSkinDetailsUI::EventSkinIndex(const SnakeLiveEvent* liveEvent, int skinID) {
+    if (!liveEvent) return -1;
+    const auto found = std::ranges::find(liveEvent->SkinIDs, skinID);
+    if (found != liveEvent->SkinIDs.end()) return static_cast<int>(found - liveEvent->SkinIDs.begin());
+    const bool bossHasARung = leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
+    return bossHasARung && skinID == liveEvent->BossSkinID ? static_cast<int>(liveEvent->SkinIDs.size()) : -1;
+}
+
+Color LiveEventSkinDetailsUI::SkinTitleStartGradientColor(const SnakeLiveEvent* liveEvent, int skinIndex) {
+    if (!liveEvent) return Color::White;
+    const SnakeLiveEventUI& look = liveEvent->UI;
+    return ColorHelper::HexStringToColor(
+        ByRung(skinIndex, look.LiveEventInfoSkinTitleStartGradientColor1(), look.LiveEventInfoSkinTitleStartGradientColor2(),
+               look.LiveEventInfoSkinTitleStartGradientColor3(), look.LiveEventInfoSkinTitleStartGradientColor4()));
+}
+
+Color LiveEventSkinDetailsUI::SkinTitleEndGradientColor(const SnakeLiveEvent* liveEvent, int skinIndex) {
+    if (!liveEvent) return Color::White;
+    const SnakeLiveEventUI& look = liveEvent->UI;
+    return ColorHelper::HexStringToColor(
+        ByRung(skinIndex, look.LiveEventInfoSkinTitleEndGradientColor1(), look.LiveEventInfoSkinTitleEndGradientColor2(),
+               look.LiveEventInfoSkinTitleEndGradientColor3(), look.LiveEventInfoSkinTitleEndGradientColor4()));
+}
+
+Color LiveEventSkinDetailsUI::UnlockDescriptionTextColor(const SnakeLiveEvent* liveEvent, bool hasPrerequisite,
+                                                         int activeSkinIndex) {
+    if (!liveEvent) return Color::White;
+    const SnakeLiveEventUI& look = liveEvent->UI;
+    if (hasPrerequisite) return ColorHelper::HexStringToColor(look.LiveEventPopupTextColor());
+    return ColorHelper::HexStringToColor(
+        ByRung(activeSkinIndex, look.LiveEventSkinUnlockDescriptionColor1(), look.LiveEventSkinUnlockDescriptionColor2(),
+               look.LiveEventSkinUnlockDescriptionColor3(), look.LiveEventSkinUnlockDescriptionColor4()));
+}
+
+std::string LiveEventSkinDetailsUI::UnlockValueTextColor(const SnakeLiveEvent* liveEvent, int activeSkinIndex) {
+    if (!liveEvent) return White;
+    const SnakeLiveEventUI& look = liveEvent->UI;
+    return ByRung(activeSkinIndex, look.LiveEventSkinUnlockValueTextColor1(), look.LiveEventSkinUnlockValueTextColor2(),
+                  look.LiveEventSkinUnlockValueTextColor3(), look.LiveEventSkinUnlockValueTextColor4());
+}
+
+std::string LiveEventSkinDetailsUI::NewProgressText(const skins::ISkinItem& item, bool requiredValueEnabled) {
+    return requiredValueEnabled ? engine::Format("{0}/{1}", item.ProgressCurrentValue(), item.ProgressRequiredValue())
+                                : engine::Format("{0}", item.ProgressCurrentValue());
+}
+
+void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::shared_ptr<const skins::ISkinItem>& item,
+                                   bool isUnlocked, int prerequisiteSkinId) {
+    if (!item) return;
+    if (!liveEvent) liveEvent = liveevents::LiveEventManager::RunningEvent();
+
+    const std::string name = SkinNameText(item->SkinID());
+    std::string condition = LocalizationManager::Instance().GetLocalizedText("UnlockCondition" +
+                                                                           item->UnlockConditionTypeTextFormat());
+    const bool hasPrerequisite = HasPrerequisiteSkinRequirement(liveEvent, *item, prerequisiteSkinId);
+    if (hasPrerequisite) {
+        condition = Localized("UnlockConditionUnlockEventSkinFirst", engine::EscapeMarkup(SkinNameText(prerequisiteSkinId)));
+    }
+
+    const bool isLocked = !isUnlocked;
+    if (ProgressText) ProgressText->Owner().SetActive(!hasPrerequisite && isLocked);
+    if (ProgressBarContainer) ProgressBarContainer->SetActive(!hasPrerequisite && isLocked);
+    if (Description) {
+        Description->Owner().SetActive(isLocked);
+        if (engine::SceneObject* parent = Description->Owner().Parent(); parent && parent != &Owner()) {
+            parent->SetActive(isLocked);
+        }
+    }
+    if (Unlock) Unlock->SetActive(isUnlocked);
+
+    if (!Title) return;
+    Title->text = engine::EscapeMarkup(name);
+    if (!liveEvent) return;
+    const SnakeLiveEventUI& look = liveEvent->UI;
+    Title->color = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitle());
+    Title->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowStartGradientColor());
+    Title->outlineColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowEndGradientColor());
+    const int index = EventSkinIndex(liveEvent, item->SkinID());
+    Title->gradient.colors = {SkinTitleStartGradientColor(liveEvent, index), SkinTitleEndGradientColor(liveEvent, index)};
+
+    Title->Transform().SetSizeDelta(isUnlocked ? SkinTitleSizeUnlocked : SkinTitleSizeDefault);
+    if (SkinTitleObject) SkinTitleObject->SetLocalPosition(Vec3(isUnlocked ? SkinTitlePosUnlocked : SkinTitlePosDefault, 0));
+    if (UnlockText) {
+        UnlockText->color = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextColor());
+        UnlockText->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextShadowColor());
+    }
+    if (isUnlocked) return;
+
+    const std::string valueColor = UnlockValueTextColor(liveEvent, index);
+    if (Description) {
+        Description->color = UnlockDescriptionTextColor(liveEvent, hasPrerequisite, index);
+        const std::string value = engine::Format(ColorTextFormat, valueColor, item->ProgressRequiredValue());
+        Description->text = engine::Format(condition, value);
+        Description->shadowColor = ColorHelper::HexStringToColor(look.LiveEventSkinUnlockDescriptionTextShadowColor());
+    }
+    if (ProgressText) {
+        ProgressText->text = NewProgressText(*item, shouldShowProgressRequiredValue);
+        if (shouldUseUnlockValueColorForProgressText) ProgressText->color = ColorHelper::HexStringToColor(valueColor);
+    }
+    if (ProgressBar) {
+        float fill = item->ProgressPercentage();
+        if (fill > std::numeric_limits<float>::min() && fill < SmallestVisibleFill) fill = SmallestVisibleFill;
+        ProgressBar->SetFillAmount(fill);
+    }
+}
+
+}  // namespace ui

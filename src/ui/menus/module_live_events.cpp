@@ -1,0 +1,24 @@
+#include "engine/scene/registry.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_group.h"
+#include "liveevents/theme/changeable_texture.h"
+#include "liveevents/theme/live_event_title_controller.h"
+#include "skins/menu/ui_skin_item.h"
+#include "ui/menus/banners/center_banner.h"
+#include "ui/menus/live_events/live_event_center_banner_ui.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+#include "engine/ui/layout/rect_transform.h"
+#include "ui/menus/live_events/live_event_skin_details_ui.h"
+#include "ui/menus/module_parts.h"
+#include "ui/widgets/buttons/button_controller.h"
+
+namespace ui::menu_classes {
+
+void RegisterLiveEventScreens() {
+    engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI, LiveEventSkinObject, LiveEventInfoPopup>();
+}
+
+}  // namespace ui::menu_classes

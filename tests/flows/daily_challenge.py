@@ -1,0 +1,131 @@
+"""The daily challenge over several days: daily_challenge.py BINARY [SCREENSHOT_FOLDER]
+
+The back end's tables make the goals small and the rotation two skins long, so that a few matches win each skin. Daily
+matches add up across matches and days, a win equips the skin and raises the next goal up to its cap, and once both
+skins are won the banner says so until the player moves on. A kill in the middle of a match loses nothing banked.
+"""
+
+import json
+import sys
+from pathlib import Path
+
+from game import START_TIME, Game, main, require
+from run_flow import require_no_errors, run_steps
+
+DAY = 86400
+SUNBURST, CRESCENT = 100, 101
+TABLES = {
+    "GameConfig": {"DailySkinChallengeScoreGoal": 12, "DailySkinChallengeScoreGoalIncrements": 6,
+                   "DailySkinChallengeMaxScoreGoal": 15},
+    "SkinChallengeRotation": [
+        {"SkinID": SUNBURST, "Order": 1, "Enabled": True, "CenterBannerOverlayColor": "#7A3C00"},
+        {"SkinID": CRESCENT, "Order": 2, "Enabled": True, "CenterBannerOverlayColor": "#2B2380"},
+    ],
+}
+
+
+def override_tables(data):
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, table in TABLES.items():
+        (folder / f"{name}.json").write_text(json.dumps(table))
+    # Between live events, so that the challenge's banner is the one in front.
+    shipped = Path(__file__).resolve().parents[2] / "assets/config/main/FeaturesConfig.json"
+    switches = json.loads(shipped.read_text())
+    for switch in switches:
+        if switch["Key"] == "LiveEventEnabled":
+            switch["Value"] = 0
+    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))
+
+
+def screenshot(game, name):
+    if len(sys.argv) > 2:
+        game.run("frames 30", f"screenshot {sys.argv[2]}/daily_{name}.png")
+
+
+def probes(game):
+    return game.run()["probes"]
+
+
+def play_daily_match(game):
+    """One challenge match from the banner to the menu; gives the score it banked, or None when it won the skin."""
+    before = probes(game)["dailyscore"]
+    game.click("PlayChallenge")
+    game.run("until state inGame")
+    require(probes(game)["gametype"] == "Daily", "the banner did not start a Daily match")
+    skin = probes(game)["skin"]
+    dump = game.run("until state onDeath 60")
+    score = dump["probes"]["score"]
+    won = dump["probes"]["skin"] != skin
+    run_steps(game, "to_menu")
+    after = probes(game)["dailyscore"]
+    if won:
+        require(after == 0, f"a win left {after} in the challenge score")
+        return None
+    require(after == before + score, f"a match of {score} took the challenge score from {before} to {after}")
+    return score
+
+
+def win_todays_skin(game, skin):
+    for _ in range(12):
+        if play_daily_match(game) is None:
+            require(probes(game)["skin"] == skin, f"the won skin {skin} is not worn")
+            return
+    raise AssertionError(f"twelve matches did not win skin {skin}")
+
+
+def check(data):
+    with Game(sys.argv[1], data) as game:
+        run_steps(game, "first_match")
+    override_tables(data)
+
+    game = Game(sys.argv[1], data)
+    try:
+        game.run("until state onEndMenu")
+        require(probes(game)["daily"] == -1, "the challenge showed on the day of the install")
+        # The next day. A normal match brings the menu back with the banner.
+        game.run(f"clock +{DAY + 60}", f"until daily {CRESCENT}")
+        game.reach("inGame", "Play")
+        game.run("until state onDeath 60")
+        run_steps(game, "to_menu")
+        game.wait_for("the goal", lambda dump: "0/12" in dump["texts"])
+        screenshot(game, "offered")
+        banked = play_daily_match(game)
+        require(banked is not None and banked > 0, "the first challenge match banked nothing")
+        screenshot(game, "progress")
+        require_no_errors(game)
+        # A kill in the middle of the next match keeps what was banked.
+        game.click("PlayChallenge")
+        game.run("until state inGame", "frames 120")
+    finally:
+        game.process.kill()
+        game.close()
+
+    with Game(sys.argv[1], data, now=START_TIME + DAY + 600) as game:
+        game.run("until state onEndMenu", f"until dailyscore {banked}")
+        win_todays_skin(game, CRESCENT)
+        game.wait_for("the praise", lambda dump: any("unlocked this skin" in text for text in dump["texts"]))
+        screenshot(game, "won_today")
+        game.click("Skins")
+        game.wait_for("the new mark", lambda dump: "NEW" in dump["texts"])
+        game.run("key Escape", "until state onEndMenu")
+
+        # The next day's skin asks for the raised goal, which stops at its cap.
+        game.run(f"clock +{DAY}", f"until daily {SUNBURST}")
+        game.reach("inGame", "Play")
+        game.run("until state onDeath 60")
+        run_steps(game, "to_menu")
+        game.wait_for("the capped goal", lambda dump: "0/15" in dump["texts"])
+        win_todays_skin(game, SUNBURST)
+
+        # Every skin won: the banner says so until the player moves on.
+        game.wait_for("the all-won view", lambda dump: any("finished all Daily" in text for text in dump["texts"]))
+        require(probes(game)["daily"] == -1, "a challenge is offered with every skin won")
+        screenshot(game, "all_won")
+        game.click("Next")
+        game.wait_for("the banner to go", lambda dump: not any("Daily" in text for text in dump["texts"]))
+        require_no_errors(game)
+
+
+if __name__ == "__main__":
+    main(check)

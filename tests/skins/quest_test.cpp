@@ -1,0 +1,134 @@
+#include "app/config/player_rows.h"
+#include "app/time/game_time.h"
+#include "app/time/server_time.h"
+#include "engine/base/clock.h"
+#include "game/match/match_events.h"
+#include "player/settings/global_game_settings.h"
+#include "player/toggles/player_toggle_settings.h"
+#include "skins/quests/skin_quest_system.h"
+#include "skins_test.h"
+
+namespace skins {
+namespace {
+
+using player::LocalUser;
+using Tracker = UnlockConditionTracker;
+
+// The shipped quests: four limited ones (kills, score, kills, score), then two without a limit.
+constexpr int Lantern = 110, Compass = 111, Regal = 113, Warden = 114;
+constexpr std::int64_t Slot = 10800;
+
+class Quests : public test::SkinsTest {
+protected:
+    void SetUp() override {
+        LimitedQuestSkinCalculator::Reset();
+        Launch();
+        // The player's switches, where quests are on.
+        LoadObjects(R"(<object template="player/settings"/>)");
+        RunFrames(2);
+        app::PlayerToggleableFeatureConfig row;
+        row.ID = static_cast<int>(player::PlayerToggleId::SkinQuestSystem);
+        row.ToggleState = app::PlayerToggleState::EnabledAndShown;
+        player::GlobalGameSettings::Instance->UnstampedPlayerToggle().UpdateToggleData(row);
+        app::ServerTime::OnServerTimeFetched.Invoke(app::GameTime::GetCurrentTimestamp());
+    }
+    void TearDown() override {
+        LimitedQuestSkinCalculator::Reset();
+        SkinsTest::TearDown();
+    }
+
+    static SkinQuestSystem& System() { return *SkinQuestSystem::Current; }
+    static int QuestSkin() {
+        const SkinQuest* quest = System().CurrentSkinQuest();
+        return quest ? quest->SkinToUnlock->ID : -1;
+    }
+    static void Pass(std::int64_t seconds) {
+        engine::WallClock::Skip(seconds);
+        System().TryToStartAQuest();
+    }
+};
+
+TEST_F(Quests, SlotsCountFromTheOriginAndWrapAroundTheRotation) {
+    const struct {
+        std::int64_t elapsed;
+        int slot;
+        int secondsInSlot;
+    } cases[] = {{0, 0, 0}, {30000, 2, 8400}, {45000, 0, 1800}, {4 * Slot - 1, 3, Slot - 1}, {4 * Slot, 0, 0}, {-2 * Slot, -2, 0}};
+    for (const auto& [elapsed, slot, secondsInSlot] : cases) {
+        int seconds = -1;
+        EXPECT_EQ(LimitedQuestSkinCalculator::GetIndexFromOrigin(1000, 1000 + elapsed, seconds), slot) << elapsed;
+        EXPECT_EQ(seconds, secondsInSlot) << elapsed;
+    }
+    EXPECT_EQ(SkinQuestSystem::GetSafeIndex(-1, 3), 1);
+    EXPECT_EQ(SkinQuestSystem::GetSafeIndex(7, 3), 1);
+
+    // A slot of no length has no quests, rather than a division by zero.
+    UpdateConfig(R"({"GameConfig": {"LimitedSkinQuestTimeSeconds": 0}})");
+    int seconds = -1;
+    EXPECT_EQ(LimitedQuestSkinCalculator::GetIndexFromOrigin(1000, 50000, seconds), -1);
+}
+
+TEST_F(Quests, ALimitedQuestRunsItsSlotAndOnlyItsSkinGathers) {
+    System().TryToStartAQuest();
+    const SkinQuest& first = *System().CurrentSkinQuest();
+    EXPECT_EQ(QuestSkin(), Lantern);
+    EXPECT_EQ(LocalUser::LimitedQuestOriginTime(), SkinQuestSystem::Now());
+    EXPECT_EQ(first.GetEndTime(), SkinQuestSystem::Now() + Slot);
+    EXPECT_EQ(System().GetNextSkinQuest()->ID, Compass);
+
+    Tracker::OnKillIncrease(3);
+    Tracker::OnScoreIncrease(500);
+    EXPECT_EQ(ProgressOf(Lantern), 3);
+    EXPECT_EQ(ProgressOf(Compass), 0) << "a quest that does not run gathers nothing";
+
+    Pass(Slot - 2400);
+    EXPECT_EQ(QuestSkin(), Lantern);
+    Pass(2400);
+    EXPECT_EQ(QuestSkin(), Compass);
+    EXPECT_EQ(ProgressOf(Lantern), 0) << "an unfinished limited quest loses its progress";
+    Tracker::OnScoreIncrease(500);
+    EXPECT_EQ(ProgressOf(Compass), 500);
+}
+
+TEST_F(Quests, AWonRotationFallsBackToTheFirstLockedSkinWithoutALimit) {
+    LocalUser::Update([] {
+        for (const int skin : {110, 111, 112, 113}) LocalUser::AddUnlockedSkin(skin);
+    });
+    RunFrames(2);
+    System().TryToStartAQuest();
+    EXPECT_EQ(QuestSkin(), Warden);
+    EXPECT_EQ(System().CurrentSkinQuest()->GetEndTime(), -1);
+    Pass(3 * Slot);
+    EXPECT_EQ(QuestSkin(), Warden) << "a quest without a limit ends only with its skin";
+}
+
+TEST_F(Quests, HidingQuestsClearsTheQuestWithoutEndingIt) {
+    System().TryToStartAQuest();
+    Tracker::OnKillIncrease(2);
+    int ended = 0;
+    bool paused = false;
+    const auto endings = SkinQuestSystem::OnSkinQuestEndedEvent.Add([&] { ++ended; });
+    const auto pauses = SkinQuestSystem::SkinQuestProgressionPaused.Add([&](bool isPaused) { paused = isPaused; });
+
+    ASSERT_TRUE(player::GlobalGameSettings::Instance);
+    player::GlobalGameSettings::Instance->UnstampedPlayerToggle().Toggle(player::PlayerToggleId::SkinQuestSystem);
+    System().TryToStartAQuest();
+    EXPECT_EQ(QuestSkin(), -1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(ProgressOf(Lantern), 2);
+    SkinQuestSystem::OnSkinQuestEndedEvent.Remove(endings);
+    SkinQuestSystem::SkinQuestProgressionPaused.Remove(pauses);
+}
+
+TEST_F(Quests, AProfileSwitchTakesNoQuestAlong) {
+    System().TryToStartAQuest();
+    ASSERT_EQ(QuestSkin(), Lantern);
+    app::GlobalObserver::NotifyObservers(
+        game::OnGameStateChangedEvent{.currentGameState = game::gameState::onHalvaneProfileSwitching});
+    EXPECT_EQ(QuestSkin(), -1);
+    EXPECT_TRUE(System().GetQuestSkinIDs().empty());
+}
+
+}  // namespace
+}  // namespace skins
