@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/assets/resources.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/inspection.h"
 #include "main/game.h"
 #include "main/probes.h"
@@ -27,12 +28,18 @@ protected:
         UseTestAccount(options.engine.dataPath);
         program = std::make_unique<wrigglehall::Game>(options);
         program->Engine().Launch();
+        if (!showsDailyEventInfo) MarkDailyEventInfoShown();
     }
     /// For a new player that is the title screen.
     void LaunchToMenu() {
         Launch();
         Play("until state onEndMenu");
         RunSeconds(1);
+    }
+    static void MarkDailyEventInfoShown() {
+        // The day of the last showing, a 64-bit value in two halves, far in the future.
+        engine::Preferences::SetInt("EventInfoLastShown_lowBits", 0);
+        engine::Preferences::SetInt("EventInfoLastShown_highBits", 1 << 20);
     }
     void Close() {
         if (program) program->Engine().Close();
@@ -84,6 +91,8 @@ protected:
                                             .seed = 1,
                                             .unixTime = StartTime}};
     bool errorsAreExpected = false;
+    /// The running event's daily popup would stand between most tests and the menu, so it counts as shown.
+    bool showsDailyEventInfo = false;
     std::ostringstream dumps;
     std::unique_ptr<wrigglehall::Game> program;
 };
