@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/storage/preferences.h"
@@ -29,6 +32,18 @@ protected:
         program = std::make_unique<wrigglehall::Game>(options);
         program->Engine().Launch();
         if (!showsDailyEventInfo) MarkDailyEventInfoShown();
+    }
+    /// Taps whichever of these buttons comes up, until the game is in that state: so a player gets past the running
+    /// event's popups.
+    void TapThrough(const std::string& state, const std::vector<std::string>& buttons) {
+        for (int tries = 0; tries < 30 && Probe("state") != state; ++tries) {
+            RunSeconds(0.5f);
+            const std::vector<std::string> offered = Buttons();
+            const auto button = std::ranges::find_first_of(buttons, offered);
+            if (button != buttons.end()) Play("tap " + *button);
+        }
+        RunSeconds(0.8f);
+        ASSERT_EQ(Probe("state"), state);
     }
     /// For a new player that is the title screen.
     void LaunchToMenu() {

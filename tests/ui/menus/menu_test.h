@@ -1,9 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "engine/scene/scene.h"
 #include "game/match/core_game_controller.h"
 #include "game/snake/player_snake_controller.h"
@@ -51,19 +47,7 @@ protected:
     void LaunchToMainMenu() {
         LaunchToSkinUnlock();
         Play("tap Ok");
-        Reach(game::gameState::onEndMenu, {"Close"});
-    }
-    /// Taps whichever of these buttons comes up, until the game is in that state; so a player gets past the running
-    /// event's popups.
-    void Reach(game::gameState state, const std::vector<std::string>& buttons) {
-        for (int tries = 0; tries < 30 && !game::CoreGameController::IsInState(state); ++tries) {
-            RunSeconds(0.5f);
-            const std::vector<std::string> offered = Buttons();
-            const auto button = std::ranges::find_first_of(buttons, offered);
-            if (button != buttons.end()) Play("tap " + *button);
-        }
-        RunSeconds(0.8f);
-        ASSERT_TRUE(game::CoreGameController::IsInState(state));
+        TapThrough("onEndMenu", {"Close"});
     }
     /// The menu as it is between events.
     void WithoutLiveEvents() {

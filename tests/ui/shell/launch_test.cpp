@@ -65,6 +65,11 @@ protected:
         if (!GetParam()) options.backend = "off";
     }
 
+    /// A veteran finds the running event's popups over the menu and closes them.
+    void LaunchToMenu() {
+        GameTest::LaunchToMenu();
+        TapThrough("onEndMenu", {"Close"});
+    }
     static void BecomeVeteran() {
         LocalUser::Update([] {
             LocalUser::SetHasCompletedTutorial(true);
