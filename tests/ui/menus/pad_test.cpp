@@ -145,6 +145,8 @@ TEST_F(PadTest, TheWholeGameCanBePlayed) {
     const std::string firstSkin = Probe("skin");
     ClickTo("Equip", "onSkinMenu");
     EXPECT_NE(Probe("skin"), firstSkin);
+    // The running event is announced on the way to the menu; the back button puts it away.
+    BackTo("onEventStartPopup");
     BackTo("onEndMenu");
     ClickTo("Skins", "onSkinMenu");
     BrowseSkins();

@@ -112,6 +112,7 @@ TEST_P(SignInTest, SwitchingProfilesShowsEachPlayersOwnMenu) {
 
     Play("tap HalvaneButton\n frames 30\n tap Profile1");
     GoOnAs("player-1");
+    TapThrough("onEndMenu", {"Close"});
     EXPECT_TRUE(IsActive("MainMenu"));
 }
 
@@ -122,6 +123,7 @@ TEST_P(SignInTest, SigningOutWaitsForTheNextPlayer) {
     EXPECT_TRUE(IsActive("TransitionOverlay"));
     Play("tap Profile1");
     GoOnAs("player-1");
+    TapThrough("onEndMenu", {"Close"});
     EXPECT_TRUE(IsActive("MainMenu"));
 }
 
@@ -142,7 +144,8 @@ TEST_P(SignInTest, ASyncFromTheMenuComesBackToTheMenu) {
     UImanager::current->classicEndMenu->StartSync();
     ASSERT_TRUE(RunUntil([] { return IsActive("TransitionOverlay"); }));
     ASSERT_TRUE(RunUntil([] { return !IsActive("TransitionOverlay"); }));
-    EXPECT_EQ(Probe("state"), "onEndMenu");
+    // Back as a veteran, the running event is announced over the menu.
+    TapThrough("onEndMenu", {"Close"});
 }
 
 }  // namespace
