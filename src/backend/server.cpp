@@ -11,6 +11,7 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddAccountService(site);
         AddTimeService(site);
         AddFlightService(site);
+        AddLiveEventFlightService(site);
         AddErrorReportService(site);
         AddGeoIpService(site);
         AddContentService(site);

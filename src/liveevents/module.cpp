@@ -21,6 +21,7 @@ namespace liveevents {
 
 void RegisterClasses() {
     engine::Registry::Add<CDNURLManager, LiveEventManager, LiveEventFlightsManager>();
+    engine::Registry::Add<LiveEventsFeature, SnakeLiveEventGenerator>();
     engine::Registry::Add<ChangeableImageTexture, ChangeableSpriteTexture, ChangeableMeshTexture, ChangeableManager,
                           ChangeableTextureManagerWithGameMode, BackgroundOverlay, LiveEventCustomOverlay,
                           LiveEventUIManager, BannerTabButton, LiveEventTitleController>();

@@ -9,6 +9,7 @@
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -113,6 +114,21 @@ Value Tray() {
 Value Errors() {
     return engine::LoggedErrorCount();
 }
+Value Event() {
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
+    return event ? event->ID : -1;
+}
+Value EventPhase() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    return events ? engine::EnumName(events->EventState()) : Unset;
+}
+Value Ladder() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    if (!events || !events->ActiveSkin()) return -1;
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
+    const auto place = std::ranges::find(ladder, events->ActiveSkin());
+    return place == ladder.end() ? -1 : static_cast<int>(place - ladder.begin());
+}
 
 constexpr Probe AllProbes[] = {
     {"state", State},       {"score", Score},
@@ -125,7 +141,8 @@ constexpr Probe AllProbes[] = {
     {"boosting", Boosting}, {"gametype", GameTypeName},
     {"daily", Daily},       {"dailyscore", DailyScore},
     {"quest", Quest},       {"tray", Tray},
-    {"rank", Rank},
+    {"rank", Rank},         {"event", Event},
+    {"eventphase", EventPhase}, {"ladder", Ladder},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@ skins are won the banner says so until the player moves on. A kill in the middle
 
 import json
 import sys
+from pathlib import Path
 
 from game import START_TIME, Game, main, require
 from run_flow import require_no_errors, run_steps
@@ -29,6 +30,13 @@ def override_tables(data):
     folder.mkdir(parents=True, exist_ok=True)
     for name, table in TABLES.items():
         (folder / f"{name}.json").write_text(json.dumps(table))
+    # Between live events, so that the challenge's banner is the one in front.
+    shipped = Path(__file__).resolve().parents[2] / "assets/config/main/FeaturesConfig.json"
+    switches = json.loads(shipped.read_text())
+    for switch in switches:
+        if switch["Key"] == "LiveEventEnabled":
+            switch["Value"] = 0
+    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))
 
 
 def screenshot(game, name):

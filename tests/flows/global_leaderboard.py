@@ -24,7 +24,9 @@ def shown_rows(dump):
 
 
 def open_board(game):
-    game.run("until state onEndMenu", "frames 90")
+    # The running event's news of the day may come first.
+    game.reach("onEndMenu", "Close")
+    game.run("frames 90")
     game.click("Settings")
     game.click("Leaderboard")
     game.run("until state onLeaderboardMenu")

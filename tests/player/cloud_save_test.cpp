@@ -314,7 +314,13 @@ TEST_F(CloudSaveTest, GrantedCreditsArriveOnceEachWithItsOwnAlert) {
 
     Use("one");
     std::set<std::vector<std::string>> screens;
-    while (RunUntil([] { return testing::Value(Buttons(), Contains("AlertAccept")); }, 2)) {
+    const auto offers = [](const char* button) { return testing::Value(Buttons(), Contains(button)); };
+    while (RunUntil([&] { return offers("AlertAccept") || offers("Close"); }, 2)) {
+        // The running event's announcement takes its turn among them; the player closes it.
+        if (!offers("AlertAccept")) {
+            Play("tap Close\n frames 30");
+            continue;
+        }
         ASSERT_TRUE(screens.insert(Texts()).second);
         Play("tap AlertAccept");
     }

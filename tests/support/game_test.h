@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/inspection.h"
 #include "main/game.h"
 #include "main/probes.h"
@@ -27,12 +31,30 @@ protected:
         UseTestAccount(options.engine.dataPath);
         program = std::make_unique<wrigglehall::Game>(options);
         program->Engine().Launch();
+        if (!showsDailyEventInfo) MarkDailyEventInfoShown();
+    }
+    /// Taps whichever of these buttons comes up, until the game is in that state: so a player gets past the running
+    /// event's popups.
+    void TapThrough(const std::string& state, const std::vector<std::string>& buttons) {
+        for (int tries = 0; tries < 30 && Probe("state") != state; ++tries) {
+            RunSeconds(0.5f);
+            const std::vector<std::string> offered = Buttons();
+            const auto button = std::ranges::find_first_of(buttons, offered);
+            if (button != buttons.end()) Play("tap " + *button);
+        }
+        RunSeconds(0.8f);
+        ASSERT_EQ(Probe("state"), state);
     }
     /// For a new player that is the title screen.
     void LaunchToMenu() {
         Launch();
         Play("until state onEndMenu");
         RunSeconds(1);
+    }
+    static void MarkDailyEventInfoShown() {
+        // The day of the last showing, a 64-bit value in two halves, far in the future.
+        engine::Preferences::SetInt("EventInfoLastShown_lowBits", 0);
+        engine::Preferences::SetInt("EventInfoLastShown_highBits", 1 << 20);
     }
     void Close() {
         if (program) program->Engine().Close();
@@ -84,6 +106,8 @@ protected:
                                             .seed = 1,
                                             .unixTime = StartTime}};
     bool errorsAreExpected = false;
+    /// The running event's daily popup would stand between most tests and the menu, so it counts as shown.
+    bool showsDailyEventInfo = false;
     std::ostringstream dumps;
     std::unique_ptr<wrigglehall::Game> program;
 };

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/boards/event_brackets.h"
+#include "backend/services/flight_rows.h"
 #include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
@@ -68,6 +69,8 @@ std::string RecordRow(const std::string& table, const Json& record) {
     return row;
 }
 
+}  // namespace
+
 void AppendRows(const std::string& name, const Json& table, Json& rows) {
     const auto append = [&](const std::string& row) { rows.push_back({{"dataType", name}, {"dataValue", row}}); };
     if (table.is_array()) {
@@ -80,6 +83,8 @@ void AppendRows(const std::string& name, const Json& table, Json& rows) {
         if (const auto text = ValueText(name, key, value)) append("ConfigKey=" + key + ";ConfigValue=" + *text);
     }
 }
+
+namespace {
 
 /// Every table is sent whatever hash the client has: its cache of this reply takes the place of its built-in tables.
 Json GetData(const Site& site, const Form& form) {

@@ -10,6 +10,8 @@ void AddAccountService(Site& site);
 void AddTimeService(Site& site);
 /// The remote configuration.
 void AddFlightService(Site& site);
+/// The live events' own configuration, from the rolling calendar of events.
+void AddLiveEventFlightService(Site& site);
 void AddErrorReportService(Site& site);
 void AddGeoIpService(Site& site);
 /// Downloadable bundles, and the address to fetch them from.

@@ -130,7 +130,8 @@ int ServerEventManager::RankPositionForRewardForKey(const std::string& key) {
     if (found == _events.end() || !found->second.RewardTiers || found->second.RewardTiers->empty()) return -1;
     const std::int64_t product =
         static_cast<std::int64_t>(found->second.RewardTiers->front().percentile) * found->second.MaxMembers;
-    return engine::SaturatingCast<int>(static_cast<double>(product) * 0.01f);
+    // In whole numbers: a float hundredth makes 40 % of 500 members 199.
+    return static_cast<int>(std::clamp<std::int64_t>(product / 100, 0, std::numeric_limits<int>::max()));
 }
 
 int ServerEventManager::GetRankPositionForRewardForKey(const std::string& key) {

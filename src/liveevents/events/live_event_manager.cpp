@@ -1,17 +1,88 @@
 #include "liveevents/events/live_event_manager.h"
 
+#include "analytics/log_manager.h"
+#include "app/config/live_event_rows.h"
+#include "app/config/live_event_ui_row.h"
 #include "app/config/shared_app_config.h"
+#include "app/device/device_info.h"
 #include "app/net/network_availability_manager.h"
-#include "game/match/game_state.h"
+#include "app/prefs/prefs_manager.h"
+#include "app/time/game_time.h"
+#include "app/time/server_time.h"
+#include "engine/storage/preferences.h"
+#include "game/boosts/boost_type_controller.h"
+#include "game/match/core_game_controller.h"
+#include "game/match/game_modes.h"
+#include "game/match/match_events.h"
+#include "game/view/stage_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/popups/live_event_in_game_task.h"
+#include "liveevents/popups/live_event_popup_manager.h"
+#include "player/cloud/cloud_save_manager.h"
+#include "player/profile/load_local_user_command.h"
+#include "player/profile/local_user.h"
+#include "player/stats/global_game_metric_manager.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_events.h"
 #include "skins/packs/skin_pack_manager.h"
+#include "ui/localization/localization_manager.h"
+#include "ui/menus/results/game_session_end_event.h"
+#include "ui/shell/ui_manager.h"
 
 namespace liveevents {
 
+using app::GlobalObserver;
 using app::SharedAppConfig;
+using game::GameType;
+using player::LocalUser;
+
+namespace {
+
+bool IsInGame() {
+    return game::CoreGameController::current && game::CoreGameController::current->IsInGame();
+}
+
+/// The screens are optional: an event without its tutorial screen goes straight to its game.
+bool HasTutorialScreen() {
+    const auto& screens = ui::UImanager::current;
+    if (!screens) return false;
+    return LiveEventManager::MultipleEventsEnabled() ? screens->liveEventTutorialUI : screens->newLiveEventTutorialUI;
+}
+
+game::GameType CurrentGameType() {
+    return game::CoreGameController::current ? game::CoreGameController::current->GameType() : GameType::Normal;
+}
+
+}  // namespace
+
+// Queries
+
+SnakeLiveEventSprites* LiveEventManager::Sprites() {
+    SnakeLiveEvent* event = RunningEvent();
+    return event ? &event->Sprites : nullptr;
+}
+
+SnakeLiveEventSounds* LiveEventManager::Sounds() {
+    SnakeLiveEvent* event = RunningEvent();
+    return event ? &event->Sounds : nullptr;
+}
+
+SnakeLiveEventFonts* LiveEventManager::Fonts() {
+    SnakeLiveEvent* event = RunningEvent();
+    return event ? &event->Fonts : nullptr;
+}
+
+SnakeLiveEventLocalization* LiveEventManager::Localization() {
+    SnakeLiveEvent* event = RunningEvent();
+    return event ? &event->Localization : nullptr;
+}
 
 bool LiveEventManager::MultipleEventsEnabled() {
     return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::MultipleEventsEnabled);
+}
+
+bool LiveEventManager::EventLeaderboardEnabled() {
+    return SnakeLiveEvent::EventLeaderboardEnabled();
 }
 
 bool LiveEventManager::IsConnectedToInternet() {
@@ -19,17 +90,413 @@ bool LiveEventManager::IsConnectedToInternet() {
     return network && network->IsConnected;
 }
 
+bool LiveEventManager::IsLiveEventsEnabled() {
+    return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventEnabled);
+}
+
+std::shared_ptr<SnakeLiveEvent> LiveEventManager::CurrentSnakeEvent() const {
+    return _Feature ? std::dynamic_pointer_cast<SnakeLiveEvent>(_Feature->CurrentEvent()) : nullptr;
+}
+
+SnakeLiveEvent* LiveEventManager::ActiveLiveEvent() const {
+    return CurrentSnakeEvent().get();
+}
+
+LiveEventState LiveEventManager::EventState() const {
+    return _Feature ? _Feature->GetThemedEventState() : LiveEventState::Inactive;
+}
+
+bool LiveEventManager::IsEventActive() const {
+    return EventState() == LiveEventState::Active || IsLastChanceActive;
+}
+
+bool LiveEventManager::IsEventReady() const {
+    return EventState() == LiveEventState::Ready;
+}
+
+std::vector<SnakeLiveEvent*> LiveEventManager::EnabledLiveEvents() const {
+    std::vector<SnakeLiveEvent*> events;
+    if (!_Feature) return events;
+    for (const auto& event : _Feature->EnabledLiveEvents()) {
+        if (auto* snakeEvent = dynamic_cast<SnakeLiveEvent*>(event.get())) events.push_back(snakeEvent);
+    }
+    return events;
+}
+
+SnakeLiveEvent* LiveEventManager::NextPreEventSnakeLiveEvent() const {
+    for (SnakeLiveEvent* event : EnabledLiveEvents()) {
+        if (event->IsStartingSoon()) return event;
+    }
+    return nullptr;
+}
+
+SnakeLiveEvent* LiveEventManager::GetLiveEventWithID(int eventId) const {
+    return _Feature ? dynamic_cast<SnakeLiveEvent*>(_Feature->GetEventWithID(eventId).get()) : nullptr;
+}
+
+SnakeLiveEvent* LiveEventManager::LiveEventWithId(int eventId) const {
+    if (SnakeLiveEvent* active = ActiveLiveEvent(); active && active->ID == eventId) return active;
+    const auto previous = std::ranges::find(PreviousLiveEvents, eventId, &SnakeLiveEvent::ID);
+    return previous != PreviousLiveEvents.end() ? previous->get() : nullptr;
+}
+
 bool LiveEventManager::IsLiveEventReady(const SnakeLiveEvent* event) const {
     const auto& packs = skins::SkinPackManager::Instance;
     return event && packs && packs->IsSkinPackReady(event->SkinPackID);
 }
 
-bool LiveEventManager::ShouldProgressEventTasksWithGameType(game::GameType gameType) const {
-    if (gameType == game::GameType::Leaderboard) {
+bool LiveEventManager::ShouldProgressEventTasksWithGameType(GameType gameType) const {
+    if (gameType == GameType::Leaderboard) {
         const auto& board = leaderboards::EventLeaderboardManager::current;
         return board && board->ShouldShareLeaderboardProgressToNormalEvent();
     }
-    return gameType == game::GameType::Event;
+    return gameType == GameType::Event;
+}
+
+bool LiveEventManager::HasShownEvent() const {
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    return event && engine::Preferences::GetInt(HasShownEventKey, 0) == event->ID;
+}
+
+void LiveEventManager::SetHasShownLiveEvent() const {
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    if (!event) return engine::LogInfo("There is no live event to mark as shown");
+    engine::Preferences::SetInt(HasShownEventKey, event->ID);
+    engine::Preferences::Save();
+}
+
+bool LiveEventManager::ShouldShowLiveEventEntryPanel() const {
+    if (!LiveEventAssetHelper::IsDoneLoading() || !HasSetupLiveEventSkins() || !skinsDoneLoading || !IsEventActive()) {
+        return false;
+    }
+    if (AllEventSkinsUnlocked()) return true;
+    return _ActiveSkin && LocalUser::HasCompletedTutorial() && HasShownEvent();
+}
+
+bool LiveEventManager::HasLiveEventStarted(std::int64_t unixSecond) {
+    return app::GameTime::IsServerTimeAvailable() && unixSecond < app::GameTime::ServerTimeStamp();
+}
+
+bool LiveEventManager::HasLiveEventWithIDEnded(int eventId) const {
+    const auto previous = std::ranges::find(PreviousLiveEvents, eventId, &SnakeLiveEvent::ID);
+    if (previous == PreviousLiveEvents.end()) {
+        engine::LogInfo("No ended live event has the id {}", eventId);
+        return false;
+    }
+    return (*previous)->HasEnded();
+}
+
+std::int64_t LiveEventManager::RemainingTimeBeforeEventEnds() const {
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    if (!event) return 0;
+    return std::max<std::int64_t>(0, event->EndDate - app::GameTime::ServerTimeStamp());
+}
+
+std::int64_t LiveEventManager::TimeAfterEventStarted() const {
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    if (!event) return 0;
+    return std::max<std::int64_t>(0, app::GameTime::ServerTimeStamp() - event->StartDate);
+}
+
+std::string LiveEventManager::GetLocalizedBossSkinName(int bossSkinID) {
+    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", bossSkinID), "");
+}
+
+std::string LiveEventManager::GetLocalizedBossSkinName() const {
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    const int id =
+        event && event->BossSkinID >= 0
+            ? event->BossSkinID
+            : SharedAppConfig::TryGetValue<int>([](const SharedAppConfig& c) { return c.BossConfig.SkinID; }, 0);
+    return GetLocalizedBossSkinName(id);
+}
+
+// Life
+
+void LiveEventManager::Awake() {
+    Current = this;
+}
+
+void LiveEventManager::OnDestroy() {
+    if (Current == this) Current = nullptr;
+}
+
+void LiveEventManager::OnEnable() {
+    GlobalObserver::AddObserver<LiveEventReadyEvent>(this, &LiveEventManager::OnLiveEventReady);
+    GlobalObserver::AddObserver<skins::OnFinishLoadingSkinEvent>(this, &LiveEventManager::OnSkinsLoaded);
+    GlobalObserver::AddObserver<skins::OnSkinUnlockedEvent>(this, &LiveEventManager::OnSkinUnlocked);
+    GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &LiveEventManager::OnConfigUpdated);
+    GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, &LiveEventManager::OnGameSessionEnd);
+    GlobalObserver::AddObserver<game::OnGameStartEvent>(this, &LiveEventManager::OnGameStart);
+    GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &LiveEventManager::OnGameEnd);
+    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(this, &LiveEventManager::OnServerTimeFetched);
+    GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(this, &LiveEventManager::OnNetworkChanged);
+    player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
+    player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
+}
+
+void LiveEventManager::OnDisable() {
+    GlobalObserver::RemoveObserver<LiveEventReadyEvent>(this, &LiveEventManager::OnLiveEventReady);
+    GlobalObserver::RemoveObserver<skins::OnFinishLoadingSkinEvent>(this, &LiveEventManager::OnSkinsLoaded);
+    GlobalObserver::RemoveObserver<skins::OnSkinUnlockedEvent>(this, &LiveEventManager::OnSkinUnlocked);
+    GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &LiveEventManager::OnConfigUpdated);
+    GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(this, &LiveEventManager::OnGameSessionEnd);
+    GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &LiveEventManager::OnGameStart);
+    GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &LiveEventManager::OnGameEnd);
+    GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(this, &LiveEventManager::OnServerTimeFetched);
+    GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(this, &LiveEventManager::OnNetworkChanged);
+    player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
+    player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
+}
+
+// Taking the configuration in
+
+void LiveEventManager::Setup() {
+    if (!app::GameTime::IsServerTimeAvailable() || !IsLiveEventsEnabled() || !_Feature) return;
+    SharedAppConfig* config = SharedAppConfig::LocalConfig();
+    if (!config) return;
+    if (ActiveLiveEvent()) ResetSkins();
+    PreviousLiveEvents.clear();
+
+    // Copies: a later configuration replaces the rows while this one is still being applied.
+    const app::Rows<app::LiveEventConfig> rows = config->LiveEventConfigs();
+    const app::Rows<app::LiveEventUIConfigSet> looks = config->LiveEventUIConfigs();
+    const auto takeIn = [this, &looks](const LiveEventsFeature::EventPtr& taken, bool) {
+        const auto event = std::dynamic_pointer_cast<SnakeLiveEvent>(taken);
+        if (!event) return;
+        if (HasLiveEventEnded(event->EndDate)) PreviousLiveEvents.push_back(event);
+        const auto look =
+            std::ranges::find_if(looks, [&](const auto& row) { return row && row->LiveEventID == event->ID; });
+        if (look != looks.end()) event->UI.SetConfig(**look);
+        if (IsQualifiedForLastChance(event.get())) _LastChanceEvent = event;
+    };
+    _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });
+
+    if (ActiveLiveEvent() && leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard()) {
+        _ActiveLeaderboardEvent = CurrentSnakeEvent();
+    }
+    ActiveLeaderboardEvent = _ActiveLeaderboardEvent.get();
+    GlobalObserver::NotifyObservers(OnLiveEventConfigInitialized{});
+
+    SnakeLiveEvent* next = NextPreEventSnakeLiveEvent();
+    if (next && next != ActiveLiveEvent() && !next->IsReady()) next->LoadPreviousEvent(nullptr);
+    if (_LastChanceEvent) {
+        engine::LogInfo("{} {} loading.", _LastChanceEvent->ID, _LastChanceEvent->Name);
+        _LastChanceEvent->Load(nullptr);
+    }
+    if (IsLiveEventReady(ActiveLiveEvent())) {
+        SetupLiveEventSkins([](bool isSetUp) {
+            if (isSetUp) OnLiveEventLoadedEvent.Invoke();
+        });
+    }
+}
+
+void LiveEventManager::UpdateLiveEvent() {
+    if (!skinsDoneLoading || IsInGame()) return;
+    Setup();
+    const LiveEventState state = EventState();
+    SnakeLiveEvent* event = ActiveLiveEvent();
+    if (state == LiveEventState::Inactive || !event || event->IsLoading()) return ResetGameStageToNormal();
+    switch (state) {
+        case LiveEventState::Ready:
+            ResetGameStageToNormal();
+            _Feature->StartEvent();
+            break;
+        case LiveEventState::ShouldEnd:
+            GlobalObserver::NotifyObservers(OnLiveEventEndedEvent{});
+            _Feature->EndEvent();
+            if (const auto& board = leaderboards::EventLeaderboardManager::current) board->GetEventsAndRewards();
+            ResetGameStageToNormal();
+            break;
+        default: break;
+    }
+    if (!IsLiveEventReady(event)) return;
+    SetupLiveEventSkinSprite();
+    if (const auto& popups = LiveEventPopupManager::Current) {
+        popups->TryToResetLiveEventTutorialPopup();
+        popups->TryToShowEventPopup();
+    }
+    LogActiveLiveEvent();
+}
+
+void LiveEventManager::ResetGameStageToNormal() {
+    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Normal, false);
+}
+
+void LiveEventManager::LogActiveLiveEvent() const {
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    if (!IsEventActive() || !event || app::PrefsManager::HasLoggedActiveLiveEvent(event->LoggingID)) return;
+    if (const auto& metrics = player::GlobalGameMetricManager::Instance) {
+        metrics->ResetLiveEventCurrentEventMetrics();
+        metrics->ResetLiveEventCurrentStepMetrics();
+    }
+    app::PrefsManager::SetHasLoggedActiveLiveEvent(event->LoggingID);
+    if (const auto& log = analytics::LogManager::SharedInstance) log->LogLiveEventStep("none", GameType::Event);
+}
+
+void LiveEventManager::SetupLocalization(std::string_view) {
+    // The texts of a theme are merged by its holders as the theme loads; a new language reloads the theme's texts.
+    for (SnakeLiveEvent* event : {ActiveLiveEvent(), _ActiveLeaderboardEvent.get()}) {
+        if (event && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
+    }
+}
+
+// Bus
+
+void LiveEventManager::OnLiveEventReady(const LiveEventReadyEvent& ready) {
+    if (ready.LiveEvent && ready.LiveEvent->IsStartingSoon()) return;
+    UpdateLiveEvent();
+    const LiveEventState state = EventState();
+    if (state == LiveEventState::Ready || state == LiveEventState::Active) {
+        GlobalObserver::NotifyObservers(OnFinishLoadingEventAssetsEvent{});
+    }
+}
+
+void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
+    Setup();
+    skinsDoneLoading = true;
+    if (IsLiveEventReady(ActiveLiveEvent()) && LiveEventAssetHelper::IsDoneLoading() && IsEventActive()) {
+        SetupLiveEventSkinSprite();
+        if (const auto& popups = LiveEventPopupManager::Current) {
+            popups->TryToResetLiveEventTutorialPopup();
+            popups->TryToShowEventPopup();
+        }
+        LogActiveLiveEvent();
+    }
+}
+
+void LiveEventManager::OnConfigUpdated(const app::ConfigUpdatedEvent&) {
+    UpdateLiveEvent();
+}
+
+void LiveEventManager::OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent&) {
+    UpdateLiveEvent();
+}
+
+void LiveEventManager::OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& event) {
+    // A theme that could not download offline is asked for again.
+    if (event.IsConnected) UpdateLiveEvent();
+}
+
+void LiveEventManager::OnCloudSaveDownloaded() {
+    if (SnakeLiveEvent* event = ActiveLiveEvent()) {
+        event->ResetActiveSkin();
+        UpdateLiveEvent();
+    }
+}
+
+void LiveEventManager::OnProfileReplaced() {
+    // Another player's record: neither cursor may point at what the last one had won.
+    if (_LastChanceEvent) _LastChanceEvent->ResetActiveSkin();
+    if (ActiveLiveEvent()) ResetSkins();
+    IsLastChanceActive = false;
+    IsStartingLastChanceGame = false;
+    UpdateLiveEvent();
+}
+
+// Event games
+
+void LiveEventManager::StartLiveEvent(GameType gameType) {
+    SnakeLiveEvent* event = ActiveLiveEvent();
+    if (!event) return engine::LogWarning("There is no live event to start");
+    LocalUser::Update([id = event->ID] { LocalUser::SetLastPlayedGameEventID(id); });
+    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(gameType, true);
+    game::CoreGameController* match = game::CoreGameController::current;
+    if (match && match->boostTypeController) {
+        for (const auto boost : {game::BoostType::Invincibility, game::BoostType::MoreMass, game::BoostType::Speed}) {
+            match->boostTypeController->SetEnabledBoostType(boost, false);
+        }
+    }
+    if (const auto& modes = game::CoreGameModeController::Current) modes->gameMode = event->EventType;
+    if (gameType == GameType::Event) event->RegisterActiveSkinUnlockCondition();
+    LocalUser::Update([id = event->ID] {
+        LocalUser::SetLastPlayedGameEventID(id);
+        LocalUser::AddPlayedLiveEventID(id);
+    });
+    if (match) match->StartGame(gameType);
+}
+
+void LiveEventManager::ShowLiveEventRewardVideo() {
+    SnakeLiveEvent* event = ActiveLiveEvent();
+    if (!event) return engine::LogWarning("There is no live event to start");
+    if (LocalUser::HasShownCurrentLiveEventTutorial() || IsLastChanceActive) return StartLiveEvent(GameType::Event);
+    LocalUser::Update([id = event->ID] {
+        LocalUser::SetHasShownCurrentLiveEventTutorial(true);
+        LocalUser::SetLastTutorialEventId(id);
+    });
+    if (!HasTutorialScreen()) return StartLiveEvent(GameType::Event);
+    if (game::CoreGameController::current)
+        game::CoreGameController::current->SetState(game::gameState::onEventTutorialPopup);
+}
+
+void LiveEventManager::ShowEventLeaderboardVideo() {
+    if (!_ActiveLeaderboardEvent) return engine::LogWarning("There is no event leaderboard to play for");
+    StartLiveEvent(GameType::Leaderboard);
+}
+
+void LiveEventManager::OnGameStart(const game::OnGameStartEvent& started) {
+    _gameType = started.GameType;
+    StartScoreTotalTracking(started.GameType);
+    if (ShouldProgressEventTasksWithGameType(started.GameType)) {
+        if (const auto& task = LiveEventInGameTask::Current) task->TaskStart();
+    }
+    if (IsLastChanceBossGame() && !_isTrackingBossScore) {
+        ui::UImanager::onPlayerScoreUpdate.Add(this, &LiveEventManager::OnLastChanceBossScoreUpdate);
+        _isTrackingBossScore = true;
+    }
+}
+
+void LiveEventManager::OnGameEnd(const game::OnGameEndEvent& ended) {
+    EndScoreTotalTracking(ended.GameType);
+    if (std::exchange(_isTrackingBossScore, false)) {
+        ui::UImanager::onPlayerScoreUpdate.Remove(this, &LiveEventManager::OnLastChanceBossScoreUpdate);
+    }
+}
+
+void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked) {
+    const bool isEventGame = CurrentGameType() == GameType::Event && IsInGame();
+    if (isEventGame && !IsStartingLastChanceGame && (!_ActiveSkin || unlocked.SkinID != _ActiveSkin->ID)) return;
+    if (const auto& popups = LiveEventPopupManager::Current; popups && popups->ShouldShowUnlockedEventSkinPopup()) {
+        popups->ShowUnlockedEventSkinPopup(unlocked.SkinID);
+    }
+    if (!isEventGame) return;
+    didUnlockCurrentActiveSkin = true;
+    shouldResetLiveEventMetrics = true;
+    if (const auto& log = analytics::LogManager::SharedInstance) log->LogLiveEventStep("finish", GameType::Event);
+}
+
+void LiveEventManager::OnGameSessionEnd(const ui::OnGameSessionEndEvent&) {
+    if (SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventNextSkinTriggerOnGameEnd)) {
+        const bool didUnlock = didUnlockCurrentActiveSkin;
+        if (didUnlock) {
+            SetupActiveSkin();
+            didUnlockCurrentActiveSkin = false;
+        }
+        if (SnakeLiveEvent* event = ActiveLiveEvent()) event->RefreshActiveSkin(didUnlock);
+    }
+    if (IsLastChanceActive) OnLastChanceEnded();
+    if (_gameType == GameType::Event && std::exchange(shouldResetLiveEventMetrics, false)) {
+        if (const auto& metrics = player::GlobalGameMetricManager::Instance)
+            metrics->ResetLiveEventCurrentStepMetrics();
+    }
+}
+
+// Helpers
+
+bool LiveEventAssetHelper::IsDoneLoading() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    if (!events || !events->ActiveLiveEvent()) return false;
+    const LiveEventState state = events->EventState();
+    return state == LiveEventState::Ready || state == LiveEventState::Active;
+}
+
+bool LiveEventAssetHelper::ShouldDisableRemoteAssetsForLowEndDevice() {
+    return app::RamHelper::IsLowEndDevice();
+}
+
+bool MultipleEventsHelper::IsMultipleEventsEnabled() {
+    return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::MultipleEventsEnabled) &&
+           !SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::CenterBannerEndUIEnabled);
 }
 
 }  // namespace liveevents

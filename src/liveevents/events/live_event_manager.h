@@ -1,20 +1,37 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/events/global_observer.h"
 #include "engine/scene/component.h"
+#include "liveevents/events/live_events_feature.h"
 #include "liveevents/events/snake_live_event.h"
 
+namespace app {
+struct ConfigUpdatedEvent;
+struct OnNetworkConnectionChangedEvent;
+struct OnServerTimeRequestCompleteEvent;
+}  // namespace app
 namespace game {
 enum class GameType;
+struct OnGameEndEvent;
+struct OnGameStartEvent;
+}  // namespace game
+namespace skins {
+struct OnFinishLoadingSkinEvent;
+struct OnSkinUnlockedEvent;
+}  // namespace skins
+namespace ui {
+struct OnGameSessionEndEvent;
 }
 
 namespace liveevents {
 
 struct OnLiveEventEndedEvent : app::Observable {};
+struct OnLiveEventConfigInitialized : app::Observable {};
 struct OnFinishLoadingEventAssetsEvent : app::Observable {};
 
 /// The menus are to go into or out of an event's look.
@@ -24,97 +41,211 @@ struct UpdateUIEvent : app::Observable {
     const SnakeLiveEventUI* liveEventUI = nullptr;
 };
 
-/// The game's view of the live events. None is run yet, so it answers as between events.
+enum class LastChancePopupShowResult { Ok, SetupInvalid, SkinIndexExceedsLiveEventSkins, BlockedForNewUser };
+
+/// The game's controller of live events. It hands the rows to the feature, follows the current event through its
+/// phases, keeps the ladder of skins that the player works up, starts event games and the Last Chance game after an
+/// event, and tells the rest of the game over the bus. It acts only at its checks (a new configuration or server time,
+/// a loaded event, a download of the save, a menu opening), and never during a match.
 class LiveEventManager : public engine::Component {
 public:
     /// Others ask as they wake.
     static constexpr int ExecutionOrder = -280;
     static constexpr std::string_view ShouldResetLiveEventSkinsKey = "ShouldResetLiveEventSkins";
     static constexpr std::string_view UserEndedEventForEventIDKey = "UserEndedEventForEvent";
-    /// The score to beat in the boss's Last Chance game when the player's target is unknown.
+    static constexpr std::string_view HasShownEventKey = "HasShownEvent";
     static constexpr int LastChanceStepFourDefaultScoreToBeat = 19000;
 
     static inline Ref<LiveEventManager> Current;
+    static inline bool IsStartingLastChanceGame = false;
     /// After each set-up that built the current event's ladder.
     static inline engine::Event<> OnLiveEventLoadedEvent;
 
-    bool IsLastChanceActive = false;
+    Ref<LiveEventsFeature> _Feature;
+
     bool DidPlayEventForFree = false;
     bool skinsDoneLoading = false;
     bool shouldShowEventBottomPanel = true;
+    bool IsLastChanceActive = false;
+    /// The event whose leaderboard runs; null when none.
     SnakeLiveEvent* ActiveLeaderboardEvent = nullptr;
+    std::vector<std::shared_ptr<SnakeLiveEvent>> PreviousLiveEvents;
+    LastChanceStep ActiveLastChanceStep = LastChanceStep::Step1;
 
     /// Null between events, and in a scene without a manager.
     static SnakeLiveEvent* RunningEvent() { return Current ? Current->ActiveLiveEvent() : nullptr; }
-    static SnakeLiveEventSprites* Sprites() { return nullptr; }
-    static SnakeLiveEventSounds* Sounds() { return nullptr; }
+    static SnakeLiveEventSprites* Sprites();
+    static SnakeLiveEventSounds* Sounds();
+    static SnakeLiveEventFonts* Fonts();
+    static SnakeLiveEventLocalization* Localization();
     static bool MultipleEventsEnabled();
+    static bool EventLeaderboardEnabled();
     static bool IsConnectedToInternet();
+    static bool IsLiveEventsEnabled();
 
-    bool IsEventActive() const { return false; }
-    SnakeLiveEvent* ActiveLiveEvent() const { return nullptr; }
-    SnakeLiveEvent* NextPreEventSnakeLiveEvent() const { return nullptr; }
-    /// From the table of events; null when none has that id.
-    SnakeLiveEvent* GetLiveEventWithID(int /*eventId*/) const { return nullptr; }
-    /// The active event or one that has ended; null when neither has that id.
-    SnakeLiveEvent* LiveEventWithId(int /*eventId*/) const { return nullptr; }
-    bool HasLiveEventWithIDEnded(int /*eventId*/) const { return false; }
+    SnakeLiveEvent* ActiveLiveEvent() const;
+    bool IsEventActive() const;
+    bool IsEventReady() const;
+    LiveEventState EventState() const;
+    SnakeLiveEvent* NextPreEventSnakeLiveEvent() const;
+    std::vector<SnakeLiveEvent*> EnabledLiveEvents() const;
+    SnakeLiveEvent* GetLiveEventWithID(int eventId) const;
+    SnakeLiveEvent* LiveEventWithId(int eventId) const;
     /// The event's skin pack is ready.
     bool IsLiveEventReady(const SnakeLiveEvent* event) const;
     bool ShouldProgressEventTasksWithGameType(game::GameType gameType) const;
+    bool HasShownEvent() const;
+    void SetHasShownLiveEvent() const;
+    bool ShouldShowLiveEventBottomPanel() const { return IsEventActive() && shouldShowEventBottomPanel; }
+    bool ShouldShowLiveEventEntryPanel() const;
+    static bool HasLiveEventStarted(std::int64_t unixSecond);
+    static bool HasLiveEventEnded(std::int64_t unixSecond) { return HasLiveEventStarted(unixSecond); }
+    bool HasLiveEventWithIDEnded(int eventId) const;
+    std::int64_t RemainingTimeBeforeEventEnds() const;
+    std::int64_t TimeAfterEventStarted() const;
+    int DaysBeforeEventEnds() const { return static_cast<int>(RemainingTimeBeforeEventEnds() / 86400); }
+    int DaysAfterEventStarted() const { return static_cast<int>(TimeAfterEventStarted() / 86400); }
+    std::string GetLocalizedBossSkinName() const;
+    static std::string GetLocalizedBossSkinName(int bossSkinID);
 
-    bool IsLastChanceBossGame() const { return false; }
-    SnakeLiveEvent* LastChanceEvent() const { return nullptr; }
-    skins::SkinPtr LastChanceBossSkin() const { return nullptr; }
+    // The ladder
+    const skins::SkinList& ActiveLiveEventSkins() const;
+    const skins::SkinList& PremiumLiveEventSkins() const { return _PremiumLiveEventSkins; }
+    skins::SkinPtr ActiveLiveEventBossSkin() const { return _ActiveLiveEventBossSkin; }
+    bool HasSetupLiveEventSkins() const { return !ActiveLiveEventSkins().empty(); }
+    bool AllEventSkinsUnlocked() const;
+    /// The skin that the player works towards; none once the ladder is won with the board on.
+    skins::SkinPtr ActiveSkin() const { return _ActiveSkin; }
+    /// -1 for an empty ladder; it may equal the ladder's length.
+    int CurrentActiveSkinIndex() const;
+    skins::SkinPtr GetCurrentLiveEventSkin() const;
+    skins::SkinPtr LastUnlockedSkin() const;
+    /// The default skin's for an empty ladder; never the last ladder skin.
+    int GetRandomCurrentEventSkinID() const;
+    std::vector<int> GetAllLiveEventSkinIDs() const;
+    void ResetSkins();
+    void SetupLiveEventSkins(const std::function<void(bool)>& completion);
+    void SetupActiveSkin();
+    void RefreshActiveSkin(bool forced);
+    void SetupLiveEventSkinSprite();
 
-    skins::SkinList ActiveLiveEventSkins() const { return {}; }
-    skins::SkinList PremiumLiveEventSkins() const { return {}; }
-    std::vector<int> GetAllLiveEventSkinIDs() const { return {}; }
-    skins::SkinPtr ActiveSkin() const { return nullptr; }
-    skins::SkinPtr GetCurrentLiveEventSkin() const { return ActiveSkin(); }
-    /// -1 for an empty ladder.
-    int CurrentActiveSkinIndex() const { return -1; }
-    bool AllEventSkinsUnlocked() const { return false; }
-    /// The default skin's for an empty ladder.
-    int GetRandomCurrentEventSkinID() const { return 4; }
+    // Last Chance
+    SnakeLiveEvent* LastChanceEvent() const { return _LastChanceEvent.get(); }
+    int LastChanceScoreToBeat() const { return _LastChanceScoreToBeat; }
+    skins::SkinPtr LastChanceSkinToUnlock() const { return _LastChanceSkinToUnlock; }
+    skins::SkinPtr LastChanceBossSkin() const;
+    bool IsLastChanceBossGame() const;
+    std::string LastChanceBossName() const;
+    LastChanceStep GetLastChanceStep() const;
+    bool IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const;
+    bool IsQualifiedForLastChanceBoss() const;
+    bool IsLastChanceSetupValid() const;
+    bool ShouldBlockForNewUser() const;
+    LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step);
+    void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) const;
+    void ShowLastChanceAllSkinsUnlockedPopup();
+    void StartLastChanceGame();
+    /// Also when the offer is declined.
+    void OnLastChanceEnded(const std::function<void()>& saveCompletion = {});
 
-    /// Moves the target on past a skin that is already won.
-    void SetupActiveSkin() {}
-    void UpdateLiveEvent() {}
-    /// There is no Last Chance to play without an ended event.
-    void StartLastChanceGame() {}
-    /// Ends the Last Chance offer; `completion` hears once its state is saved.
-    void OnLastChanceEnded(const std::function<void()>& completion = {}) {
-        if (completion) completion();
-    }
+    // Commands
+    void Setup();
+    void UpdateLiveEvent();
+    void StartLiveEvent(game::GameType gameType);
+    void ShowLiveEventRewardVideo();
+    void ShowEventLeaderboardVideo();
     /// Merges the event's texts into the game's.
-    void SetupLocalization(std::string_view /*fileName*/) {}
-    void ShowLiveEventRewardVideo() { engine::LogWarning("There is no live event to start"); }
-    void ShowEventLeaderboardVideo() { engine::LogWarning("There is no event leaderboard to play for"); }
+    void SetupLocalization(std::string_view localizationFilename);
+    static void ResetGameStageToNormal();
+    void LogActiveLiveEvent() const;
 
 private:
-    void Awake() override { Current = this; }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
-    DESCRIBE(LiveEventManager, (engine::Component))
+    void OnLiveEventReady(const LiveEventReadyEvent& event);
+    void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
+    void OnSkinUnlocked(const skins::OnSkinUnlockedEvent& event);
+    void OnConfigUpdated(const app::ConfigUpdatedEvent& event);
+    void OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent& event);
+    void OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& event);
+    void OnGameStart(const game::OnGameStartEvent& event);
+    void OnGameEnd(const game::OnGameEndEvent& event);
+    void OnGameSessionEnd(const ui::OnGameSessionEndEvent& event);
+    void OnCloudSaveDownloaded();
+    void OnProfileReplaced();
+    void OnLastChanceBossScoreUpdate(int score);
+
+    // The score-total tracking of the active skin during a match.
+    bool ShouldTrackScoreTotal(game::GameType gameType) const;
+    void StartScoreTotalTracking(game::GameType gameType);
+    void OnScoreTotalUpdate(int newValue);
+    void EndScoreTotalTracking(game::GameType gameType);
+
+    skins::SkinPtr GetNextSkin();
+    std::shared_ptr<SnakeLiveEvent> CurrentSnakeEvent() const;
+
+    std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;
+    std::shared_ptr<SnakeLiveEvent> _ActiveLeaderboardEvent;
+    int _LastChanceScoreToBeat = LastChanceStepFourDefaultScoreToBeat;
+    skins::SkinPtr _LastChanceSkinToUnlock;
+    bool _hasShownCurrentLiveEventTutorialCache = false;
+    /// Whether the Last Chance game took the tutorial flag over.
+    bool _hasCachedTutorialFlag = false;
+    int currentTotalScore = 0;
+    /// The condition that the score total was read from, so that it is written back there.
+    skins::UnlockConditionPtr _trackedCondition;
+    bool _isTrackingScoreTotal = false;
+    bool _isTrackingBossScore = false;
+    bool shouldResetLiveEventMetrics = false;
+    skins::SkinPtr _ActiveLiveEventBossSkin;
+    skins::SkinList _PremiumLiveEventSkins;
+    bool didUnlockCurrentActiveSkin = false;
+    int currentSkinIndex = 0;
+    skins::SkinPtr _ActiveSkin;
+    /// The game type of the match under way.
+    game::GameType _gameType{};
+
+    DESCRIBE(LiveEventManager, (engine::Component), _Feature)
 };
 
-class LiveEventHelper {
-public:
-    /// The skin at stake in a Last Chance step; none without an ended event.
-    static skins::SkinPtr GetSkinForStep(LastChanceStep /*step*/) { return nullptr; }
-    /// Whether the last chance of that ended event is still offered; never between events.
-    static bool IsWithinAvailabilityDays(const SnakeLiveEvent* /*liveEvent*/) { return false; }
-    /// The skin that the event offers now; false when there is none.
-    static bool TryGetActiveEventSkin(skins::SkinPtr& skin) {
-        skin = LiveEventManager::Current ? LiveEventManager::Current->ActiveSkin() : nullptr;
-        return skin != nullptr;
-    }
-};
-
+/// Whether the current event's theme can show, and whether the device is too weak for downloads.
 class LiveEventAssetHelper {
 public:
-    /// An event's theme is loaded and can be shown.
-    static bool IsDoneLoading() { return false; }
+    static bool IsDoneLoading();
+    static bool ShouldDisableRemoteAssetsForLowEndDevice();
+};
+
+class MultipleEventsHelper {
+public:
+    static bool IsMultipleEventsEnabled();
+};
+
+}  // namespace liveevents
+
+namespace liveevents {
+
+/// Static answers about the Last Chance sequence and the event skin in play.
+class LiveEventHelper {
+public:
+    static int LastChanceStep0UnlockConditionID();
+    static bool DidUserParticipateInLiveEvent(const SnakeLiveEvent* liveEvent);
+    static bool IsUserQualifiedForLastChance(const SnakeLiveEvent* liveEvent);
+    static bool IsWithinAvailabilityDays(const SnakeLiveEvent* liveEvent);
+    static LastChanceStep GetLastChanceStep(const SnakeLiveEvent* forLiveEvent);
+    /// The skin that the step plays for; none for a ladder of fewer than three.
+    static skins::SkinPtr GetSkinForStep(LastChanceStep step);
+    /// The skin that the event offers now, else its boss skin; false when there is neither.
+    static bool TryGetActiveEventSkin(skins::SkinPtr& skin);
+    /// The boss skin for the game type under way; 0 when none is found.
+    static int GetBossSkin();
+    static bool IsLiveEventActive();
+    /// -1 when the key is no id of an enabled event.
+    static int GetBossSkinIDForEventWithKey(std::string_view eventKey);
+    static bool HasSuccessfullyClaimedReward(std::string_view eventKey);
 };
 
 }  // namespace liveevents

@@ -5,68 +5,111 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/event.h"
+#include "game/boosts/boost_type.h"
+#include "game/match/game_state.h"
+#include "liveevents/events/base_live_event.h"
 #include "liveevents/theme/live_event_theme.h"
 #include "skins/catalogue/skin.h"
-
-namespace game {
-struct PelletBoost;
-}
 
 namespace liveevents {
 
 /// Which skins the computer snakes of an event's matches wear.
 enum class AIUsableSkinsGroup { AllSkins, AllEventSkins, OnlyCurrentEventSkins };
+enum class EventLeaderboardType { Disabled = -1, BracketsAPI = 2 };
+DESCRIBE_ENUM(EventLeaderboardType, Disabled, BracketsAPI)
 enum class LastChanceStep { Step0 = -1, Step1, Step2, Step3, Step4 };
+DESCRIBE_ENUM(LastChanceStep, Step0, Step1, Step2, Step3, Step4)
 
-/// An event between two dates. Nothing makes one from the configuration yet; this is the shape that the rest of the
-/// game reads, and it answers as an event that never begins.
-class BaseLiveEvent {
-public:
-    static inline engine::Event<> OnLiveEventStartedEvent;
-
-    int ID = 0;
-    std::string Name;
-    std::string LoggingID;
-    /// In Unix seconds.
-    std::int64_t StartDate = 0;
-    std::int64_t EndDate = 0;
-
-    bool IsActive() const { return false; }
-    bool IsOngoing() const { return false; }
-    bool IsReady() const { return false; }
-    bool IsStartingSoon() const { return false; }
-};
-
-/// An event with a theme and a ladder of skins to earn.
+/// The game's live event: its row turned into typed data, its theme, and its ladder of three skins to earn with a
+/// boss skin above them. It keeps a cursor of its own over the ladder, beside the manager's.
 class SnakeLiveEvent : public BaseLiveEvent {
 public:
-    std::vector<int> SkinIDs;
-    skins::SkinList EventSkins;
-    int SkinPackID = 0;
-    /// Below 0 for none.
-    int BossSkinID = -1;
-    /// -1 for none.
-    int LeaderboardType = -1;
-    /// The rank that wins the event board's reward, as the event's row gives it.
-    int LeaderboardRequiredValue = 0;
-    liveevents::AIUsableSkinsGroup AIUsableSkinsGroup = AIUsableSkinsGroup::AllSkins;
-    std::vector<std::shared_ptr<game::PelletBoost>> PelletBoosts;
     SnakeLiveEventSprites Sprites;
+    SnakeLiveEventFonts Fonts;
     SnakeLiveEventLocalization Localization;
     SnakeLiveEventUI UI;
     SnakeLiveEventSounds Sounds;
-    SnakeLiveEventFonts Fonts;
+    std::string StepLogPrefix;
+    std::vector<int> SkinIDs;
+    /// Unix seconds.
+    std::vector<std::int64_t> EventSkinReminderLocalNotificationDates;
+    std::vector<std::shared_ptr<game::PelletBoost>> PelletBoosts;
+    int EventTransformationSkinID = 0;
+    std::vector<int> PremiumSkinIDs;
+    /// Below 0 for none.
+    int BossSkinID = -1;
+    int SkinPackID = 0;
+    game::GameMode EventType = game::GameMode::VSAI;
+    EventLeaderboardType LeaderboardType = EventLeaderboardType::Disabled;
+    int LeaderboardRequiredValue = 0;
+    liveevents::AIUsableSkinsGroup AIUsableSkinsGroup = AIUsableSkinsGroup::AllSkins;
+    bool DidParticipate = false;
+    bool LastChanceAvailabilityInNextMonthLE = true;
+    int LastChanceAvailabilityDay = 30;
+    skins::SkinList EventSkins;
+    skins::SkinList PremiumLiveEventSkins;
 
-    std::string Title() const { return Name; }
-    /// The skin that is to be earned next.
-    skins::SkinPtr ActiveSkin() const { return nullptr; }
-    skins::SkinPtr BossSkin() const { return nullptr; }
-    bool AllEventSkinsUnlocked() const { return false; }
-    bool IsDoneLoading() const { return false; }
+    static bool EventLeaderboardEnabled();
 
-    void UnRegisterAllSkins() {}
-    void ResetActiveSkin() {}
+    /// The styled title of the UI row, else the event's own, else its name.
+    std::string Title() const;
+    skins::SkinPtr BossSkin() const { return _BossSkin; }
+    skins::SkinPtr ActiveSkin() const { return _ActiveSkin; }
+    int CurrentSkinIndex() const { return _CurrentSkinIndex; }
+
+    /// The theme is there, the skin pack is ready, and the event is ready and due, or running.
+    bool IsDoneLoading() const;
+    bool IsAssetsDoneLoading() const;
+    /// With the skin pack ready, every ladder skin is won, by its condition or otherwise.
+    bool AllEventSkinsUnlocked() const;
+    /// Every ladder skin's condition is complete.
+    bool IsAllEventSkinsUnlocked() const;
+    bool AllEventSkinsUnlockedIncludingBoss() const;
+    bool IsAllEventSkinsUnlockedIncludingBoss() const;
+
+    /// -1 without dates; the largest value once all are past.
+    std::int64_t NearestEventSkinReminderNotificationDate() const;
+    bool IsPastAllEventNotificationDates() const;
+    void UpdateParticipationStatus();
+    std::string GetEventDurationString() const;
+
+    // The event's own ladder cursor.
+    void SetupLiveEventSkins();
+    void SetupActiveSkin();
+    skins::SkinPtr GetNextSkin();
+    void RefreshActiveSkin(bool forced);
+    void ResetActiveSkin();
+    void ResetSkins();
+    void SetActiveSkin(skins::SkinPtr skin) { _ActiveSkin = std::move(skin); }
+    void RegisterAllSkins();
+    void UnRegisterAllSkins();
+    void RegisterActiveSkinUnlockCondition();
+    void UnRegisterActiveSkinUnlockCondition();
+    /// Gives the theme the pictures of the ladder skins and the boss that exist.
+    void SetupLiveEventSkinSprite();
+
+protected:
+    bool ValidatePreviousEvent() override;
+    void ParseContent(const std::string& /*contentString*/) override {}
+    std::pair<bool, std::string> ValidateLoad() override;
+    void OnConfigUpdated(const app::LiveEventConfig& config) override;
+
+private:
+    skins::SkinPtr _BossSkin;
+    bool _DidUnlockCurrentActiveSkin = false;
+    int _CurrentSkinIndex = 0;
+    skins::SkinPtr _ActiveSkin;
 };
+
+class SnakeLiveEventGenerator : public BaseLiveEventGenerator {
+public:
+    std::shared_ptr<BaseLiveEvent> Generate() const override { return std::make_shared<SnakeLiveEvent>(); }
+
+private:
+    DESCRIBE(SnakeLiveEventGenerator, (BaseLiveEventGenerator))
+};
+
+/// Whether the skin is won, by its condition or by other means.
+bool IsEventSkinUnlocked(const skins::SkinPtr& skin);
 
 }  // namespace liveevents

@@ -102,7 +102,7 @@ void UImanager::UpdateLiveEventStartPlayButton() {
     }
     const bool hasLeaderboard =
         app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
-        LiveEventManager::RunningEvent()->LeaderboardType != -1;
+        LiveEventManager::RunningEvent()->LeaderboardType != liveevents::EventLeaderboardType::Disabled;
     if (hasLeaderboard && current->NewLiveEventStartUI) current->NewLiveEventStartUI->UpdatePlayButton();
 }
 

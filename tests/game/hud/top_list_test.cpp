@@ -154,6 +154,8 @@ TEST_F(RankingTest, APlayerWhoStartsLongIsRankedSoFromTheFirstList) {
 }
 
 TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
+    engine::Destroy(liveevents::LiveEventManager::Current.Get());
+    RunFrames();
     StartGame();
     Match().SetGameType(GameType::Event);
     InGameLeaderboard::Current->Initialize({std::make_shared<SinglePlayerInGameLeaderboardDatasource>(GameType::Event),

@@ -139,7 +139,7 @@ TEST_F(PelletsTest, RoamingPelletsSteerUntilTheyReachTheWall) {
     EXPECT_EQ(DroppedPellets(), 0) << "an ordinary game has none";
 }
 
-TEST_F(PelletsTest, ARoamingPelletGrantsItsValueAndBothBoosts) {
+TEST_F(PelletsTest, ARoamingPelletGrantsItsValueAndTheBoostsOfTheEvent) {
     Match().StartGame(game::GameType::Event);
     RunSeconds(1);
     // The count lives as long as the program; the player's snake never adds to it.
@@ -147,7 +147,9 @@ TEST_F(PelletsTest, ARoamingPelletGrantsItsValueAndBothBoosts) {
     Place(Ahead(5), Kind::EventRoaming);
     RunSeconds(1);
     EXPECT_EQ(Player().Length(), 10);
-    EXPECT_TRUE(Player().IsInvincible() && Player().Boost->SpeedBoostEnabled());
+    // The running event's pellets give speed alone.
+    EXPECT_TRUE(Player().Boost->SpeedBoostEnabled());
+    EXPECT_FALSE(Player().IsInvincible());
     EXPECT_EQ(game::EventRoamingPelletTracker::EventRoamingPelletForAICount(), heldByAI);
 }
 

@@ -4,6 +4,7 @@
 #include "game/match/match_test.h"
 #include "game/view/camera_controller.h"
 #include "game/view/stage_manager.h"
+#include "liveevents/events/live_event_manager.h"
 
 namespace game {
 namespace {
@@ -46,6 +47,8 @@ TEST_F(CameraTest, AZoomFactorOfZeroMeansNoZoom) {
 }
 
 TEST_F(CameraTest, TheFloorStaysWhenAnEventHasNoPicture) {
+    engine::Destroy(liveevents::LiveEventManager::Current.Get());
+    RunFrames();
     const auto* floor = engine::SceneObject::Find("Floor")->GetComponent<engine::SpriteRenderer>();
     StageManager::current->InitializeStageWithGameType(GameType::Event, false);
     EXPECT_EQ(floor->sprite, engine::Sprite::Load("arena/floor"));

@@ -78,6 +78,7 @@ TEST_F(MainMenuTest, StartingBigBringsTheBoostsButForOneSwitchedOffAndThenTakesF
 
 TEST_F(MainMenuTest, TheBannerStartsAMatchInTheSkinThatItShows) {
     LaunchToMainMenu();
+    WithoutLiveEvents();
     const skins::SkinPtr offered = RandomSkinManager::Current->CurrentSkin();
     ASSERT_NE(std::to_string(offered->ID), Probe("skin"));
     EXPECT_THAT(Texts(), Contains("Play as " + offered->LocalizedName()));
@@ -87,6 +88,7 @@ TEST_F(MainMenuTest, TheBannerStartsAMatchInTheSkinThatItShows) {
 
 TEST_F(MainMenuTest, WithNoOtherSkinTheBannerOffersTheOneWorn) {
     LaunchToMainMenu();
+    WithoutLiveEvents();
     engine::Destroy(RandomSkinManager::Current.Get());
     RunFrames();
     Match().SetState(game::gameState::onEndMenu);

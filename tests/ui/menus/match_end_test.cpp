@@ -36,7 +36,8 @@ TEST_F(MatchEndTest, BestsAndPlayAgainComeWithTheSecondMatch) {
     EXPECT_THAT(Texts(), testing::AllOf(Contains("40"), Not(Contains("Best"))));
     EXPECT_THAT(Buttons(), testing::ElementsAre("Continue"));
     TapTo("Continue", "onUnlockedSkins");
-    TapTo("Ok", "onEndMenu");
+    Play("tap Ok");
+    TapThrough("onEndMenu", {"Close"});
     TapTo("Play", "inGame");
     DieWith(30);
     EXPECT_THAT(Texts(), IsSupersetOf({"30", "40", "Best"}));

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/match/core_game_controller.h"
 #include "game/snake/player_snake_controller.h"
+#include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "support/app_test.h"
@@ -45,7 +46,15 @@ protected:
     }
     void LaunchToMainMenu() {
         LaunchToSkinUnlock();
-        TapTo("Ok", "onEndMenu");
+        Play("tap Ok");
+        TapThrough("onEndMenu", {"Close"});
+    }
+    /// The menu as it is between events.
+    void WithoutLiveEvents() {
+        engine::Destroy(liveevents::LiveEventManager::Current.Get());
+        RunFrames();
+        Match().SetState(game::gameState::onEndMenu);
+        RunSeconds(1);
     }
 };
 

@@ -145,6 +145,9 @@ TEST_F(PadTest, TheWholeGameCanBePlayed) {
     const std::string firstSkin = Probe("skin");
     ClickTo("Equip", "onSkinMenu");
     EXPECT_NE(Probe("skin"), firstSkin);
+    // The running event is announced on the way to the menu, then its tutorial; the back button puts each away.
+    BackTo("onEventStartPopup");
+    BackTo("onEventTutorialPopup");
     BackTo("onEndMenu");
     ClickTo("Skins", "onSkinMenu");
     BrowseSkins();

@@ -65,6 +65,11 @@ protected:
         if (!GetParam()) options.backend = "off";
     }
 
+    /// A veteran finds the running event's popups over the menu and closes them.
+    void LaunchToMenu() {
+        GameTest::LaunchToMenu();
+        TapThrough("onEndMenu", {"Close"});
+    }
     static void BecomeVeteran() {
         LocalUser::Update([] {
             LocalUser::SetHasCompletedTutorial(true);
@@ -107,6 +112,7 @@ TEST_P(SignInTest, SwitchingProfilesShowsEachPlayersOwnMenu) {
 
     Play("tap HalvaneButton\n frames 30\n tap Profile1");
     GoOnAs("player-1");
+    TapThrough("onEndMenu", {"Close"});
     EXPECT_TRUE(IsActive("MainMenu"));
 }
 
@@ -117,6 +123,7 @@ TEST_P(SignInTest, SigningOutWaitsForTheNextPlayer) {
     EXPECT_TRUE(IsActive("TransitionOverlay"));
     Play("tap Profile1");
     GoOnAs("player-1");
+    TapThrough("onEndMenu", {"Close"});
     EXPECT_TRUE(IsActive("MainMenu"));
 }
 
@@ -137,7 +144,8 @@ TEST_P(SignInTest, ASyncFromTheMenuComesBackToTheMenu) {
     UImanager::current->classicEndMenu->StartSync();
     ASSERT_TRUE(RunUntil([] { return IsActive("TransitionOverlay"); }));
     ASSERT_TRUE(RunUntil([] { return !IsActive("TransitionOverlay"); }));
-    EXPECT_EQ(Probe("state"), "onEndMenu");
+    // Back as a veteran, the running event is announced over the menu.
+    TapThrough("onEndMenu", {"Close"});
 }
 
 }  // namespace

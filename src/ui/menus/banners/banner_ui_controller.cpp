@@ -61,7 +61,10 @@ void BannerUIController::InitializeActiveBanners() {
         const bool showsLeaderboard =
             SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
             events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent;
-        AvailableBanners.push_back(showsLeaderboard ? EventLeaderboard : LiveEvent);
+        // A banner that the menu does not have would take the place of those that it has.
+        if (FindBanner(showsLeaderboard ? EventLeaderboard : LiveEvent)) {
+            AvailableBanners.push_back(showsLeaderboard ? EventLeaderboard : LiveEvent);
+        }
     }
     const auto& challenge = skins::DailySkinChallengeManager::Current;
     if (challenge && challenge->ShouldShowChallengePanel()) AvailableBanners.push_back(DailySkinChallenge);

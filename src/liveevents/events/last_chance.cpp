@@ -1,0 +1,314 @@
+// The Last Chance sequence: one more event game after an event has ended, for the next skin of its ladder, or for
+// its boss skin once the ladder is won and the board's reward was missed.
+
+#include "app/config/shared_app_config.h"
+#include "app/time/game_time.h"
+#include "engine/storage/preferences.h"
+#include "game/match/core_game_controller.h"
+#include "game/pellets/eatable_object_sprite_manager.h"
+#include "game/view/stage_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/popups/live_event_in_game_task.h"
+#include "liveevents/popups/live_event_popup_manager.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "player/profile/local_user.h"
+#include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_helper.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "skins/unlocks/unlock_condition_controller.h"
+#include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
+#include "ui/shell/ui_manager.h"
+
+namespace liveevents {
+
+using game::GameType;
+using player::LocalUser;
+using skins::SkinPtr;
+
+namespace {
+
+constexpr int BossScoreReward = 900;
+
+int LadderIndexOf(LastChanceStep step) {
+    return step == LastChanceStep::Step0 ? 0 : static_cast<int>(step);
+}
+
+SkinPtr SkinOfId(int id) {
+    return skins::SkinController::Current ? skins::SkinController::Current->GetSkin(id) : nullptr;
+}
+
+}  // namespace
+
+// The helper's answers
+
+int LiveEventHelper::LastChanceStep0UnlockConditionID() {
+    return app::SharedAppConfig::Tuning().LastChanceStep0UnlockCondition;
+}
+
+bool LiveEventHelper::DidUserParticipateInLiveEvent(const SnakeLiveEvent* liveEvent) {
+    return liveEvent && std::ranges::count(LocalUser::PlayedLiveEventIDs(), liveEvent->ID) > 0;
+}
+
+bool LiveEventHelper::IsUserQualifiedForLastChance(const SnakeLiveEvent* liveEvent) {
+    if (!liveEvent) return false;
+    if (LastChanceStep0UnlockConditionID() < 0 && !DidUserParticipateInLiveEvent(liveEvent)) return false;
+    if (LocalUser::LastShownLastChanceEventID() == liveEvent->ID) return false;
+    return std::ranges::count(LocalUser::ShownLastChanceEventIDs(), liveEvent->ID) == 0;
+}
+
+bool LiveEventHelper::IsWithinAvailabilityDays(const SnakeLiveEvent* liveEvent) {
+    if (!liveEvent) return false;
+    const int days = liveEvent->LastChanceAvailabilityDay;
+    if (days == 0) return false;
+    if (days < 0 || !app::GameTime::IsServerTimeAvailable()) return true;
+    return (app::GameTime::ServerTimeStamp() - liveEvent->EndDate) / 86400 <= days;
+}
+
+LastChanceStep LiveEventHelper::GetLastChanceStep(const SnakeLiveEvent* forLiveEvent) {
+    if (!forLiveEvent) return LastChanceStep::Step0;
+    if (forLiveEvent->IsAllEventSkinsUnlocked()) return LastChanceStep::Step4;
+    if (const int cursor = forLiveEvent->CurrentSkinIndex(); cursor != 0) {
+        return static_cast<LastChanceStep>(std::min(cursor, static_cast<int>(LastChanceStep::Step4)));
+    }
+    return DidUserParticipateInLiveEvent(forLiveEvent) ? LastChanceStep::Step1 : LastChanceStep::Step0;
+}
+
+SkinPtr LiveEventHelper::GetSkinForStep(LastChanceStep step) {
+    const LiveEventManager* events = LiveEventManager::Current;
+    const SnakeLiveEvent* event = events ? events->LastChanceEvent() : nullptr;
+    if (!event) return nullptr;
+    if (step == LastChanceStep::Step4) return event->BossSkin();
+    const int index = LadderIndexOf(step);
+    return event->EventSkins.size() > 2 && index < static_cast<int>(event->EventSkins.size()) ? event->EventSkins[index]
+                                                                                              : nullptr;
+}
+
+bool LiveEventHelper::TryGetActiveEventSkin(SkinPtr& skin) {
+    const LiveEventManager* events = LiveEventManager::Current;
+    skin = events ? events->ActiveSkin() : nullptr;
+    if (!skin && events) skin = events->ActiveLiveEventBossSkin();
+    return skin != nullptr;
+}
+
+int LiveEventHelper::GetBossSkin() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    const int settingsSkin =
+        app::SharedAppConfig::TryGetValue<int>([](const app::SharedAppConfig& c) { return c.BossConfig.SkinID; }, -1);
+    const auto orSettings = [&](const SnakeLiveEvent* event) {
+        return event && event->BossSkinID >= 0 ? event->BossSkinID : settingsSkin;
+    };
+    int id = -1;
+    const GameType type =
+        game::CoreGameController::current ? game::CoreGameController::current->GameType() : GameType::Normal;
+    if (type == GameType::Event) {
+        id = orSettings(events ? events->ActiveLiveEvent() : nullptr);
+    } else if (type == GameType::Leaderboard) {
+        id = orSettings(events ? events->ActiveLeaderboardEvent : nullptr);
+    } else if (static_cast<int>(type) > 4) {
+        id = settingsSkin;
+    } else if (const auto& challenge = skins::DailySkinChallengeManager::Current) {
+        id = challenge->BossSkinID;
+    }
+    return id < 0 ? 0 : id;
+}
+
+bool LiveEventHelper::IsLiveEventActive() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    if (!LiveEventAssetHelper::IsDoneLoading() || !events || !events->IsEventActive()) return false;
+    const SnakeLiveEvent* event = events->ActiveLiveEvent();
+    if (!event || events->ActiveLiveEventSkins().size() < event->SkinIDs.size() || event->SkinIDs.empty()) {
+        return false;
+    }
+    return std::ranges::all_of(events->ActiveLiveEventSkins(), [](const SkinPtr& skin) { return skin->HasAsset(); });
+}
+
+int LiveEventHelper::GetBossSkinIDForEventWithKey(std::string_view eventKey) {
+    const auto id = engine::ParseNumber<int>(eventKey);
+    const LiveEventManager* events = LiveEventManager::Current;
+    const SnakeLiveEvent* event = id && events ? events->GetLiveEventWithID(*id) : nullptr;
+    return event ? event->BossSkinID : -1;
+}
+
+bool LiveEventHelper::HasSuccessfullyClaimedReward(std::string_view eventKey) {
+    const SkinPtr boss = SkinOfId(GetBossSkinIDForEventWithKey(eventKey));
+    return boss && (skins::SkinHelper::IsSkinUnlocked(boss) || !boss->IsLocked());
+}
+
+// The manager's side
+
+SkinPtr LiveEventManager::LastChanceBossSkin() const {
+    if (!_LastChanceEvent) return nullptr;
+    if (SkinPtr boss = _LastChanceEvent->BossSkin()) return boss;
+    return SkinOfId(_LastChanceEvent->BossSkinID);
+}
+
+bool LiveEventManager::IsLastChanceBossGame() const {
+    const SkinPtr boss = LastChanceBossSkin();
+    return IsLastChanceActive && boss && _LastChanceSkinToUnlock && boss == _LastChanceSkinToUnlock &&
+           EventLeaderboardEnabled();
+}
+
+std::string LiveEventManager::LastChanceBossName() const {
+    const SkinPtr boss = LastChanceBossSkin();
+    return boss ? GetLocalizedBossSkinName(boss->ID) : "";
+}
+
+LastChanceStep LiveEventManager::GetLastChanceStep() const {
+    return LiveEventHelper::GetLastChanceStep(_LastChanceEvent.get());
+}
+
+bool LiveEventManager::IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const {
+    if (!liveEvent || !liveEvent->HasEnded()) return false;
+    if (!LiveEventHelper::IsUserQualifiedForLastChance(liveEvent)) return false;
+    if (!LiveEventHelper::IsWithinAvailabilityDays(liveEvent)) return false;
+    const auto first = std::ranges::find(PreviousLiveEvents, liveEvent->ID, &SnakeLiveEvent::ID);
+    const auto sinceFirst = std::distance(first, PreviousLiveEvents.end());
+    return sinceFirst < app::SharedAppConfig::Tuning().EventLeaderboardBackdateRewardCount;
+}
+
+bool LiveEventManager::IsQualifiedForLastChanceBoss() const {
+    // Only a missed reward of the event's board opens the boss game, and the boards keep no rewards yet: with none
+    // found there is nothing to make up.
+    return false;
+}
+
+bool LiveEventManager::IsLastChanceSetupValid() const {
+    if (!_LastChanceEvent) return false;
+    _LastChanceEvent->ResetSkins();
+    _LastChanceEvent->SetupLiveEventSkins();
+    const int count = static_cast<int>(_LastChanceEvent->EventSkins.size());
+    if (count < 3) return false;
+    return GetLastChanceStep() == LastChanceStep::Step4 || _LastChanceEvent->CurrentSkinIndex() < count;
+}
+
+bool LiveEventManager::ShouldBlockForNewUser() const {
+    return _LastChanceEvent && app::SharedAppConfig::Tuning().PreventLastChanceForNewUsers &&
+           LocalUser::InstallDateServerTimestamp() >= _LastChanceEvent->EndDate;
+}
+
+LastChancePopupShowResult LiveEventManager::TryToSetupLastChanceGame(LastChanceStep step) {
+    if (!IsLastChanceSetupValid()) return LastChancePopupShowResult::SetupInvalid;
+    if (ShouldBlockForNewUser()) return LastChancePopupShowResult::BlockedForNewUser;
+    _LastChanceEvent->UpdateParticipationStatus();
+    ActiveLastChanceStep = step;
+
+    const skins::SkinList& ladder = _LastChanceEvent->EventSkins;
+    const int index = LadderIndexOf(step);
+    if (step == LastChanceStep::Step4) {
+        _LastChanceSkinToUnlock = LastChanceBossSkin();
+    } else {
+        if (index >= static_cast<int>(ladder.size())) return LastChancePopupShowResult::SkinIndexExceedsLiveEventSkins;
+        _LastChanceSkinToUnlock = ladder[index];
+    }
+    if (step == LastChanceStep::Step0 && !_LastChanceEvent->DidParticipate) {
+        const auto& conditions = skins::UnlockConditionController::Current;
+        int conditionId = LiveEventHelper::LastChanceStep0UnlockConditionID();
+        if (conditions && !conditions->IsUnlockConditionExist(conditionId) && ladder.size() > 1) {
+            conditionId = ladder[1]->UnlockConditionID;
+        }
+        if (conditions) {
+            if (const auto condition = conditions->GetUnlockCondition(conditionId)) condition->Reset();
+        }
+        _LastChanceSkinToUnlock->RegisterSkinWithSpecificUnlockCondition(conditionId);
+    } else if (step != LastChanceStep::Step4) {
+        _LastChanceSkinToUnlock->RegisterSkinUnlockCondition();
+    }
+    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
+    SetHasShownLiveEvent();
+    return LastChancePopupShowResult::Ok;
+}
+
+void LiveEventManager::ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+    IsLastChanceActive = true;
+    if (liveEvent && (step == LastChanceStep::Step0 || step == LastChanceStep::Step1) &&
+        !liveEvent->EventSkins.empty()) {
+        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
+    }
+    if (game::CoreGameController::current) {
+        game::CoreGameController::current->SetState(game::gameState::OnLiveEventLastChancePopup);
+    }
+}
+
+void LiveEventManager::TrySetupFirstSkinCondition(LastChanceStep step, const SkinPtr& firstStepSkin) const {
+    if (step != LastChanceStep::Step1 || !firstStepSkin) return;
+    firstStepSkin->SetUnlockConditionWithValue(firstStepSkin->UnlockConditionRequiredValue() - 1);
+}
+
+void LiveEventManager::ShowLastChanceAllSkinsUnlockedPopup() {
+    if (const auto& screens = ui::UImanager::current; screens && screens->allEventSkinsUnlockedUIModel) {
+        screens->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(_LastChanceEvent.get());
+    }
+    LocalUser::Update([id = _LastChanceEvent ? _LastChanceEvent->ID : 0] {
+        LocalUser::SetLastShownLastChancAllSkinsUnlockedPopupEventID(id);
+    });
+    if (game::CoreGameController::current) {
+        game::CoreGameController::current->SetState(game::gameState::onLastChanceAllSkinsUnlockedPopup);
+    }
+}
+
+void LiveEventManager::StartLastChanceGame() {
+    if (!_LastChanceEvent || !_LastChanceSkinToUnlock) return;
+    IsStartingLastChanceGame = true;
+    if (SnakeLiveEvent* current = ActiveLiveEvent()) current->UnRegisterActiveSkinUnlockCondition();
+    _Feature->EndEvent();
+    _Feature->SetEventTo(_LastChanceEvent->ID);
+    _Feature->StartEvent();
+    ResetSkins();
+    SetupLiveEventSkins(nullptr);
+    if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
+    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
+
+    _LastChanceScoreToBeat = LastChanceStepFourDefaultScoreToBeat;
+    player::EventLeaderboardScoreTarget target;
+    if (LocalUser::TryGetLastChanceTarget(std::to_string(_LastChanceEvent->ID), target)) {
+        if (const auto score = engine::ParseNumber<int>(target.Score)) _LastChanceScoreToBeat = *score;
+    }
+    TrySetupFirstSkinCondition(GetLastChanceStep(), _LastChanceSkinToUnlock);
+
+    _hasShownCurrentLiveEventTutorialCache = LocalUser::HasShownCurrentLiveEventTutorial();
+    _hasCachedTutorialFlag = true;
+    LocalUser::Update([] { LocalUser::SetHasShownCurrentLiveEventTutorial(true); });
+    if (SnakeLiveEvent* event = ActiveLiveEvent()) event->SetActiveSkin(_LastChanceSkinToUnlock);
+    LocalUser::Update([id = _LastChanceEvent->ID] { LocalUser::AddShownLastChanceEventID(id); });
+    StartLiveEvent(GameType::Event);
+}
+
+void LiveEventManager::OnLastChanceBossScoreUpdate(int score) {
+    if (score < _LastChanceScoreToBeat) {
+        if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _LastChanceScoreToBeat);
+        return;
+    }
+    const SkinPtr boss = LastChanceBossSkin();
+    if (!boss || !boss->IsLocked()) return;
+    boss->CompleteUnlockConditionWithValue(BossScoreReward);
+    if (const auto& popups = LiveEventPopupManager::Current) popups->ShowUnlockedEventSkinPopup(boss->ID);
+    if (const auto& task = LiveEventInGameTask::Current) task->TaskComplete();
+}
+
+void LiveEventManager::OnLastChanceEnded(const std::function<void()>& saveCompletion) {
+    const int eventId = _LastChanceEvent ? _LastChanceEvent->ID : 0;
+    LocalUser::Update([eventId] {
+        LocalUser::SetLastShownLastChanceEventID(eventId);
+        LocalUser::AddShownLastChanceEventID(eventId);
+    });
+    IsLastChanceActive = false;
+    if (_LastChanceEvent) {
+        _LastChanceEvent->ResetActiveSkin();
+        _LastChanceEvent->UnRegisterAllSkins();
+    }
+    if (_Feature) _Feature->Refresh();
+    IsStartingLastChanceGame = false;
+    SetHasShownLiveEvent();
+    // Only a game that was started took the tutorial flag over; an offer declined leaves it as it is.
+    const bool restore = std::exchange(_hasCachedTutorialFlag, false);
+    LocalUser::Update([restore, flag = _hasShownCurrentLiveEventTutorialCache, saveCompletion] {
+        if (restore) LocalUser::SetHasShownCurrentLiveEventTutorial(flag);
+        if (saveCompletion) saveCompletion();
+    });
+    const SnakeLiveEvent* event = ActiveLiveEvent();
+    if (const auto& stage = game::StageManager::current) {
+        stage->InitializeStageWithGameType(event && event->IsOngoing() ? GameType::Event : GameType::Normal, true);
+    }
+}
+
+}  // namespace liveevents

@@ -1,0 +1,253 @@
+#include "liveevents/popups/live_event_popup_manager.h"
+
+#include "app/config/shared_app_config.h"
+#include "app/prefs/long_pref.h"
+#include "app/time/game_time.h"
+#include "engine/describe/enum_names.h"
+#include "game/match/core_game_controller.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/events/live_event_reminder_manager.h"
+#include "liveevents/popups/live_event_popups.h"
+#include "player/profile/local_user.h"
+#include "player/toggles/player_toggle_settings.h"
+#include "skins/catalogue/skin_controller.h"
+#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
+#include "ui/shell/end_ui_helper.h"
+#include "ui/shell/popups/popups_manager.h"
+#include "ui/shell/ui_manager.h"
+
+namespace liveevents {
+namespace {
+
+using game::gameState;
+using player::LocalUser;
+
+LiveEventManager* Manager() {
+    return LiveEventManager::Current;
+}
+
+SnakeLiveEvent* ManagerEvent() {
+    return Manager() ? Manager()->ActiveLiveEvent() : nullptr;
+}
+
+bool IsLastChanceToggleHidden() {
+    return player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::LastChanceEventGame));
+}
+
+bool IsInState(gameState state) {
+    return game::CoreGameController::IsInState(state);
+}
+
+/// An ended Last Chance event whose theme is there.
+SnakeLiveEvent* ReadyLastChanceEvent() {
+    SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
+    return event && event->HasEnded() && event->IsReady() && !event->IsLoading() ? event : nullptr;
+}
+
+bool IsDisplayingPopup() {
+    return ui::PopupsManager::Instance && ui::PopupsManager::Instance->IsDisplayingPopup();
+}
+
+/// The offer's screen is the event screens'; without it there is no offer to make.
+bool HasLastChanceScreens() {
+    const auto& screens = ui::UImanager::current;
+    return screens && screens->LiveEventLastChancePopup;
+}
+
+/// The start and pre-event popups share their screens; a popup whose screen is missing is not due.
+bool HasStartScreen() {
+    const auto& screens = ui::UImanager::current;
+    if (!screens) return false;
+    return LiveEventManager::MultipleEventsEnabled() ? bool(screens->LiveEventStartUI)
+                                                     : bool(screens->NewLiveEventStartUI);
+}
+
+bool HasInfoScreen() {
+    const auto& screens = ui::UImanager::current;
+    if (!screens) return false;
+    return LiveEventManager::MultipleEventsEnabled() ? bool(screens->LiveEventInfoUI)
+                                                     : bool(screens->NewLiveEventInfoUI);
+}
+
+}  // namespace
+
+void LiveEventPopupManager::OnDestroy() {
+    if (Current == this) Current = nullptr;
+}
+
+std::int64_t LiveEventPopupManager::ServerTodayMidnight() {
+    const std::int64_t now = app::GameTime::ServerTimeStamp();
+    return now - ((now % 86400) + 86400) % 86400;
+}
+
+std::int64_t LiveEventPopupManager::PreEventPopupLastShown() {
+    return app::GetLongPref(PreEventPopupLastShownKey, ServerTodayMidnight() - 1);
+}
+
+void LiveEventPopupManager::SetPreEventPopupLastShown(std::int64_t day) {
+    app::SetLongPref(PreEventPopupLastShownKey, day);
+}
+
+std::int64_t LiveEventPopupManager::EventPopupLastShown() {
+    return app::GetLongPref(EventInfoLastShownKey, ServerTodayMidnight() - 1);
+}
+
+void LiveEventPopupManager::SetEventPopupLastShown(std::int64_t day) {
+    app::SetLongPref(EventInfoLastShownKey, day);
+}
+
+std::int64_t LiveEventPopupManager::EventPopupLastShownTicks() {
+    return app::GetLongPref(EventInfoLastShownTicksKey, app::GameTime::ServerTimeStamp() - 1);
+}
+
+void LiveEventPopupManager::SetEventPopupLastShownTicks(std::int64_t second) {
+    app::SetLongPref(EventInfoLastShownTicksKey, second);
+}
+
+std::int64_t LiveEventPopupManager::RemainingTimeBeforeEventStarts(const SnakeLiveEvent& liveEvent) {
+    return std::max<std::int64_t>(0, liveEvent.StartDate - app::GameTime::ServerTimeStamp());
+}
+
+bool LiveEventPopupManager::HasShownStartEventPopupForCurrentEvent() {
+    const SnakeLiveEvent* event = ManagerEvent();
+    return event && engine::Preferences::GetInt(HasShownStartEventPopupForEventIDKey, 0) == event->ID;
+}
+
+void LiveEventPopupManager::TryToResetLiveEventTutorialPopup() {
+    const SnakeLiveEvent* event = ManagerEvent();
+    if (!event || event->ID == LocalUser::LastTutorialEventId()) return;
+    if (!LocalUser::HasShownCurrentLiveEventTutorial()) return;
+    LocalUser::Update([] { LocalUser::SetHasShownCurrentLiveEventTutorial(false); });
+}
+
+void LiveEventPopupManager::TryToShowEventPopup() {
+    if (!LocalUser::HasPlayedFirstGame() || !IsInState(gameState::onEndMenu) ||
+        ui::EndUIHelper::ShouldShowClassicEndUI()) {
+        return;
+    }
+    if (ShouldShowLastChanceAllSkinsUnlockedPopup()) return Manager()->ShowLastChanceAllSkinsUnlockedPopup();
+    if (ShouldShowLastChanceEventPopup()) return ShowLastChancePopup();
+    if (ShouldShowEventAdPopup()) return ShowPreEventPopup();
+    if (ShouldShowStartEventPopup()) return ShowStartEventPopup();
+    if (ShouldShowEventInfoDaily()) return ShowEventInfoDaily();
+}
+
+bool LiveEventPopupManager::ShouldShowLastChanceAllSkinsUnlockedPopup() {
+    if (!app::SharedAppConfig::Tuning().LastChanceUnlockAllSkinsPopup || IsLastChanceToggleHidden()) return false;
+    if (!HasLastChanceScreens() || !ui::UImanager::current->lastChanceAllSkinsUnlockedPopup) return false;
+    const SnakeLiveEvent* event = ReadyLastChanceEvent();
+    if (!event || !event->IsAllEventSkinsUnlockedIncludingBoss()) return false;
+    if (LocalUser::LastShownLastChancAllSkinsUnlockedPopupEventID() >= event->ID) return false;
+    return Manager()->IsLastChanceSetupValid();
+}
+
+bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
+    if (IsLastChanceToggleHidden() || !HasLastChanceScreens()) return false;
+    const SnakeLiveEvent* event = ReadyLastChanceEvent();
+    if (!event || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
+    if (LiveEventManager::IsStartingLastChanceGame || !LiveEventHelper::IsUserQualifiedForLastChance(event))
+        return false;
+    if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
+    if (IsDisplayingPopup() || !Manager()->IsLastChanceSetupValid()) return false;
+    return !IsInState(gameState::inGame);
+}
+
+void LiveEventPopupManager::ShowLastChancePopup() {
+    SnakeLiveEvent* event = Manager()->LastChanceEvent();
+    const LastChanceStep step = Manager()->GetLastChanceStep();
+    switch (Manager()->TryToSetupLastChanceGame(step)) {
+        case LastChancePopupShowResult::BlockedForNewUser:
+            LocalUser::Update([id = event->ID] { LocalUser::SetLastShownLastChanceEventID(id); });
+            return;
+        case LastChancePopupShowResult::Ok: return Manager()->ShowLastChancePopup(event, step);
+        default: engine::LogError("Unable to set up LastChance for step {}", engine::EnumName(step));
+    }
+}
+
+bool LiveEventPopupManager::ShouldShowEventAdPopup() {
+    if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
+        return false;
+    if (!LiveEventAssetHelper::IsDoneLoading()) return false;
+    if (LiveEventManager::IsStartingLastChanceGame || Manager()->IsLastChanceActive) return false;
+    SnakeLiveEvent* next = Manager()->NextPreEventSnakeLiveEvent();
+    const SnakeLiveEvent& announced = next ? *next : *ManagerEvent();
+    if (RemainingTimeBeforeEventStarts(announced) <= 0) return false;
+    if (PreEventPopupLastShown() >= ServerTodayMidnight()) return false;
+    return app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::PreEventPopup) &&
+           announced.IsStartingSoon() && announced.IsReady();
+}
+
+void LiveEventPopupManager::ShowPreEventPopup() {
+    ui::UImanager::ShowPreEventPopup();
+    SetPreEventPopupLastShown(ServerTodayMidnight());
+}
+
+bool LiveEventPopupManager::ShouldShowStartEventPopup() {
+    return HasStartScreen() && LocalUser::HasPlayedFirstGame() && ManagerEvent() &&
+           LiveEventAssetHelper::IsDoneLoading() && Manager()->IsEventActive() && Manager()->HasSetupLiveEventSkins() &&
+           !HasShownStartEventPopupForCurrentEvent();
+}
+
+void LiveEventPopupManager::MarkEventInfoShown() {
+    SetEventPopupLastShown(ServerTodayMidnight());
+    SetEventPopupLastShownTicks(app::GameTime::ServerTimeStamp());
+}
+
+void LiveEventPopupManager::ShowStartEventPopup() {
+    Manager()->SetHasShownLiveEvent();
+    ui::UImanager::ShowLiveEventStartPopup();
+    engine::Preferences::SetInt(HasShownStartEventPopupForEventIDKey, ManagerEvent()->ID);
+    MarkEventInfoShown();
+}
+
+bool LiveEventPopupManager::ShouldShowEventInfoDaily() {
+    return HasInfoScreen() && LocalUser::HasCompletedTutorial() && Manager() && Manager()->IsEventActive() &&
+           Manager()->ActiveSkin() && LiveEventAssetHelper::IsDoneLoading() && Manager()->HasSetupLiveEventSkins() &&
+           EventPopupLastShown() < ServerTodayMidnight();
+}
+
+void LiveEventPopupManager::ShowEventInfoDaily() {
+    if (const auto& screens = ui::UImanager::current) screens->IsInLiveEventPopupDailyReminder = true;
+    ui::UImanager::ShowLiveEventInfoPopup(nullptr);
+    MarkEventInfoShown();
+}
+
+void LiveEventPopupManager::TryToShowLiveEventTutorialPopup() {
+    const bool isDue = HasShownStartEventPopupForCurrentEvent() &&
+                       app::SharedAppConfig::Tuning().MergedEventAndTutorialPopup && Manager() &&
+                       Manager()->IsEventActive() && !LocalUser::HasShownCurrentLiveEventTutorial();
+    if (isDue) {
+        Manager()->ShowLiveEventRewardVideo();
+        MarkEventInfoShown();
+    }
+    TryToShowEventInfoDaily();
+}
+
+void LiveEventPopupManager::TryToShowEventInfoDaily() {
+    if (ShouldShowEventInfoDaily()) ShowEventInfoDaily();
+}
+
+bool LiveEventPopupManager::ShouldShowUnlockedEventSkinPopup() const {
+    const auto& match = game::CoreGameController::current;
+    return Manager() && Manager()->IsEventActive() && match && match->GameType() == game::GameType::Event &&
+           Manager()->ActiveSkin() && IsInState(gameState::inGame);
+}
+
+bool LiveEventPopupManager::CanShowEventSkinUnlockedPopupForSkin(const skins::Skin& skin) {
+    return skin.SkinType == skins::SkinType::Event ||
+           (skin.SkinType == skins::SkinType::Boss && !SnakeLiveEvent::EventLeaderboardEnabled());
+}
+
+void LiveEventPopupManager::ShowUnlockedEventSkinPopup(int skinID) const {
+    const auto& catalogue = skins::SkinController::Current;
+    const skins::SkinPtr skin = catalogue ? catalogue->GetSkin(skinID) : nullptr;
+    ui::LiveEventSkinUnlockPopup* toast = ui::LiveEventSkinUnlockPopup::current;
+    if (!skin || !toast) return;
+    const skins::SkinPtr boss = Manager() ? Manager()->LastChanceBossSkin() : nullptr;
+    const bool isLastChanceBoss = Manager() && Manager()->IsLastChanceActive && boss && boss->ID == skinID;
+    if (!isLastChanceBoss && !CanShowEventSkinUnlockedPopupForSkin(*skin)) return;
+    toast->Setup(skin);
+    toast->ShowPopup();
+}
+
+}  // namespace liveevents

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/component.h"
+#include "skins/catalogue/skin.h"
+
+namespace liveevents {
+
+class SnakeLiveEvent;
+
+/// Picks the one live-event popup that the end menu shows, if any is due: Last Chance for a won event, the Last Chance
+/// offer, the announcement of the coming event (once a server day), the start of the event (once an event) and the
+/// daily information (once a server day). What was shown and when is kept in the stored preferences; days are UTC
+/// days of the server's clock.
+class LiveEventPopupManager : public engine::Component {
+public:
+    static constexpr const char* PreEventPopupLastShownKey = "PreEventPopupLastShown";
+    static constexpr const char* EventInfoLastShownKey = "EventInfoLastShown";
+    static constexpr const char* EventInfoLastShownTicksKey = "EventInfoLastShownTicks";
+    static constexpr const char* HasShownStartEventPopupForEventIDKey = "HasShownStartEventPopupForEventID";
+
+    static inline Ref<LiveEventPopupManager> Current;
+
+    /// Shows at most one popup.
+    void TryToShowEventPopup();
+    /// A new event's tutorial is due again.
+    void TryToResetLiveEventTutorialPopup();
+    void TryToShowLiveEventTutorialPopup();
+    void TryToShowEventInfoDaily();
+
+    bool ShouldShowUnlockedEventSkinPopup() const;
+    void ShowUnlockedEventSkinPopup(int skinID) const;
+    static bool CanShowEventSkinUnlockedPopupForSkin(const skins::Skin& skin);
+    static std::int64_t RemainingTimeBeforeEventStarts(const SnakeLiveEvent& liveEvent);
+    static bool HasShownStartEventPopupForCurrentEvent();
+
+    /// Midnight, UTC, of the server's day.
+    static std::int64_t ServerTodayMidnight();
+    static std::int64_t PreEventPopupLastShown();
+    static void SetPreEventPopupLastShown(std::int64_t day);
+    static std::int64_t EventPopupLastShown();
+    static void SetEventPopupLastShown(std::int64_t day);
+    static std::int64_t EventPopupLastShownTicks();
+    static void SetEventPopupLastShownTicks(std::int64_t second);
+
+    static bool ShouldShowLastChanceAllSkinsUnlockedPopup();
+    static bool ShouldShowLastChanceEventPopup();
+    static bool ShouldShowEventAdPopup();
+    static bool ShouldShowStartEventPopup();
+    static bool ShouldShowEventInfoDaily();
+
+private:
+    void Awake() override { Current = this; }
+    void OnDestroy() override;
+
+    void ShowLastChancePopup();
+    void ShowPreEventPopup();
+    void ShowStartEventPopup();
+    void ShowEventInfoDaily();
+    static void MarkEventInfoShown();
+
+    DESCRIBE(LiveEventPopupManager, (engine::Component))
+};
+
+}  // namespace liveevents

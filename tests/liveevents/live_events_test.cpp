@@ -1,0 +1,123 @@
+#include "app/config/live_event_rows.h"
+#include "app/config/shared_app_config.h"
+#include "app/time/game_time.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/events/live_events_feature.h"
+#include "support/game_test.h"
+
+namespace liveevents {
+namespace {
+
+using app::LiveEventConfig;
+
+constexpr std::int64_t Day = 86400;
+
+/// A feature of its own beside the game's, fed rows whose dates are counted from the server's clock.
+class LiveEventsFeatureTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return app::GameTime::IsServerTimeAvailable(); }));
+        feature.SetIsEnabled(true);
+        feature._LiveEventGenerator = &engine::AssetObject::Create<SnakeLiveEventGenerator>();
+    }
+
+    static std::shared_ptr<LiveEventConfig> Row(int id, std::int64_t startsIn, std::int64_t lasts,
+                                                bool enabled = true) {
+        auto row = std::make_shared<LiveEventConfig>();
+        row->ID = id;
+        row->Enabled = enabled;
+        row->StartDate = app::GameTime::ServerTimeStamp() + startsIn;
+        row->EndDate = row->StartDate + lasts;
+        return row;
+    }
+    void Apply(const app::Rows<LiveEventConfig>& rows) {
+        feature.UpdateLiveEventsConfig(rows, {}, [this] { feature.Refresh(); });
+    }
+    int CurrentId() const { return feature.CurrentEvent() ? feature.CurrentEvent()->ID : -1; }
+
+    LiveEventsFeature& feature = engine::AssetObject::Create<LiveEventsFeature>();
+};
+
+TEST_F(LiveEventsFeatureTest, TheFirstRowThatRunsOrStartsSoonIsChosenAndTheLastEndedOneOtherwise) {
+    // Both start soon; the one listed first is chosen, though the other starts earlier.
+    Apply({Row(31, 2 * Day, 7 * Day), Row(32, Day, 7 * Day)});
+    EXPECT_EQ(CurrentId(), 31);
+
+    LiveEventsFeature& other = engine::AssetObject::Create<LiveEventsFeature>();
+    other._LiveEventGenerator = feature._LiveEventGenerator;
+    other.UpdateLiveEventsConfig({Row(41, -20 * Day, 7 * Day), Row(42, -10 * Day, 7 * Day), Row(43, 9 * Day, 7 * Day)},
+                                 {}, [&] { other.Refresh(); });
+    ASSERT_TRUE(other.CurrentEvent());
+    EXPECT_EQ(other.CurrentEvent()->ID, 42) << "the last ended one in list order";
+    // An event of type None has nothing to load and stays not ready, yet a chosen one reads as running.
+    EXPECT_EQ(other.GetThemedEventState(), LiveEventState::Active);
+}
+
+TEST_F(LiveEventsFeatureTest, ADisabledRowDropsItsEventButWhoeverHoldsItKeepsItWhole) {
+    Apply({Row(51, -Day, 7 * Day)});
+    const std::shared_ptr<BaseLiveEvent> held = feature.CurrentEvent();
+    ASSERT_TRUE(held);
+    Apply({Row(51, -Day, 7 * Day, false)});
+    EXPECT_EQ(feature.GetEventWithID(51), nullptr);
+    EXPECT_EQ(feature.CurrentEvent(), held);
+    EXPECT_EQ(held->ID, 51);
+    EXPECT_TRUE(held->IsOngoing());
+}
+
+TEST_F(LiveEventsFeatureTest, AnEventThatCannotLoadIsNotReadyAndEndsRatherThanShowing) {
+    Apply({Row(61, -Day, 7 * Day)});
+    EXPECT_FALSE(feature.CurrentEvent()->IsReady());
+    EXPECT_EQ(feature.GetThemedEventState(), LiveEventState::ShouldEnd);
+    feature.StartEvent();
+    EXPECT_FALSE(feature.CurrentEvent()->IsActive()) << "only a ready event starts";
+}
+
+TEST_F(LiveEventsFeatureTest, ThePhasesFollowTheServersClock) {
+    struct Case {
+        std::int64_t startsIn, lasts;
+        bool ongoing, soon, ended;
+    };
+    const std::int64_t soon = static_cast<std::int64_t>(app::SharedAppConfig::Tuning().PreEventPopupDaysRequired) * Day;
+    for (const Case& c : {Case{-Day, 2 * Day, true, false, false}, Case{soon, Day, false, true, false},
+                          Case{soon + 1, Day, false, false, false}, Case{-2 * Day, Day - 1, false, false, true}}) {
+        SnakeLiveEvent event;
+        event.UpdateConfig(*Row(70, c.startsIn, c.lasts));
+        EXPECT_EQ(event.IsOngoing(), c.ongoing) << c.startsIn;
+        EXPECT_EQ(event.IsStartingSoon(), c.soon) << c.startsIn;
+        EXPECT_EQ(event.HasEnded(), c.ended) << c.startsIn;
+    }
+}
+
+TEST(SnakeLiveEventRow, MalformedListsAreDroppedWholeAndTheRestIsRead) {
+    LiveEventConfig row;
+    row.ID = 80;
+    row.Skins = "200,201,202";
+    row.PremiumSkins = "12,x,14";
+    row.PelletBoostData = "Speed:5.5:1,Warp:2:0";
+    row.LeaderboardData = "BracketsAPI:200";
+    row.EventSkinReminderNotificationDates = "100,soon,300";
+    row.LoggingAttributeValue = "frost_80";
+    SnakeLiveEvent event;
+    event.UpdateConfig(row);
+    EXPECT_EQ(event.SkinIDs, (std::vector<int>{200, 201, 202}));
+    EXPECT_TRUE(event.PremiumSkinIDs.empty()) << "half a list would hand out the wrong skins";
+    ASSERT_EQ(event.PelletBoosts.size(), 1u);
+    EXPECT_EQ(event.PelletBoosts[0]->BoostType, game::BoostType::Speed);
+    EXPECT_FLOAT_EQ(event.PelletBoosts[0]->Duration, 5.5f);
+    EXPECT_EQ(event.LeaderboardType, EventLeaderboardType::BracketsAPI);
+    EXPECT_EQ(event.LeaderboardRequiredValue, 200);
+    EXPECT_EQ(event.EventSkinReminderLocalNotificationDates, (std::vector<std::int64_t>{100, 300}));
+    EXPECT_EQ(event.LoggingID, "frost_80");
+
+    row.LeaderboardData = "Brackets:many";
+    row.Skins = "-";
+    event.UpdateConfig(row);
+    EXPECT_EQ(event.LeaderboardType, EventLeaderboardType::Disabled) << "a board that cannot be read is none";
+    EXPECT_TRUE(event.SkinIDs.empty());
+    EXPECT_EQ(event.BossSkinID, -1);
+    EXPECT_EQ(event.LastChanceAvailabilityDay, 30);
+}
+
+}  // namespace
+}  // namespace liveevents
