@@ -51,7 +51,8 @@ protected:
         const auto isInMenu = [] { return Probe("state") == "onEndMenu"; };
         RunUntil([&] { return isInMenu() || CanTap("Sync"); });
         if (!isInMenu() && CanTap("Sync")) Play("tap Sync");
-        RunUntil(isInMenu);
+        // The profile's newly unlocked skins and the running event's popups come before the menu.
+        TapThrough("onEndMenu", {"Ok", "Close"});
     }
 };
 

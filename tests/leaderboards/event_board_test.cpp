@@ -25,6 +25,9 @@ protected:
                                                        [this](const std::string& error) { failures.push_back(error); });
         EventLeaderboard::GetEventBracketsAndRewards();
         EventLeaderboard::SetActiveEvent(current);
+        // The game joins the running event's board on its own and fetches it once; the tests' answers come after.
+        ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+        answers.clear();
     }
     void TearDown() override {
         EventLeaderboard::OnLeaderboardFetched.RemoveAll(&answers);

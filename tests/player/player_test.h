@@ -46,8 +46,9 @@ protected:
         if (testing::Value(Buttons(), testing::Contains("Sync"))) Play("tap Sync");
         RunSeconds(1);
         if (Probe("state") == "onTutorial") game::CoreGameController::current->SetState(game::gameState::onEndMenu);
-        Play("until state onEndMenu");
-        RunSeconds(1);
+        // The profile's skins that came with the switch are shown first, and the running event's popups may follow.
+        TapThrough("onEndMenu", {"Ok", "Close"});
+        RunSeconds(0.2f);
     }
 
     std::filesystem::path SaveFile(std::string_view name = "player-1") const {
