@@ -71,8 +71,8 @@ def run_steps(game, name):
 
 
 def play_a_match(game):
-    """From the main menu to the main menu, through one match and its end."""
-    game.reach("inGame", "Play", "Next", "AlertAccept")
+    """From the main menu to the main menu, through one match and its end; the running event's popups are closed."""
+    game.reach("inGame", "Close", "Play", "Next", "AlertAccept")
     run_steps(game, "die")
     run_steps(game, "to_menu")
     return game.run()
