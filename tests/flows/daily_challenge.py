@@ -125,15 +125,19 @@ def check(data):
         game.reach("onEndMenu", "Sync")
         game.run(f"until dailyscore {banked}")
         require_no_errors(game)
-        # A kill in the middle of the next match keeps what was banked.
+        # A kill in the middle of the next match keeps what was banked; what the match had scored by its last save may
+        # be added on the next launch. The kill comes early, so that the two stay under the goal.
         game.click("PlayChallenge")
-        game.run("until state inGame", "frames 120")
+        killed = game.run("until state inGame", "frames 10")["probes"]["score"]
     finally:
         game.process.kill()
         game.close()
 
     with Game(sys.argv[1], data, now=START_TIME + DAY + 600) as game:
-        game.run("until state onEndMenu", f"until dailyscore {banked}")
+        game.run("until state onEndMenu")
+        kept = game.wait_for("the banked score", lambda dump: dump["probes"]["dailyscore"] >= banked)
+        kept = kept["probes"]["dailyscore"]
+        require(kept <= banked + killed, f"a kill with {killed} scored took the challenge score from {banked} to {kept}")
         win_todays_skin(game, CRESCENT)
         game.wait_for("the praise", lambda dump: any("unlocked this skin" in text for text in dump["texts"]))
         screenshot(game, "won_today")

@@ -71,8 +71,9 @@ def run_steps(game, name):
 
 
 def play_a_match(game):
-    """From the main menu to the main menu, through one match and its end."""
-    game.reach("inGame", "Play", "Next", "AlertAccept", "StoreClose", "Close")
+    """From the main menu to the main menu, through one match and its end; the running event's popups and the store
+    notice that a rating leads to are closed."""
+    game.reach("inGame", "Close", "StoreClose", "Play", "Next", "AlertAccept")
     run_steps(game, "die")
     run_steps(game, "to_menu")
     return game.run()
