@@ -17,9 +17,11 @@ constexpr std::string_view MainHashKey = "Orvane.LocalConfigHash.MainFlightsLoca
 
 class SyncConfigTest : public test::GameTest {
 protected:
-    void OpenSyncScreen() {
-        ASSERT_FALSE(engine::WriteFile(dataFolder / "settings.json",
-                                       R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})"));
+    /// `settings` go into settings.json beside the developer menu's level.
+    void OpenSyncScreen(std::string_view settings = "") {
+        ASSERT_FALSE(engine::WriteFile(
+            dataFolder / "settings.json",
+            fmt::format(R"({{"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"{}}})", settings)));
         LaunchToMenu();
         Play("tap MenuButton\nframes 20\ntap NavConfig\nframes 5\ntap SyncConfig\nframes 10");
     }
@@ -50,7 +52,8 @@ TEST_F(SyncConfigTest, ASyncedConfigurationIsTakenFromTheCacheAtTheNextLaunch) {
 }
 
 TEST_F(SyncConfigTest, ARefusedRequestIsShownAndTheScreenTakesTheNext) {
-    OpenSyncScreen();
+    // The back end serves live-event flights to its own application only.
+    OpenSyncScreen(R"(, "liveEvents.flightAppName": "com.example.unknown")");
     Play("tap SyncLiveEvent");
     ASSERT_TRUE(RunUntil([] { return Shows("Flight Request Failed!"); }, 5));
     Play("tap AlertAccept\nframes 5\ntap SyncMain");
