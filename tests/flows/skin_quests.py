@@ -7,6 +7,7 @@ falls back to a quest without a limit. Another player on the device neither take
 """
 
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -101,7 +102,9 @@ def rotate_with_time(data):
         run_steps(game, "to_menu")
         # Their quests count from their own first day.
         game.run(f"until quest {LANTERN}")
-        sees(game, "the second player's own quest", lambda texts: "0/15" in texts)
+        # Their own match may have knocked a snake out; it counts for them alone.
+        sees(game, "the second player's own quest",
+             lambda texts: any(re.fullmatch(r"\d+/15", text) and int(text.split("/")[0]) < 15 for text in texts))
         require(not any(text.endswith("/3000") for text in game.run()["texts"]),
                 "the second player took the first one's quest progress")
         game.click("HalvaneButton")
