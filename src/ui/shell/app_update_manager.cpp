@@ -50,6 +50,14 @@ core::DateTime OVAppUpdateManager::ParseAppearanceDate(std::string_view text) {
     return core::DateTime::TryParseExact(text, DatePattern).value_or(core::DateTime::MinValue);
 }
 
+const std::string& OVAppUpdateManager::currentBuildVersion() {
+    return app::ApplicationInfo::Version;
+}
+
+std::optional<int> OVAppUpdateManager::CurrentSystemVersion() {
+    return engine::ParseNumber<int>(app::SystemInfoUtility::SystemVersion());
+}
+
 void OVAppUpdateManager::Awake() {
     Current = this;
     optionalUpdatePopupSupposedAppearanceCount = Preferences::GetInt(SupposedAppearanceCountKey, 0);
@@ -102,14 +110,14 @@ bool OVAppUpdateManager::CanShowUpdate() const {
 
 bool OVAppUpdateManager::IsSystemVersionSupported() const {
     const auto* row = Row();
-    const auto system = engine::ParseNumber<int>(app::SystemInfoUtility::SystemVersion());
+    const auto system = CurrentSystemVersion();
     const auto lowest = row ? engine::ParseNumber<int>(row->lowestSupportedSystemVersion) : std::nullopt;
     return system && lowest && *system >= *lowest;
 }
 
 bool OVAppUpdateManager::IsNewVersionAvailable() const {
     const auto* row = Row();
-    return row && IsNewVersionAvailable(app::ApplicationInfo::Version, row->latestBuild);
+    return row && IsNewVersionAvailable(currentBuildVersion(), row->latestBuild);
 }
 
 bool OVAppUpdateManager::IsUpdateRequired() const {

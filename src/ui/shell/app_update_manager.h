@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/time/date_time.h"
@@ -28,6 +30,10 @@ public:
     static bool IsNewVersionAvailable(std::string_view current, std::string_view latest);
     /// The minimum date for a text that is missing or does not read as a date.
     static core::DateTime ParseAppearanceDate(std::string_view text);
+
+    static const std::string& currentBuildVersion();
+    /// The device's API level, or nothing where there is none or it is no whole number.
+    static std::optional<int> CurrentSystemVersion();
 
     void CheckForUpdates();
     bool CanShowPopup();
