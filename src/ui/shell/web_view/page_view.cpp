@@ -198,6 +198,7 @@ void PageView::OnLinkTapped(const std::string& href) {
             engine::LogWarning("The page link {} leads nowhere", href);
             return;
         }
+        if (_handlers.fetch && !_handlers.fetch(href)) return;
         const std::string here = _address.substr(0, _address.rfind('/') + 1);
         LoadURL(here + FileAddressPart(href));
         if (_handlers.message) _handlers.message(_address);

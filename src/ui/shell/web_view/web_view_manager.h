@@ -62,6 +62,11 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// The bus tells only of changes, and the probe starts out thinking the site away: the first answer after
+    /// opening is shown whichever it is, so that a site already away when the view opens brings the notice.
+    void OnProbeAnswered(bool isConnected);
+    void ShowReachable(bool isConnected);
+
     /// Copies the files of a shipped page to the data folder, where the view reads them. False when it has none.
     bool CopyLocalPage(const std::string& name);
 
@@ -78,6 +83,7 @@ private:
     Ref<LocalizedNativePopup> WebviewIsNotInstalledPopup;
     bool _WebviewAlertViewInitialized = false;
     bool _isHiding = false;
+    bool _awaitingFirstAnswer = false;
 
     DESCRIBE(WebViewManager, (engine::Component), noInternetIcon, viewTemplate, viewPlace, WebviewIsNotInstalledPopup,
              OnCloseButtonPressed)
