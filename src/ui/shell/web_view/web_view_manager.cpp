@@ -83,6 +83,9 @@ void WebViewManager::Open(std::string encodedUrl) {
     WebViewManager* manager = object ? object->GetComponent<WebViewManager>() : nullptr;
     if (!manager) return engine::LogWarning("There is no web view to open");
     manager->SetNextPage(std::move(encodedUrl));
+    // The settings' legal pages lead back to the settings, and the community page to the menu.
+    const auto state = game::CoreGameController::CurrentState();
+    manager->_returnState = state == game::gameState::onSettingsMenu ? state : game::gameState::onEndMenu;
     object->SetActive(true);
 }
 
@@ -219,7 +222,7 @@ void WebViewManager::HideWebView() {
     if (std::exchange(_isHiding, true)) return;
     if (Owner().ActiveSelf()) Owner().SetActive(false);
     if (game::CoreGameController* controller = game::CoreGameController::current) {
-        controller->SetState(game::gameState::onEndMenu);
+        controller->SetState(std::exchange(_returnState, game::gameState::onEndMenu));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/time/date_time.h"
 #include "core/time/time_span.h"
 #include "engine/scene/component.h"
+#include "game/match/game_state.h"
 
 namespace ui {
 
@@ -84,6 +85,7 @@ private:
     bool _WebviewAlertViewInitialized = false;
     bool _isHiding = false;
     bool _awaitingFirstAnswer = false;
+    game::gameState _returnState = game::gameState::onEndMenu;
 
     DESCRIBE(WebViewManager, (engine::Component), noInternetIcon, viewTemplate, viewPlace, WebviewIsNotInstalledPopup,
              OnCloseButtonPressed)
