@@ -19,6 +19,7 @@
 #include "skins/menu/ui_skin_item.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/live_events/event_popup_steps.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -48,10 +49,6 @@ std::string Bold(const std::string& text) {
 
 std::string SkinNameOf(int skinID) {
     return engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
-}
-
-void SetRouterStateToMenu() {
-    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
 }
 
 /// The stored target of the player's Last Chance for this event, when its score reads as a number.
@@ -243,9 +240,9 @@ void EventLastChancePopup::OnMenuPressed() {
     // Hiding tells the queue once; the menu comes back when the offer's end is saved.
     Owner().SetActive(false);
     LiveEventManager* events = LiveEventManager::Current;
-    if (!events) return SetRouterStateToMenu();
+    if (!events) return ReturnToMainMenu();
     events->OnLastChanceEnded([] {
-        SetRouterStateToMenu();
+        ReturnToMainMenu();
         if (LiveEventManager::Current) LiveEventManager::Current->UpdateLiveEvent();
     });
 }
@@ -258,7 +255,7 @@ void EventLastChancePopup::OnDisable() {
 void EventLastChancePopup::DismissWithErrorLog(const std::string& eventKey, const std::string& message) {
     engine::LogError("Last Chance {}: {}", eventKey, message);
     Owner().SetActive(false);
-    SetRouterStateToMenu();
+    ReturnToMainMenu();
     if (LiveEventManager::Current) LiveEventManager::Current->UpdateLiveEvent();
 }
 

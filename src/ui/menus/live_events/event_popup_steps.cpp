@@ -1,0 +1,43 @@
+#include "ui/menus/live_events/event_popup_steps.h"
+
+#include "engine/text/markup.h"
+#include "engine/ui/graphics/text.h"
+#include "game/match/core_game_controller.h"
+#include "liveevents/events/live_event_manager.h"
+#include "skins/catalogue/skin.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+#include "ui/sound_manager.h"
+
+namespace ui {
+
+void ShowEventDisclaimer(engine::Text* text, const liveevents::SnakeLiveEvent* liveEvent) {
+    if (!text) return;
+    const std::string disclaimer = liveEvent ? liveEvent->Localization.DisclaimerText : "";
+    text->Owner().SetActive(!disclaimer.empty());
+    text->text = engine::EscapeMarkup(disclaimer);
+}
+
+engine::SpritePtr EventSkinPicture(const skins::Skin& skin, const liveevents::SnakeLiveEvent* liveEvent,
+                                   std::size_t rung) {
+    using liveevents::LiveEventSpriteType;
+    if (skin.SkinImage || !liveEvent) return skin.SkinImage;
+    const LiveEventSpriteType pictures[] = {LiveEventSpriteType::SkinSprite1, LiveEventSpriteType::SkinSprite2,
+                                            LiveEventSpriteType::SkinSprite3, LiveEventSpriteType::SkinSprite4};
+    return rung < std::size(pictures) ? liveEvent->Sprites.GetSpriteOfType(pictures[rung]) : nullptr;
+}
+
+void HideThen(PopupTransitionAnimation* animation, const std::function<void()>& next) {
+    if (animation) return animation->HidePopup(next);
+    next();
+}
+
+void ReturnToMainMenu() {
+    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
+}
+
+void PlayEventGame() {
+    PlayButtonTap();
+    if (liveevents::LiveEventManager::Current) liveevents::LiveEventManager::Current->ShowLiveEventRewardVideo();
+}
+
+}  // namespace ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include <cstddef>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Text;
+}
+
+namespace liveevents {
+class SnakeLiveEvent;
+}
+
+namespace skins {
+class Skin;
+}
+
+// The steps that the event popups share.
+namespace ui {
+
+class PopupTransitionAnimation;
+
+/// The event's small print, drawn as it was written, or no line at all when it has none.
+void ShowEventDisclaimer(engine::Text* text, const liveevents::SnakeLiveEvent* liveEvent);
+/// Plays the popup's hide animation, where it has one, and goes on when it ends.
+void HideThen(PopupTransitionAnimation* animation, const std::function<void()>& next);
+/// Back to the main menu, which closes the popup on screen.
+void ReturnToMainMenu();
+/// The skin's own picture, else the picture that the event's theme has for that rung of its ladder (the boss's is the
+/// fourth).
+engine::SpritePtr EventSkinPicture(const skins::Skin& skin, const liveevents::SnakeLiveEvent* liveEvent,
+                                   std::size_t rung);
+/// A Play button's tap: the event's game, or its tutorial before the first one.
+void PlayEventGame();
+
+}  // namespace ui
