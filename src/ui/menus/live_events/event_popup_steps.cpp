@@ -1,10 +1,13 @@
 #include "ui/menus/live_events/event_popup_steps.h"
 
+#include "app/net/network_availability_manager.h"
+#include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
 #include "skins/catalogue/skin.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"
 
@@ -24,6 +27,16 @@ engine::SpritePtr EventSkinPicture(const skins::Skin& skin, const liveevents::Sn
     const LiveEventSpriteType pictures[] = {LiveEventSpriteType::SkinSprite1, LiveEventSpriteType::SkinSprite2,
                                             LiveEventSpriteType::SkinSprite3, LiveEventSpriteType::SkinSprite4};
     return rung < std::size(pictures) ? liveEvent->Sprites.GetSpriteOfType(pictures[rung]) : nullptr;
+}
+
+std::string OfflineMessage() {
+    const std::string text = LocalizationManager::Instance().GetLocalizedText("InternetUnavailableText");
+    return engine::Trim(text).empty() ? "Internet unavailable. Connect to Wi-Fi and try again." : text;
+}
+
+bool IsKnownOffline() {
+    const auto& network = app::NetworkAvailabilityManager::Current;
+    return network && !network->IsConnected;
 }
 
 void HideThen(PopupTransitionAnimation* animation, const std::function<void()>& next) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <cstddef>
 
@@ -33,6 +34,10 @@ void ReturnToMainMenu();
 /// fourth).
 engine::SpritePtr EventSkinPicture(const skins::Skin& skin, const liveevents::SnakeLiveEvent* liveEvent,
                                    std::size_t rung);
+/// What an event screen says while the device is offline, in the player's language.
+std::string OfflineMessage();
+/// Whether the device is known to have lost its network; the local back end is reached without one.
+bool IsKnownOffline();
 /// A Play button's tap: the event's game, or its tutorial before the first one.
 void PlayEventGame();
 

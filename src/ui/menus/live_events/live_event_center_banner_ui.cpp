@@ -21,6 +21,7 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/buttons/interatable_items_manager.h"
+#include "ui/menus/live_events/event_popup_steps.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/ui_manager.h"
@@ -35,7 +36,6 @@ using game::GameType;
 using liveevents::LiveEventManager;
 using player::CloudSaveManager;
 
-constexpr const char* OfflineFallback = "Internet unavailable. Connect to Wi-Fi and try again.";
 constexpr float LoadingPatience = 5;
 
 /// Until the cloud save is in, or `delay` seconds of real time have passed.
@@ -85,11 +85,8 @@ void LiveEventCenterBannerUI::OnEnable() {
     app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(
         this, &LiveEventCenterBannerUI::OnNetworkStateChanged);
 
-    const std::string offline = LocalizationManager::Instance().GetLocalizedText("InternetUnavailableText");
-    if (_OverlayText) _OverlayText->text = engine::Trim(offline).empty() ? OfflineFallback : offline;
-    // The local stand-in is reached without a network, so only a known loss of it counts as offline.
-    const auto& network = app::NetworkAvailabilityManager::Current;
-    OnInternetUnavailable(network && !network->IsConnected);
+    if (_OverlayText) _OverlayText->text = OfflineMessage();
+    OnInternetUnavailable(IsKnownOffline());
 
     if (engine::Preferences::GetInt(LiveEventManager::ShouldResetLiveEventSkinsKey, 0) != 0) {
         _activeLiveEventSkins.reset();
