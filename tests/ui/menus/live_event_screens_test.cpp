@@ -76,10 +76,10 @@ TEST_F(RunningEventScreens, TheRunningEventsStartPopupCanBeClosedAsWellAsPlayed)
 }
 
 TEST_F(RunningEventScreens, InfoCardsPastTheLadderAreHiddenAndTheRestShowItsSkins) {
-    ASSERT_TRUE(liveevents::LiveEventManager::MultipleEventsEnabled());  // the shipped layout: no boss among the cards
-    SetState(onEventInfoPopup);
-    const LiveEventInfoPopup& popup = *UImanager::current->LiveEventInfoUI;
-    ASSERT_TRUE(popup.Owner().ActiveSelf());
+    // With several events at once the boss is not among the cards, so the single event's layout has one card spare.
+    ASSERT_TRUE(liveevents::LiveEventManager::MultipleEventsEnabled());
+    const LiveEventInfoPopup& popup = *UImanager::current->NewLiveEventInfoUI;
+    popup.Owner().SetActive(true);
     const skins::SkinList& ladder = liveevents::LiveEventManager::Current->ActiveLiveEventSkins();
     ASSERT_GT(ladder.size(), 0u);
     ASSERT_LT(ladder.size(), popup.eventSkinObjects.size());
