@@ -18,6 +18,7 @@
 #include "player/profile/local_user.h"
 #include "skins/menu/ui_skin_item.h"
 #include "skins/unlocks/unlock_condition_controller.h"
+#include "ui/localization/culture_infos.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/live_events/event_popup_steps.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
@@ -144,14 +145,15 @@ void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
     game::nameScript* names = game::nameScript::Current;
     if (LeadingCell) {
         LeadingCell->SetPlayerName(target ? target->Name : names ? names->GetName(false, true) : "");
-        LeadingCell->SetPlayerScore(std::to_string(toBeat));
+        LeadingCell->SetPlayerScore(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(toBeat));
         LeadingCell->SetRank(
             std::to_string(leaderboards::ServerEventManager::GetRankPositionForRewardForKey(_EventKey)));
         LeadingCell->SetPlayerSnake(mainSkin.ID);
     }
     if (PlayerCell) {
         PlayerCell->SetPlayerName(names ? names->GetName(true, false) : "");
-        PlayerCell->SetPlayerScore(std::to_string(mainSkin.UnlockConditionCurrentValue()));
+        PlayerCell->SetPlayerScore(
+            CultureInfos::InvariantWithSpaceAsThousandthsSeparator(mainSkin.UnlockConditionCurrentValue()));
         const int rank = player::LocalUser::GetEventLeaderboardLastRecordedRank(_EventKey);
         PlayerCell->SetRank(rank == NoRank ? "-" : std::to_string(rank));
         PlayerCell->SetPlayerSnake(player::LocalUser::EquippedSkin());
@@ -160,8 +162,9 @@ void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
         std::string message = Localized("LastChancePopupMessageDidNotReachStep4Text");
         if (message.empty())
             message = "You didn't finish the Live Event. Reach a score of {0} in the next game to unlock {1}.";
-        _MessageText->text =
-            engine::Format(message, Coloured(std::to_string(toBeat), YellowColor), SkinNameOf(mainSkin.ID));
+        _MessageText->text = engine::Format(
+            message, Coloured(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(toBeat), YellowColor),
+            SkinNameOf(mainSkin.ID));
     }
 }
 
