@@ -14,7 +14,7 @@
 #include "skins/catalogue/skin_controller.h"
 #include "skins/menu/ui_skin_item.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/menus/live_events/event_popup_steps.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"

@@ -20,7 +20,7 @@
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "ui/localization/culture_infos.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/menus/live_events/event_popup_steps.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"

@@ -21,7 +21,7 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/buttons/interatable_items_manager.h"
-#include "ui/menus/live_events/event_popup_steps.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/ui_manager.h"
@@ -102,7 +102,7 @@ void LiveEventCenterBannerUI::OnEnable() {
     }
     SetupSkins();
     SetupCountdown();
-    StartRoutine(LayOutCaption());
+    StartRoutine(FitCaption(_LiveEventText, _LiveEventTextContainer, _LiveEventTextHorizontalLayoutGroup));
 
     const bool isLoading = CloudSaveManager::IsLoading();
     StartRoutine(ShowState(isLoading, 0));
@@ -130,10 +130,7 @@ void LiveEventCenterBannerUI::SetupSkins() {
     if (index >= count) return;
     for (std::size_t i = 0; i < _SkinImages.size(); ++i) {
         const skins::SkinPtr& skin = (*ladder)[static_cast<std::size_t>((index + static_cast<int>(i) + 1) % count)];
-        if (!_SkinImages[i] || !skin) continue;
-        // Without art an image would show as a plain box.
-        _SkinImages[i]->SetSprite(skin->SkinImage);
-        _SkinImages[i]->SetEnabled(skin->SkinImage != nullptr);
+        ShowSkinPicture(_SkinImages[i], skin);
     }
     if (_Snake1 && _Snake1->Model && (*ladder)[static_cast<std::size_t>(index)]) {
         _Snake1->Model->Setup((*ladder)[static_cast<std::size_t>(index)], PlayerModelDirection::Down, 1, true);
@@ -144,20 +141,8 @@ void LiveEventCenterBannerUI::SetupSkins() {
 void LiveEventCenterBannerUI::SetupCountdown() {
     const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event || !_CenterBannerCountdown) return;
-    _CenterBannerCountdown->SetupCountdownText(app::GameTime::ServerTimeNowTicksInSecond(), event->EndDate,
-                                               LocalizationManager::Instance().GetLocalizedText("EventEndsInText"));
+    ShowEventCountdown(_CenterBannerCountdown);
     _CenterBannerCountdown->SetupCountdownColor(ColorHelper::HexStringToColor(event->UI.LiveEventEndTextColor()));
-}
-
-Routine LiveEventCenterBannerUI::LayOutCaption() {
-    co_await engine::NextFrame();
-    if (!_LiveEventText || !_LiveEventTextContainer) co_return;
-    _LiveEventTextContainer->SetSizeDelta(
-        Vec2(_LiveEventText->PreferredWidth(), _LiveEventTextContainer->SizeDelta().y));
-    if (_LiveEventTextHorizontalLayoutGroup) {
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(false);
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(true);
-    }
 }
 
 Routine LiveEventCenterBannerUI::ShowState(bool isLoading, float delay) {
@@ -226,13 +211,7 @@ bool LiveEventCenterBannerUI::ShouldIncludeButtonInCycle() {
 }
 
 void LiveEventCenterBannerUI::ExecuteAnimation() {
-    StartRoutine(Bounce());
-}
-
-Routine LiveEventCenterBannerUI::Bounce() {
-    if (_PlayButtonController) _PlayButtonController->BounceOnce(1.15f, 0.6f);
-    co_await engine::Seconds(0.4f);
-    if (_AnimationButtonCycler) _AnimationButtonCycler->AnimationHasEnded();
+    StartRoutine(BounceForCycler(_PlayButtonController, _AnimationButtonCycler));
 }
 
 }  // namespace ui

@@ -15,7 +15,7 @@
 #include "liveevents/theme/live_event_title_controller.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
-#include "ui/menus/live_events/event_popup_steps.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/shell/popups/popup_transition_animation.h"

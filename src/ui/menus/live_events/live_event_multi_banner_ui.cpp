@@ -13,7 +13,7 @@
 #include "skins/catalogue/skin_helper.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/center_banner.h"
-#include "ui/menus/live_events/event_popup_steps.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
@@ -60,7 +60,7 @@ void LiveEventMultiBannerUI::OnEnable() {
     SetupSkins();
     SetupDetails();
     SetupCountdown();
-    StartRoutine(LayOutCaption());
+    StartRoutine(FitCaption(_LiveEventText, _LiveEventTextContainer, _LiveEventTextHorizontalLayoutGroup));
 
     StartRoutine(ShowState(CloudSaveManager::IsLoading(), 0));
     StartRoutine(ShowState(false, ProgressShownAfter));
@@ -100,21 +100,8 @@ void LiveEventMultiBannerUI::SetupDetails() {
 }
 
 void LiveEventMultiBannerUI::SetupCountdown() {
-    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
-    if (!event || !_CenterBannerCountdown) return;
-    _CenterBannerCountdown->SetupCountdownText(app::GameTime::ServerTimeNowTicksInSecond(), event->EndDate,
-                                               LocalizationManager::Instance().GetLocalizedText("EventEndsInText"));
-}
-
-Routine LiveEventMultiBannerUI::LayOutCaption() {
-    co_await engine::NextFrame();
-    if (!_LiveEventText || !_LiveEventTextContainer) co_return;
-    _LiveEventTextContainer->SetSizeDelta(
-        Vec2(_LiveEventText->PreferredWidth(), _LiveEventTextContainer->SizeDelta().y));
-    if (_LiveEventTextHorizontalLayoutGroup) {
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(false);
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(true);
-    }
+    // Its colour stays as the banner has it.
+    ShowEventCountdown(_CenterBannerCountdown);
 }
 
 Routine LiveEventMultiBannerUI::ShowState(bool isLoading, float delay) {
@@ -155,13 +142,7 @@ bool LiveEventMultiBannerUI::ShouldIncludeButtonInCycle() {
 }
 
 void LiveEventMultiBannerUI::ExecuteAnimation() {
-    StartRoutine(Bounce());
-}
-
-Routine LiveEventMultiBannerUI::Bounce() {
-    if (_PlayButtonController) _PlayButtonController->BounceOnce(1.15f, 0.6f);
-    co_await engine::Seconds(0.4f);
-    if (_AnimationButtonCycler) _AnimationButtonCycler->AnimationHasEnded();
+    StartRoutine(BounceForCycler(_PlayButtonController, _AnimationButtonCycler));
 }
 
 }  // namespace ui

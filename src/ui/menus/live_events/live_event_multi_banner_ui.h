@@ -71,8 +71,6 @@ private:
     void SetupSkins();
     void SetupDetails();
     void SetupCountdown();
-    Routine Bounce();
-    Routine LayOutCaption();
     Routine ShowState(bool isLoading, float delay);
 
     std::optional<skins::SkinList> _activeLiveEventSkins;

@@ -17,7 +17,7 @@
 #include "liveevents/theme/live_event_title_controller.h"
 #include "player/profile/local_user.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/menus/live_events/event_popup_steps.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"

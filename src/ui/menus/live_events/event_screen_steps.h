@@ -6,10 +6,15 @@
 #include <cstddef>
 
 #include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "skins/catalogue/skin.h"
 
 namespace engine {
+class HorizontalLayout;
+class Image;
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace liveevents {
 class SnakeLiveEvent;
@@ -19,9 +24,12 @@ namespace skins {
 class Skin;
 }
 
-// The steps that the event popups share.
+// The steps that the event popups and banners share.
 namespace ui {
 
+class AnimationButtonCycler;
+class ButtonController;
+class CenterBannerCountdown;
 class PopupTransitionAnimation;
 
 /// The event's small print, drawn as it was written, or no line at all when it has none.
@@ -40,5 +48,14 @@ std::string OfflineMessage();
 bool IsKnownOffline();
 /// A Play button's tap: the event's game, or its tutorial before the first one.
 void PlayEventGame();
+
+/// The time left of the running event, under its label; nothing without one.
+void ShowEventCountdown(CenterBannerCountdown* countdown);
+/// A skin's picture in a banner's strip; an image without one is switched off rather than show a plain box.
+void ShowSkinPicture(engine::Image* image, const skins::SkinPtr& skin);
+/// A frame on, once the caption has its width: sizes its holder to it and lays the row out again.
+Routine FitCaption(Ref<engine::Text> caption, Ref<engine::RectTransform> holder, Ref<engine::HorizontalLayout> row);
+/// The attention bounce of a banner's play button, then the cycler's turn goes on.
+Routine BounceForCycler(Ref<ButtonController> button, Ref<AnimationButtonCycler> cycler);
 
 }  // namespace ui
