@@ -223,6 +223,8 @@ void EventLastChancePopup::Show() {
         log->LogEventPopupInteraction(LastChanceSource, "show", _PlayerRank, _EventKey);
     }
     Owner().SetActive(true);
+    // The names of the other skins fade in as the popup comes up.
+    DisplaySkinNames();
 }
 
 void EventLastChancePopup::OnPlayButtonPressed() {
