@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/input/back_button_service.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "skins/catalogue/skin.h"
 #include "ui/shell/popups/popup.h"
@@ -33,8 +34,10 @@ private:
     void UpdateUI();
     void GoToMenu();
     void PlayLeaderboardEvent();
+    void HideThen(void (EventLeaderboardDropWarningUI::*next)());
 
     Ref<PopupTransitionAnimation> transitionAnimation;
+    Ref<engine::Image> backgroundImage;
     Ref<engine::SceneObject> bossSkinObject;
     Ref<engine::Text> rankText, titleText, messageText;
     int bossSkinID = 4;
@@ -42,8 +45,8 @@ private:
     std::string _EventLogId = "unknown";
     Ref<skins::UISkinItem> _preview;
 
-    DESCRIBE(EventLeaderboardDropWarningUI, (engine::Component), transitionAnimation, bossSkinObject, rankText,
-             titleText, messageText, OnMenuButtonPressed, OnPlayButtonPressed)
+    DESCRIBE(EventLeaderboardDropWarningUI, (engine::Component), transitionAnimation, backgroundImage, bossSkinObject,
+             rankText, titleText, messageText, OnMenuButtonPressed, OnPlayButtonPressed)
 };
 
 }  // namespace ui

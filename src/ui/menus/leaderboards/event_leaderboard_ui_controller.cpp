@@ -11,6 +11,7 @@
 #include "skins/menu/ui_skin_item.h"
 #include "skins/menu/ui_skin_item_manager.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/leaderboards/event_board_look.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/effects/color_helper.h"
 
@@ -57,7 +58,8 @@ void EventLeaderboardUIController::OnEnable() {
     SelectTab(EventLeaderboardTab::Top);
     ShowTab();
     const liveevents::SnakeLiveEvent* event = BoardEvent();
-    if (disclaimerText) disclaimerText->Owner().SetActive(false);
+    ShowEventBoardLook(event, {.background = backgroundImage, .dateShadow = dateShadowImage, .title = titleController});
+    ShowEventBoardLook(LiveEventManager::RunningEvent(), {.disclaimer = disclaimerText});
     if (event && durationText) durationText->color = ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
 }
 
