@@ -65,14 +65,14 @@ protected:
 
 TEST_F(EventBoardScreens, TheBannerShowsTheRankAsTheBoardDoesWithAStarInsideTheRewardZone) {
     Banner();
-    const auto star = [this] { return bannerObject->FindChild("Details/Rank/Star")->ActiveSelf(); };
+    const auto star = [this] { return bannerObject->FindChild("Details/Star")->ActiveSelf(); };
     struct Case {
         std::string rank, score, shownRank, shownScore;
         bool qualified;
     };
-    for (const Case& row : {Case{"150", "1 234", "Rank 150", "Score: 1 234", true},
-                            Case{"200", "90", "Rank 200", "Score: 90", true},
-                            Case{"250", "12", "Rank 200+", "Score: 12", false}}) {
+    for (const Case& row :
+         {Case{"150", "1 234", "Rank 150", "Score: 1 234", true}, Case{"200", "90", "Rank 200", "Score: 90", true},
+          Case{"250", "12", "Rank 200+", "Score: 12", false}}) {
         SCOPED_TRACE(row.rank);
         HoldRank(row.rank, row.score);
         EXPECT_EQ(ShownText("Details/Rank"), row.shownRank);

@@ -42,10 +42,15 @@ void EventLeaderboardDropWarningUI::Show() {
 
 void EventLeaderboardDropWarningUI::OnEnable() {
     app::BackButtonService::TryToRegisterAction(this, false);
+    // The warning may come before the event's art has loaded; it takes the art when it arrives.
+    app::GlobalObserver::AddObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
+        this, &EventLeaderboardDropWarningUI::OnEventAssetsLoaded);
     UpdateUI();
 }
 
 void EventLeaderboardDropWarningUI::OnDisable() {
+    app::GlobalObserver::RemoveObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
+        this, &EventLeaderboardDropWarningUI::OnEventAssetsLoaded);
     app::BackButtonService::TryToUnregisterAction(this);
     app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true));
 }

@@ -9,6 +9,9 @@
 #include "ui/shell/popups/popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 
+namespace liveevents {
+struct OnFinishLoadingEventAssetsEvent;
+}
 namespace skins {
 class UISkinItem;
 }
@@ -32,6 +35,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateUI();
+    void OnEventAssetsLoaded(const liveevents::OnFinishLoadingEventAssetsEvent&) { UpdateUI(); }
     void GoToMenu();
     void PlayLeaderboardEvent();
     void HideThen(void (EventLeaderboardDropWarningUI::*next)());
