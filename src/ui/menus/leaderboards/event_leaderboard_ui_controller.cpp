@@ -45,6 +45,19 @@ void EventLeaderboardUIController::Show() {
     Owner().SetActive(true);
 }
 
+void EventLeaderboardUIController::Start() {
+    const auto& events = LiveEventManager::Current;
+    if (!events) return;
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
+    for (std::size_t index = 0; index < std::min(skinImages.size(), ladder.size()); ++index) {
+        engine::Image* image = skinImages[index];
+        if (!image || !ladder[index]) continue;
+        // Without art an image would show as a plain box.
+        image->SetSprite(ladder[index]->SkinImage);
+        image->SetEnabled(ladder[index]->SkinImage != nullptr);
+    }
+}
+
 void EventLeaderboardUIController::OnEnable() {
     _isLeaving = false;
     app::BackButtonService::TryToRegisterAction(this, false);

@@ -37,6 +37,7 @@ public:
 
 private:
     void Awake() override { Current = this; }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -56,6 +57,8 @@ private:
     Ref<engine::Text> goalText, bonusText, durationText, disclaimerText;
     Ref<engine::SceneObject> bossSkinObject;
     Ref<engine::Image> backgroundImage, dateShadowImage;
+    /// The event's ladder skins, in order.
+    std::vector<Ref<engine::Image>> skinImages;
     Ref<liveevents::LiveEventTitleController> titleController;
     Ref<PopupTransitionAnimation> fadeAnimation;
 
@@ -65,8 +68,8 @@ private:
     bool _isLeaving = false;
 
     DESCRIBE(EventLeaderboardUIController, (engine::Component), list, tabs, under200TabText, goalText, bonusText,
-             durationText, disclaimerText, bossSkinObject, backgroundImage, dateShadowImage, titleController,
-             fadeAnimation, OnMenuButtonPressed, OnPlayButtonPressed, OnUnder200PlayersButtonPressed,
+             durationText, disclaimerText, bossSkinObject, backgroundImage, dateShadowImage, skinImages,
+             titleController, fadeAnimation, OnMenuButtonPressed, OnPlayButtonPressed, OnUnder200PlayersButtonPressed,
              OnTopPlayersButtonPressed, OnUsersTabButtonPressed)
 };
 
