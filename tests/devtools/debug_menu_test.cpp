@@ -8,7 +8,9 @@
 #include "engine/ui/controls/dropdown_list.h"
 #include "engine/ui/controls/text_field.h"
 #include "game/match/core_game_controller.h"
+#include "game/names/player_name_text_controller.h"
 #include "game/snake/player_snake_controller.h"
+#include "player/profile/local_user.h"
 #include "support/game_test.h"
 
 namespace {
@@ -89,6 +91,23 @@ TEST_F(DebugMenuTest, TheSettingOpensTheMenuAndItsSwitchesReachTheMatch) {
     EXPECT_THAT(Texts(), Contains("Hide UI: On"));
     Play("tap Spectator\nframes 5");
     EXPECT_FALSE(NewCheatManager::SpectatorMode());
+}
+
+// The names came back as the camera took the new state, and the event's task line showed regardless.
+TEST_F(DebugMenuTest, AHiddenInterfaceLeavesAnEventMatchWithoutNamesListOrTaskLine) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    player::LocalUser::SetHasCompletedTutorial(true);
+    player::LocalUser::SetHasShownKillableReaperTutorial(true);
+    ASSERT_TRUE(RunUntil([] { return Probe("eventphase") == "Active"; }, 20));
+    OpenMenuAt("Cheats");
+    Play("tap HideUI\nframes 5\ntap MenuButton\nframes 10");
+
+    CoreGameController::current->StartGame(game::GameType::Event);
+    Play("until state inGame 5\nframes 120");
+    ASSERT_EQ(Probe("gametype"), "Event");
+    EXPECT_EQ(engine::SceneObject::Find("TopList"), nullptr);
+    EXPECT_FALSE(CoreGameController::current->player->PlayerNameText->Owner().ActiveSelf());
+    EXPECT_THAT(Texts(), Not(Contains(testing::HasSubstr("Total score"))));
 }
 
 TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {
