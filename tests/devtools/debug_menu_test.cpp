@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/dropdown_list.h"
 #include "engine/ui/controls/text_field.h"
+#include "game/ai/snake_ai_controller.h"
+#include "game/boosts/snake_boost_controller.h"
 #include "game/match/core_game_controller.h"
 #include "game/names/player_name_text_controller.h"
 #include "game/snake/player_snake_controller.h"
@@ -125,8 +127,20 @@ TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {
     Play("tap MenuButton\nframes 5");
     choice.SetValue(2);
     EXPECT_TRUE(player->IsAIEnabled());
+    // Honestly it hunts only while an invincibility boost lasts; the invincible switch lets it hunt at once.
+    const auto huntsWithTheBoost = [player] {
+        return player->Boost->OnInvincibilityStartHandler.Contains(
+            player->Owner().GetComponent<game::snakeAiController>(), &game::snakeAiController::StartAggression);
+    };
+    EXPECT_TRUE(huntsWithTheBoost());
     choice.SetValue(0);
     EXPECT_FALSE(player->IsAIEnabled());
+    EXPECT_FALSE(huntsWithTheBoost());
+
+    Play("tap Invincible\nframes 5");
+    choice.SetValue(2);
+    EXPECT_TRUE(player->IsAIEnabled());
+    EXPECT_FALSE(huntsWithTheBoost());
 }
 
 TEST_F(DebugMenuTest, ACreditGrantedFromTheMenuReachesThePlayerAtTheNextCheck) {
