@@ -58,6 +58,33 @@ TEST_F(DebugMenuTest, OnlyADeveloperBuildOrTheSettingMakesTheTools) {
     EXPECT_EQ(tools(), std::vector<bool>(4, true));
 }
 
+// What the scan of marked methods would refuse: each item of the shipped list reaches a method of the kind that its
+// control calls, and a getter that answers the method's argument type.
+TEST_F(DebugMenuTest, EveryShippedItemNamesAMethodThatItsControlCanCall) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    std::map<std::string, devtools::ArgType> arguments;
+    for (const devtools::FunctionInfo& record : DebugUI::Items()) {
+        SCOPED_TRACE(record.path);
+        const devtools::FunctionInfo item = record;
+        ASSERT_TRUE(item.Method());
+        const devtools::ArgType type = item.MethodArgType();
+        arguments[item.path] = type;
+        const std::map<devtools::ItemType, devtools::ArgType> takes = {
+            {devtools::ItemType::Toggle, devtools::ArgType::Bool},
+            {devtools::ItemType::Dropdown, devtools::ArgType::Enum}};
+        if (const auto wanted = takes.find(item.GetItemType()); wanted != takes.end()) {
+            EXPECT_EQ(type, wanted->second);
+        }
+        if (item.getterMethodName.empty()) continue;
+        ASSERT_TRUE(item.GetterMethod());
+        EXPECT_TRUE(item.GetterMethod()->get);
+        EXPECT_EQ(item.GetterMethod()->returnType, type == devtools::ArgType::Enum ? devtools::ArgType::Int : type);
+    }
+    EXPECT_EQ(arguments["Skins/RandomSkin/Set SkinID"], devtools::ArgType::Int);
+    EXPECT_EQ(arguments.count("Skins/RandomSkin/Force Randomize"), 1);
+    EXPECT_EQ(arguments["Skins/RandomSkin/Force Randomize"], devtools::ArgType::None);
+}
+
 TEST(DebugMenuLevels, TheBuildDecidesWhatALevelAllows) {
     const bool debug = DebugUI::IsDebug();
     EXPECT_TRUE(DebugUI::ShouldSkip(EnableLevel::Disabled));
