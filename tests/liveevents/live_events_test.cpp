@@ -1,6 +1,7 @@
 #include "app/config/live_event_rows.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "engine/assets/catalog.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_events_feature.h"
 #include "support/game_test.h"
@@ -63,6 +64,34 @@ TEST_F(LiveEventsFeatureTest, ADisabledRowDropsItsEventButWhoeverHoldsItKeepsItW
     EXPECT_EQ(feature.CurrentEvent(), held);
     EXPECT_EQ(held->ID, 51);
     EXPECT_TRUE(held->IsOngoing());
+}
+
+TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly) {
+    const auto& events = LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] {
+        const SnakeLiveEvent* next = events ? events->NextPreEventSnakeLiveEvent() : nullptr;
+        return next && next->IsReady() && events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsReady();
+    }));
+    const std::string running = events->ActiveLiveEvent()->AssetBundle();
+    const std::string coming = events->NextPreEventSnakeLiveEvent()->AssetBundle();
+    const auto toFetch = [this](const std::string& key) {
+        const auto size = engine::Catalog::GetDownloadSize(key);
+        EXPECT_TRUE(RunUntil([&] { return size->isDone; }));
+        return size->downloadSize;
+    };
+    ASSERT_EQ(toFetch(running), 0);
+    ASSERT_EQ(toFetch(coming), 0);
+
+    const auto ended = Row(91, -9 * Day, 7 * Day, false);
+    ended->AssetBundleType = static_cast<int>(AssetBundleType::Catalog);
+    ended->AssetBundle = running;
+    const auto packaged = Row(92, -9 * Day, 7 * Day, false);
+    packaged->AssetBundleType = static_cast<int>(AssetBundleType::LocalAssetBundle);
+    packaged->AssetBundle = coming;
+    Apply({ended, packaged});
+    EXPECT_GT(toFetch(running), 0);
+    EXPECT_EQ(toFetch(coming), 0) << "only the catalogue's downloads are cleared, and only those of the row's key";
+    EXPECT_TRUE(events->ActiveLiveEvent()->IsReady()) << "what is open stays usable";
 }
 
 TEST_F(LiveEventsFeatureTest, AnEventThatCannotLoadIsNotReadyAndEndsRatherThanShowing) {

@@ -165,6 +165,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Adds (on) or takes back the manager's bus listeners.
+    void Listen(bool on);
 
     void OnLiveEventReady(const LiveEventReadyEvent& event);
     void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
