@@ -94,6 +94,20 @@ TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly)
     EXPECT_TRUE(events->ActiveLiveEvent()->IsReady()) << "what is open stays usable";
 }
 
+TEST_F(LiveEventsFeatureTest, OnlyAnEventThatEndedBeforeThePlayerCameIsKeptFromTheirLastChance) {
+    Play("until state onEndMenu");
+    LiveEventManager& events = *LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.ActiveLiveEvent(); }));
+    EXPECT_LT(events.LastChanceEvent()->EndDate, StartTime);
+    EXPECT_TRUE(events.ShouldBlockForNewUser());
+
+    const int running = events.ActiveLiveEvent()->ID;
+    Play(fmt::format("clock +{}\n frames 60",
+                     events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
+    EXPECT_FALSE(events.ShouldBlockForNewUser()) << "the player was there before it ended";
+}
+
 TEST_F(LiveEventsFeatureTest, AnEventThatCannotLoadIsNotReadyAndEndsRatherThanShowing) {
     Apply({Row(61, -Day, 7 * Day)});
     EXPECT_FALSE(feature.CurrentEvent()->IsReady());

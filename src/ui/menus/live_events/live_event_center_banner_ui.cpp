@@ -12,6 +12,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/view/stage_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
 #include "liveevents/theme/live_event_title_controller.h"
@@ -201,7 +202,13 @@ void LiveEventCenterBannerUI::OnPlayButtonPressed() {
     PlayButtonTap();
     if (!_LiveEventManager()) return;
     const auto start = [] {
-        if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
+        LiveEventManager* events = LiveEventManager::Current;
+        if (!events) return;
+        // Once the ladder is won only the board's matches count, as the all-skins popup's play knows.
+        const bool onTheBoard = events->AllEventSkinsUnlocked() && events->ActiveLeaderboardEvent &&
+                                app::AuthenticationManager::IsRemoteFeaturesEnabled() &&
+                                leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
+        onTheBoard ? events->ShowEventLeaderboardVideo() : events->ShowLiveEventRewardVideo();
     };
     if (_CenterBannerUI && _CenterBannerUI->OnPlayPressed) return _CenterBannerUI->OnPlayPressed(start);
     start();
