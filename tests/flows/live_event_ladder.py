@@ -1,8 +1,9 @@
 """A running event's skin ladder: live_event_ladder.py BINARY [SCREENSHOT_FOLDER]
 
 With the back end's event goals made small, event matches win the three ladder skins in order, each within the match
-that reaches its goal. What a player has banked towards a skin is theirs alone: another player on the device starts
-the ladder from nothing, and a kill in the middle of an event match loses nothing banked.
+that reaches its goal; then its board's matches, and a place in the board's reward zone wins the boss skin when the
+event ends. What a player has banked towards a skin is theirs alone: another player on the device starts the ladder
+from nothing, and a kill in the middle of an event match loses nothing banked.
 """
 
 import json
@@ -15,6 +16,8 @@ from run_flow import require_no_errors, run_steps
 SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 # The running event at the flows' start time, and the conditions of its ladder skins.
 RUNNING = 258
+# Seconds from the flows' start time to the end of the running event.
+TO_THE_END = 230400
 GOALS = {400: 8, 401: 30, 402: 8}
 # What puts away the event popups, the offer of reminders and the results.
 CLOSERS = ("Close", "Ok", "Next", "AlertCancel", "Continue")
@@ -53,18 +56,18 @@ def to_event_menu(game):
     game.run("until state onEndMenu")
 
 
-def start_event_match(game):
+def start_event_match(game, kind="Event"):
     """From the menu into an event match, through the event banner's play button."""
     to_event_menu(game)
     game.wait_for("the event's banner", lambda dump: "Frost Festival" in dump["texts"])
     game.run("frames 45", "press 826 452", "release")
     game.reach("inGame", *CLOSERS)
-    require(probes(game)["gametype"] == "Event", "the banner did not start an Event match")
+    require(probes(game)["gametype"] == kind, f"the banner did not start a match of the kind {kind}")
 
 
-def play_event_match(game, steer=True):
+def play_event_match(game, steer=True, kind="Event"):
     """One event match from the banner's play button to the menu; gives the dump at the player's death."""
-    start_event_match(game)
+    start_event_match(game, kind)
     if steer:
         for key in ["Up", "Right", "Down", "Left"]:
             if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
@@ -135,6 +138,26 @@ def check(data):
         play_event_match(game)
         game.run("until ladder -1")
         screenshot(game, "all_won")
+
+        # With the ladder won the banner plays on the event's board; a place in its reward zone when the event ends
+        # wins the boss skin.
+        for _ in range(10):
+            play_event_match(game, kind="Leaderboard")
+            if probes(game)["rank"] != "200+":
+                break
+        rank = probes(game)["rank"]
+        require(rank != "200+", f"ten board matches left the player at {rank}")
+        game.run("event pause", f"clock +{TO_THE_END}", "event resume", f"until event {RUNNING + 1}")
+        # The board's reward waits behind the next event's popups.
+        for _ in range(8):
+            dump = game.run("frames 60")
+            if any("You finished in the top" in text for text in dump["texts"]):
+                break
+            closable = [name for name in CLOSERS if name in dump["buttons"]]
+            if closable:
+                game.run(f"tap {closable[0]}")
+        game.wait_for("the board's reward", lambda dump: any("You finished in the top" in text for text in dump["texts"]))
+        screenshot(game, "boss_won")
         require_no_errors(game)
 
 
