@@ -8,13 +8,11 @@ skin it stopped at is won with any score.
 import sys
 
 from game import Game, main, require
+from live_event_steps import CLOSERS, RUNNING, TO_THE_END, close_until, play_event_match, probes, settle_on_menu, shows
 from run_flow import require_no_errors, run_steps
 
-RUNNING, NEXT = 258, 259
-# Seconds from the flows' start time to the end of the running event.
-TO_THE_END = 230400
+NEXT = RUNNING + 1
 DAY = 86400
-CLOSERS = ("Close", "Ok", "Next", "AlertCancel", "Continue")
 
 
 def screenshot(game, name):
@@ -22,38 +20,8 @@ def screenshot(game, name):
         game.run("frames 30", f"screenshot {sys.argv[2]}/end_{name}.png")
 
 
-def probes(game):
-    return game.run()["probes"]
-
-
-def sees(game, text, seconds=30):
-    return game.wait_for(f"text {text!r}", lambda dump: any(text in shown for shown in dump["texts"]), seconds)
-
-
-def settle_on_menu(game):
-    """The end menu, once the popups that come up with it are put away."""
-    game.reach("onEndMenu", *CLOSERS)
-    for _ in range(4):
-        dump = game.run("frames 60")
-        closable = [name for name in CLOSERS if name in dump["buttons"]]
-        if not closable and dump["probes"]["state"] == "onEndMenu":
-            return
-        if closable:
-            game.run(f"tap {closable[0]}")
-    game.run("until state onEndMenu")
-
-
-def play_event_match(game, title):
-    settle_on_menu(game)
-    game.wait_for("the event's banner", lambda dump: title in dump["texts"])
-    game.run("frames 45", "press 826 452", "release")
-    game.reach("inGame", *CLOSERS)
-    require(probes(game)["gametype"] == "Event", "the banner did not start an Event match")
-    for key in ["Up", "Right", "Down", "Left"]:
-        if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
-            break
-    game.run("until state onDeath 60")
-    run_steps(game, "to_menu")
+def sees(game, text):
+    return game.wait_for(f"text {text!r}", lambda dump: shows(dump, text))
 
 
 def check(data):
@@ -79,15 +47,7 @@ def check(data):
         # The week is out: the next event runs, and the ended one offers its last chance.
         game.run("event pause", f"clock +{TO_THE_END - DAY + 60}", "event resume")
         game.run(f"until event {NEXT}", "until eventphase Active")
-        for _ in range(6):
-            dump = game.run("frames 60")
-            if any("Last chance" in text for text in dump["texts"]):
-                break
-            closable = [name for name in CLOSERS if name in dump["buttons"]]
-            if closable:
-                screenshot(game, f"after_end_{_}")
-                game.run(f"tap {closable[0]}")
-        sees(game, "Last chance")
+        close_until(game, "the last chance", lambda dump: shows(dump, "Last chance"))
         screenshot(game, "last_chance")
         game.click("Play")
         game.run("until state inGame")

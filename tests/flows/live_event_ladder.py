@@ -11,16 +11,14 @@ import sys
 from pathlib import Path
 
 from game import START_TIME, Game, main, require
+from live_event_steps import RUNNING, TO_THE_END, close_until, play_event_match, probes, settle_on_menu, shows, \
+    start_event_match
 from run_flow import require_no_errors, run_steps
 
 SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
-# The running event at the flows' start time, and the conditions of its ladder skins.
-RUNNING = 258
-# Seconds from the flows' start time to the end of the running event.
-TO_THE_END = 230400
+# The conditions of the running event's ladder skins.
 GOALS = {400: 8, 401: 30, 402: 8}
-# What puts away the event popups, the offer of reminders and the results.
-CLOSERS = ("Close", "Ok", "Next", "AlertCancel", "Continue")
+TITLE = "Frost Festival"
 
 
 def override_goals(data):
@@ -38,45 +36,6 @@ def screenshot(game, name):
         game.run("frames 30", f"screenshot {sys.argv[2]}/ladder_{name}.png")
 
 
-def probes(game):
-    return game.run()["probes"]
-
-
-def to_event_menu(game):
-    """The end menu with the event's banner, past the event popups."""
-    game.reach("onEndMenu", *CLOSERS)
-    game.run("until eventphase Active", f"until event {RUNNING}")
-    for _ in range(4):
-        dump = game.run("frames 60")
-        closable = [name for name in CLOSERS if name in dump["buttons"]]
-        if not closable and dump["probes"]["state"] == "onEndMenu":
-            return
-        if closable:
-            game.run(f"tap {closable[0]}")
-    game.run("until state onEndMenu")
-
-
-def start_event_match(game, kind="Event"):
-    """From the menu into an event match, through the event banner's play button."""
-    to_event_menu(game)
-    game.wait_for("the event's banner", lambda dump: "Frost Festival" in dump["texts"])
-    game.run("frames 45", "press 826 452", "release")
-    game.reach("inGame", *CLOSERS)
-    require(probes(game)["gametype"] == kind, f"the banner did not start a match of the kind {kind}")
-
-
-def play_event_match(game, steer=True, kind="Event"):
-    """One event match from the banner's play button to the menu; gives the dump at the player's death."""
-    start_event_match(game, kind)
-    if steer:
-        for key in ["Up", "Right", "Down", "Left"]:
-            if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
-                break
-    dump = game.run("until state onDeath 60")
-    run_steps(game, "to_menu")
-    return dump
-
-
 def check(data):
     with Game(sys.argv[1], data) as game:
         run_steps(game, "first_match")
@@ -84,15 +43,16 @@ def check(data):
 
     game = Game(sys.argv[1], data)
     try:
-        to_event_menu(game)
+        settle_on_menu(game)
+        game.run(f"until event {RUNNING}", "until eventphase Active")
         require(probes(game)["ladder"] == 0, "the ladder does not start at its first skin")
         screenshot(game, "first")
         # The first skin's small goal is reached within the first match.
-        dump = play_event_match(game)
+        dump = play_event_match(game, TITLE)
         game.run("until ladder 1")
         screenshot(game, "second")
         # The second skin's goal takes more than a match: what the match scored is banked.
-        dump = play_event_match(game)
+        dump = play_event_match(game, TITLE)
         banked = game.run("until ladder 1")["probes"]["eventscore"]
         require(banked == dump["probes"]["score"], f"a match of {dump['probes']['score']} banked {banked}")
 
@@ -117,7 +77,7 @@ def check(data):
         require_no_errors(game)
 
         # A kill early in the next event match keeps what was banked.
-        start_event_match(game)
+        start_event_match(game, TITLE)
         killed = game.run("frames 10")["probes"]["score"]
     finally:
         game.process.kill()
@@ -131,32 +91,25 @@ def check(data):
         # Matches until the second skin is won, then the third within one match; with the event's board on, nothing
         # is left to work towards.
         for _ in range(6):
-            play_event_match(game)
+            play_event_match(game, TITLE)
             if probes(game)["ladder"] != 1:
                 break
         game.run("until ladder 2")
-        play_event_match(game)
+        play_event_match(game, TITLE)
         game.run("until ladder -1")
         screenshot(game, "all_won")
 
         # With the ladder won the banner plays on the event's board; a place in its reward zone when the event ends
         # wins the boss skin.
         for _ in range(10):
-            play_event_match(game, kind="Leaderboard")
+            play_event_match(game, TITLE, kind="Leaderboard")
             if probes(game)["rank"] != "200+":
                 break
         rank = probes(game)["rank"]
         require(rank != "200+", f"ten board matches left the player at {rank}")
         game.run("event pause", f"clock +{TO_THE_END}", "event resume", f"until event {RUNNING + 1}")
         # The board's reward waits behind the next event's popups.
-        for _ in range(8):
-            dump = game.run("frames 60")
-            if any("You finished in the top" in text for text in dump["texts"]):
-                break
-            closable = [name for name in CLOSERS if name in dump["buttons"]]
-            if closable:
-                game.run(f"tap {closable[0]}")
-        game.wait_for("the board's reward", lambda dump: any("You finished in the top" in text for text in dump["texts"]))
+        close_until(game, "the board's reward", lambda dump: shows(dump, "You finished in the top"))
         screenshot(game, "boss_won")
         require_no_errors(game)
 

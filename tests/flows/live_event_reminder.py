@@ -8,16 +8,12 @@ import json
 import sys
 
 from game import Game, main, require
+from live_event_steps import TO_THE_END, shows
 from run_flow import require_no_errors, run_steps
 
-# The running event at the flows' start time ends this many seconds later; its reminder comes a day earlier.
-TO_THE_END = 230400
+# The running event's reminder comes a day before its end.
 TO_THE_REMINDER = TO_THE_END - 86400
 REMINDER = "The event ends soon!"
-
-
-def shows(dump, text):
-    return any(text in shown for shown in dump["texts"])
 
 
 def check(data):
