@@ -37,7 +37,7 @@ Reply Server::Answer(const Request& request) {
         WithSite([&](Site& site) { reply = site.router.Dispatch(request); });
         return reply;
     } catch (const ServiceError& error) {
-        return {ErrorEnvelope(error)};
+        return {RefusalText(error)};
     } catch (const std::exception& failure) {
         engine::LogError("The back end failed on {}: {}", request.path, failure.what());
         return {.body = ErrorEnvelope({InternalError, "Internal error"}), .status = 500};

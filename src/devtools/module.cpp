@@ -5,6 +5,7 @@
 #include "devtools/cheats/new_cheat_manager.h"
 #include "devtools/debug_hooks.h"
 #include "devtools/diagnostics/diagnostics.h"
+#include "devtools/harness/spawn_test_controller.h"
 #include "devtools/menu/debug_ui.h"
 #include "devtools/menu/menu_controls.h"
 #include "devtools/menu/menu_methods.h"
@@ -24,7 +25,7 @@ namespace devtools {
 void RegisterClasses() {
     engine::Registry::Add<NewCheatManager, OnScreenDebugger, ErrorLogExample, DebugUI, UIConstructor, ActionButton,
                           ToggleButton, DropdownControl, NavigationButton, Statman, ExtraDebugInfoView,
-                          RedeemCreditsCheatPopup, SyncConfigDebugMenu, AiSpawningStatisticsPanel>();
+                          RedeemCreditsCheatPopup, SyncConfigDebugMenu, AiSpawningStatisticsPanel, TestController>();
     RegisterMenuMethods();
 }
 

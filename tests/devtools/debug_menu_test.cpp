@@ -40,12 +40,18 @@ protected:
     }
 };
 
-TEST_F(DebugMenuTest, APlayersReleaseBuildHasNoMenu) {
-    if (DebugUI::IsDebug()) GTEST_SKIP() << "a developer build always has the menu";
+// A player's release build makes nothing of the developer tools unless the setting asks; a developer build always
+// has them. The second launch shows that the same probes do find the tools where they exist.
+TEST_F(DebugMenuTest, OnlyADeveloperBuildOrTheSettingMakesTheTools) {
+    const auto tools = [] {
+        return std::vector<bool>{UIConstructor::Current != nullptr, NewCheatManager::Current != nullptr,
+                                 engine::SceneObject::Find("DebugMenu") != nullptr,
+                                 testing::Value(Buttons(), Contains("MenuButton"))};
+    };
     LaunchWith(R"({"device.locale": "en_US"})");
-    EXPECT_FALSE(UIConstructor::Current);
-    EXPECT_EQ(engine::SceneObject::Find("DebugMenu"), nullptr);
-    EXPECT_THAT(Buttons(), Not(Contains("MenuButton")));
+    EXPECT_EQ(tools(), std::vector<bool>(4, DebugUI::IsDebug()));
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    EXPECT_EQ(tools(), std::vector<bool>(4, true));
 }
 
 TEST(DebugMenuLevels, TheBuildDecidesWhatALevelAllows) {
@@ -109,6 +115,9 @@ TEST_F(DebugMenuTest, ACreditGrantedFromTheMenuReachesThePlayerAtTheNextCheck) {
     OpenMenuAt("Credits");
     Play("tap GrantACredit\nframes 10");
     engine::SceneObject::Find("Kind")->GetComponent<engine::DropdownList>()->SetValue(2);
+    // An empty amount asks for 0, which the back end refuses for a score, in its plain error text.
+    Play("tap Grant");
+    EXPECT_TRUE(RunUntil([] { return testing::Value(Texts(), Contains("Bad amount")); }, 5));
     Play("tap Amount\ntype 4321\nframes 2\ntap Grant");
     EXPECT_TRUE(RunUntil([] { return testing::Value(Texts(), Contains("Request sent")); }, 5));
 

@@ -14,6 +14,7 @@ using devtools::ToRequestParam;
 using testing::Contains;
 
 constexpr std::string_view MainHashKey = "Orvane.LocalConfigHash.MainFlightsLocalConfigHashKey";
+constexpr std::string_view LiveEventHashKey = "Orvane.LocalConfigHash.LiveEventFlightsLocalConfigHashKey";
 
 class SyncConfigTest : public test::GameTest {
 protected:
@@ -49,6 +50,22 @@ TEST_F(SyncConfigTest, ASyncedConfigurationIsTakenFromTheCacheAtTheNextLaunch) {
     options.backend = "off";
     LaunchToMenu();
     EXPECT_FALSE(app::AppConfig::IsUsingBinaryConfig());
+}
+
+TEST_F(SyncConfigTest, ASyncedLiveEventConfigurationBringsItsEventsToAnOfflineLaunch) {
+    OpenSyncScreen();
+    const std::string event = Probe("event");
+    ASSERT_NE(event, "-1");
+    engine::Preferences::DeleteKey(LiveEventHashKey);
+    std::filesystem::remove(app::Paths::LiveEventConfigCachePath());
+    Play("tap SyncLiveEvent");
+    ASSERT_TRUE(RunUntil([] { return Shows("Sync Config Success!"); }, 5));
+    Play("tap AlertAccept\nframes 5");
+    EXPECT_TRUE(engine::Preferences::HasKey(LiveEventHashKey));
+
+    options.backend = "off";
+    LaunchToMenu();
+    EXPECT_TRUE(RunUntil([&] { return Probe("event") == event; }, 10));
 }
 
 TEST_F(SyncConfigTest, ARefusedRequestIsShownAndTheScreenTakesTheNext) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/digest.h"
@@ -64,6 +65,11 @@ std::string OkEnvelope(const Json& result) {
 std::string ErrorEnvelope(const ServiceError& error) {
     const Json members = {{"code", std::to_string(error.Code())}, {"message", error.what()}, {"details", ""}};
     return JsonText({{"error", members}});
+}
+
+std::string RefusalText(const ServiceError& error) {
+    if (!error.IsPlainText()) return ErrorEnvelope(error);
+    return fmt::format("Error::{}::{}", error.Code(), error.what());
 }
 
 std::string JsonText(const Json& json) {

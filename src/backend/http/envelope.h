@@ -25,15 +25,21 @@ public:
     ServiceError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
 
     int Code() const { return _code; }
+    /// Whether the client reads the refusal as the text "Error::code::message" rather than in an envelope.
+    bool IsPlainText() const { return _isPlainText; }
+    void SetPlainText() { _isPlainText = true; }
 
 private:
     int _code;
+    bool _isPlainText = false;
 };
 
 /// {"status":"ok","result":...}
 std::string OkEnvelope(const Json& result);
 /// {"error":{"code":"...","message":"...","details":""}}
 std::string ErrorEnvelope(const ServiceError& error);
+/// The envelope, or "Error::code::message" for an end point whose clients read that.
+std::string RefusalText(const ServiceError& error);
 /// Compact. Bytes that are no UTF-8 are written as they are, so that a client gets back what it sent.
 std::string JsonText(const Json& json);
 

@@ -14,6 +14,18 @@ void Router::Signed(const std::string& path, FormHandler handler, std::string se
     });
 }
 
+void Router::SignedWithPlainRefusals(const std::string& path, FormHandler handler) {
+    Signed(path, std::move(handler));
+    Post(path, [signedPost = std::move(_posts.at(path))](const Request& request) {
+        try {
+            return signedPost(request);
+        } catch (ServiceError& error) {
+            error.SetPlainText();
+            throw;
+        }
+    });
+}
+
 void Router::Post(const std::string& path, Handler handler) {
     _posts[path] = std::move(handler);
 }

@@ -23,6 +23,8 @@ public:
 
     /// A signed form post. Naming `seedField` also admits the unkeyed signature, so only public data may do that.
     void Signed(const std::string& path, FormHandler handler, std::string seedField = "");
+    /// The same for clients that read a refusal as the text "Error::code::message"; a success keeps the envelope.
+    void SignedWithPlainRefusals(const std::string& path, FormHandler handler);
     /// A post in a format of its own, whose sender the handler must check.
     void Post(const std::string& path, Handler handler);
     /// Every GET of a path that begins with `prefix`. The rest of the path is the caller's text: trust none of it.

@@ -68,7 +68,7 @@ Json Claim(Site& site, const Form& form) {
 
 void AddCreditService(Site& site) {
     site.database.Script(CreditTables);
-    site.router.Signed("/orvaneCredits/grantCredit.php", std::bind_front(Grant, std::ref(site)));
+    site.router.SignedWithPlainRefusals("/orvaneCredits/grantCredit.php", std::bind_front(Grant, std::ref(site)));
     site.router.Signed("/orvaneCredits/getClaimableCredits.php", std::bind_front(Claim, std::ref(site)));
 }
 

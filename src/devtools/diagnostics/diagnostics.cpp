@@ -138,8 +138,6 @@ void RedeemCreditsCheatPopup::OnCancelButton() {
 void RedeemCreditsCheatPopup::OnRequestComplete(const std::string& reply, bool failed) {
     if (failed) return responseText->SetText(reply);
     if (const auto error = app::ServerError::Create(reply)) return responseText->SetText(error->Message);
-    // The local back end refuses in its JSON envelope.
-    if (const auto error = app::ServerRequestResult(reply).Error()) return responseText->SetText(error->Message);
     responseText->SetText("Request sent");
 }
 

@@ -12,6 +12,8 @@
 namespace devtools {
 
 constexpr std::string_view MenuTemplate = "devtools/debug_menu";
+/// The cheat switches exist beside the menu that sets them; without them the game plays honestly.
+constexpr std::string_view CheatsTemplate = "devtools/cheats";
 
 bool DebugUI::IsDebug() {
 #ifdef WRIGGLEHALL_DEVELOPER_BUILD
@@ -41,6 +43,7 @@ EnableLevel DebugUI::Level() const {
 void DebugUI::CreateMenu() {
     const DebugUI* settings = Current;
     if (!settings || ShouldSkip(settings->Level())) return;
+    engine::Instantiate(engine::LoadTemplate(CheatsTemplate)).KeepAcrossScenes();
     engine::SceneObject& menu = engine::Instantiate(engine::LoadTemplate(MenuTemplate));
     UIConstructor* builder = menu.GetComponent<UIConstructor>();
     if (!builder) return engine::LogError("The template {} has no menu builder", MenuTemplate);

@@ -1,8 +1,13 @@
 #include "devtools/menu/menu_methods.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "devtools/cheats/ai_spawning_statistics.h"
 #include "devtools/cheats/new_cheat_manager.h"
 #include "devtools/diagnostics/diagnostics.h"
+#include "devtools/harness/spawn_test_controller.h"
 #include "devtools/menu/debug_items.h"
 #include "devtools/sync/sync_config_debug_menu.h"
 #include "engagement/notifications/local_notification_action.h"
@@ -30,36 +35,47 @@ void ShowToast(const std::string& message) {
 }  // namespace
 
 void RegisterMenuMethods() {
-    StaticMethods::Add("RandomSkinManager", "ForceToSkinId", Bind(&ui::RandomSkinManager::ForceToSkinId));
-    StaticMethods::Add("RandomSkinManager", "ForceRandomizeSkin", Bind(&ui::RandomSkinManager::ForceRandomizeSkin));
-
-    StaticMethods::Add("NewCheatManager", "SetInvincible", Bind(&NewCheatManager::SetInvincible));
-    StaticMethods::Add("NewCheatManager", "SetSpectatorMode", Bind(&NewCheatManager::SetSpectatorMode));
-    StaticMethods::Add("NewCheatManager", "SetHiddenUI", Bind(&NewCheatManager::SetHiddenUI));
-    StaticMethods::Add("NewCheatManager", "Invincible", BindGetter(&NewCheatManager::Invincible));
-    StaticMethods::Add("NewCheatManager", "SpectatorMode", BindGetter(&NewCheatManager::SpectatorMode));
-    StaticMethods::Add("NewCheatManager", "HiddenUI", BindGetter(&NewCheatManager::HiddenUI));
-    StaticMethods::Add(
-        "AutoControlCheats", "SetAiProfileForPlayer",
-        BindEnum(
-            &SetAutopilot,
-            {{"None", -1}, {"Default", 0}, {"Easy", 1}, {"Normal", 2}, {"Coward", 3}, {"Boss", 4}, {"Challenger", 5}},
-            -1));
-
-    StaticMethods::Add("LocalNotificationScheduler", "ScheduleActiveLiveEventNotifications",
-                       Bind(&engagement::LocalNotificationScheduler::ScheduleActiveLiveEventNotifications));
-    StaticMethods::Add("LocalNotificationScheduler", "ScheduleLocalNotifications",
-                       Bind(&engagement::LocalNotificationScheduler::ScheduleLocalNotifications));
-    StaticMethods::Add("NotificationController", "ShowEnableNotificationsPopup", Bind(&ShowNotificationsPrompt));
-    StaticMethods::Add("Toast", "QueueShort", Bind(&ShowToast, std::string("Hello from the developer menu")));
-
-    StaticMethods::Add("AiSpawningStatisticsPanel", "Show", Bind(&AiSpawningStatisticsPanel::Show));
-    StaticMethods::Add("AiSpawningStatisticsPanel", "IsShown", BindGetter(&AiSpawningStatisticsPanel::IsShown));
-    StaticMethods::Add("Statman", "Show", Bind(&Statman::Show));
-    StaticMethods::Add("Statman", "IsShown", BindGetter(&Statman::IsShown));
-    StaticMethods::Add("ExtraDebugInfoView", "Open", Bind(&ExtraDebugInfoView::Open));
-    StaticMethods::Add("RedeemCreditsCheatPopup", "Open", Bind(&RedeemCreditsCheatPopup::Open));
-    StaticMethods::Add("SyncConfigDebugMenu", "Open", Bind(&SyncConfigDebugMenu::Open));
+    using Methods = std::vector<std::pair<std::string, StaticMethod>>;
+    const std::pair<std::string, Methods> classes[] = {
+        {"RandomSkinManager",
+         {{"ForceToSkinId", Bind(&ui::RandomSkinManager::ForceToSkinId)},
+          {"ForceRandomizeSkin", Bind(&ui::RandomSkinManager::ForceRandomizeSkin)}}},
+        {"NewCheatManager",
+         {{"SetInvincible", Bind(&NewCheatManager::SetInvincible)},
+          {"SetSpectatorMode", Bind(&NewCheatManager::SetSpectatorMode)},
+          {"SetHiddenUI", Bind(&NewCheatManager::SetHiddenUI)},
+          {"Invincible", BindGetter(&NewCheatManager::Invincible)},
+          {"SpectatorMode", BindGetter(&NewCheatManager::SpectatorMode)},
+          {"HiddenUI", BindGetter(&NewCheatManager::HiddenUI)}}},
+        {"AutoControlCheats",
+         {{"SetAiProfileForPlayer", BindEnum(&SetAutopilot,
+                                             {{"None", -1},
+                                              {"Default", 0},
+                                              {"Easy", 1},
+                                              {"Normal", 2},
+                                              {"Coward", 3},
+                                              {"Boss", 4},
+                                              {"Challenger", 5}},
+                                             -1)}}},
+        {"LocalNotificationScheduler",
+         {{"ScheduleActiveLiveEventNotifications",
+           Bind(&engagement::LocalNotificationScheduler::ScheduleActiveLiveEventNotifications)},
+          {"ScheduleLocalNotifications", Bind(&engagement::LocalNotificationScheduler::ScheduleLocalNotifications)}}},
+        {"NotificationController", {{"ShowEnableNotificationsPopup", Bind(&ShowNotificationsPrompt)}}},
+        {"Toast", {{"QueueShort", Bind(&ShowToast, std::string("Hello from the developer menu"))}}},
+        {"AiSpawningStatisticsPanel",
+         {{"Show", Bind(&AiSpawningStatisticsPanel::Show)},
+          {"IsShown", BindGetter(&AiSpawningStatisticsPanel::IsShown)}}},
+        {"Statman", {{"Show", Bind(&Statman::Show)}, {"IsShown", BindGetter(&Statman::IsShown)}}},
+        {"TestController",
+         {{"Run", Bind(&TestController::Run)}, {"IsRunning", BindGetter(&TestController::IsRunning)}}},
+        {"ExtraDebugInfoView", {{"Open", Bind(&ExtraDebugInfoView::Open)}}},
+        {"RedeemCreditsCheatPopup", {{"Open", Bind(&RedeemCreditsCheatPopup::Open)}}},
+        {"SyncConfigDebugMenu", {{"Open", Bind(&SyncConfigDebugMenu::Open)}}},
+    };
+    for (const auto& [className, methods] : classes) {
+        for (const auto& [methodName, method] : methods) StaticMethods::Add(className, methodName, method);
+    }
 }
 
 }  // namespace devtools

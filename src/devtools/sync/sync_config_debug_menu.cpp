@@ -61,8 +61,12 @@ std::string ToRequestParam(FlightType type, const std::string& specificVersion) 
 std::string FlightAppName(ConfigType type) {
     switch (type) {
         case ConfigType::MainFlights: return app::ApplicationInfo::FlightAppName();
-        case ConfigType::LiveEventFlights:
-            return engine::Settings::Get(SyncConfigDebugMenu::LiveEventAppNameSetting, DefaultLiveEventAppName);
+        case ConfigType::LiveEventFlights: {
+            // The id that the game's own live-event client sends.
+            const liveevents::LiveEventFlightsManager* manager = liveevents::LiveEventFlightsManager::Current;
+            return engine::Settings::Get(SyncConfigDebugMenu::LiveEventAppNameSetting,
+                                         manager ? manager->AppName : std::string(DefaultLiveEventAppName));
+        }
     }
     throw std::out_of_range("configType");
 }
@@ -99,6 +103,8 @@ void ConfigCacheWriter::WriteLEFlight(std::string configJson, std::function<void
     if (!liveEventConfig) return engine::LogError("There is no live-event configuration to sync into");
     liveEventConfig->Overwrite(configJson);
     engine::Preferences::SetString(LiveEventFlightVersionKey, DefaultAppVersion(ConfigType::LiveEventFlights));
+    // As the game's own fetch does: a launch keeps the cache only for the app version that wrote it.
+    engine::Preferences::SetString(liveevents::LiveEventFlightsManager::AppVersionKey, app::ApplicationInfo::Version);
     engine::Preferences::Save();
     if (app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig()) config->OnConfigUpdated();
     WriteCache(app::LiveEventFlightsLocalConfigHashKey(), app::Paths::LiveEventConfigCachePath(), std::move(configJson),

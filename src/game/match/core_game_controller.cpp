@@ -7,7 +7,6 @@
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
 #include "engine/base/saturating.h"
-#include "engine/scene/templates.h"
 #include "game/boosts/boost_type_controller.h"
 #include "game/boss/killable_reaper_tutorial_manager.h"
 #include "game/match/game_modes.h"
@@ -44,7 +43,6 @@ using player::LocalUser;
 
 /// Seconds between loading the profile and telling the screens.
 constexpr float ProfileAnnouncementDelay = 0.25f;
-constexpr std::string_view DeveloperToolsTemplate = "devtools/cheats";
 
 void SetUpEventSkinPopup(GameType type) {
     skins::SkinPtr skin;
@@ -90,7 +88,6 @@ void CoreGameController::Start() {
     SetState(gameState::onHalvaneProfileInitialLogin);
     PlayerSpawnManager::Current->Initialize();
     DeathVisualEffectManager::Instance->Initialize();
-    engine::Instantiate(engine::LoadTemplate(DeveloperToolsTemplate));
     isInited = true;
 }
 

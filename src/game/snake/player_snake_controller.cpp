@@ -1,9 +1,12 @@
 #include "game/snake/player_snake_controller.h"
 
+#include <chrono>
+
 #include "analytics/log_manager.h"
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
 #include "devtools/cheats/new_cheat_manager.h"
+#include "devtools/harness/spawn_test_controller.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/saturating.h"
@@ -85,7 +88,18 @@ void PlayerSnakeController::SetupConfig() {
 void PlayerSnakeController::Setup(int /*initialLength*/) {
     Reset();
     SnakeID = PlayerSpawnManager::Current->UniqueIDForSnake();
+    devtools::TestController* test = devtools::TestController::Running();
+    if (test && CoreGameController::current->RestartType == RestartType::fromLastLength) test = nullptr;
+    if (test) test->StartTest();
+    const auto searchStart = std::chrono::steady_clock::now();
     _life.spawnPosition = GetSpawnPoint();
+    if (test && test->CurrentLogData) {
+        *test->CurrentLogData = {
+            .Algorithm = SafeSpawnCalculator::ActiveAlgorithm(),
+            .ExecutionTime = std::chrono::duration<float>(std::chrono::steady_clock::now() - searchStart).count(),
+            .SpawnPosition = Vec3(_life.spawnPosition, 0),
+            .DidFallback = SafeSpawnCalculator::LastSearchFellBack()};
+    }
     if (SoundManager* sound = SoundManager::Current) sound->PlaySnakeSpawnSfx();
     PlayerNameText->Owner().SetActive(true);
     PlayerNameText->setName(nameScript::Current->GetName(true, false));
@@ -238,6 +252,10 @@ void PlayerSnakeController::Die(int killerID, bool isDramatic, bool corpseCollis
     SnakeController::Die(killerID, isDramatic, corpseCollision);
     EndLife();
     ReportLifeEnd(_life, killerID, HeadPosition());
+    if (devtools::TestController* test = devtools::TestController::Running(); test && test->CurrentLogData) {
+        test->CurrentLogData->AliveTime = static_cast<float>(engine::Time::RealNow() - _life.spawnTime);
+        test->EndTest();
+    }
 
     CoreGameController::current->onPlayerDie(Length(), killerID);
     CoreGameController::current->SetStartBigGame(false);

@@ -1,6 +1,9 @@
 #include "game/spawning/collision_tracker.h"
 
+#include <chrono>
+
 #include "app/config/shared_app_config.h"
+#include "devtools/harness/spawn_test_controller.h"
 #include "engine/base/clock.h"
 #include "game/board/collision_system.h"
 #include "game/snake/snake_controller.h"
@@ -33,7 +36,7 @@ void CollisionTracker::Setup(float refreshTime, int gridDivisionSize) {
     RefreshTimeCooldown = 0;
     _subGridsPerSide = (TrackedSide + GridDivisionSize - 1) / GridDivisionSize;
     _subGridScores.assign(static_cast<std::size_t>(_subGridsPerSide * _subGridsPerSide), 0);
-    Paused = SafeSpawnCalculator::SafeSpawnAlgorithmFromConfig() < SafeSpawnAlgorithm::BasicSubgrid;
+    Paused = SafeSpawnCalculator::ActiveAlgorithm() < SafeSpawnAlgorithm::BasicSubgrid;
 }
 
 void CollisionTracker::Update() {
@@ -41,7 +44,11 @@ void CollisionTracker::Update() {
     RefreshTimeCooldown += engine::Time::DeltaTime();
     if (RefreshTimeCooldown <= RefreshTime) return;
     RefreshTimeCooldown = 0;
+    devtools::TestController* test = devtools::TestController::Running();
+    if (!test) return RefreshSubGrids();
+    const auto started = std::chrono::steady_clock::now();
     RefreshSubGrids();
+    test->LogOverhead(std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count());
 }
 
 void CollisionTracker::RefreshSubGrids() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/config/shared_app_config.h"
+#include "devtools/harness/spawn_test_controller.h"
 #include "engine/base/random.h"
 #include "game/board/collision_system.h"
 #include "game/match/core_game_controller.h"
@@ -66,7 +67,13 @@ SafeSpawnAlgorithm SafeSpawnCalculator::SafeSpawnAlgorithmFromConfig() {
     return static_cast<SafeSpawnAlgorithm>(app::SharedAppConfig::Tuning().SpawnAlgorithmType);
 }
 
+SafeSpawnAlgorithm SafeSpawnCalculator::ActiveAlgorithm() {
+    if (const devtools::TestController* test = devtools::TestController::Running()) return test->CurrentAlgorithm;
+    return SafeSpawnAlgorithmFromConfig();
+}
+
 Vec2 SafeSpawnCalculator::GetSafeSpawnPoint(SafeSpawnAlgorithm algorithm, int snakeID) const {
+    _fellBack = false;
     switch (algorithm) {
         case SafeSpawnAlgorithm::EdgeRaycast: return GetEdgeRaycastSpawnPoint(snakeID);
         case SafeSpawnAlgorithm::SpawnPoints: return GetSpawnPoint(snakeID);
@@ -88,7 +95,10 @@ Vec2 SafeSpawnCalculator::GetSafestSpawnPointInGrid(int snakeID, Vec2 sourcePoin
 Vec2 SafeSpawnCalculator::GetRandomAllDirectionRaycastSpawnPoint(int snakeID) {
     for (int tries = 0;; ++tries) {
         const Vec2 point{Random::Range(MinStartVector, MaxStartVector), Random::Range(MinStartVector, MaxStartVector)};
-        if (tries == RandomRaycastTries) return point;
+        if (tries == RandomRaycastTries) {
+            _fellBack = true;
+            return point;
+        }
         if (collisionSystem::current->RadialRaycast(point, snakeID, RandomRaycastSearchRange, false) == Vec2(0)) {
             return point;
         }
@@ -125,7 +135,9 @@ Vec2 SafeSpawnCalculator::GetSafestSubgridSafestSpawnPoint() {
 
 Vec2 SafeSpawnCalculator::SafestCellIn(const GridCorner& window) {
     const auto cell = FarthestFreeCell(window);
-    return cell ? Vec2(*cell) : GetBasicSubgridSpawnPoint();
+    if (cell) return Vec2(*cell);
+    _fellBack = true;
+    return GetBasicSubgridSpawnPoint();
 }
 
 }  // namespace game

@@ -29,8 +29,12 @@ public:
     static constexpr int MaxStartVector = 800;
 
     static SafeSpawnAlgorithm SafeSpawnAlgorithmFromConfig();
+    /// The configuration's search, unless the developers' spawn test is trying another.
+    static SafeSpawnAlgorithm ActiveAlgorithm();
+    /// Whether the last search gave up and took its fallback.
+    static bool LastSearchFellBack() { return _fellBack; }
 
-    Vec2 GetSafeSpawnPoint(int snakeID) const { return GetSafeSpawnPoint(SafeSpawnAlgorithmFromConfig(), snakeID); }
+    Vec2 GetSafeSpawnPoint(int snakeID) const { return GetSafeSpawnPoint(ActiveAlgorithm(), snakeID); }
     Vec2 GetSafeSpawnPoint(SafeSpawnAlgorithm algorithm, int snakeID) const;
     /// The safest cell within that range of a point, or an ordinary spawn point when there is none.
     Vec2 GetSafestSpawnPointInGrid(int snakeID, Vec2 sourcePoint, int searchRange) const;
@@ -47,6 +51,8 @@ private:
     static Vec2 GetBasicSubgridSafestSpawnPoint();
     static Vec2 GetSafestSubgridSafestSpawnPoint();
     static Vec2 SafestCellIn(const GridCorner& window);
+
+    static inline bool _fellBack = false;
 
     DESCRIBE(SafeSpawnCalculator, (engine::Component))
 };
