@@ -56,13 +56,14 @@ TEST_F(Outages, AJunkReplyOrABackEndThatGoesAwayLeavesTheEventThatRan) {
     EXPECT_EQ(RunningId(), running);
 }
 
-TEST_F(Outages, AThemeThatCannotDownloadLeavesNoEventUntilTheNetworkReturns) {
-    // A mirror of the content that fails the themes' downloads while they are blocked.
+TEST_F(Outages, AnEventThatCannotDownloadIsNoneUntilTheNetworkReturns) {
+    // A mirror of the content that fails the downloads of the events' themes and skin packs while they are blocked.
     const auto blocked = std::make_shared<std::atomic<bool>>(true);
     backend.server->WithSite([blocked](backend::Site& site) {
         site.router.Get("/mirror/", [&site, blocked](const backend::Request& request) {
             const std::string file = request.path.substr(request.path.rfind('/') + 1);
-            if (*blocked && file.starts_with("theme_")) return backend::Reply{.body = "", .status = 404};
+            const bool isTheEvents = file.starts_with("theme_") || file.ends_with("_skins.zip");
+            if (*blocked && isTheEvents) return backend::Reply{.body = "", .status = 404};
             return site.router.Dispatch({.method = "GET", .path = "/content/" + file});
         });
     });
@@ -77,6 +78,8 @@ TEST_F(Outages, AThemeThatCannotDownloadLeavesNoEventUntilTheNetworkReturns) {
     *blocked = false;
     Play("event offline\n frames 120\n event online");
     EXPECT_TRUE(RunUntil([] { return RunningId() > 0; }));
+    const LiveEventManager& events = *LiveEventManager::Current;
+    EXPECT_TRUE(RunUntil([&] { return events.IsLiveEventReady(events.ActiveLiveEvent()); })) << "the skin pack too";
 }
 
 }  // namespace
