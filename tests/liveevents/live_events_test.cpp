@@ -2,6 +2,7 @@
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
 #include "engine/assets/catalog.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_events_feature.h"
 #include "support/game_test.h"
@@ -94,7 +95,7 @@ TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly)
     EXPECT_TRUE(events->ActiveLiveEvent()->IsReady()) << "what is open stays usable";
 }
 
-TEST_F(LiveEventsFeatureTest, OnlyAnEventThatEndedBeforeThePlayerCameIsKeptFromTheirLastChance) {
+TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameForAMissedReward) {
     Play("until state onEndMenu");
     LiveEventManager& events = *LiveEventManager::Current;
     ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.ActiveLiveEvent(); }));
@@ -106,6 +107,31 @@ TEST_F(LiveEventsFeatureTest, OnlyAnEventThatEndedBeforeThePlayerCameIsKeptFromT
                      events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
     ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
     EXPECT_FALSE(events.ShouldBlockForNewUser()) << "the player was there before it ended";
+
+    // The boss game makes up for a board reward that got away, and only for that: a player who never played the
+    // event's board missed its reward.
+    auto& claims = leaderboards::EventLeaderboardCompletionManager::Current->BackupRewardQueue;
+    ASSERT_TRUE(RunUntil([&] { return !claims.empty(); }));
+    ASSERT_EQ(claims.front().eventKey, std::to_string(running));
+    EXPECT_FALSE(claims.front().success);
+    EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
+    claims.front().success = true;
+    EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
+}
+
+TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {
+    struct Case {
+        int days;
+        std::int64_t endedAgo;
+        bool available;
+    };
+    for (const Case& c : {Case{30, 30 * Day + Day - 1, true}, Case{30, 31 * Day, false}, Case{0, Day, false},
+                          Case{-1, 400 * Day, true}}) {
+        SnakeLiveEvent event;
+        event.UpdateConfig(*Row(90, -c.endedAgo - 7 * Day, 7 * Day));
+        event.LastChanceAvailabilityDay = c.days;
+        EXPECT_EQ(LiveEventHelper::IsWithinAvailabilityDays(&event), c.available) << c.days << " " << c.endedAgo;
+    }
 }
 
 TEST_F(LiveEventsFeatureTest, AnEventThatCannotLoadIsNotReadyAndEndsRatherThanShowing) {
