@@ -100,14 +100,15 @@ def check(data):
         screenshot(game, "all_won")
 
         # With the ladder won the banner plays on the event's board; a place in its reward zone when the event ends
-        # wins the boss skin.
+        # wins the boss skin. The rivals score on until the end, so the board's matches come in its last hours.
+        game.run("event pause", f"clock +{TO_THE_END - 3 * 3600}", "event resume")
         for _ in range(10):
             play_event_match(game, TITLE, kind="Leaderboard")
             if probes(game)["rank"] != "200+":
                 break
         rank = probes(game)["rank"]
         require(rank != "200+", f"ten board matches left the player at {rank}")
-        game.run("event pause", f"clock +{TO_THE_END}", "event resume", f"until event {RUNNING + 1}")
+        game.run("event pause", f"clock +{3 * 3600}", "event resume", f"until event {RUNNING + 1}")
         # The board's reward waits behind the next event's popups.
         close_until(game, "the board's reward", lambda dump: shows(dump, "You finished in the top"))
         screenshot(game, "boss_won")
