@@ -28,11 +28,28 @@ LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& asse
 
 LocalBackend::~LocalBackend() = default;
 
-void LocalBackend::StartServer(const std::filesystem::path& assetsPath, std::optional<std::uint64_t> seed) {
+void LocalBackend::Stop() {
+    _server.reset();
+}
+
+bool LocalBackend::Restart() {
+    if (_server) return true;
+    if (_port == 0) return false;
+    StartServer(_assetsPath, _seed, _port);
+    return _server != nullptr;
+}
+
+void LocalBackend::StartServer(const std::filesystem::path& assetsPath, std::optional<std::uint64_t> seed, int port) {
+    _assetsPath = assetsPath;
+    _seed = seed;
     try {
-        _server = std::make_unique<Server>(ServerOptions{
-            .dataPath = engine::Application::DataPath() / "backend", .assetsPath = assetsPath, .seed = seed});
-        _server->GetKeys().ApplyToSettings(_server->Url());
+        _server = std::make_unique<Server>(ServerOptions{.dataPath = engine::Application::DataPath() / "backend",
+                                                         .assetsPath = assetsPath,
+                                                         .port = port,
+                                                         .seed = seed});
+        const std::string& url = _server->Url();
+        _port = std::stoi(url.substr(url.rfind(':') + 1));
+        _server->GetKeys().ApplyToSettings(url);
     } catch (const std::exception& error) {
         engine::LogError("Playing offline, as the local back end cannot start: {}", error.what());
     }

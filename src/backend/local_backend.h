@@ -20,10 +20,21 @@ public:
                  std::optional<std::uint64_t> seed = std::nullopt);
     ~LocalBackend();
 
+    /// Whether the in-process server runs.
+    bool IsRunning() const { return _server != nullptr; }
+    /// Stops the in-process server, as a back end that goes down: from now on connections are refused.
+    void Stop();
+    /// Starts it again on its old port and data. False when none ran in this process or it cannot start.
+    bool Restart();
+
 private:
-    void StartServer(const std::filesystem::path& assetsPath, std::optional<std::uint64_t> seed);
+    void StartServer(const std::filesystem::path& assetsPath, std::optional<std::uint64_t> seed, int port = 0);
 
     std::unique_ptr<Server> _server;
+    std::filesystem::path _assetsPath;
+    std::optional<std::uint64_t> _seed;
+    /// The in-process server's, once it has run.
+    int _port = 0;
 };
 
 }  // namespace backend

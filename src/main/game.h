@@ -21,6 +21,7 @@ public:
 
     engine::Engine& Engine() { return _engine; }
     platform::AndroidHost& Android() { return *_android; }
+    backend::LocalBackend& Backend() { return *_backend; }
 
 private:
     // The stand-ins start after the engine but also stop after it, since the game's objects call them to the last.

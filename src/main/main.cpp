@@ -25,7 +25,7 @@ int Play(const Options& options) {
     engine::OpenLogFile(options.logPath);
     game.Engine().Launch();
     if (options.script) {
-        ScriptDriver(game.Engine(), std::cout)
+        ScriptDriver(game.Engine(), std::cout, &game.Backend())
             .Run(file.is_open() ? file : std::cin, file.is_open() ? *options.script : "script");
     } else {
         game.Engine().Run();

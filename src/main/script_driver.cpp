@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/local_backend.h"
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
@@ -87,6 +88,7 @@ void ScriptDriver::RunCommand(std::string_view line) {
         {"pad", &Self::Pad},
         {"event", &Self::Event},
         {"clock", &Self::Clock},
+        {"backend", &Self::Backend},
         {"screenshot", &Self::Screenshot},
         {"dump", &Self::Dump, false},
         {"quit", &Self::Quit, false},
@@ -205,6 +207,16 @@ void ScriptDriver::Clock(std::string_view arguments) {
     const auto seconds = ToNumber<std::int64_t>(arguments.substr(1));
     if (seconds < 0) Fail("the clock only moves forward: clock +SECONDS");
     engine::WallClock::Skip(seconds);
+}
+
+void ScriptDriver::Backend(std::string_view arguments) {
+    if (arguments != "stop" && arguments != "start") Fail("backend stop, or backend start");
+    if (!_backend) Fail("this game has no back end of its own to stop or start");
+    if (arguments == "stop") {
+        _backend->Stop();
+    } else if (!_backend->Restart()) {
+        Fail("the game's own back end did not run, or cannot start again");
+    }
 }
 
 void ScriptDriver::Screenshot(std::string_view path) {

@@ -6,6 +6,9 @@
 
 #include "engine/input/gamepads.h"
 
+namespace backend {
+class LocalBackend;
+}
 namespace engine {
 class Engine;
 }
@@ -16,8 +19,9 @@ namespace wrigglehall {
 /// player's would, and no frame runs between commands.
 class ScriptDriver {
 public:
-    /// Dumps go to `output`.
-    ScriptDriver(engine::Engine& engine, std::ostream& output) : _engine(engine), _output(output) {}
+    /// Dumps go to `output`. Without a back end the script cannot stop and start one.
+    ScriptDriver(engine::Engine& engine, std::ostream& output, backend::LocalBackend* backend = nullptr)
+        : _engine(engine), _output(output), _backend(backend) {}
 
     /// Runs each line as it arrives, until the script ends or the game quits. A command that fails throws, with the
     /// line and the reason.
@@ -39,6 +43,7 @@ private:
     void Pad(std::string_view arguments);
     void Event(std::string_view name);
     void Clock(std::string_view arguments);
+    void Backend(std::string_view arguments);
     void Screenshot(std::string_view path);
     void Dump(std::string_view);
     void Quit(std::string_view);
@@ -47,6 +52,7 @@ private:
 
     engine::Engine& _engine;
     std::ostream& _output;
+    backend::LocalBackend* _backend;
     /// Connected by the script, the last one in use.
     std::vector<engine::GamepadId> _pads;
 };

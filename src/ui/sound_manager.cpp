@@ -4,6 +4,9 @@
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/selectable.h"
+#include "game/match/match_events.h"
+#include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 
 namespace ui {
@@ -29,6 +32,7 @@ void SoundManager::Awake() {
 void SoundManager::OnEnable() {
     KomponentSingleton::OnEnable();
     app::GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &SoundManager::OnConfigUpdated);
+    app::GlobalObserver::AddObserver<game::OnGameWillStartEvent>(this, &SoundManager::OnGameWillStart);
     GlobalGameSettings::OnSettingsUpdated.Add(this, &SoundManager::RefreshSoundSettings);
     engine::Selectable::AudibleClick.Add(this, &SoundManager::PlayButtonTapSfx);
 }
@@ -36,6 +40,7 @@ void SoundManager::OnEnable() {
 void SoundManager::OnDisable() {
     KomponentSingleton::OnDisable();
     app::GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &SoundManager::OnConfigUpdated);
+    app::GlobalObserver::RemoveObserver<game::OnGameWillStartEvent>(this, &SoundManager::OnGameWillStart);
     GlobalGameSettings::OnSettingsUpdated.Remove(this, &SoundManager::RefreshSoundSettings);
     engine::Selectable::AudibleClick.Remove(this, &SoundManager::PlayButtonTapSfx);
 }
@@ -54,6 +59,14 @@ void SoundManager::Update() {
 
 void SoundManager::OnConfigUpdated(const app::ConfigUpdatedEvent&) {
     superPelletSfxDelay = app::SharedAppConfig::Tuning().SuperPelletSfxDelay;
+}
+
+/// An event game plays its own theme when the event brought one.
+void SoundManager::OnGameWillStart(const game::OnGameWillStartEvent& event) {
+    if (Current != this || !player::LocalUser::HasCompletedTutorial()) return;
+    const liveevents::SnakeLiveEventSounds* themed = liveevents::LiveEventManager::Sounds();
+    if (event.GameType == game::GameType::Event && themed) return themed->PlayCustomInGameBGM();
+    PlayInGameBGM();
 }
 
 void SoundManager::RefreshSoundSettings() {

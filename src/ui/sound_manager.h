@@ -10,6 +10,9 @@
 namespace app {
 struct ConfigUpdatedEvent;
 }
+namespace game {
+struct OnGameWillStartEvent;
+}
 
 namespace ui {
 
@@ -67,6 +70,7 @@ private:
     void OnApplicationQuit() override { WillQuitApp = true; }
 
     void OnConfigUpdated(const app::ConfigUpdatedEvent& event);
+    void OnGameWillStart(const game::OnGameWillStartEvent& event);
     Routine Transition();
     /// Leaves the source with the track and the volume that a running cross-fade was heading for.
     void EndTransition();

@@ -13,7 +13,7 @@ struct OVAppUpdateApplications {
     /// The app's id.
     std::string key = "com.orvane.sample";
     std::string latestBuild = "1.0.2";
-    int showUpdate = 1;
+    int showUpdate = 0;
     int isOptional = 1;
     std::uint32_t optionalReminderInterval = 10;
     std::string lowestSupportedSystemVersion = "16";

@@ -26,10 +26,11 @@ struct RateMeTuning {
 
 /// The addresses are percent-encoded, and their readers decode them.
 struct LinkTuning {
-    std::string PrivacyPolicyURL = "https%3A%2F%2Fhelp.orvane.example%2Fwrigglehall";
-    std::string TermsAndConditionsURL = "https%3A%2F%2Fhelp.orvane.example%2Fwrigglehall";
+    /// A web address, or the name of a page that the game ships.
+    std::string PrivacyPolicyURL = "privacy.html";
+    std::string TermsAndConditionsURL = "terms.html";
     std::string MoreGamesLink = "https%3A%2F%2Fgames.orvane.example%2Fmore%3FappName%3Dwrigglehall%26device%3D";
-    std::string SearchURL = "https%3A%2F%2Fvideo.example%2Fresults%3Fsearch_query%3DWrigglehall";
+    std::string SearchURL = "community.html";
     std::string YoutubeUploadPageURL = "https%3A%2F%2Fvideo.example%2Fupload";
     /// A host for the cloud save's upload. Left empty, it goes to the back end like everything else.
     std::string CloudSaveEndpoint;

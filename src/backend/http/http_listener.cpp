@@ -68,7 +68,9 @@ Reading ReadHead(std::string_view head) {
         request.headers[engine::AsciiLower(engine::Trim(lines[i].substr(0, colon)))] =
             engine::Trim(lines[i].substr(colon + 1));
     }
-    if (request.method != "GET" && request.method != "POST") return Refusal(405, BadRequest, "Only GET and POST");
+    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
+        return Refusal(405, BadRequest, "Only GET, HEAD and POST");
+    }
     const std::string encoding = engine::AsciiLower(request.Header("content-encoding"));
     if (!encoding.empty() && encoding != "identity") return Refusal(415, BadRequest, "The body must not be compressed");
     if (request.method == "POST" && request.Header("content-type").starts_with("multipart/form-data")) {
@@ -196,14 +198,15 @@ bool Await(int socket, short events, Clock::time_point deadline) {
     return poll(&watched, 1, static_cast<int>(left)) > 0;
 }
 
-std::string ReplyText(const Reply& reply) {
+/// A reply to a HEAD request has the head that a GET would have, and no body.
+std::string ReplyText(const Reply& reply, bool headOnly = false) {
     return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
                        reply.status, Reason(reply.status), reply.contentType, reply.body.size()) +
-           reply.body;
+           (headOnly ? "" : reply.body);
 }
 
-void Write(int socket, const Reply& reply) {
-    const std::string text = ReplyText(reply);
+void Write(int socket, const Reply& reply, bool headOnly) {
+    const std::string text = ReplyText(reply, headOnly);
     const Clock::time_point deadline = Clock::now() + WriteTime;
     for (std::size_t sent = 0; sent < text.size();) {
         const ssize_t written = send(socket, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
@@ -386,7 +389,7 @@ private:
             _jobs.pop_front();
             lock.unlock();
 
-            Write(job.socket, Answer(job.request));
+            Write(job.socket, Answer(job.request), job.request.method == "HEAD");
             close(job.socket);
             --_answering;
             Wake();

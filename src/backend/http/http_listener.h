@@ -24,9 +24,9 @@ struct Reply {
     int status = 200;
 };
 
-/// Takes GET and POST requests on a loopback port for as long as it lives, and has them answered on threads of its own.
-/// One thread reads every connection at once, so a client that trickles its request ties up no worker: a worker only
-/// ever holds a whole request. Each connection carries one request and is closed after the reply.
+/// Takes GET, HEAD and POST requests on a loopback port for as long as it lives, and has them answered on threads of
+/// its own. One thread reads every connection at once, so a client that trickles its request ties up no worker: a
+/// worker only ever holds a whole request. Each connection carries one request and is closed after the reply.
 class HttpListener {
 public:
     static constexpr std::size_t MaxBodyBytes = 8 << 20;

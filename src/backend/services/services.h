@@ -7,6 +7,7 @@ struct Site;
 
 /// Creation, login and deletion of the account that belongs to a udid.
 void AddAccountService(Site& site);
+/// The server's time, and whether it is up at all.
 void AddTimeService(Site& site);
 /// The remote configuration.
 void AddFlightService(Site& site);

@@ -32,8 +32,8 @@ void ReportFixedResize(int oldSize, int newSize);
 }  // namespace hash_errors
 
 /// The storage of a HashMap: open addressing with double hashing over a prime number of buckets. An insertion marks
-/// each bucket that it passes, so a removal leaves a tombstone only where a later key may lie behind it. Even a lookup
-/// writes the slot cache, so a table belongs to one thread at a time.
+/// each bucket that it passes, so a removal leaves a tombstone only where a later key may lie behind it. A lookup
+/// writes nothing, so threads may read one table at once while none changes it.
 template <class K, class V>
 class HashTable {
 public:
@@ -157,8 +157,6 @@ protected:
     std::uint32_t m_Version = 0;
     /// Counts how often the buckets were replaced, which moves entries without changing the version.
     std::uint32_t _rebuilds = 0;
-    /// The bucket of the last hit, so that looking a key up and then changing it takes one probe.
-    mutable int m_CachedLookup = NoSlot;
 
 private:
     using Hint = hash_parts::Hint;
@@ -227,15 +225,6 @@ private:
     bool Holds(const Bucket& bucket, int hash31, const K& key) const {
         return bucket.Hash31() == hash31 && bucket.IsLive && KeysEqual(key, bucket.Key);
     }
-    bool IsCached(const K& key) const {
-        if (m_CachedLookup < 0) return false;
-        const Bucket& bucket = m_Buckets[m_CachedLookup];
-        return bucket.IsLive && KeysEqual(key, bucket.Key);
-    }
-    /// The same, when the hash is at hand: another key in the cached bucket then costs no comparison.
-    bool IsCached(const K& key, int hash31) const {
-        return m_CachedLookup >= 0 && Holds(m_Buckets[m_CachedLookup], hash31, key);
-    }
     /// Marks the probe's bucket and goes on to the next.
     void Pass(Probe& probe);
     int ProbeForLookup(const K& key, int hash31) const;
@@ -255,17 +244,12 @@ bool HashTable<K, V>::TryInsert(K&& key, V&& val, bool overwrite, int& i) {
     if (IsNone(key) || !MakeRoom()) return false;
 
     const int hash31 = Hash31(key);
-    if (!IsCached(key, hash31)) {
-        m_CachedLookup = ProbeForInsertion(key, hash31);
-        if (IsFresh(m_CachedLookup) || !m_Buckets[m_CachedLookup].IsLive) {
-            Fill(m_CachedLookup, hash31, std::move(key), std::move(val));
-            ++m_Version;
-            i = m_CachedLookup;
-            return true;
-        }
+    i = ProbeForInsertion(key, hash31);
+    if (IsFresh(i) || !m_Buckets[i].IsLive) {
+        Fill(i, hash31, std::move(key), std::move(val));
+        ++m_Version;
+        return true;
     }
-
-    i = m_CachedLookup;
     if (!overwrite || !Overwrite(m_Buckets[i], std::move(val))) return false;
     m_Buckets[i].Key = std::move(key);
     return true;
@@ -322,18 +306,14 @@ inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
             const Shortcuts& shortcuts = _shortcuts[ShortcutsOf(key)];
             if (const int index = shortcuts.IndexOf(key); index >= 0) {
                 const Bucket& bucket = m_Buckets[index];
-                if (bucket.IsLive && plain::Equals(key, bucket.Key)) return m_CachedLookup = index;
+                if (bucket.IsLive && plain::Equals(key, bucket.Key)) return index;
             } else if (!shortcuts.HasPushedOut()) {
-                m_CachedLookup = NoSlot;
                 return ~0;
             }
             // Where a key was pushed out, most absent keys are still told by their home bucket's hint alone.
-            if (m_Count == 0 || plain::IsNone(key)) return m_CachedLookup = NoSlot;
+            if (m_Count == 0 || plain::IsNone(key)) return NoSlot;
             if (hash31 < 0) hash31 = Hash31(key);
-            if (_hints[HomeOf(hash31)].Ends(hash_parts::TagOf(hash31))) {
-                m_CachedLookup = NoSlot;
-                return ~0;
-            }
+            if (_hints[HomeOf(hash31)].Ends(hash_parts::TagOf(hash31))) return ~0;
         }
     }
     return ProbeForLookup(key, hash31);
@@ -341,21 +321,18 @@ inline int HashTable<K, V>::FindBucket(const K& key, int hash31) const {
 
 template <class K, class V>
 int HashTable<K, V>::ProbeForLookup(const K& key, int hash31) const {
-    if (m_Count == 0 || IsNone(key)) return m_CachedLookup = NoSlot;
-    // With the hash at hand, another key in the cached bucket costs no comparison of keys.
+    if (m_Count == 0 || IsNone(key)) return NoSlot;
     if (hash31 < 0) hash31 = Hash31(key);
-    if (IsCached(key, hash31)) return m_CachedLookup;
 
     Probe probe(*this, hash31);
     for (; probe.Jumps() <= m_LongestChain; probe.Jump()) {
         const Hint hint = _hints[probe.Index()];
         if (hint.tag == hash_parts::TagOf(hash31) && Holds(m_Buckets[probe.Index()], hash31, key)) {
-            return m_CachedLookup = probe.Index();
+            return probe.Index();
         }
         // No insertion has gone past a bucket without a mark.
         if (!hint.isMarked) break;
     }
-    m_CachedLookup = NoSlot;
     return ~probe.Jumps();
 }
 
@@ -403,7 +380,6 @@ void HashTable<K, V>::Rebuild(int size) {
     _hints = std::move(hints);
     _shortcuts = std::move(shortcuts);
     m_Count = m_Collisions = m_LongestChain = 0;
-    m_CachedLookup = NoSlot;
     m_LoadLimit = m_Params.CalcLoadLimit(size);
     ++_rebuilds;
     for (Bucket& bucket : old) {
@@ -440,7 +416,6 @@ void HashTable<K, V>::Swap(HashTable& other) {
     std::swap(m_Collisions, other.m_Collisions);
     std::swap(m_LoadLimit, other.m_LoadLimit);
     std::swap(m_LongestChain, other.m_LongestChain);
-    std::swap(m_CachedLookup, other.m_CachedLookup);
     ++_rebuilds;
     ++other._rebuilds;
 }

@@ -5,6 +5,7 @@
 #include "app/config/shared_app_config.h"
 #include "app/context/global_context.h"
 #include "app/device/native_enable_feature_plugin.h"
+#include "app/events/while_alive.h"
 #include "engagement/notifications/local_notification_action.h"
 #include "engagement/notifications/mobile_notifications_manager.h"
 #include "engagement/notifications/notification_center.h"
@@ -128,18 +129,11 @@ void NotificationController::OnNotificationsEnabled() {
         SetInAppNotificationFlag(true);
         return;
     }
-    const Ref<NotificationController> self = this;
+    using Self = NotificationController;
     enablePushNotificationInDeviceSettingsPopup->Show(
-        [self] {
-            if (self) self->OnEnableNotificationInSettingsConfirm();
-        },
-        [self] {
-            if (self) self->OnEnableNotificationInSettingsCancel();
-        },
-        {},
-        [self] {
-            if (self) self->OnEnableNotificationCancel();
-        });
+        app::WhileAlive(this, &Self::OnEnableNotificationInSettingsConfirm),
+        app::WhileAlive(this, &Self::OnEnableNotificationInSettingsCancel), {},
+        app::WhileAlive(this, &Self::OnEnableNotificationCancel));
 }
 
 void NotificationController::OnEnableNotificationInSettingsConfirm() {
@@ -235,14 +229,8 @@ bool NotificationController::HasReachedMaxSystemAllowedPrompts() {
 void NotificationController::OnShouldShowNotificationPermissionRequest(NotificationRequestPopupStep step) {
     if (!notificationRequestPopups) return;
     if (ui::LocalizedNativePopup* popup = notificationRequestPopups->GetForStep(step)) {
-        const Ref<NotificationController> self = this;
-        popup->Show(
-            [self] {
-                if (self) self->OnEnableNotificationConfirm();
-            },
-            [self] {
-                if (self) self->OnEnableNotificationCancel();
-            });
+        popup->Show(app::WhileAlive(this, &NotificationController::OnEnableNotificationConfirm),
+                    app::WhileAlive(this, &NotificationController::OnEnableNotificationCancel));
     }
     app::PrefsManager::SetPermissionRequestTimestamp();
     app::PrefsManager::SetHasShownNotifConsentBefore(step);
@@ -252,15 +240,8 @@ void NotificationController::ShowEnableNotificationsPopup(bool forced) {
     if (!notificationRequestPopups || (!forced && !ShouldShowEnableNotificationPopup())) return;
     ui::LocalizedNativePopup* popup = notificationRequestPopups->GetSettingsNotificationRequest();
     if (!popup) return;
-    const Ref<NotificationController> self = this;
-    const auto cancel = [self] {
-        if (self) self->OnEnableNotificationCancel();
-    };
-    popup->Show(
-        [self] {
-            if (self) self->OnEnableNotificationConfirm();
-        },
-        cancel, {}, cancel);
+    const auto cancel = app::WhileAlive(this, &NotificationController::OnEnableNotificationCancel);
+    popup->Show(app::WhileAlive(this, &NotificationController::OnEnableNotificationConfirm), cancel, {}, cancel);
 }
 
 bool NotificationController::ShouldShowEnableNotificationPopup() {

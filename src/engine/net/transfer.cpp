@@ -95,6 +95,7 @@ void Transfer::Configure() {
         curl_easy_setopt(_easy, CURLOPT_LOW_SPEED_TIME, StallSeconds);
     }
 
+    if (request.headOnly && !request.body) curl_easy_setopt(_easy, CURLOPT_NOBODY, 1L);
     if (request.body) {
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
         curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, request.body->data());

@@ -11,6 +11,12 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return request;
 }
 
+std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
+    auto request = Get(std::move(url));
+    request->headOnly = true;
+    return request;
+}
+
 std::shared_ptr<WebRequest> WebRequest::PostForm(std::string url, const FormFields& fields) {
     return Post(std::move(url), EncodeForm(fields), "application/x-www-form-urlencoded");
 }

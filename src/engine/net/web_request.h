@@ -34,8 +34,9 @@ public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
     std::string url;
-    /// With a body it is a POST, and without one a GET.
+    /// With a body it is a POST, and without one a GET, or a HEAD when `headOnly` is set.
     std::optional<std::string> body;
+    bool headOnly = false;
     /// Seconds for the whole exchange. With 0 it fails only after a minute in which nothing arrives.
     float timeout = 0;
     std::size_t maxReplySize = 16 << 20;
@@ -43,6 +44,8 @@ public:
     Event<WebRequest&> completed;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
+    /// Asks for the status and the headers alone.
+    static std::shared_ptr<WebRequest> Head(std::string url);
     static std::shared_ptr<WebRequest> PostForm(std::string url, const FormFields& fields);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
 

@@ -18,21 +18,15 @@
 #include "game/view/camera_controller.h"
 #include "game/view/stage_manager.h"
 #include "liveevents/events/live_event_manager.h"
-#include "liveevents/popups/live_event_popups.h"
 #include "player/pending/pending_game_end_metrics.h"
 #include "player/profile/load_local_user_command.h"
 #include "player/profile/local_user.h"
 #include "player/profile/user_install_date.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
-#include "skins/catalogue/skin_controller.h"
-#include "skins/challenge/daily_skin_challenge_manager.h"
-#include "skins/unlocks/unlock_condition_tracker.h"
-#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/tutorial/ui_tutorial.h"
 #include "ui/shell/global_game_controller.h"
 #include "ui/shell/ui_manager.h"
-#include "ui/sound_manager.h"
 
 namespace game {
 namespace {
@@ -43,23 +37,6 @@ using player::LocalUser;
 
 /// Seconds between loading the profile and telling the screens.
 constexpr float ProfileAnnouncementDelay = 0.25f;
-
-void SetUpEventSkinPopup(GameType type) {
-    skins::SkinPtr skin;
-    if (type == GameType::Event && !liveevents::LiveEventHelper::TryGetActiveEventSkin(skin)) {
-        // With the ladder done, the match can still win the boss.
-        if (const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent()) skin = event->BossSkin();
-    }
-    if (type == GameType::Daily) skins::DailySkinChallengerHelper::TryGetSkin(skin);
-    ui::LiveEventSkinUnlockPopup* popup = ui::LiveEventSkinUnlockPopup::current;
-    if (skin && popup) popup->Setup(skin);
-}
-
-void PlayMatchMusic(GameType type) {
-    const liveevents::SnakeLiveEventSounds* themed = LiveEventManager::Sounds();
-    if (type == GameType::Event && themed) return themed->PlayCustomInGameBGM();
-    if (ui::SoundManager* sound = ui::SoundManager::Current) sound->PlayInGameBGM();
-}
 
 }  // namespace
 
@@ -169,6 +146,8 @@ void CoreGameController::StartGame(game::RestartType restartType, game::GameType
 void CoreGameController::SetupGame(game::RestartType restartType, game::GameType type) {
     RestartType = restartType;
     SetGameType(type);
+    // Its listeners count a revive, check the equipped skin, ready the panel for the skin the game can win and start
+    // the music; none of that depends on what follows here before the spawn.
     GlobalObserver::NotifyObservers(OnGameWillStartEvent{.GameType = type});
     LocalUser::SetHasPlayedFirstGame(true);
 
@@ -176,16 +155,11 @@ void CoreGameController::SetupGame(game::RestartType restartType, game::GameType
     if (type == GameType::Normal) {
         modes.gameMode = static_cast<GameMode>(app::SharedAppConfig::Tuning().ClassicGameGameMode);
     }
-    if (restartType == RestartType::fromLastLength) skins::UnlockConditionTracker::OnRevive();
     modes.OnGameStarted(restartType);
-    if (restartType == RestartType::normal) SetUpEventSkinPopup(type);
-
     if (LocalUser::HasCompletedTutorial()) {
         boostTypeController->UpdateBoostCount();
         boostTypeController->OnStartGame();
-        PlayMatchMusic(type);
     }
-    skins::SkinController::Current->SetupEquippedSkin();
     SkinManager::Current->UpdateSkinUseCount();
     SpawnPlayerAndStartGame();
 }

@@ -43,7 +43,7 @@ void StoreApp::OnUrlOpened(const std::string& url) {
     };
     show("Store/Panel/Ribbon/Title", "storeTitle", "Store");
     show("Store/Panel/Content/Notice", "storeNotice",
-         "This computer has no app store, so there is no page to open here. Thank you for wanting to rate the game!");
+         "This computer has no app store, so there is no page to open here.");
     show("Store/Panel/Content/StoreClose", "ok", "OK");
     UseLanguageFont(*_notice);
     _notice->SetActive(true);

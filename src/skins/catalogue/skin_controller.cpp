@@ -45,6 +45,7 @@ void SkinController::OnEnable() {
     GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &SkinController::OnConfigUpdated);
     GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(this, &SkinController::OnEventAssetsLoaded);
     GlobalObserver::AddObserver<OnSkinReadyEvent>(this, &SkinController::OnSkinReady);
+    GlobalObserver::AddObserver<game::OnGameWillStartEvent>(this, &SkinController::OnGameWillStart);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &SkinController::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
     ui::GameResetConfirmationController::OnGameFinishedResetting.Add(this, &SkinController::OnProfileReplaced);
@@ -54,6 +55,7 @@ void SkinController::OnDisable() {
     GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &SkinController::OnConfigUpdated);
     GlobalObserver::RemoveObserver<OnFinishLoadingEventAssetsEvent>(this, &SkinController::OnEventAssetsLoaded);
     GlobalObserver::RemoveObserver<OnSkinReadyEvent>(this, &SkinController::OnSkinReady);
+    GlobalObserver::RemoveObserver<game::OnGameWillStartEvent>(this, &SkinController::OnGameWillStart);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
     player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
     ui::GameResetConfirmationController::OnGameFinishedResetting.RemoveAll(this);
@@ -127,6 +129,13 @@ void SkinController::SetupAIUsableSkins() {
         AIUsableSkins();
         _aiUsableSkins->push_back(skin);
     }
+}
+
+/// A revive counts before the equipped skin is checked, since it may unlock that very skin; the spawn then wears it.
+void SkinController::OnGameWillStart(const game::OnGameWillStartEvent&) {
+    const game::CoreGameController* match = game::CoreGameController::current;
+    if (match && match->RestartType == game::RestartType::fromLastLength) UnlockConditionTracker::OnRevive();
+    SetupEquippedSkin();
 }
 
 void SkinController::SetupEquippedSkin() {

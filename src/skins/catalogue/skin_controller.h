@@ -12,6 +12,9 @@ namespace app {
 struct ConfigUpdatedEvent;
 }
 
+namespace game {
+struct OnGameWillStartEvent;
+}
 namespace liveevents {
 struct OnFinishLoadingEventAssetsEvent;
 }
@@ -104,6 +107,7 @@ private:
     void OnConfigUpdated(const app::ConfigUpdatedEvent&);
     void OnEventAssetsLoaded(const liveevents::OnFinishLoadingEventAssetsEvent&) { SetupAIUsableSkins(); }
     void OnSkinReady(const OnSkinReadyEvent&) { OnRemoteSkinsLoaded(); }
+    void OnGameWillStart(const game::OnGameWillStartEvent&);
     void OnCloudSaveDownloaded();
     void OnProfileReplaced();
     void OnSkinUpdate(Skin& skin);

@@ -71,6 +71,15 @@ int PlayerScoreSinceSpawn() {
     return match && match->player ? match->player->AccumulatedScoreSinceSpawn() : 0;
 }
 
+template <class Event, class Method>
+void Observe(DailySkinChallengeManager* manager, bool isListening, Method method) {
+    if (isListening) {
+        GlobalObserver::AddObserver<Event>(manager, method);
+    } else {
+        GlobalObserver::RemoveObserver<Event>(manager, method);
+    }
+}
+
 }  // namespace
 
 void DailySkinChallengeManager::Awake() {
@@ -79,40 +88,37 @@ void DailySkinChallengeManager::Awake() {
 
 void DailySkinChallengeManager::OnEnable() {
     KomponentSingleton::OnEnable();
-    GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &DailySkinChallengeManager::OnConfigUpdated);
-    GlobalObserver::AddObserver<OnFinishLoadingSkinEvent>(this, &DailySkinChallengeManager::OnSkinsLoaded);
-    GlobalObserver::AddObserver<OnSkinReadyEvent>(this, &DailySkinChallengeManager::OnSkinReady);
-    GlobalObserver::AddObserver<game::OnGameStartEvent>(this, &DailySkinChallengeManager::OnGameStart);
-    GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
-    GlobalObserver::AddObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
-    GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
-    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(this,
-                                                                       &DailySkinChallengeManager::OnServerTimeFetched);
-    player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &DailySkinChallengeManager::SetupProgressUI);
+    Listen(true);
     UpdateLastDailyChallengeAttemptTime();
 }
 
 void DailySkinChallengeManager::OnDisable() {
     KomponentSingleton::OnDisable();
-    RemoveListeners();
+    Listen(false);
 }
 
 void DailySkinChallengeManager::OnDestroy() {
     KomponentSingleton::OnDestroy();
-    RemoveListeners();
+    Listen(false);
 }
 
-void DailySkinChallengeManager::RemoveListeners() {
-    GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &DailySkinChallengeManager::OnConfigUpdated);
-    GlobalObserver::RemoveObserver<OnFinishLoadingSkinEvent>(this, &DailySkinChallengeManager::OnSkinsLoaded);
-    GlobalObserver::RemoveObserver<OnSkinReadyEvent>(this, &DailySkinChallengeManager::OnSkinReady);
-    GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &DailySkinChallengeManager::OnGameStart);
-    GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &DailySkinChallengeManager::OnGameEnd);
-    GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this, &DailySkinChallengeManager::OnGameStateChanged);
-    GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(this, &DailySkinChallengeManager::OnSessionEnd);
-    GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(
-        this, &DailySkinChallengeManager::OnServerTimeFetched);
+/// One list for adding the listeners and for taking them back.
+void DailySkinChallengeManager::Listen(bool isListening) {
+    using Self = DailySkinChallengeManager;
+    Observe<app::ConfigUpdatedEvent>(this, isListening, &Self::OnConfigUpdated);
+    Observe<OnFinishLoadingSkinEvent>(this, isListening, &Self::OnSkinsLoaded);
+    Observe<OnSkinReadyEvent>(this, isListening, &Self::OnSkinReady);
+    Observe<game::OnGameStartEvent>(this, isListening, &Self::OnGameStart);
+    Observe<game::OnGameEndEvent>(this, isListening, &Self::OnGameEnd);
+    Observe<game::OnGameStateChangedEvent>(this, isListening, &Self::OnGameStateChanged);
+    Observe<ui::OnGameSessionEndEvent>(this, isListening, &Self::OnSessionEnd);
+    Observe<app::OnServerTimeRequestCompleteEvent>(this, isListening, &Self::OnServerTimeFetched);
+    if (isListening) {
+        player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &Self::SetupProgressUI);
+        return;
+    }
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
+    // Added for the length of a challenge game.
     ui::UImanager::onPlayerScoreUpdate.RemoveAll(this);
 }
 

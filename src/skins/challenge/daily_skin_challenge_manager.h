@@ -135,7 +135,7 @@ private:
     void OnPlayerScoreUpdateHandler(int);
     /// Adds the score of the Daily session that just ended to the stored score, once.
     void TryToSaveScore();
-    void RemoveListeners();
+    void Listen(bool isListening);
 
     Ref<game::InGameText> TaskText;
     Ref<game::InGameText> TaskCompleteText;

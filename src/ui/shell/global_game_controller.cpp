@@ -56,7 +56,7 @@ void GlobalGameController::onStateChanged() {
 
 void GlobalGameController::OnMainMenuEntered() {
     reachedHighScore = false;
-    if (const auto& whatsNew = WhatsNewManager::Current) whatsNew->OnStateChanged();
+    WhatsNewManager::OnStateChanged();
     if (const auto& credits = player::RedeemCreditsPopupManager::Current) credits->TryToRewardSkins();
 
     using engagement::RateMeController;

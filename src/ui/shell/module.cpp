@@ -13,6 +13,7 @@
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/menus/main_menu/classic_end_menu_ui.h"
+#include "ui/shell/app_update_manager.h"
 #include "ui/shell/background_manager.h"
 #include "ui/shell/file_manager.h"
 #include "ui/shell/game_manager.h"
@@ -30,6 +31,10 @@
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/popups/ui_rate_popup.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/web_view/page_view.h"
+#include "ui/shell/web_view/server_availability_manager.h"
+#include "ui/shell/web_view/web_view_manager.h"
+#include "ui/shell/whats_new_manager.h"
 
 namespace ui {
 
@@ -42,6 +47,8 @@ void RegisterShellClasses() {
                   SceneLoader, LoadingSceneTileBackground, FullscreenSprite, RotateIndefinitely, UISpawner>();
     Registry::Add<PopupsManager, PopupTransitionAnimation, LocalizedNativePopup, AlertView, UIratepopup>();
     Registry::Add<EmailController, HelpchatterController, MoreGamesController, PrivacyAndTermsController>();
+    Registry::Add<OVAppUpdateManager, UIupdate, WhatsNewManager, WhatsNewUIController>();
+    Registry::Add<ServerAvailabilityManager, WebViewManager, PageView>();
 }
 
 }  // namespace ui

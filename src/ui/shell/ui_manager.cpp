@@ -1,4 +1,5 @@
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/app_update_manager.h"
 
 #include "analytics/log_manager.h"
 #include "app/prefs/prefs_manager.h"
@@ -53,6 +54,7 @@ void UImanager::DisableUIElements() {
     if (auto* menu = PartOf<EndMenuUI>(centerBannerEndMenu)) menu->Disable();
     if (game::InGameUi::current) game::InGameUi::current->disable();
     if (UItutorial::Current) UItutorial::Current->disable();
+    if (UIupdate::current) UIupdate::current->disable();
     if (UIstatsmenu::Current) UIstatsmenu::Current->Disable();
     Hide({_tutorialInSettings, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI, reviveUI,
           reviveWhoKilledYouUI, unlockedSkinsUI});

@@ -1,12 +1,18 @@
+#include "app/config/shared_app_config.h"
+#include "app/config/skin_rows.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/revive.h"
 #include "menu_test.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/challenge/daily_skin_challenge_skin_controller.h"
 #include "skins/menu/ui_skin_item.h"
 #include "skins/unlocks/unlock_condition_controller.h"
+#include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/results/skin_progress_panel.h"
 #include "ui/menus/results/ui_stats_menu.h"
 #include "ui/menus/skin_unlock/skin_unlock_ui.h"
+#include "ui/sound_manager.h"
 
 namespace ui {
 namespace {
@@ -111,6 +117,43 @@ TEST_F(MatchEndTest, SeveralNewSkinsGetOneTileEach) {
     EXPECT_EQ(
         engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().GetComponentsInChildren<skins::UISkinItem>().size(), 2);
     Play("key Escape\n until state onEndMenu 2");
+}
+
+TEST_F(MatchEndTest, TheStartPlaysTheMatchMusicAndOnlyARevivesCountsForTheReviveCondition) {
+    LaunchToMainMenu();
+    constexpr int Cherry = 0;
+    const skins::SkinPtr skin = SkinController::Current->GetSkin(Cherry);
+    app::SharedAppConfig& config = *app::SharedAppConfig::LocalConfig();
+    (*std::ranges::find(config.UnlockConditions, skin->UnlockConditionID, &app::UnlockConditionConfig::ID))->Type =
+        static_cast<int>(skins::UnlockConditionType::Revive);
+    config.OnConfigUpdated();
+    SkinController::Current->LoadSkins();
+
+    const engine::AudioSource& music = *engine::SceneObject::Find("Music")->GetComponent<engine::AudioSource>();
+    SoundManager::Current->PlayMenuBGM();
+    RunSeconds(2);
+    ASSERT_EQ(music.Clip()->Name(), "menu");
+    TapTo("Play", "inGame");
+    RunSeconds(2);
+    EXPECT_EQ(music.Clip()->Name(), "match");
+    EXPECT_EQ(SkinController::Current->GetSkin(Cherry)->ProgressCurrentValue(), 0);
+    DieWith(300, "onRescueMenu");
+    Play("tap Revive\n until state inGame 2");
+    EXPECT_EQ(SkinController::Current->GetSkin(Cherry)->ProgressCurrentValue(), 1);
+}
+
+TEST_F(MatchEndTest, ADailyGameReadiesTheWinPanelForItsSkinAndARevivePlaysOnWithIt) {
+    LaunchToMainMenu();
+    skins::SkinPtr skin;
+    ASSERT_TRUE(skins::DailySkinChallengerHelper::TryGetSkin(skin));
+    LiveEventSkinUnlockPopup& panel = *LiveEventSkinUnlockPopup::current;
+    Match().StartGame(game::GameType::Daily);
+    EXPECT_EQ(panel.skinName->text, skin->LocalizedName());
+
+    panel.skinName->text = "";
+    DieWith(300, "onRescueMenu");
+    Play("tap Revive\n until state inGame 2");
+    EXPECT_EQ(panel.skinName->text, "");
 }
 
 }  // namespace

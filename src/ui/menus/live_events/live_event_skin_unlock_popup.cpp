@@ -9,9 +9,10 @@
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/hud/in_game_ui.h"
-#include "game/match/match_events.h"
+#include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
 #include "skins/catalogue/skin.h"
+#include "skins/challenge/daily_skin_challenge_skin_controller.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/widgets/effects/color_helper.h"
@@ -33,6 +34,29 @@ void PinTo(engine::RectTransform& rect, Vec2 corner) {
 }
 
 }  // namespace
+
+void LiveEventSkinUnlockPopup::Awake() {
+    current = this;
+    // From waking, not enabling: the panel may sit switched off when a match starts.
+    app::GlobalObserver::AddObserver<game::OnGameWillStartEvent>(this, &LiveEventSkinUnlockPopup::OnGameWillStart);
+}
+
+void LiveEventSkinUnlockPopup::OnDestroy() {
+    app::GlobalObserver::RemoveObserver<game::OnGameWillStartEvent>(this, &LiveEventSkinUnlockPopup::OnGameWillStart);
+}
+
+/// A new game (not a revive) of an event or the daily challenge readies the panel for the skin that it can win.
+void LiveEventSkinUnlockPopup::OnGameWillStart(const game::OnGameWillStartEvent& event) {
+    const game::CoreGameController* match = game::CoreGameController::current;
+    if (current != this || !match || match->RestartType != game::RestartType::normal) return;
+    skins::SkinPtr skin;
+    if (event.GameType == game::GameType::Event && !liveevents::LiveEventHelper::TryGetActiveEventSkin(skin)) {
+        // With the ladder done, the match can still win the boss.
+        if (const liveevents::SnakeLiveEvent* running = LiveEventManager::RunningEvent()) skin = running->BossSkin();
+    }
+    if (event.GameType == game::GameType::Daily) skins::DailySkinChallengerHelper::TryGetSkin(skin);
+    if (skin) Setup(skin);
+}
 
 float LiveEventSkinUnlockPopup::PanelScaleFactor() {
     return app::SharedAppConfig::Tuning().SkinUnlockPopupScale;

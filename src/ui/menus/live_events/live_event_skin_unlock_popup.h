@@ -12,7 +12,8 @@ class Text;
 
 namespace game {
 struct OnGameStateChangedEvent;
-}
+struct OnGameWillStartEvent;
+}  // namespace game
 
 namespace skins {
 class Skin;
@@ -57,7 +58,9 @@ public:
     void OnLandscapeRight();
 
 private:
-    void Awake() override { current = this; }
+    void Awake() override;
+    void OnDestroy() override;
+    void OnGameWillStart(const game::OnGameWillStartEvent& event);
     void OnGameStateChangedEventHandler(const game::OnGameStateChangedEvent& event);
     void Listen(bool isListening);
     void SetupEventUI();

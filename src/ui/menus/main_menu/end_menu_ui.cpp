@@ -21,6 +21,7 @@
 #include "skins/catalogue/skin_controller.h"
 #include "ui/menus/menu_support.h"
 #include "ui/shell/popups/insufficient_storage_popup_helper.h"
+#include "ui/shell/web_view/web_view_manager.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/buttons/animation_button_cycler.h"
 
@@ -237,6 +238,10 @@ void EndMenuUI::OnHalvaneUIVisible() {
 void EndMenuUI::OnHalvaneUIHidden() {
     if (_multiTouchHandler) _multiTouchHandler->ActivateAllButtons();
     if (const auto& center = sdk::HalvaneSdkCenter::Current) center->AccessApi().ShowHalvaneAccessButton();
+}
+
+void EndMenuUI::OnCommunityButton() {
+    WebViewManager::Open();
 }
 
 }  // namespace ui

@@ -48,7 +48,8 @@ public:
     void OnTutorialButton();
     void OnLeaderboardButton();
     void OnLanguageButton();
-    void OnCommunityButton() {}
+    /// Opens the community page in the game's web view.
+    void OnCommunityButton();
     void OnPlayerNameButtonPressed();
     virtual void OnIncentivizedButton(game::BoostType boostType);
     void OnButtonPressed(game::gameState state);

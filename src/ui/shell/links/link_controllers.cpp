@@ -2,8 +2,10 @@
 
 #include "app/config/shared_app_config.h"
 #include "engine/app/application.h"
+#include "engine/app/settings.h"
 #include "engine/base/strings.h"
 #include "engine/net/url.h"
+#include "ui/shell/web_view/web_view_manager.h"
 #include "ui/sound_manager.h"
 
 namespace ui {
@@ -23,11 +25,13 @@ void MoreGamesController::MoreGamesButtonPressed() {
 }
 
 std::string PrivacyAndTermsController::TermsAndConditionsLink() {
-    return engine::UnescapeUrl(SharedAppConfig::Tuning().TermsAndConditionsURL);
+    return engine::UnescapeUrl(
+        engine::Settings::Get("links.termsOfUse", SharedAppConfig::Tuning().TermsAndConditionsURL));
 }
 
 std::string PrivacyAndTermsController::PrivacyPolicyLink() {
-    return engine::UnescapeUrl(SharedAppConfig::Tuning().PrivacyPolicyURL);
+    return engine::UnescapeUrl(
+        engine::Settings::Get("links.privacyPolicy", SharedAppConfig::Tuning().PrivacyPolicyURL));
 }
 
 void PrivacyAndTermsController::Open(const std::string& link) {
@@ -35,6 +39,8 @@ void PrivacyAndTermsController::Open(const std::string& link) {
     if (std::abs((now - _openURLCalledTime).TotalSeconds()) < TapLimitSeconds) return;
     _openURLCalledTime = now;
     PlayButtonTap();
+    // A page that the game ships opens in its own web view.
+    if (link.find(':') == link.npos) return WebViewManager::Open(engine::EscapeUrl(link));
     OpenRemoteLink(link);
 }
 

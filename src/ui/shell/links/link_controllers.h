@@ -17,7 +17,9 @@ public:
     DESCRIBE(MoreGamesController, (engine::Component), MoreGamesButtonPressed)
 };
 
-/// Opens the legal pages. A browser takes a moment to come up, so taps are ignored for a while after one.
+/// Opens the legal pages: the settings "links.privacyPolicy" and "links.termsOfUse", or else the configuration's
+/// addresses. A web address opens in the browser and a page's bare name in the game's web view. A browser takes a
+/// moment to come up, so taps are ignored for a while after one.
 class PrivacyAndTermsController : public engine::Component {
 public:
     static constexpr double TapLimitSeconds = 3;

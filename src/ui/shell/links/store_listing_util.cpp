@@ -5,8 +5,12 @@
 
 namespace ui {
 
-std::string StoreListingUtil::GetRateMeUrl() {
-    return engine::Format("market://details?id={0}", engine::Project::Current().identifier);
+std::string StoreListingUtil::GetAndroidMarketUrl(const std::string& appId) {
+    return engine::Format("market://details?id={0}", appId);
+}
+
+std::string StoreListingUtil::GetMarketUrl() {
+    return GetAndroidMarketUrl(engine::Project::Current().identifier);
 }
 
 }  // namespace ui

@@ -1,0 +1,82 @@
+"""The shell's own screens: app_shell.py BINARY
+
+A required update that the back end announces is asked for at the start and again after the app returns from the
+background, and leads to the store's notice; the what's-new row that the back end switches on shows once; the
+community page opens from the main menu, gives way to the offline notice while the back end is down and comes back
+when it is up again; the settings open the privacy page.
+"""
+
+import json
+import sys
+
+from game import Game, main, require
+from run_flow import play_a_match, require_no_errors, run_steps
+
+APP = "com.orvane.snakehalvaneandroid"
+
+
+def shows(dump, text):
+    return any(text in shown for shown in dump["texts"])
+
+
+def sees(game, text, seconds=30):
+    return game.wait_for(f"text {text!r}", lambda dump: shows(dump, text), seconds)
+
+
+def serve(data, table, rows):
+    path = data / "backend" / "config" / table
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(rows))
+
+
+def check(data):
+    serve(data, "app_updates/applications.json",
+          [{"key": APP, "latestBuild": "1.1.0", "showUpdate": 1, "isOptional": 0, "optionalReminderInterval": 0,
+            "lowestSupportedSystemVersion": "21"}])
+    serve(data, "main/WhatsNew.json",
+          [{"WhatsNewID": 1, "Versions": "100", "WhatsNewLocalizationID": "Gone", "Enabled": False},
+           {"WhatsNewID": 2, "Versions": "99,100", "WhatsNewLocalizationID": "WhatsNew100Text", "Enabled": True}])
+
+    with Game(sys.argv[1], data) as game:
+        # Required: no "Later", and put away it comes back with the app.
+        sees(game, "Update available")
+        require("AlertCancel" not in game.run()["buttons"], "a required update offers Later")
+        game.run("key Escape", "frames 30")
+        require(not shows(game.run(), "Update available"), "the prompt stayed")
+        game.run("event pause", "event resume")
+        sees(game, "Update available")
+        game.click("AlertAccept")
+        sees(game, "This computer has no app store")
+        game.click("StoreClose")
+
+        run_steps(game, "tutorial")
+        run_steps(game, "die")
+        game.reach("onEndMenu", "Continue", "Ok")
+        sees(game, "Live events every week")
+        game.click("WhatsNewOkay")
+        dump = play_a_match(game)
+        require(not shows(dump, "Live events every week"), "what's new came twice")
+
+        game.run("frames 120")
+        game.click("Community")
+        sees(game, "Welcome to the hall")
+        # The first probe goes out two seconds after the page opens.
+        game.run("frames 180", "backend stop")
+        dump = sees(game, "Can't reach the community")
+        require(not shows(dump, "Welcome to the hall"), "the page stayed over the notice")
+        game.run("backend start")
+        dump = sees(game, "Welcome to the hall")
+        require(not shows(dump, "Can't reach the community"), "the notice stayed")
+        game.click("WebViewClose")
+        game.run("until state onEndMenu")
+
+        game.click("Settings")
+        game.click("Privacy")
+        sees(game, "What the game keeps")
+        game.click("WebViewClose")
+        game.run("until state onEndMenu")
+        require_no_errors(game)
+
+
+if __name__ == "__main__":
+    main(check)
