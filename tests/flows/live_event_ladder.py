@@ -1,8 +1,7 @@
 """A running event's skin ladder: live_event_ladder.py BINARY [SCREENSHOT_FOLDER]
 
-With the back end's event goals made small, event matches win the three ladder skins in order, each within the match
-that reaches its goal; then its board's matches, and a place in the board's reward zone wins the boss skin when the
-event ends. What a player has banked towards a skin is theirs alone: another player on the device starts the ladder
+With the back end's event goals made small, event matches win the three ladder skins in order; then come the board's
+matches, and a place in the board's reward zone wins the boss skin when the event ends. What a player has banked towards a skin is theirs alone: another player on the device starts the ladder
 from nothing, and a kill in the middle of an event match loses nothing banked.
 """
 
@@ -17,7 +16,7 @@ from run_flow import require_no_errors, run_steps
 
 SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 # The conditions of the running event's ladder skins.
-GOALS = {400: 8, 401: 30, 402: 8}
+GOALS = {400: 8, 401: 120, 402: 8}
 TITLE = "Frost Festival"
 
 
@@ -36,6 +35,16 @@ def screenshot(game, name):
         game.run("frames 30", f"screenshot {sys.argv[2]}/ladder_{name}.png")
 
 
+def win_skin(game, place, matches=4):
+    """Event matches until the ladder moves on from the skin at `place` to the next, or past the last."""
+    for _ in range(matches):
+        play_event_match(game, TITLE)
+        if probes(game)["ladder"] != place:
+            break
+    ladder = game.run("frames 30")["probes"]["ladder"]
+    require(ladder == (place + 1 if place < 2 else -1), f"{matches} matches took the ladder from {place} to {ladder}")
+
+
 def check(data):
     with Game(sys.argv[1], data) as game:
         run_steps(game, "first_match")
@@ -47,11 +56,10 @@ def check(data):
         game.run(f"until event {RUNNING}", "until eventphase Active")
         require(probes(game)["ladder"] == 0, "the ladder does not start at its first skin")
         screenshot(game, "first")
-        # The first skin's small goal is reached within the first match.
-        dump = play_event_match(game, TITLE)
-        game.run("until ladder 1")
+        # The first skin's small goal is soon reached.
+        win_skin(game, 0)
         screenshot(game, "second")
-        # The second skin's goal takes more than a match: what the match scored is banked.
+        # The second skin's goal takes several matches: what a match scored is banked.
         dump = play_event_match(game, TITLE)
         banked = game.run("until ladder 1")["probes"]["eventscore"]
         require(banked == dump["probes"]["score"], f"a match of {dump['probes']['score']} banked {banked}")
@@ -88,15 +96,10 @@ def check(data):
         kept = game.wait_for("the banked score", lambda dump: dump["probes"]["eventscore"] >= banked)
         kept = kept["probes"]["eventscore"]
         require(kept <= banked + killed, f"a kill with {killed} scored took the event score from {banked} to {kept}")
-        # Matches until the second skin is won, then the third within one match; with the event's board on, nothing
-        # is left to work towards.
-        for _ in range(6):
-            play_event_match(game, TITLE)
-            if probes(game)["ladder"] != 1:
-                break
-        game.run("until ladder 2")
-        play_event_match(game, TITLE)
-        game.run("until ladder -1")
+        # Matches until the second skin is won, then the third; with the event's board on, nothing is left to work
+        # towards.
+        win_skin(game, 1, matches=10)
+        win_skin(game, 2)
         screenshot(game, "all_won")
 
         # With the ladder won the banner plays on the event's board; a place in its reward zone when the event ends

@@ -39,12 +39,14 @@ def settle_on_menu(game):
 
 
 def start_event_match(game, title, kind="Event"):
-    """From the menu into a match through the play button of the event's banner."""
+    """From the menu into a match through the play button of the event's banner, once nothing covers it."""
     settle_on_menu(game)
-    game.wait_for("the event's banner", lambda dump: title in dump["texts"])
-    game.run("frames 45", "press 826 452", "release")
+    close_until(game, "the event's banner", lambda dump: title in dump["texts"] and dump["probes"]["state"] ==
+                "onEndMenu" and not any(name in dump["buttons"] for name in CLOSERS), tries=20)
+    game.run("press 826 452", "release")
     game.reach("inGame", *CLOSERS)
-    require(probes(game)["gametype"] == kind, f"the banner did not start a match of the kind {kind}")
+    started = probes(game)["gametype"]
+    require(started == kind, f"the banner started a match of the kind {started}, not {kind}")
 
 
 def play_event_match(game, title, kind="Event"):

@@ -12,7 +12,6 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/view/stage_manager.h"
-#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
 #include "liveevents/theme/live_event_title_controller.h"
@@ -183,17 +182,8 @@ void LiveEventCenterBannerUI::OnInfoButtonPressed() {
 void LiveEventCenterBannerUI::OnPlayButtonPressed() {
     PlayButtonTap();
     if (!_LiveEventManager()) return;
-    const auto start = [] {
-        LiveEventManager* events = LiveEventManager::Current;
-        if (!events) return;
-        // Once the ladder is won only the board's matches count, as the all-skins popup's play knows.
-        const bool onTheBoard = events->AllEventSkinsUnlocked() && events->ActiveLeaderboardEvent &&
-                                app::AuthenticationManager::IsRemoteFeaturesEnabled() &&
-                                leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
-        onTheBoard ? events->ShowEventLeaderboardVideo() : events->ShowLiveEventRewardVideo();
-    };
-    if (_CenterBannerUI && _CenterBannerUI->OnPlayPressed) return _CenterBannerUI->OnPlayPressed(start);
-    start();
+    if (_CenterBannerUI && _CenterBannerUI->OnPlayPressed) return _CenterBannerUI->OnPlayPressed(StartEventOrBoardGame);
+    StartEventOrBoardGame();
 }
 
 void LiveEventCenterBannerUI::OnInternetUnavailable(bool isUnavailable) {
