@@ -130,6 +130,13 @@ Value Ladder() {
     return place == ladder.end() ? -1 : static_cast<int>(place - ladder.begin());
 }
 
+/// What the ladder skin being worked towards has banked.
+Value EventScore() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    const skins::SkinPtr skin = events ? events->ActiveSkin() : nullptr;
+    return skin ? skin->ProgressCurrentValue() : -1;
+}
+
 constexpr Probe AllProbes[] = {
     {"state", State},
     {"score", Score},
@@ -155,6 +162,7 @@ constexpr Probe AllProbes[] = {
     {"event", Event},
     {"eventphase", EventPhase},
     {"ladder", Ladder},
+    {"eventscore", EventScore},
 };
 
 }  // namespace

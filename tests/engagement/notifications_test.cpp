@@ -3,13 +3,17 @@
 
 #include "app/config/player_rows.h"
 #include "app/config/shared_app_config.h"
+#include "app/time/game_time.h"
 #include "engagement/notifications/android_notification_center_wrapper.h"
+#include "engagement/notifications/local_notification_action.h"
 #include "engagement/notifications/local_notification_type.h"
 #include "engagement/notifications/mobile_notifications_manager.h"
 #include "engagement/notifications/notification_center.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/events/snake_live_event.h"
 #include "player/settings/global_game_settings.h"
 #include "support/game_test.h"
 
@@ -137,6 +141,28 @@ TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled
     EXPECT_EQ(shown[1].UserInfo.CampaignId, 2);
     EXPECT_THAT(log.Text(), testing::HasSubstr("unknown trigger type 99"));
     EXPECT_THAT(log.Text(), testing::HasSubstr("no time the calendar holds"));
+}
+
+TEST_F(NotificationsTest, TheEventSkinReminderComesOnTheEventsReminderDate) {
+    LaunchToMenu();
+    SetInTheSystemSettings(true);
+    Controller().SetIsEnabled(true);
+    const auto& events = liveevents::LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsActive(); }));
+    const liveevents::SnakeLiveEvent& event = *events->ActiveLiveEvent();
+    const std::int64_t reminder = event.NearestEventSkinReminderNotificationDate();
+    ASSERT_GT(reminder, app::GameTime::EpochTicksInSecond());
+    ASSERT_LT(reminder, event.EndDate);
+
+    LocalNotificationScheduler::ScheduleActiveLiveEventNotifications();
+    const auto isTheReminder = [](const Notification& shown) { return shown.Identifier == 3; };
+    Play(fmt::format("clock +{}\n frames 5", reminder - app::GameTime::EpochTicksInSecond() - 60));
+    EXPECT_FALSE(std::ranges::any_of(NotificationCenter::GetAllDisplayedNotifications(), isTheReminder));
+    Play("clock +120\n frames 5");
+    const std::vector<Notification> shown = NotificationCenter::GetAllDisplayedNotifications();
+    const auto reminded = std::ranges::find_if(shown, isTheReminder);
+    ASSERT_NE(reminded, shown.end());
+    EXPECT_EQ(reminded->Title, "The event ends soon!");
 }
 
 TEST_F(NotificationsTest, TheFirstLaunchStaysOffAndAnAllowedPromptIsKeptOverARestart) {

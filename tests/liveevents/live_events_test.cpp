@@ -1,6 +1,8 @@
 #include "app/config/live_event_rows.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "engine/assets/catalog.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_events_feature.h"
 #include "support/game_test.h"
@@ -63,6 +65,73 @@ TEST_F(LiveEventsFeatureTest, ADisabledRowDropsItsEventButWhoeverHoldsItKeepsItW
     EXPECT_EQ(feature.CurrentEvent(), held);
     EXPECT_EQ(held->ID, 51);
     EXPECT_TRUE(held->IsOngoing());
+}
+
+TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly) {
+    const auto& events = LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] {
+        const SnakeLiveEvent* next = events ? events->NextPreEventSnakeLiveEvent() : nullptr;
+        return next && next->IsReady() && events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsReady();
+    }));
+    const std::string running = events->ActiveLiveEvent()->AssetBundle();
+    const std::string coming = events->NextPreEventSnakeLiveEvent()->AssetBundle();
+    const auto toFetch = [this](const std::string& key) {
+        const auto size = engine::Catalog::GetDownloadSize(key);
+        EXPECT_TRUE(RunUntil([&] { return size->isDone; }));
+        return size->downloadSize;
+    };
+    ASSERT_EQ(toFetch(running), 0);
+    ASSERT_EQ(toFetch(coming), 0);
+
+    const auto ended = Row(91, -9 * Day, 7 * Day, false);
+    ended->AssetBundleType = static_cast<int>(AssetBundleType::Catalog);
+    ended->AssetBundle = running;
+    const auto packaged = Row(92, -9 * Day, 7 * Day, false);
+    packaged->AssetBundleType = static_cast<int>(AssetBundleType::LocalAssetBundle);
+    packaged->AssetBundle = coming;
+    Apply({ended, packaged});
+    EXPECT_GT(toFetch(running), 0);
+    EXPECT_EQ(toFetch(coming), 0) << "only the catalogue's downloads are cleared, and only those of the row's key";
+    EXPECT_TRUE(events->ActiveLiveEvent()->IsReady()) << "what is open stays usable";
+}
+
+TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameForAMissedReward) {
+    Play("until state onEndMenu");
+    LiveEventManager& events = *LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.ActiveLiveEvent(); }));
+    EXPECT_LT(events.LastChanceEvent()->EndDate, StartTime);
+    EXPECT_TRUE(events.ShouldBlockForNewUser());
+
+    const int running = events.ActiveLiveEvent()->ID;
+    Play(fmt::format("clock +{}\n frames 60",
+                     events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
+    EXPECT_FALSE(events.ShouldBlockForNewUser()) << "the player was there before it ended";
+
+    // The boss game makes up for a board reward that got away, and only for that: a player who never played the
+    // event's board missed its reward.
+    auto& claims = leaderboards::EventLeaderboardCompletionManager::Current->BackupRewardQueue;
+    ASSERT_TRUE(RunUntil([&] { return !claims.empty(); }));
+    ASSERT_EQ(claims.front().eventKey, std::to_string(running));
+    EXPECT_FALSE(claims.front().success);
+    EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
+    claims.front().success = true;
+    EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
+}
+
+TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {
+    struct Case {
+        int days;
+        std::int64_t endedAgo;
+        bool available;
+    };
+    for (const Case& c : {Case{30, 30 * Day + Day - 1, true}, Case{30, 31 * Day, false}, Case{0, Day, false},
+                          Case{-1, 400 * Day, true}}) {
+        SnakeLiveEvent event;
+        event.UpdateConfig(*Row(90, -c.endedAgo - 7 * Day, 7 * Day));
+        event.LastChanceAvailabilityDay = c.days;
+        EXPECT_EQ(LiveEventHelper::IsWithinAvailabilityDays(&event), c.available) << c.days << " " << c.endedAgo;
+    }
 }
 
 TEST_F(LiveEventsFeatureTest, AnEventThatCannotLoadIsNotReadyAndEndsRatherThanShowing) {

@@ -86,9 +86,7 @@ bool MoreMassLocalNotification::IsNumberOfCanceledDaysValid() {
 }
 
 bool EventSkinReminderLocalNotification::IsEnabled() const {
-    // The event names no reminder dates, so every one of them is past.
-    const bool isPastAllEventNotificationDates = true;
-    return _event.IsActive() && _event.IsOngoing() && !isPastAllEventNotificationDates &&
+    return _event.IsActive() && _event.IsOngoing() && !_event.IsPastAllEventNotificationDates() &&
            !_event.AllEventSkinsUnlocked();
 }
 
@@ -101,7 +99,11 @@ std::string EventSkinReminderLocalNotification::Message() const {
 }
 
 std::int64_t EventSkinReminderLocalNotification::DelayMillis() const {
-    return 0;
+    // With every date past the nearest one is the largest number, which milliseconds cannot hold.
+    const std::int64_t seconds =
+        std::max<std::int64_t>(0, _event.NearestEventSkinReminderNotificationDate() - GameTime::EpochTicksInSecond());
+    return seconds < std::numeric_limits<std::int64_t>::max() / 1000 ? seconds * 1000
+                                                                     : std::numeric_limits<std::int64_t>::max();
 }
 
 bool WeeklyLiveEventLocalNotification::IsEnabled() const {

@@ -216,6 +216,18 @@ bool Catalog::ClearCache() {
     return !error;
 }
 
+std::shared_ptr<ContentOperation> Catalog::ClearCache(std::string key) {
+    return ForKey(std::move(key), [](const auto& operation, const std::vector<ListedBundle>& bundles) {
+        operation->Finish([&] {
+            for (const ListedBundle& bundle : bundles) {
+                std::error_code error;
+                std::filesystem::remove(CachedFile(bundle), error);
+                if (error) throw LoadError(bundle.file + " cannot be deleted: " + error.message());
+            }
+        });
+    });
+}
+
 void Catalog::SetUrlHook(std::function<std::string(const std::string&)> hook) {
     catalogState.urlHook = std::move(hook);
 }

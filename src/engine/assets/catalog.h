@@ -22,6 +22,8 @@ public:
     static std::shared_ptr<ContentOperation> LoadAll(std::string key);
     /// Deletes the downloads. Open bundles stay usable.
     static bool ClearCache();
+    /// Deletes the downloads of the bundles listed under one key, and no others; fails for an unknown key.
+    static std::shared_ptr<ContentOperation> ClearCache(std::string key);
 
     /// Every later request goes to the address that `hook` makes of its own.
     static void SetUrlHook(std::function<std::string(const std::string& url)> hook);

@@ -36,7 +36,10 @@ void eatableObjectSpriteManager::InitWithGameType(GameType gameType, bool eventS
 
 void eatableObjectSpriteManager::UpdateLiveEventSprites() {
     const liveevents::SnakeLiveEventSprites* themed = LiveEventManager::Sprites();
-    if (themed && !themed->Pellets.empty()) _eventSprites = themed->Pellets;
+    if (!themed || themed->Pellets.empty() || themed->Pellets == _eventSprites) return;
+    _eventSprites = themed->Pellets;
+    // An arena dressed for one event, as the last chance of an ended one starts, takes the other's pellets.
+    if (_isEventGame) GlobalObserver::NotifyObservers(OnRandomPelletUpdatedEvent{.GameType = GameType::Event});
 }
 
 engine::SpritePtr eatableObjectSpriteManager::GetRandomPellet() const {

@@ -7,16 +7,19 @@
 #include "game/match/core_game_controller.h"
 #include "game/pellets/eatable_object_sprite_manager.h"
 #include "game/view/stage_manager.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_in_game_task.h"
 #include "liveevents/popups/live_event_popup_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "player/profile/local_user.h"
+#include "player/profile/user_install_date.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
+#include "ui/menus/live_events/event_last_chance_popup.h"
 #include "ui/shell/ui_manager.h"
 
 namespace liveevents {
@@ -166,10 +169,17 @@ bool LiveEventManager::IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent)
     return sinceFirst < app::SharedAppConfig::Tuning().EventLeaderboardBackdateRewardCount;
 }
 
-bool LiveEventManager::IsQualifiedForLastChanceBoss() const {
-    // Only a missed reward of the event's board opens the boss game, and the boards keep no rewards yet: with none
-    // found there is nothing to make up.
-    return false;
+bool LiveEventManager::IsQualifiedForLastChanceBoss() {
+    _CachedRewardRank.reset();
+    if (!EventLeaderboardEnabled() || !_LastChanceEvent) return false;
+    const auto& claims = leaderboards::EventLeaderboardCompletionManager::Current;
+    if (!claims) return false;
+    const std::string key = std::to_string(_LastChanceEvent->ID);
+    const auto reward =
+        std::ranges::find(claims->BackupRewardQueue, key, &leaderboards::EventLeaderboardReward::eventKey);
+    if (reward == claims->BackupRewardQueue.end()) return false;
+    _CachedRewardRank = reward->rank;
+    return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_LastChanceEvent.get());
 }
 
 bool LiveEventManager::IsLastChanceSetupValid() const {
@@ -183,7 +193,7 @@ bool LiveEventManager::IsLastChanceSetupValid() const {
 
 bool LiveEventManager::ShouldBlockForNewUser() const {
     return _LastChanceEvent && app::SharedAppConfig::Tuning().PreventLastChanceForNewUsers &&
-           LocalUser::InstallDateServerTimestamp() >= _LastChanceEvent->EndDate;
+           player::UserInstallDate::ServerEpochTimestamp() >= _LastChanceEvent->EndDate;
 }
 
 LastChancePopupShowResult LiveEventManager::TryToSetupLastChanceGame(LastChanceStep step) {
@@ -220,13 +230,37 @@ LastChancePopupShowResult LiveEventManager::TryToSetupLastChanceGame(LastChanceS
 
 void LiveEventManager::ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     IsLastChanceActive = true;
-    if (liveEvent && (step == LastChanceStep::Step0 || step == LastChanceStep::Step1) &&
-        !liveEvent->EventSkins.empty()) {
-        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
+    if (!UpdateLastChancePopUp(liveEvent, step)) {
+        IsLastChanceActive = false;
+        return;
     }
     if (game::CoreGameController::current) {
         game::CoreGameController::current->SetState(game::gameState::OnLiveEventLastChancePopup);
     }
+}
+
+bool LiveEventManager::UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+    const auto& screens = ui::UImanager::current;
+    ui::EventLastChancePopup* popup =
+        screens && screens->LiveEventLastChancePopup
+            ? screens->LiveEventLastChancePopup->GetComponentInChildren<ui::EventLastChancePopup>(true)
+            : nullptr;
+    if (!liveEvent || !popup) return false;
+    const std::string key = std::to_string(liveEvent->ID);
+    std::string rank = "200+";
+    if (step == LastChanceStep::Step0 || step == LastChanceStep::Step1) {
+        if (liveEvent->EventSkins.empty()) {
+            popup->DismissWithErrorLog(key, "firstStepSkin is null");
+            return false;
+        }
+        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
+    } else if (step == LastChanceStep::Step4 && _CachedRewardRank) {
+        rank = *_CachedRewardRank;
+    }
+    popup->SetAsParticipant(liveEvent->DidParticipate);
+    popup->SetRankAndEventKey(rank, key);
+    popup->SetupLastChanceUI(step);
+    return true;
 }
 
 void LiveEventManager::TrySetupFirstSkinCondition(LastChanceStep step, const SkinPtr& firstStepSkin) const {

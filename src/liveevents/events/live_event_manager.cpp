@@ -221,32 +221,42 @@ void LiveEventManager::OnDestroy() {
     if (Current == this) Current = nullptr;
 }
 
+namespace {
+
+/// Adds or takes back one bus listener, so that enabling and disabling walk the same list.
+template <class Event>
+void Observe(bool on, LiveEventManager* manager, void (LiveEventManager::*listener)(const Event&)) {
+    if (on) {
+        GlobalObserver::AddObserver<Event>(manager, listener);
+    } else {
+        GlobalObserver::RemoveObserver<Event>(manager, listener);
+    }
+}
+
+}  // namespace
+
 void LiveEventManager::OnEnable() {
-    GlobalObserver::AddObserver<LiveEventReadyEvent>(this, &LiveEventManager::OnLiveEventReady);
-    GlobalObserver::AddObserver<skins::OnFinishLoadingSkinEvent>(this, &LiveEventManager::OnSkinsLoaded);
-    GlobalObserver::AddObserver<skins::OnSkinUnlockedEvent>(this, &LiveEventManager::OnSkinUnlocked);
-    GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &LiveEventManager::OnConfigUpdated);
-    GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, &LiveEventManager::OnGameSessionEnd);
-    GlobalObserver::AddObserver<game::OnGameStartEvent>(this, &LiveEventManager::OnGameStart);
-    GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &LiveEventManager::OnGameEnd);
-    GlobalObserver::AddObserver<app::OnServerTimeRequestCompleteEvent>(this, &LiveEventManager::OnServerTimeFetched);
-    GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(this, &LiveEventManager::OnNetworkChanged);
+    Listen(true);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
 }
 
 void LiveEventManager::OnDisable() {
-    GlobalObserver::RemoveObserver<LiveEventReadyEvent>(this, &LiveEventManager::OnLiveEventReady);
-    GlobalObserver::RemoveObserver<skins::OnFinishLoadingSkinEvent>(this, &LiveEventManager::OnSkinsLoaded);
-    GlobalObserver::RemoveObserver<skins::OnSkinUnlockedEvent>(this, &LiveEventManager::OnSkinUnlocked);
-    GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &LiveEventManager::OnConfigUpdated);
-    GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(this, &LiveEventManager::OnGameSessionEnd);
-    GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &LiveEventManager::OnGameStart);
-    GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &LiveEventManager::OnGameEnd);
-    GlobalObserver::RemoveObserver<app::OnServerTimeRequestCompleteEvent>(this, &LiveEventManager::OnServerTimeFetched);
-    GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(this, &LiveEventManager::OnNetworkChanged);
+    Listen(false);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
     player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
+}
+
+void LiveEventManager::Listen(bool on) {
+    Observe(on, this, &LiveEventManager::OnLiveEventReady);
+    Observe(on, this, &LiveEventManager::OnSkinsLoaded);
+    Observe(on, this, &LiveEventManager::OnSkinUnlocked);
+    Observe(on, this, &LiveEventManager::OnConfigUpdated);
+    Observe(on, this, &LiveEventManager::OnGameSessionEnd);
+    Observe(on, this, &LiveEventManager::OnGameStart);
+    Observe(on, this, &LiveEventManager::OnGameEnd);
+    Observe(on, this, &LiveEventManager::OnServerTimeFetched);
+    Observe(on, this, &LiveEventManager::OnNetworkChanged);
 }
 
 // Taking the configuration in

@@ -138,11 +138,13 @@ public:
     std::string LastChanceBossName() const;
     LastChanceStep GetLastChanceStep() const;
     bool IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const;
-    bool IsQualifiedForLastChanceBoss() const;
+    bool IsQualifiedForLastChanceBoss();
     bool IsLastChanceSetupValid() const;
     bool ShouldBlockForNewUser() const;
     LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step);
     void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    /// Fills the offer's popup for the step; false when it had to be dismissed.
+    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step);
     void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) const;
     void ShowLastChanceAllSkinsUnlockedPopup();
     void StartLastChanceGame();
@@ -165,6 +167,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Adds (on) or takes back the manager's bus listeners.
+    void Listen(bool on);
 
     void OnLiveEventReady(const LiveEventReadyEvent& event);
     void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
@@ -193,6 +197,8 @@ private:
     int _LastChanceScoreToBeat = LastChanceStepFourDefaultScoreToBeat;
     skins::SkinPtr _LastChanceSkinToUnlock;
     bool _hasShownCurrentLiveEventTutorialCache = false;
+    /// The rank of the Last Chance event's missed board reward, when the board's claim reported one.
+    std::optional<std::string> _CachedRewardRank;
     /// Whether the Last Chance game took the tutorial flag over.
     bool _hasCachedTutorialFlag = false;
     int currentTotalScore = 0;

@@ -1,7 +1,10 @@
 #include "liveevents/events/live_events_feature.h"
 
+#include "app/config/feature_keys.h"
 #include "app/config/live_event_rows.h"
+#include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
+#include "engine/assets/catalog.h"
 
 namespace liveevents {
 
@@ -20,9 +23,13 @@ void LiveEventsFeature::UpdateLiveEventsConfig(const app::Rows<app::LiveEventCon
         if (!config) continue;
         auto held = std::ranges::find(_EnabledLiveEvents, config->ID, &std::pair<int, EventPtr>::first);
         if (!config->Enabled) {
-            // The engine's catalogue can only clear every download at once, which would cost the skin packs theirs
-            // too; an event's bundle is replaced by its next version anyway.
             if (held != _EnabledLiveEvents.end()) _EnabledLiveEvents.erase(held);
+            // Only the downloads of this event's key go: other events and the skin packs keep theirs. Nothing waits
+            // for it, and a key that the catalogue no longer lists just fails.
+            if (app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::ShouldClearEventAssetCache) &&
+                config->AssetBundleType == static_cast<int>(AssetBundleType::Catalog)) {
+                engine::Catalog::ClearCache(config->AssetBundle);
+            }
             continue;
         }
         const bool isNew = held == _EnabledLiveEvents.end();

@@ -102,6 +102,27 @@ TEST_F(CatalogTest, WhatWasLoadedOnceLoadsOfflineUntilTheCacheIsCleared) {
     EXPECT_FALSE(Finish(Catalog::LoadAll("spring"))->Succeeded());
 }
 
+TEST_F(CatalogTest, ClearingOneKeyKeepsTheOtherKeysDownloads) {
+    const std::string spring = served;
+    const std::string winter = Zip({{"poem.txt", "Frost"}});
+    const auto entry = [](const std::string& zip, std::string_view file, std::string_view key) {
+        return fmt::format(R"({{"file": "{}", "size": {}, "sha256": "{}", "keys": ["{}"]}})", file, zip.size(),
+                           ToHex(Sha256(zip)), key);
+    };
+    list = fmt::format(R"({{"bundles": [{}, {}]}})", entry(spring, "spring.zip", "spring"),
+                       entry(winter, "winter.zip", "winter"));
+    ASSERT_TRUE(Finish(Catalog::LoadAll("spring"))->Succeeded());
+    served = winter;
+    ASSERT_TRUE(Finish(Catalog::LoadAll("winter"))->Succeeded());
+
+    EXPECT_TRUE(Finish(Catalog::ClearCache("spring"))->Succeeded());
+    EXPECT_FALSE(Finish(Catalog::ClearCache("autumn"))->Succeeded());
+    Restart();
+    Application::SendReachability(Reachability::NotReachable);
+    EXPECT_EQ(Finish(Catalog::GetDownloadSize("spring"))->downloadSize, std::ssize(spring));
+    EXPECT_EQ(Finish(Catalog::GetDownloadSize("winter"))->downloadSize, 0);
+}
+
 TEST_F(CatalogTest, ACutOffDownloadIsNotKept) {
     const std::string whole = served;
     served.resize(served.size() / 2);

@@ -61,10 +61,10 @@ void BannerUIController::InitializeActiveBanners() {
         const bool showsLeaderboard =
             SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
             events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent;
-        // A banner that the menu does not have would take the place of those that it has.
-        if (FindBanner(showsLeaderboard ? EventLeaderboard : LiveEvent)) {
-            AvailableBanners.push_back(showsLeaderboard ? EventLeaderboard : LiveEvent);
-        }
+        // A menu without the board's own banner keeps the event's, whose play goes to the board: with the ladder won
+        // only the board's matches still count.
+        const BannerType type = showsLeaderboard && FindBanner(EventLeaderboard) ? EventLeaderboard : LiveEvent;
+        if (FindBanner(type)) AvailableBanners.push_back(type);
     }
     const auto& challenge = skins::DailySkinChallengeManager::Current;
     if (challenge && challenge->ShouldShowChallengePanel()) AvailableBanners.push_back(DailySkinChallenge);

@@ -1,5 +1,6 @@
 #include "ui/menus/live_events/event_screen_steps.h"
 
+#include "app/auth/authentication_manager.h"
 #include "app/net/network_availability_manager.h"
 #include "app/time/game_time.h"
 #include "engine/base/strings.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "skins/catalogue/skin.h"
 #include "ui/localization/localization_manager.h"
@@ -58,6 +60,20 @@ void ReturnToMainMenu() {
 void PlayEventGame() {
     PlayButtonTap();
     if (liveevents::LiveEventManager::Current) liveevents::LiveEventManager::Current->ShowLiveEventRewardVideo();
+}
+
+void PlayEventOrBoardGame() {
+    PlayButtonTap();
+    StartEventOrBoardGame();
+}
+
+void StartEventOrBoardGame() {
+    liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
+    if (!events) return;
+    const bool onTheBoard = events->AllEventSkinsUnlocked() && events->ActiveLeaderboardEvent &&
+                            app::AuthenticationManager::IsRemoteFeaturesEnabled() &&
+                            leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
+    onTheBoard ? events->ShowEventLeaderboardVideo() : events->ShowLiveEventRewardVideo();
 }
 
 void ShowEventCountdown(CenterBannerCountdown* countdown) {

@@ -48,6 +48,10 @@ std::string OfflineMessage();
 bool IsKnownOffline();
 /// A Play button's tap: the event's game, or its tutorial before the first one.
 void PlayEventGame();
+/// A banner's Play button: once the ladder is won and the event has a board, the board's game, since only its matches
+/// still count; else the event's game. The second without the button's sound.
+void PlayEventOrBoardGame();
+void StartEventOrBoardGame();
 
 /// The time left of the running event, under its label; nothing without one.
 void ShowEventCountdown(CenterBannerCountdown* countdown);

@@ -182,11 +182,8 @@ void LiveEventCenterBannerUI::OnInfoButtonPressed() {
 void LiveEventCenterBannerUI::OnPlayButtonPressed() {
     PlayButtonTap();
     if (!_LiveEventManager()) return;
-    const auto start = [] {
-        if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
-    };
-    if (_CenterBannerUI && _CenterBannerUI->OnPlayPressed) return _CenterBannerUI->OnPlayPressed(start);
-    start();
+    if (_CenterBannerUI && _CenterBannerUI->OnPlayPressed) return _CenterBannerUI->OnPlayPressed(StartEventOrBoardGame);
+    StartEventOrBoardGame();
 }
 
 void LiveEventCenterBannerUI::OnInternetUnavailable(bool isUnavailable) {

@@ -134,7 +134,7 @@ void LiveEventMultiBannerUI::OnInfoButtonPressed() {
 }
 
 void LiveEventMultiBannerUI::OnPlayButtonPressed() {
-    PlayEventGame();
+    PlayEventOrBoardGame();
 }
 
 bool LiveEventMultiBannerUI::ShouldIncludeButtonInCycle() {

@@ -1,0 +1,60 @@
+"""What the live-event checks share: the running event at the checks' start time, and the way through its popups
+to its matches."""
+
+from game import require
+from run_flow import run_steps
+
+# The event that runs at the checks' start time, and the seconds until it ends.
+RUNNING = 258
+TO_THE_END = 230400
+# What puts away the event popups, the offer of reminders and the results.
+CLOSERS = ("Close", "Ok", "Next", "AlertCancel", "Continue")
+
+
+def probes(game):
+    return game.run()["probes"]
+
+
+def shows(dump, text):
+    return any(text in shown for shown in dump["texts"])
+
+
+def close_until(game, what, holds, tries=8):
+    """Puts away what comes up until `holds(dump)`, and gives that dump."""
+    for _ in range(tries):
+        dump = game.run("frames 60")
+        if holds(dump):
+            return dump
+        closable = [name for name in CLOSERS if name in dump["buttons"]]
+        if closable:
+            game.run(f"tap {closable[0]}")
+    return game.wait_for(what, holds)
+
+
+def settle_on_menu(game):
+    """The end menu, once the popups that come up with it are put away."""
+    game.reach("onEndMenu", *CLOSERS)
+    close_until(game, "the menu alone", lambda dump: dump["probes"]["state"] == "onEndMenu" and
+                not any(name in dump["buttons"] for name in CLOSERS))
+
+
+def start_event_match(game, title, kind="Event"):
+    """From the menu into a match through the play button of the event's banner, once nothing covers it."""
+    settle_on_menu(game)
+    close_until(game, "the event's banner", lambda dump: title in dump["texts"] and dump["probes"]["state"] ==
+                "onEndMenu" and not any(name in dump["buttons"] for name in CLOSERS), tries=20)
+    game.run("press 826 452", "release")
+    game.reach("inGame", *CLOSERS)
+    started = probes(game)["gametype"]
+    require(started == kind, f"the banner started a match of the kind {started}, not {kind}")
+
+
+def play_event_match(game, title, kind="Event"):
+    """Once round, eating a little, then into the wall and back to the menu; gives the dump at the death."""
+    start_event_match(game, title, kind)
+    for key in ["Up", "Right", "Down", "Left"]:
+        if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
+            break
+    dump = game.run("until state onDeath 60")
+    run_steps(game, "to_menu")
+    return dump

@@ -1,0 +1,86 @@
+#include "backend/http/router.h"
+#include "backend/site.h"
+#include "engine/base/files.h"
+#include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
+#include "support/game_test.h"
+#include "support/test_backend.h"
+
+namespace liveevents {
+namespace {
+
+/// The whole game against a back end that a test can break.
+class Outages : public test::GameTest {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(engine::WriteFile(dataFolder / "settings.json",
+                                       backend.server->GetKeys().ClientSettings(backend.server->Url())));
+    }
+
+    /// The id of the event that runs with its theme, or -1.
+    static int RunningId() {
+        const LiveEventManager* events = LiveEventManager::Current;
+        const SnakeLiveEvent* event = events && events->IsEventActive() ? events->ActiveLiveEvent() : nullptr;
+        return event && event->IsReady() ? event->ID : -1;
+    }
+    void PlayAMatch() {
+        player::LocalUser::SetHasCompletedTutorial(true);
+        player::LocalUser::SetHasPlayedFirstGame(true);
+        player::LocalUser::SetHasShownKillableReaperTutorial(true);
+        TapThrough("inGame", {"Play", "Close", "AlertCancel"});
+        Play("keydown Left\n until state onDeath 60\n keyup Left");
+        TapThrough("onEndMenu", {"Close", "Continue", "Ok", "AlertCancel"});
+    }
+
+    test::TestBackend backend;
+};
+
+TEST_F(Outages, AJunkReplyOrABackEndThatGoesAwayLeavesTheEventThatRan) {
+    LaunchToMenu();
+    ASSERT_TRUE(RunUntil([] { return RunningId() > 0; }));
+    const int running = RunningId();
+
+    backend.server->WithSite([](backend::Site& site) {
+        site.router.Post("/orvaneLiveEvents/getData.php", [](const backend::Request&) {
+            return backend::Reply{.body = R"({"result": {"summaryData": [{"dataType": 7}]}} trailing)"};
+        });
+    });
+    LaunchToMenu();
+    ASSERT_TRUE(RunUntil([] { return RunningId() > 0; }));
+    EXPECT_EQ(RunningId(), running) << "the cached configuration stands";
+
+    backend.Stop();
+    Play("clock +3600\n frames 60");
+    EXPECT_EQ(RunningId(), running);
+    PlayAMatch();
+    EXPECT_EQ(RunningId(), running);
+}
+
+TEST_F(Outages, AnEventThatCannotDownloadIsNoneUntilTheNetworkReturns) {
+    // A mirror of the content that fails the downloads of the events' themes and skin packs while they are blocked.
+    const auto blocked = std::make_shared<std::atomic<bool>>(true);
+    backend.server->WithSite([blocked](backend::Site& site) {
+        site.router.Get("/mirror/", [&site, blocked](const backend::Request& request) {
+            const std::string file = request.path.substr(request.path.rfind('/') + 1);
+            const bool isTheEvents = file.starts_with("theme_") || file.ends_with("_skins.zip");
+            if (*blocked && isTheEvents) return backend::Reply{.body = "", .status = 404};
+            return site.router.Dispatch({.method = "GET", .path = "/content/" + file});
+        });
+    });
+    ASSERT_FALSE(engine::WriteFile(backend.folder / "content_mirror.txt", backend.server->Url() + "/mirror"));
+
+    LaunchToMenu();
+    ASSERT_TRUE(RunUntil([] { return Probe("eventphase") == "ShouldEnd"; }));
+    EXPECT_EQ(RunningId(), -1);
+    PlayAMatch();
+    EXPECT_EQ(Probe("gametype"), "Normal");
+
+    *blocked = false;
+    Play("event offline\n frames 120\n event online");
+    EXPECT_TRUE(RunUntil([] { return RunningId() > 0; }));
+    const LiveEventManager& events = *LiveEventManager::Current;
+    EXPECT_TRUE(RunUntil([&] { return events.IsLiveEventReady(events.ActiveLiveEvent()); })) << "the skin pack too";
+}
+
+}  // namespace
+}  // namespace liveevents
