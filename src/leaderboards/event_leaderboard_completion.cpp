@@ -8,6 +8,7 @@
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/events/live_events_feature.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
@@ -75,9 +76,20 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     const EventLeaderboardReward reward{key, success, rank};
     RewardQueue.push_back(reward);
     BackupRewardQueue.push_back(reward);
-    // The ended event's look is that of its assets, which the live events load; until they do, the popups show
-    // their own.
-    TryToClaimReward(RewardQueue.front());
+    if (!ShouldShowPopup(success, key)) return TryToClaimReward(RewardQueue.front());
+
+    // The popup wears the ended event's look, so its art is loaded again first. An event that the live events no
+    // longer know, or one whose load runs already and would drop this one, waits for nothing.
+    const auto& events = LiveEventManager::Current;
+    const auto id = engine::ParseNumber<int>(key);
+    const liveevents::LiveEventsFeature::EventPtr event =
+        events && events->_Feature && id ? events->_Feature->GetEventWithID(*id) : nullptr;
+    if (!event || event->IsLoading()) return TryToClaimReward(RewardQueue.front());
+    event->LoadPreviousEvent([event, success] {
+        const auto& outcomes = Current;
+        if (!outcomes || outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
+        outcomes->TryToClaimReward(outcomes->RewardQueue.front());
+    });
 }
 
 void EventLeaderboardCompletionManager::ShowPendingPopups() {
