@@ -1,4 +1,5 @@
 #include "core/time/time_span.h"
+#include "engine/base/clock.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
@@ -103,6 +104,16 @@ TEST_F(EventBoardScreens, TheCountdownTicksOncePerSecondToTheEndOfTheBoardsEvent
     const std::string later = ShownText("Countdown/Time");
     EXPECT_NE(later, first);
     EXPECT_EQ(later.substr(0, 8), first.substr(0, 8)) << "the days and hours stay, three seconds on";
+}
+
+TEST_F(EventBoardScreens, TheCountdownCatchesUpWithADeviceThatSlept) {
+    Banner();
+    const auto days = [this] { return std::stoi(ShownText("Countdown/Time").substr(0, 2)); };
+    const int before = days();
+    ASSERT_GE(before, 2);
+    engine::WallClock::Skip(2 * 86'400);
+    RunSeconds(1);
+    EXPECT_EQ(days(), before - 2);
 }
 
 TEST_F(EventBoardScreens, TheProgressPopupHandsOnToWhatFollowsItOnceOrGoesBackToTheMenu) {

@@ -1,5 +1,7 @@
 #include "ui/menus/leaderboards/event_leaderboard_center_banner.h"
 
+#include <algorithm>
+
 #include "app/net/network_availability_manager.h"
 #include "app/time/game_time.h"
 #include "core/foundation/colors.h"
@@ -103,6 +105,11 @@ void EventLeaderboardCountdownTimer::Show() {
 Routine EventLeaderboardCountdownTimer::Tick() {
     for (;;) {
         _remaining -= core::TimeSpan::FromSeconds(1);
+        // A device that slept lost that time too: where the clock has less left than the count, it wins.
+        if (const auto end = BoardEventEnd()) {
+            _remaining =
+                std::min(_remaining, app::GameTime::TimeSpanBetween(app::GameTime::ServerTimeNowTicksInSecond(), *end));
+        }
         if (_remaining.TotalSeconds() < 0) _remaining = core::TimeSpan();
         Show();
         if (_remaining.TotalSeconds() <= 0) {
