@@ -28,6 +28,8 @@ using player::LocalUser;
 constexpr int BossSkinUnlockValue = 900;
 /// Events whose failure is never told.
 constexpr std::string_view SilentEventKeys[] = {"19", "20", "21"};
+/// Tenths of a second that a reward waits for a load of its event that runs already.
+constexpr int EndedEventLoadWaits = 100;
 
 SnakeLiveEvent* EventOfKey(const std::string& key) {
     const auto id = engine::ParseNumber<int>(key);
@@ -79,12 +81,23 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     if (!ShouldShowPopup(success, key)) return TryToClaimReward(RewardQueue.front());
 
     // The popup wears the ended event's look, so its art is loaded again first. An event that the live events no
-    // longer know, or one whose load runs already and would drop this one, waits for nothing.
+    // longer know waits for nothing.
     const auto& events = LiveEventManager::Current;
     const auto id = engine::ParseNumber<int>(key);
-    const liveevents::LiveEventsFeature::EventPtr event =
+    liveevents::LiveEventsFeature::EventPtr event =
         events && events->_Feature && id ? events->_Feature->GetEventWithID(*id) : nullptr;
-    if (!event || event->IsLoading()) return TryToClaimReward(RewardQueue.front());
+    if (!event) return TryToClaimReward(RewardQueue.front());
+    StartRoutine(LoadEndedEventThenTry(std::move(event), success));
+}
+
+Routine EventLeaderboardCompletionManager::LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event,
+                                                                 bool success) {
+    // A load under way would drop this one, so it is waited for; one that hangs is given up on.
+    for (int wait = 0; event->IsLoading() && wait < EndedEventLoadWaits; ++wait) co_await engine::Seconds(0.1f);
+    if (event->IsLoading()) {
+        if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
+        co_return;
+    }
     event->LoadPreviousEvent([event, success] {
         const auto& outcomes = Current;
         if (!outcomes || outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
