@@ -7,8 +7,12 @@
 #include "engine/input/input.h"
 #include "engine/ui/controls/dropdown_list.h"
 #include "engine/ui/controls/text_field.h"
+#include "game/ai/snake_ai_controller.h"
+#include "game/boosts/snake_boost_controller.h"
 #include "game/match/core_game_controller.h"
+#include "game/names/player_name_text_controller.h"
 #include "game/snake/player_snake_controller.h"
+#include "player/profile/local_user.h"
 #include "support/game_test.h"
 
 namespace {
@@ -54,6 +58,33 @@ TEST_F(DebugMenuTest, OnlyADeveloperBuildOrTheSettingMakesTheTools) {
     EXPECT_EQ(tools(), std::vector<bool>(4, true));
 }
 
+// What the scan of marked methods would refuse: each item of the shipped list reaches a method of the kind that its
+// control calls, and a getter that answers the method's argument type.
+TEST_F(DebugMenuTest, EveryShippedItemNamesAMethodThatItsControlCanCall) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    std::map<std::string, devtools::ArgType> arguments;
+    for (const devtools::FunctionInfo& record : DebugUI::Items()) {
+        SCOPED_TRACE(record.path);
+        const devtools::FunctionInfo item = record;
+        ASSERT_TRUE(item.Method());
+        const devtools::ArgType type = item.MethodArgType();
+        arguments[item.path] = type;
+        const std::map<devtools::ItemType, devtools::ArgType> takes = {
+            {devtools::ItemType::Toggle, devtools::ArgType::Bool},
+            {devtools::ItemType::Dropdown, devtools::ArgType::Enum}};
+        if (const auto wanted = takes.find(item.GetItemType()); wanted != takes.end()) {
+            EXPECT_EQ(type, wanted->second);
+        }
+        if (item.getterMethodName.empty()) continue;
+        ASSERT_TRUE(item.GetterMethod());
+        EXPECT_TRUE(item.GetterMethod()->get);
+        EXPECT_EQ(item.GetterMethod()->returnType, type == devtools::ArgType::Enum ? devtools::ArgType::Int : type);
+    }
+    EXPECT_EQ(arguments["Skins/RandomSkin/Set SkinID"], devtools::ArgType::Int);
+    EXPECT_EQ(arguments.count("Skins/RandomSkin/Force Randomize"), 1);
+    EXPECT_EQ(arguments["Skins/RandomSkin/Force Randomize"], devtools::ArgType::None);
+}
+
 TEST(DebugMenuLevels, TheBuildDecidesWhatALevelAllows) {
     const bool debug = DebugUI::IsDebug();
     EXPECT_TRUE(DebugUI::ShouldSkip(EnableLevel::Disabled));
@@ -91,6 +122,23 @@ TEST_F(DebugMenuTest, TheSettingOpensTheMenuAndItsSwitchesReachTheMatch) {
     EXPECT_FALSE(NewCheatManager::SpectatorMode());
 }
 
+// The names came back as the camera took the new state, and the event's task line showed regardless.
+TEST_F(DebugMenuTest, AHiddenInterfaceLeavesAnEventMatchWithoutNamesListOrTaskLine) {
+    LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
+    player::LocalUser::SetHasCompletedTutorial(true);
+    player::LocalUser::SetHasShownKillableReaperTutorial(true);
+    ASSERT_TRUE(RunUntil([] { return Probe("eventphase") == "Active"; }, 20));
+    OpenMenuAt("Cheats");
+    Play("tap HideUI\nframes 5\ntap MenuButton\nframes 10");
+
+    CoreGameController::current->StartGame(game::GameType::Event);
+    Play("until state inGame 5\nframes 120");
+    ASSERT_EQ(Probe("gametype"), "Event");
+    EXPECT_EQ(engine::SceneObject::Find("TopList"), nullptr);
+    EXPECT_FALSE(CoreGameController::current->player->PlayerNameText->Owner().ActiveSelf());
+    EXPECT_THAT(Texts(), Not(Contains(testing::HasSubstr("Total score"))));
+}
+
 TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {
     LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "3"})");
     OpenMenuAt("Cheats");
@@ -106,8 +154,20 @@ TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {
     Play("tap MenuButton\nframes 5");
     choice.SetValue(2);
     EXPECT_TRUE(player->IsAIEnabled());
+    // Honestly it hunts only while an invincibility boost lasts; the invincible switch lets it hunt at once.
+    const auto huntsWithTheBoost = [player] {
+        return player->Boost->OnInvincibilityStartHandler.Contains(
+            player->Owner().GetComponent<game::snakeAiController>(), &game::snakeAiController::StartAggression);
+    };
+    EXPECT_TRUE(huntsWithTheBoost());
     choice.SetValue(0);
     EXPECT_FALSE(player->IsAIEnabled());
+    EXPECT_FALSE(huntsWithTheBoost());
+
+    Play("tap Invincible\nframes 5");
+    choice.SetValue(2);
+    EXPECT_TRUE(player->IsAIEnabled());
+    EXPECT_FALSE(huntsWithTheBoost());
 }
 
 TEST_F(DebugMenuTest, ACreditGrantedFromTheMenuReachesThePlayerAtTheNextCheck) {

@@ -68,6 +68,16 @@ TEST_F(SyncConfigTest, ASyncedLiveEventConfigurationBringsItsEventsToAnOfflineLa
     EXPECT_TRUE(RunUntil([&] { return Probe("event") == event; }, 10));
 }
 
+// The screen's client keeps no hash, so an unchanged configuration is fetched again rather than skipped.
+TEST_F(SyncConfigTest, EachPressFetchesTheConfigurationAgain) {
+    OpenSyncScreen();
+    for (int press = 0; press < 2; ++press) {
+        Play("tap SyncMain");
+        ASSERT_TRUE(RunUntil([] { return Shows("Sync Config Success!"); }, 5)) << press;
+        Play("tap AlertAccept\nframes 5");
+    }
+}
+
 TEST_F(SyncConfigTest, ARefusedRequestIsShownAndTheScreenTakesTheNext) {
     // The back end serves live-event flights to its own application only.
     OpenSyncScreen(R"(, "liveEvents.flightAppName": "com.example.unknown")");

@@ -2,8 +2,9 @@
 
 A required update that the back end announces is asked for at the start and again after the app returns from the
 background, and leads to the store's notice; the what's-new row that the back end switches on shows once; the
-community page opens from the main menu, gives way to the offline notice while the back end is down and comes back
-when it is up again; the settings open the privacy page.
+community page opens from the main menu, gives way to the offline notice while the back end is down (also when it
+was down before the page opened) and comes back when it is up again; the settings open the privacy page, and closing
+it leads back to them.
 """
 
 import json
@@ -70,10 +71,23 @@ def check(data):
         game.click("WebViewClose")
         game.run("until state onEndMenu")
 
+        # A back end already down when the page opens brings the notice with the first answer.
+        game.run("backend stop")
+        game.click("Community")
+        dump = sees(game, "Can't reach the community")
+        require(not shows(dump, "Welcome to the hall"), "the page showed with its site away")
+        game.run("backend start")
+        sees(game, "Welcome to the hall")
+        game.click("WebViewClose")
+        game.run("until state onEndMenu")
+
+        # A legal page leads back to the settings it was opened from.
         game.click("Settings")
         game.click("Privacy")
         sees(game, "What the game keeps")
         game.click("WebViewClose")
+        game.run("until state onSettingsMenu")
+        game.click("Close")
         game.run("until state onEndMenu")
         require_no_errors(game)
 

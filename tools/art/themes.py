@@ -524,7 +524,7 @@ def _skin_images(a, t):
             body, pattern = t.snakes[index - 1]
             with a.plain("skin_images", f"snake_image_ad_{index}-{count}", 160, 200) as s:
                 s.fill(ellipse(0, 78, 60, 14), t.deep, 0.4)
-                _snake(s, body, pattern, 0.85, (index - (count + 1) / 2) * 8, seed=index)
+                _snake(s, body, pattern, 0.76, (index - (count + 1) / 2) * 8, seed=index)
 
 
 def _pellets(a, t):

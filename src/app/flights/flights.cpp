@@ -18,12 +18,13 @@ FlightsInternal::FlightsInternal(Service* service, std::string lastUpdateHashKey
       _lastFlightVersionRequested(Preferences::GetString(FlightVersionPrefsKey)) {}
 
 const std::string& FlightsInternal::LastUpdateHash() {
-    if (!_lastUpdateHash) _lastUpdateHash = Preferences::GetString(_lastUpdateHashKey);
+    if (!_lastUpdateHash)
+        _lastUpdateHash = _lastUpdateHashKey.empty() ? "" : Preferences::GetString(_lastUpdateHashKey);
     return *_lastUpdateHash;
 }
 
 void FlightsInternal::SetLastUpdateHash(std::string hash) {
-    Preferences::SetString(_lastUpdateHashKey, hash);
+    if (!_lastUpdateHashKey.empty()) Preferences::SetString(_lastUpdateHashKey, hash);
     _lastUpdateHash = std::move(hash);
 }
 

@@ -24,6 +24,7 @@ public:
     /// Of the last reply that was taken.
     int FlightVersion = -1;
 
+    /// Without a key the hash lives only as long as the client.
     FlightsInternal(Service* service, std::string lastUpdateHashKey);
 
     /// Ignored while a request is under way.

@@ -23,8 +23,6 @@ namespace devtools {
 namespace {
 
 constexpr std::string_view ScreenTemplate = "devtools/sync_config";
-/// The one-off clients keep the hash of what they took apart from the game's own client.
-constexpr const char* SyncHashKey = "syncConfig_lastupdatehash";
 constexpr std::string_view LiveEventFlightVersionKey = "live_event_flight_version";
 constexpr std::string_view DefaultLiveEventAppName = "com.orvane.snakehalvane.liveevents";
 
@@ -138,7 +136,8 @@ void SyncConfigDebugMenu::SendServerRequest(ConfigType configType) {
     if (!service) return engine::LogError("The sync screen has no service for that configuration");
     _configType = configType;
     _requesting = true;
-    _flightInternal = std::make_unique<app::FlightsInternal>(service, SyncHashKey);
+    // The client stores no hash, so that every press fetches, whatever an earlier sync took.
+    _flightInternal = std::make_unique<app::FlightsInternal>(service, "");
     _flightInternal->Complete.Add(this, [this](const app::SharedJson& tables) {
         const bool isNull = !tables || tables->IsNull();
         const core::JsonMap* entries = isNull ? nullptr : tables->If<core::JsonMap>();

@@ -2,6 +2,7 @@
 
 #include "app/config/live_event_ui_row.h"
 #include "app/config/shared_app_config.h"
+#include "devtools/cheats/new_cheat_manager.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scene_object.h"
 #include "game/hud/in_game_text.h"
@@ -45,6 +46,12 @@ bool IsCompleted(const SkinPtr& skin) {
     return skin && skin->UnlockCondition() && skin->UnlockCondition()->Completed();
 }
 
+/// The developers' switch that hides the match's interface; without a cheat manager the line shows.
+bool IsCheatUIHidden() {
+    const auto& cheats = devtools::NewCheatManager::Current;
+    return cheats && !cheats->IsUIVisible();
+}
+
 /// The player's length now, which is the score of the match.
 int PlayerScore() {
     const auto& match = game::CoreGameController::current;
@@ -81,6 +88,7 @@ void LiveEventInGameTask::TaskStart() {
 }
 
 void LiveEventInGameTask::StartAnimatingInGameTaskText(int currentValue, int requiredValue) {
+    if (IsCheatUIHidden()) return;
     SnakeLiveEvent* event = CurrentEvent();
     if (!event || !TaskText) return;
     if (IsLastChanceBossGame()) {
@@ -203,6 +211,7 @@ void LiveEventInGameTask::Hide() {
 }
 
 void LiveEventInGameTask::ShowTaskUI(bool show) {
+    if (IsCheatUIHidden()) return;
     _isShowing = show;
     if (TaskTextObject) TaskTextObject->SetActive(show);
 }

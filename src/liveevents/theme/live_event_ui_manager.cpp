@@ -12,7 +12,9 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
+#include "ui/menus/leaderboards/event_leaderboard_progress_popups.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/widgets/effects/color_helper.h"
 
 namespace liveevents {
@@ -115,15 +117,18 @@ bool LiveEventUIManager::ShouldShowEventLeaderboardProgressPopup() {
         if (!event || !ui::AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event->ID)) return false;
     }
     return leaderboards::EventLeaderboardManager::current &&
-           leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
+           leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboard();
 }
 
 void LiveEventUIManager::TryToShowEventLeaderboardProgressPopup(const std::function<void(bool)>& completion) {
-    // The progress popup is the event leaderboard's; until it can take the rest of the chain as its button's action,
-    // announcing it would leave the results screen waiting for an answer that never comes.
-    const bool popupTakesCompletion = false;
-    if (app::AuthenticationManager::IsRemoteFeaturesEnabled() && ShouldShowEventLeaderboardProgressPopup() &&
-        popupTakesCompletion) {
+    // The popup takes the rest of the results screen's chain and runs it as the player leaves it.
+    const auto& router = ui::UImanager::current;
+    auto* popup = router && router->eventLeaderboardProgressUI
+                      ? router->eventLeaderboardProgressUI->GetComponent<ui::EventLeaderboardProgressPopup>()
+                      : nullptr;
+    if (app::AuthenticationManager::IsRemoteFeaturesEnabled() && ShouldShowEventLeaderboardProgressPopup() && popup) {
+        popup->MenuButtonPressedHandler = completion;
+        router->NotifyLEProgressPopupShown();
         return;
     }
     if (completion) completion(false);

@@ -1,5 +1,7 @@
 #include "liveevents/theme/snake_live_event_sprites.h"
 
+#include <optional>
+
 #include "engine/render/sprite_atlas.h"
 #include "liveevents/content/runtime_assets.h"
 
@@ -8,12 +10,133 @@ namespace {
 
 using engine::SpriteAtlas;
 using engine::SpritePtr;
+using S = SnakeLiveEventSprites;
+using T = LiveEventSpriteType;
 
-/// The variant with a shadow of its own when the atlas has it, else the plain one.
-void TakeWithShadow(const SpriteAtlas& atlas, const std::string& name, SpritePtr& slot, bool& hasShadow) {
-    SpritePtr shadowed = atlas.GetSprite(name + "_shadow");
-    hasShadow = shadowed != nullptr;
-    slot = hasShadow ? std::move(shadowed) : atlas.GetSprite(name);
+/// The atlases that the slots come from; the vignettes are read from the menu overlay's atlas a second time.
+enum class Atlas { MenuOverlay, Vignette, Popup, Banner, Ingame, MainMenu, SkinImages, Pellets, Share, CenterBanner };
+
+/// One picture of a theme: where it comes from, where it goes, and the type that data asks for it by.
+struct Slot {
+    Atlas atlas;
+    const char* name;
+    SpritePtr S::*sprite;
+    std::optional<T> type;
+    /// Set for a background that comes in a variant with a shadow of its own, which is taken when there.
+    bool S::*hasShadow = nullptr;
+};
+
+constexpr Slot Slots[] = {
+    {Atlas::MenuOverlay, "upper_left", &S::OverlayUpperLeft, T::MenuOverlayUpperleft},
+    {Atlas::MenuOverlay, "upper_right", &S::OverlayUpperRight, T::MenuOverlayUpperRight},
+    {Atlas::MenuOverlay, "lower_left", &S::OverlayLowerLeft, T::MenuOverlayLowerLeft},
+    {Atlas::MenuOverlay, "lower_right", &S::OverlayLowerRight, T::MenuOverlayLowerRight},
+    {Atlas::Vignette, "ingame_vignette", &S::InGameVignette, T::InGameVignetteSpriteType},
+    {Atlas::Vignette, "main_menu_vignette", &S::MainMenuVignette, std::nullopt},
+
+    {Atlas::Popup, "shadow", &S::Shadow, T::Shadow},
+    {Atlas::Popup, "popup_background", &S::PopupBackground, T::PopupBackground, &S::PopupBackgroundShadowEnabled},
+    {Atlas::Popup, "roaming_pellet_glow", &S::RoamingPelletGlow, T::PowerUpGlow},
+    {Atlas::Popup, "lock", &S::Lock, T::Lock},
+    {Atlas::Popup, "popup_progress_bar_background", &S::PopupProgressBarBackground, T::PopupProgressBarBackground},
+    {Atlas::Popup, "popup_progress_bar_foreground", &S::PopupProgressBarForeground, T::PopupProgressBarForeground},
+    {Atlas::Popup, "no_ads_image", &S::NoAdsImage, T::NoAdsImage},
+    {Atlas::Popup, "date_text_shadow", &S::DateTextShadow, T::DateTextShadow},
+    {Atlas::Popup, "skin_title_shadow", &S::SkinTitleShadow, T::SkinTitleShadow},
+    {Atlas::Popup, "event_title_effect", &S::EventTitleEffect, T::EventTitleEffect},
+    {Atlas::Popup, "check", &S::Check, T::Check},
+    {Atlas::Popup, "skin_details_effect", &S::SkinDetailsEffect, T::SkinDetailsEffect},
+    {Atlas::Popup, "ad_icon", &S::AdIcon, T::AdIcon},
+    {Atlas::Popup, "event_title_side_left", &S::EventTitleEffectSideLeft, T::TitleEffectSideLeft},
+    {Atlas::Popup, "event_title_side_right", &S::EventTitleEffectSideRight, T::TitleEffectSideRight},
+    {Atlas::Popup, "live_event_ops_card", &S::LiveEventOpsCard, T::LiveEventOpsCard},
+
+    {Atlas::Banner, "banner_background", &S::BannerBackground, T::BottomPanelBackground},
+    {Atlas::Banner, "banner_background_with_boss_snake", &S::BannerBackgroundWithBossSnake,
+     T::BottomPanelBackgroundWithBossSnake},
+    {Atlas::Banner, "banner_close_button", &S::BannerCloseButton, T::CloseButton},
+    {Atlas::Banner, "banner_info_button", &S::BannerInfoButton, T::InfoButton},
+    {Atlas::Banner, "progress_bar_background", &S::ProgressBarBackground, T::ProgressBarBackground},
+    {Atlas::Banner, "progress_bar_foreground", &S::ProgressBarForeground, T::ProgressBarForeground},
+    {Atlas::Banner, "progress_bar_shadow", &S::ProgressBarShadow, T::ProgressBarShadow},
+
+    {Atlas::Ingame, "joystick_pad", &S::JoystickPad, T::JoystickPad},
+    {Atlas::Ingame, "joystick_inner", &S::JoystickInner, T::JoystickInner},
+    {Atlas::Ingame, "eject_mass_button", &S::EjectMassButton, T::EjectMassButton},
+    {Atlas::Ingame, "leaderboard_background", &S::LeaderboardBackground, T::LeaderboardBackground},
+    {Atlas::Ingame, "skin_unlock_popup_background", &S::SkinUnlockPopupBackground, T::SkinUnlockPopupBackground},
+    {Atlas::Ingame, "skin_unlock_popup_header_background", &S::SkinUnlockPopupHeaderBackground,
+     T::SkinUnlockPopupHeaderBackground},
+
+    {Atlas::MainMenu, "circle_button_effect", &S::ButtonEffectCircle, T::ButtonEffectCircle},
+    {Atlas::MainMenu, "rectangle_button_effect", &S::ButtonEffectRectangle, T::ButtonEffectRectangle},
+    {Atlas::MainMenu, "trapezoid_button_background", &S::TrapezoidButtonBackground, T::TrapezoidButtonBackground},
+    {Atlas::MainMenu, "main_menu_button_background", &S::MainMenuButtonBackground, T::MainMenuButtonBackground},
+    {Atlas::MainMenu, "incentivized_button_background_active", &S::IncentivizedButtonBackgroundActive,
+     T::IncentivizedButtonBackgroundActive},
+    {Atlas::MainMenu, "incentivized_button_background_inactive", &S::IncentivizedButtonBackgroundInactive,
+     T::IncentivizedButtonBackgroundInactive},
+    {Atlas::MainMenu, "main_play_button_background", &S::MainPlayButtonBackground, T::MainPlayButtonBackground},
+    {Atlas::MainMenu, "main_play_button_icon", &S::MainPlayButtonIcon, T::MainPlayButtonIcon},
+    {Atlas::MainMenu, "ad_revive_icon", &S::AdReviveIcon, T::AdReviveIcon},
+    {Atlas::MainMenu, "notification_icon", &S::NotificationIcon, T::NotificationIcon},
+    {Atlas::MainMenu, "start_big_button_background", &S::MainMenuStartBigButtonBG, T::MainMenuStartBigButtonBG},
+    {Atlas::MainMenu, "skin_menu_button_icon", &S::SkinMenuButtonIcon, T::SkinMenuButtonIcon},
+    {Atlas::MainMenu, "settings_button_icon", &S::SettingsButtonIcon, T::SettingsButtonIcon},
+    {Atlas::MainMenu, "controls_button_icon", &S::ControlsButtonIcon, T::ControlsButtonIcon},
+    {Atlas::MainMenu, "tutorial_button_icon", &S::TutorialButtonIcon, T::TutorialButtonIcon},
+    {Atlas::MainMenu, "leaderboard_button_icon", &S::LeaderboardButtonIcon, T::LeaderboardButtonIcon},
+    {Atlas::MainMenu, "more_button_icon", &S::MoreButtonIcon, T::MoreButtonIcon},
+    {Atlas::MainMenu, "close_button_icon", &S::CloseButtonIcon, T::CloseButtonIcon},
+    {Atlas::MainMenu, "community_button_icon", &S::CommunityButtonIcon, T::CommunityButtonIcon},
+    {Atlas::MainMenu, "language_button_icon", &S::LanguageButtonIcon, T::LanguageButtonIcon},
+    {Atlas::MainMenu, "widget_button_icon", &S::WidgetButtonIcon, T::WidgetButtonIcon},
+    {Atlas::MainMenu, "ask_us_button_icon", &S::AskUsButtonIcon, T::AskUsButtonIcon},
+    {Atlas::MainMenu, "main_panel_background", &S::MainPanelBackground, T::MainPanelBackgroundSpriteType},
+
+    {Atlas::SkinImages, "snake_image_1", &S::SnakeImage1, T::SkinSprite1},
+    {Atlas::SkinImages, "snake_image_2", &S::SnakeImage2, T::SkinSprite2},
+    {Atlas::SkinImages, "snake_image_3", &S::SnakeImage3, T::SkinSprite3},
+    {Atlas::SkinImages, "snake_image_4", &S::SnakeImage4, T::SkinSprite4},
+    {Atlas::SkinImages, "snake_image_ad_1-3", &S::SnakeImageAd13, T::SkinAdSprite13},
+    {Atlas::SkinImages, "snake_image_ad_2-3", &S::SnakeImageAd23, T::SkinAdSprite23},
+    {Atlas::SkinImages, "snake_image_ad_3-3", &S::SnakeImageAd33, T::SkinAdSprite33},
+    {Atlas::SkinImages, "snake_image_ad_1-4", &S::SnakeImageAd14, T::SkinAdSprite14},
+    {Atlas::SkinImages, "snake_image_ad_2-4", &S::SnakeImageAd24, T::SkinAdSprite24},
+    {Atlas::SkinImages, "snake_image_ad_3-4", &S::SnakeImageAd34, T::SkinAdSprite34},
+    {Atlas::SkinImages, "snake_image_ad_4-4", &S::SnakeImageAd44, T::SkinAdSprite44},
+
+    // The pellet loader sorts this one out of the atlas's copies itself.
+    {Atlas::Pellets, "roaming_pellet", &S::RoamingPellet, T::PowerUp},
+
+    {Atlas::Share, "share_background", &S::SharePopupBackground, T::SharePopupBackground},
+
+    {Atlas::CenterBanner, "boss_snake_bend", &S::CenterBannerBossSnake, T::CenterBannerBossSnake},
+    {Atlas::CenterBanner, "center_banner_event_background", &S::CenterBannerEventBackground,
+     T::CenterBannerEventBackground, &S::CenterBannerEventBackgroundShadowEnabled},
+    {Atlas::CenterBanner, "progress_bar_background", &S::CenterBannerProgressBarBackground,
+     T::CenterBannerProgressBarBackground},
+    {Atlas::CenterBanner, "progress_bar_foreground", &S::CenterBannerProgressBarForeground,
+     T::CenterBannerProgressBarForeground},
+    {Atlas::CenterBanner, "live_event-multiple-banner-background", &S::LiveEventMultipleBannerBackground,
+     T::LiveEventMultipleBannerBackground},
+};
+
+/// Fills the slots of one atlas; false, changing nothing, without the atlas.
+bool Fill(S& sprites, const SpriteAtlas* atlas, Atlas from) {
+    if (!atlas) return false;
+    for (const Slot& slot : Slots) {
+        if (slot.atlas != from) continue;
+        SpritePtr& target = sprites.*slot.sprite;
+        if (!slot.hasShadow) {
+            target = atlas->GetSprite(slot.name);
+            continue;
+        }
+        SpritePtr shadowed = atlas->GetSprite(std::string(slot.name) + "_shadow");
+        sprites.*slot.hasShadow = shadowed != nullptr;
+        target = shadowed ? std::move(shadowed) : atlas->GetSprite(slot.name);
+    }
+    return true;
 }
 
 }  // namespace
@@ -33,129 +156,45 @@ bool SnakeLiveEventSprites::SetupSpriteAssets(const IRuntimeAssets& assets) {
 }
 
 bool SnakeLiveEventSprites::SetUpMenuOverlaySprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    OverlayUpperLeft = atlas->GetSprite("upper_left");
-    OverlayUpperRight = atlas->GetSprite("upper_right");
-    OverlayLowerLeft = atlas->GetSprite("lower_left");
-    OverlayLowerRight = atlas->GetSprite("lower_right");
-    return true;
+    return Fill(*this, atlas, Atlas::MenuOverlay);
 }
 
 bool SnakeLiveEventSprites::SetupVignetteSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    InGameVignette = atlas->GetSprite("ingame_vignette");
-    MainMenuVignette = atlas->GetSprite("main_menu_vignette");
-    return true;
+    return Fill(*this, atlas, Atlas::Vignette);
 }
 
 bool SnakeLiveEventSprites::SetupUIPopupSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    Shadow = atlas->GetSprite("shadow");
-    TakeWithShadow(*atlas, "popup_background", PopupBackground, PopupBackgroundShadowEnabled);
-    RoamingPelletGlow = atlas->GetSprite("roaming_pellet_glow");
-    Lock = atlas->GetSprite("lock");
-    PopupProgressBarBackground = atlas->GetSprite("popup_progress_bar_background");
-    PopupProgressBarForeground = atlas->GetSprite("popup_progress_bar_foreground");
-    NoAdsImage = atlas->GetSprite("no_ads_image");
-    DateTextShadow = atlas->GetSprite("date_text_shadow");
-    SkinTitleShadow = atlas->GetSprite("skin_title_shadow");
-    EventTitleEffect = atlas->GetSprite("event_title_effect");
-    Check = atlas->GetSprite("check");
-    SkinDetailsEffect = atlas->GetSprite("skin_details_effect");
-    AdIcon = atlas->GetSprite("ad_icon");
-    EventTitleEffectSideLeft = atlas->GetSprite("event_title_side_left");
-    EventTitleEffectSideRight = atlas->GetSprite("event_title_side_right");
-    LiveEventOpsCard = atlas->GetSprite("live_event_ops_card");
-    return true;
+    return Fill(*this, atlas, Atlas::Popup);
 }
 
 bool SnakeLiveEventSprites::SetupUIBannerSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    BannerBackground = atlas->GetSprite("banner_background");
-    BannerBackgroundWithBossSnake = atlas->GetSprite("banner_background_with_boss_snake");
-    BannerCloseButton = atlas->GetSprite("banner_close_button");
-    BannerInfoButton = atlas->GetSprite("banner_info_button");
-    ProgressBarBackground = atlas->GetSprite("progress_bar_background");
-    ProgressBarForeground = atlas->GetSprite("progress_bar_foreground");
-    ProgressBarShadow = atlas->GetSprite("progress_bar_shadow");
-    return true;
+    return Fill(*this, atlas, Atlas::Banner);
 }
 
 bool SnakeLiveEventSprites::SetupUIIngameSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    JoystickPad = atlas->GetSprite("joystick_pad");
-    JoystickInner = atlas->GetSprite("joystick_inner");
-    EjectMassButton = atlas->GetSprite("eject_mass_button");
-    LeaderboardBackground = atlas->GetSprite("leaderboard_background");
-    SkinUnlockPopupBackground = atlas->GetSprite("skin_unlock_popup_background");
-    SkinUnlockPopupHeaderBackground = atlas->GetSprite("skin_unlock_popup_header_background");
-    return true;
+    return Fill(*this, atlas, Atlas::Ingame);
 }
 
 bool SnakeLiveEventSprites::SetupUIMainMenuSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    ButtonEffectCircle = atlas->GetSprite("circle_button_effect");
-    ButtonEffectRectangle = atlas->GetSprite("rectangle_button_effect");
-    TrapezoidButtonBackground = atlas->GetSprite("trapezoid_button_background");
-    MainMenuButtonBackground = atlas->GetSprite("main_menu_button_background");
-    IncentivizedButtonBackgroundActive = atlas->GetSprite("incentivized_button_background_active");
-    IncentivizedButtonBackgroundInactive = atlas->GetSprite("incentivized_button_background_inactive");
-    MainPlayButtonBackground = atlas->GetSprite("main_play_button_background");
-    MainPlayButtonIcon = atlas->GetSprite("main_play_button_icon");
-    AdReviveIcon = atlas->GetSprite("ad_revive_icon");
-    NotificationIcon = atlas->GetSprite("notification_icon");
-    MainMenuStartBigButtonBG = atlas->GetSprite("start_big_button_background");
-    SkinMenuButtonIcon = atlas->GetSprite("skin_menu_button_icon");
-    SettingsButtonIcon = atlas->GetSprite("settings_button_icon");
-    ControlsButtonIcon = atlas->GetSprite("controls_button_icon");
-    TutorialButtonIcon = atlas->GetSprite("tutorial_button_icon");
-    LeaderboardButtonIcon = atlas->GetSprite("leaderboard_button_icon");
-    MoreButtonIcon = atlas->GetSprite("more_button_icon");
-    CloseButtonIcon = atlas->GetSprite("close_button_icon");
-    CommunityButtonIcon = atlas->GetSprite("community_button_icon");
-    LanguageButtonIcon = atlas->GetSprite("language_button_icon");
-    WidgetButtonIcon = atlas->GetSprite("widget_button_icon");
-    AskUsButtonIcon = atlas->GetSprite("ask_us_button_icon");
-    MainPanelBackground = atlas->GetSprite("main_panel_background");
-    return true;
+    return Fill(*this, atlas, Atlas::MainMenu);
 }
 
 bool SnakeLiveEventSprites::SetupSkinImageSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    SnakeImage1 = atlas->GetSprite("snake_image_1");
-    SnakeImage2 = atlas->GetSprite("snake_image_2");
-    SnakeImage3 = atlas->GetSprite("snake_image_3");
-    SnakeImage4 = atlas->GetSprite("snake_image_4");
-    SnakeImageAd13 = atlas->GetSprite("snake_image_ad_1-3");
-    SnakeImageAd23 = atlas->GetSprite("snake_image_ad_2-3");
-    SnakeImageAd33 = atlas->GetSprite("snake_image_ad_3-3");
-    SnakeImageAd14 = atlas->GetSprite("snake_image_ad_1-4");
-    SnakeImageAd24 = atlas->GetSprite("snake_image_ad_2-4");
-    SnakeImageAd34 = atlas->GetSprite("snake_image_ad_3-4");
-    SnakeImageAd44 = atlas->GetSprite("snake_image_ad_4-4");
-    return true;
+    return Fill(*this, atlas, Atlas::SkinImages);
 }
 
 bool SnakeLiveEventSprites::SetupShareSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    SharePopupBackground = atlas->GetSprite("share_background");
-    return true;
+    return Fill(*this, atlas, Atlas::Share);
 }
 
 bool SnakeLiveEventSprites::SetupUICenterBannerSprites(const SpriteAtlas* atlas) {
-    if (!atlas) return false;
-    CenterBannerBossSnake = atlas->GetSprite("boss_snake_bend");
-    TakeWithShadow(*atlas, "center_banner_event_background", CenterBannerEventBackground,
-                   CenterBannerEventBackgroundShadowEnabled);
-    CenterBannerProgressBarBackground = atlas->GetSprite("progress_bar_background");
-    CenterBannerProgressBarForeground = atlas->GetSprite("progress_bar_foreground");
-    LiveEventMultipleBannerBackground = atlas->GetSprite("live_event-multiple-banner-background");
-    return true;
+    return Fill(*this, atlas, Atlas::CenterBanner);
 }
 
 bool SnakeLiveEventSprites::SetupPelletSprites(const SpriteAtlas* atlas) {
     if (!atlas) return false;
     Pellets.clear();
+    // The atlas hands out copies, each named after its sprite with "(Clone)" after it.
     for (SpritePtr& copy : atlas->GetSprites()) {
         if (copy->Name() == "roaming_pellet(Clone)") {
             RoamingPellet = std::move(copy);
@@ -167,84 +206,10 @@ bool SnakeLiveEventSprites::SetupPelletSprites(const SpriteAtlas* atlas) {
 }
 
 SpritePtr SnakeLiveEventSprites::GetSpriteOfType(LiveEventSpriteType type) const {
-    using T = LiveEventSpriteType;
-    switch (type) {
-        case T::MenuOverlayUpperleft: return OverlayUpperLeft;
-        case T::MenuOverlayUpperRight: return OverlayUpperRight;
-        case T::MenuOverlayLowerLeft: return OverlayLowerLeft;
-        case T::MenuOverlayLowerRight: return OverlayLowerRight;
-        case T::InGameVignetteSpriteType: return InGameVignette;
-        case T::Shadow: return Shadow;
-        case T::PopupBackground: return PopupBackground;
-        case T::PowerUpGlow: return RoamingPelletGlow;
-        case T::Lock: return Lock;
-        case T::PopupProgressBarBackground: return PopupProgressBarBackground;
-        case T::PopupProgressBarForeground: return PopupProgressBarForeground;
-        case T::NoAdsImage: return NoAdsImage;
-        case T::DateTextShadow: return DateTextShadow;
-        case T::SkinTitleShadow: return SkinTitleShadow;
-        case T::EventTitleEffect: return EventTitleEffect;
-        case T::Check: return Check;
-        case T::SkinDetailsEffect: return SkinDetailsEffect;
-        case T::AdIcon: return AdIcon;
-        case T::TitleEffectSideLeft: return EventTitleEffectSideLeft;
-        case T::TitleEffectSideRight: return EventTitleEffectSideRight;
-        case T::LiveEventOpsCard: return LiveEventOpsCard;
-        case T::BottomPanelBackground: return BannerBackground;
-        case T::BottomPanelBackgroundWithBossSnake: return BannerBackgroundWithBossSnake;
-        case T::CloseButton: return BannerCloseButton;
-        case T::InfoButton: return BannerInfoButton;
-        case T::ProgressBarBackground: return ProgressBarBackground;
-        case T::ProgressBarForeground: return ProgressBarForeground;
-        case T::ProgressBarShadow: return ProgressBarShadow;
-        case T::JoystickPad: return JoystickPad;
-        case T::JoystickInner: return JoystickInner;
-        case T::EjectMassButton: return EjectMassButton;
-        case T::LeaderboardBackground: return LeaderboardBackground;
-        case T::SkinUnlockPopupBackground: return SkinUnlockPopupBackground;
-        case T::SkinUnlockBackkgroundSpriteType: return SkinUnlockPopupBackground;
-        case T::SkinUnlockPopupHeaderBackground: return SkinUnlockPopupHeaderBackground;
-        case T::ButtonEffectCircle: return ButtonEffectCircle;
-        case T::ButtonEffectRectangle: return ButtonEffectRectangle;
-        case T::TrapezoidButtonBackground: return TrapezoidButtonBackground;
-        case T::MainMenuButtonBackground: return MainMenuButtonBackground;
-        case T::IncentivizedButtonBackgroundActive: return IncentivizedButtonBackgroundActive;
-        case T::IncentivizedButtonBackgroundInactive: return IncentivizedButtonBackgroundInactive;
-        case T::MainPlayButtonBackground: return MainPlayButtonBackground;
-        case T::MainPlayButtonIcon: return MainPlayButtonIcon;
-        case T::AdReviveIcon: return AdReviveIcon;
-        case T::NotificationIcon: return NotificationIcon;
-        case T::MainMenuStartBigButtonBG: return MainMenuStartBigButtonBG;
-        case T::SkinMenuButtonIcon: return SkinMenuButtonIcon;
-        case T::SettingsButtonIcon: return SettingsButtonIcon;
-        case T::ControlsButtonIcon: return ControlsButtonIcon;
-        case T::TutorialButtonIcon: return TutorialButtonIcon;
-        case T::LeaderboardButtonIcon: return LeaderboardButtonIcon;
-        case T::MoreButtonIcon: return MoreButtonIcon;
-        case T::CloseButtonIcon: return CloseButtonIcon;
-        case T::CommunityButtonIcon: return CommunityButtonIcon;
-        case T::LanguageButtonIcon: return LanguageButtonIcon;
-        case T::WidgetButtonIcon: return WidgetButtonIcon;
-        case T::AskUsButtonIcon: return AskUsButtonIcon;
-        case T::MainPanelBackgroundSpriteType: return MainPanelBackground;
-        case T::SkinSprite1: return SnakeImage1;
-        case T::SkinSprite2: return SnakeImage2;
-        case T::SkinSprite3: return SnakeImage3;
-        case T::SkinSprite4: return SnakeImage4;
-        case T::SkinAdSprite13: return SnakeImageAd13;
-        case T::SkinAdSprite23: return SnakeImageAd23;
-        case T::SkinAdSprite33: return SnakeImageAd33;
-        case T::SkinAdSprite14: return SnakeImageAd14;
-        case T::SkinAdSprite24: return SnakeImageAd24;
-        case T::SkinAdSprite34: return SnakeImageAd34;
-        case T::SkinAdSprite44: return SnakeImageAd44;
-        case T::SharePopupBackground: return SharePopupBackground;
-        case T::CenterBannerBossSnake: return CenterBannerBossSnake;
-        case T::CenterBannerEventBackground: return CenterBannerEventBackground;
-        case T::CenterBannerProgressBarBackground: return CenterBannerProgressBarBackground;
-        case T::CenterBannerProgressBarForeground: return CenterBannerProgressBarForeground;
-        case T::LiveEventMultipleBannerBackground: return LiveEventMultipleBannerBackground;
-        case T::PowerUp: return RoamingPellet;
+    // The skin unlock popup's background answers to two numbers.
+    if (type == T::SkinUnlockBackkgroundSpriteType) type = T::SkinUnlockPopupBackground;
+    for (const Slot& slot : Slots) {
+        if (slot.type == type) return this->*slot.sprite;
     }
     return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_center_banner_ui.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_multi_banner_ui.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/live_events/live_event_tutorial_popup.h"
@@ -28,7 +29,7 @@ namespace ui::menu_classes {
 void RegisterLiveEventScreens() {
     engine::Registry::Add<LiveEventSkinDetailsUI, LiveEventCenterBannerUI, LiveEventSkinObject, LiveEventInfoPopup>();
     engine::Registry::Add<LiveEventSkinUnlockPopup, LiveEventSkinUnlockPopupExit, LiveEventTutorialPopup>();
-    engine::Registry::Add<NewLiveEventStartPopup, AllEventSkinsUnlockedUI>();
+    engine::Registry::Add<NewLiveEventStartPopup, AllEventSkinsUnlockedUI, LiveEventMultiBannerUI>();
     engine::Registry::Add<LastChanceDisplayNames, LastChanceAllSkinsUnlockedPopup, EventEndedUnlockedAllSkinsPopup,
                           CustomEventPopupText, EventLastChancePopup>();
 }

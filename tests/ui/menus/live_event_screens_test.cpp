@@ -1,5 +1,8 @@
+#include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
+#include "liveevents/events/live_event_manager.h"
 #include "support/game_test.h"
+#include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
@@ -48,6 +51,78 @@ TEST_F(LiveEventScreens, ClosingTheStartPopupTellsTheQueueOnceAndAfterTheMenuIsB
     EXPECT_EQ(game::CoreGameController::CurrentState(), onEndMenu);
     EXPECT_FALSE(popup.Owner().ActiveSelf());
     EXPECT_EQ(statesWhenDismissed, std::vector<game::gameState>{onEndMenu});
+}
+
+class RunningEventScreens : public LiveEventScreens {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        Play("until eventphase Active");
+        ASSERT_TRUE(event = liveevents::LiveEventManager::RunningEvent());
+    }
+
+    liveevents::SnakeLiveEvent* event = nullptr;
+};
+
+TEST_F(RunningEventScreens, TheRunningEventsStartPopupCanBeClosedAsWellAsPlayed) {
+    NewLiveEventStartPopup& popup = *UImanager::current->NewLiveEventStartUI;
+    popup.CurrentLiveEvent = event;
+    SetState(onEventStartPopup);
+    ASSERT_EQ(popup.GetPopupType(), StartPopupType::StartEvent);
+    EXPECT_TRUE(popup.closeButton->ActiveSelf());
+    EXPECT_TRUE(popup.StartEventOkayButton->ActiveSelf());
+    EXPECT_TRUE(popup.playButton->ActiveSelf());
+    EXPECT_FALSE(popup.PreEventOkayButton->ActiveSelf());
+}
+
+TEST_F(RunningEventScreens, InfoCardsPastTheLadderAreHiddenAndTheRestShowItsSkins) {
+    // With several events at once the boss is not among the cards, so the single event's layout has one card spare.
+    ASSERT_TRUE(liveevents::LiveEventManager::MultipleEventsEnabled());
+    const LiveEventInfoPopup& popup = *UImanager::current->NewLiveEventInfoUI;
+    popup.Owner().SetActive(true);
+    const skins::SkinList& ladder = liveevents::LiveEventManager::Current->ActiveLiveEventSkins();
+    ASSERT_GT(ladder.size(), 0u);
+    ASSERT_LT(ladder.size(), popup.eventSkinObjects.size());
+    for (std::size_t i = 0; i < popup.eventSkinObjects.size(); ++i) {
+        SCOPED_TRACE(i);
+        const LiveEventSkinObject& card = *popup.eventSkinObjects[i];
+        EXPECT_EQ(card.Owner().ActiveSelf(), i < ladder.size());
+        if (i < ladder.size()) {
+            EXPECT_EQ(card.skinID(), ladder[i]->ID);
+        }
+    }
+}
+
+TEST_F(RunningEventScreens, APopupTextTakesTheEventsColourAndItsShadowOnlyWhereTheColourNeedsIt) {
+    const Color shadow = Color::FromBytes({0, 0, 0, 138});
+    struct Row {
+        const char* colour;
+        Color text;
+        float shadowAlpha;
+    };
+    const Row rows[] = {
+        {"#FF0000FF", Color::FromBytes({255, 0, 0, 255}), 0},  // a colour of the event's own: no shadow
+        {"#FFFFFFFF", Color::White, shadow.a},                 // white: the shadow as the popup has it
+        {"no colour", Color::White, 1},                        // unreadable: white, with the shadow to read it by
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.colour);
+        app::LiveEventUIConfigSet look = event->UI.Config.value_or(app::LiveEventUIConfigSet{});
+        look.LiveEventPopupTextColor = row.colour;
+        event->UI.SetConfig(look);
+
+        engine::SceneObject& object = engine::SceneObject::Create("Detail");
+        object.SetActive(false);
+        auto& text = object.AddComponent<engine::Text>();
+        text.shadowColor = shadow;
+        text.outlineColor = Color::Black;
+        object.AddComponent<CustomEventPopupText>().text = &text;
+        object.SetActive(true);
+
+        EXPECT_EQ(text.color, row.text);
+        EXPECT_FLOAT_EQ(text.shadowColor.a, row.shadowAlpha);
+        engine::Destroy(&object);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/boosts/boost_type_controller.h"
 #include "menu_test.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_helper.h"
 #include "support/test_backend.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/random_skin_manager.h"
@@ -84,6 +85,34 @@ TEST_F(MainMenuTest, TheBannerStartsAMatchInTheSkinThatItShows) {
     EXPECT_THAT(Texts(), Contains("Play as " + offered->LocalizedName()));
     TapTo("PlayAsSkin", "inGame");
     EXPECT_EQ(Probe("skin"), std::to_string(offered->ID));
+}
+
+// A developer's skin shows on the banner at once; one that the player does not own gives way to a draw.
+TEST_F(MainMenuTest, ASkinSetByHandIsOfferedAtOnceIfThePlayerOwnsIt) {
+    LaunchToMainMenu();
+    WithoutLiveEvents();
+    skins::SkinController& catalogue = *skins::SkinController::Current;
+    const skins::SkinPtr offered = RandomSkinManager::Current->CurrentSkin();
+    skins::SkinPtr chosen;
+    for (const skins::SkinPtr& skin : catalogue.GetAllUnlockedSkinsExceptEquiped()) {
+        if (skin != offered) chosen = skin;
+    }
+    skins::SkinPtr locked;
+    for (const skins::SkinPtr& skin : catalogue.GetAllSkins()) {
+        if (!skins::SkinHelper::IsSkinUnlocked(skin)) locked = skin;
+    }
+    ASSERT_TRUE(offered && chosen && locked);
+
+    RandomSkinManager::ForceToSkinId(chosen->ID);
+    RunFrames();
+    EXPECT_THAT(Texts(), Contains("Play as " + chosen->LocalizedName()));
+    EXPECT_EQ(RandomSkinManager::Current->CurrentSkin(), chosen);
+
+    RandomSkinManager::ForceToSkinId(locked->ID);
+    RunFrames();
+    EXPECT_THAT(Texts(), Not(Contains("Play as " + locked->LocalizedName())));
+    EXPECT_TRUE(skins::SkinHelper::IsSkinUnlocked(RandomSkinManager::Current->CurrentSkin()));
+    EXPECT_EQ(Probe("skin"), "4");
 }
 
 TEST_F(MainMenuTest, WithNoOtherSkinTheBannerOffersTheOneWorn) {

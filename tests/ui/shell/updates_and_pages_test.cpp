@@ -250,7 +250,46 @@ TEST_F(WebViewTest, AVideoCountsOnceAfterItsMinimumAndShortLinksNever) {
     EXPECT_EQ(manager.CurrentVideo().CurrentVideoId, "");
 }
 
+TEST_F(WebViewTest, ASiteAwayWhenTheViewOpensBringsTheNoticeAndItsReturnThePage) {
+    test::TestBackend backend;
+    const std::string status = backend.server->Url() + "/status";
+    backend.Stop();
+    engine::Settings::Set("webview.probeUrl", status);
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
+    engine::SceneObject& notice = *manager.Owner().FindChild("Frame")->FindChild("NoInternet");
+    ASSERT_NE(manager.View(), nullptr);
+    const auto pageShown = [&] { return manager.View()->Owner().FindChild("Sheet")->ActiveSelf(); };
+    EXPECT_TRUE(pageShown());
+    EXPECT_TRUE(RunUntil([&] { return notice.ActiveSelf(); }, 8)) << "the first answer found the site away";
+    EXPECT_FALSE(pageShown());
+    backend.Start();
+    EXPECT_TRUE(RunUntil([&] { return pageShown(); }, 8));
+    EXPECT_FALSE(notice.ActiveSelf());
+}
+
+TEST_F(WebViewTest, ALinkToAnotherOfTheGamesPagesOpensItInTheLanguageOfTheGame) {
+    WriteAsset("web/de/community.html", R"(<title>Halle</title><p><a href="terms.html">Regeln</a></p>)");
+    WriteAsset("web/de/terms.html", "<title>Regeln</title><p>Fair spielen.</p>");
+    engine::Settings::Set("webview.probeUrl", "");
+    engine::Settings::Set("device.locale", "de_DE");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    PageView* page = engine::Scenes::FindComponent<WebViewManager>()->View();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(std::filesystem::exists(dataFolder / "web/terms.html"));
+    Tap("Link");
+    EXPECT_EQ(page->Content().title, "Regeln");
+}
+
 class ServerProbeTest : public test::AppTest {};
+
+/// Sends one probe as the frame ends, and takes its object away with it, before any answer can come.
+engine::Routine ProbeAndLeave(ServerAvailabilityManager* probe, std::string url) {
+    co_await engine::EndOfFrame();
+    probe->CheckServerAvailability(std::move(url));
+    probe->CheckServerConnection();
+    engine::Destroy(&probe->Owner());
+}
 
 TEST_F(ServerProbeTest, ReportsOnlyChangesAsTheBackEndStopsAndStarts) {
     test::TestBackend backend;
@@ -284,6 +323,20 @@ TEST_F(ServerProbeTest, AFailingFirstProbeSaysNothingAndAStoppedLoopAsksNoMore) 
     probe.StopCheckingServerAvailability();
     RunSeconds(5);
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(ServerProbeTest, AnAnswerAfterItsObjectIsGoneIsDropped) {
+    test::TestBackend backend;
+    int changes = 0;
+    app::GlobalObserver::AddObserver<OnServerConnectionChangedEvent>(
+        this, [&](const OnServerConnectionChangedEvent&) { ++changes; });
+    auto& probe = Spawn<ServerAvailabilityManager>();
+    const Ref<ServerAvailabilityManager> handle = &probe;
+    probe.StartRoutine(ProbeAndLeave(&probe, backend.server->Url() + "/status"));
+    RunFrames(2);
+    ASSERT_FALSE(handle);
+    RunSeconds(1);
+    EXPECT_EQ(changes, 0) << "a reachable site, told by an object that is gone";
 }
 
 }  // namespace

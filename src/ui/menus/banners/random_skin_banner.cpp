@@ -55,15 +55,24 @@ void UpdatedRandomSkinCenterBanner::OnDestroy() {
 }
 
 void UpdatedRandomSkinCenterBanner::OnEnable() {
-    if (const SkinPtr skin = SkinToOffer()) ShowSkin(skin);
+    SetUp();
     // The menu opens just before the draw for that opening is made.
-    if (RandomSkinManager::Current) {
-        RandomSkinManager::Current->OnRandomizeSkin.Add(this, &UpdatedRandomSkinCenterBanner::ShowSkin);
+    if (RandomSkinManager* manager = RandomSkinManager::Current) {
+        manager->OnRandomizeSkin.Add(this, &UpdatedRandomSkinCenterBanner::ShowSkin);
+        // A skin set by hand is checked as at an opening: one the player does not own gives way to a draw.
+        manager->OnSkinForced.Add(this, &UpdatedRandomSkinCenterBanner::SetUp);
     }
 }
 
+void UpdatedRandomSkinCenterBanner::SetUp() {
+    if (const SkinPtr skin = SkinToOffer()) ShowSkin(skin);
+}
+
 void UpdatedRandomSkinCenterBanner::OnDisable() {
-    if (RandomSkinManager::Current) RandomSkinManager::Current->OnRandomizeSkin.RemoveAll(this);
+    if (RandomSkinManager* manager = RandomSkinManager::Current) {
+        manager->OnRandomizeSkin.RemoveAll(this);
+        manager->OnSkinForced.RemoveAll(this);
+    }
     ReleaseBackground();
     if (_skinItem && _skinItem->Model) _skinItem->Model->StopWiggleAnimation(false);
 }

@@ -62,6 +62,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    /// Shows the held skin, or a fresh draw where the player does not own it.
+    void SetUp();
     void ShowSkin(const std::shared_ptr<skins::Skin>& skin);
     void ShowBackground();
     void ReleaseBackground();

@@ -43,7 +43,9 @@ bool RandomSkinManager::ShouldShowRandomSkinPanel() {
 }
 
 void RandomSkinManager::ForceToSkinId(int skinId) {
-    if (Current && SkinController::Current) Current->SetCurrentSkin(SkinController::Current->GetSkin(skinId));
+    if (!Current || !SkinController::Current) return;
+    Current->SetCurrentSkin(SkinController::Current->GetSkin(skinId));
+    Current->OnSkinForced.Invoke();
 }
 
 void RandomSkinManager::ForceRandomizeSkin() {

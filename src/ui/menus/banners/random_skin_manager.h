@@ -23,6 +23,8 @@ public:
     static inline Ref<RandomSkinManager> Current;
 
     engine::Event<const SkinPtr&> OnRandomizeSkin;
+    /// When a developer sets the held skin by hand, without a draw.
+    engine::Event<> OnSkinForced;
 
     /// Draws one when none is held. Null when the player owns no other.
     SkinPtr CurrentSkin();

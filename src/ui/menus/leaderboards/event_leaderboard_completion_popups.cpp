@@ -11,6 +11,7 @@
 #include "skins/menu/ui_skin_item.h"
 #include "skins/menu/ui_skin_item_manager.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/leaderboards/event_board_look.h"
 #include "ui/sound_manager.h"
 
 namespace ui {
@@ -60,6 +61,7 @@ void EventLeaderboardCompletionSuccessPopup::SetupUI(const std::string& eventKey
     _Rank = rank;
     const SnakeLiveEvent* event = RewardEvent(eventKey);
     _EventLogId = RewardLogId(event);
+    ShowEventBoardLook(event, {.background = backgroundImage});
     bossSkinID = event ? event->BossSkinID : bossSkinID;
     const auto& catalogue = skins::SkinController::Current;
     _BossSkin = catalogue ? catalogue->GetSkin(bossSkinID) : nullptr;
@@ -111,6 +113,7 @@ void EventLeaderboardCompletionUI::UpdateUI(bool isGoalAchieved, int skinID, con
     _Rank = rank;
     const SnakeLiveEvent* event = RewardEvent(eventKey);
     _EventLogId = RewardLogId(event);
+    ShowEventBoardLook(event, {.background = backgroundImage, .title = titleController, .dates = durationText});
     ShowRewardBoss(_preview, bossSkinObject, bossSkin);
     const std::string bossColour =
         event ? engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor()) : "#FFFFFF";
@@ -136,11 +139,9 @@ void EventLeaderboardCompletionUI::OnMenuButtonPressed() {
 
 void EventLeaderboardCompletionUI::OnBackButtonPressed() {
     LogReward(PopupSource::EventLeaderboardCompletionLastChancePopup, "cancel", _Rank, _EventLogId);
-    if (transitionAnimation)
-        return transitionAnimation->HidePopup([] {
-            if (const auto& popup = Current) popup->GoToMenu();
-        });
-    GoToMenu();
+    HideThen(transitionAnimation, [] {
+        if (const auto& popup = Current) popup->GoToMenu();
+    });
 }
 
 void EventLeaderboardCompletionUI::GoToMenu() {

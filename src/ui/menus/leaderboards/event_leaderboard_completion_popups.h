@@ -3,12 +3,16 @@
 #include <string>
 
 #include "app/input/back_button_service.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/game_state.h"
 #include "skins/catalogue/skin.h"
 #include "ui/shell/popups/popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 
+namespace liveevents {
+class LiveEventTitleController;
+}
 namespace skins {
 class UISkinItem;
 }
@@ -34,6 +38,7 @@ private:
     void OnDisable() override;
     void Close(game::gameState next);
 
+    Ref<engine::Image> backgroundImage;
     Ref<engine::SceneObject> bossSkinObject;
     Ref<engine::Text> rankText, unlockConditionText, narrativeText;
     std::string _eventKey;
@@ -43,8 +48,8 @@ private:
     skins::SkinPtr _BossSkin;
     Ref<skins::UISkinItem> _preview;
 
-    DESCRIBE(EventLeaderboardCompletionSuccessPopup, (engine::Component), bossSkinObject, rankText, unlockConditionText,
-             narrativeText, OnOKButtonPressed, OnUseButtonPressed)
+    DESCRIBE(EventLeaderboardCompletionSuccessPopup, (engine::Component), backgroundImage, bossSkinObject, rankText,
+             unlockConditionText, narrativeText, OnOKButtonPressed, OnUseButtonPressed)
 };
 
 /// The boss skin of an ended event got away: the rank that was needed, and the one that was reached.
@@ -66,15 +71,17 @@ private:
     void GoToMenu();
 
     Ref<PopupTransitionAnimation> transitionAnimation;
+    Ref<engine::Image> backgroundImage;
     Ref<engine::SceneObject> bossSkinObject;
-    Ref<engine::Text> rankText, titleText, messageText;
+    Ref<engine::Text> rankText, titleText, messageText, durationText;
+    Ref<liveevents::LiveEventTitleController> titleController;
     std::string _Rank = "-1";
     std::string _EventID;
     std::string _EventLogId = "unknown";
     Ref<skins::UISkinItem> _preview;
 
-    DESCRIBE(EventLeaderboardCompletionUI, (engine::Component), transitionAnimation, bossSkinObject, rankText,
-             titleText, messageText, OnMenuButtonPressed)
+    DESCRIBE(EventLeaderboardCompletionUI, (engine::Component), transitionAnimation, backgroundImage, bossSkinObject,
+             rankText, titleText, messageText, durationText, titleController, OnMenuButtonPressed)
 };
 
 }  // namespace ui

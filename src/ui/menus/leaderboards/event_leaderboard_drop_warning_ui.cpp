@@ -12,7 +12,9 @@
 #include "skins/menu/ui_skin_item.h"
 #include "skins/menu/ui_skin_item_manager.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/leaderboards/event_board_look.h"
 #include "ui/sound_manager.h"
+#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -40,10 +42,15 @@ void EventLeaderboardDropWarningUI::Show() {
 
 void EventLeaderboardDropWarningUI::OnEnable() {
     app::BackButtonService::TryToRegisterAction(this, false);
+    // The warning may come before the event's art has loaded; it takes the art when it arrives.
+    app::GlobalObserver::AddObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
+        this, &EventLeaderboardDropWarningUI::OnEventAssetsLoaded);
     UpdateUI();
 }
 
 void EventLeaderboardDropWarningUI::OnDisable() {
+    app::GlobalObserver::RemoveObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
+        this, &EventLeaderboardDropWarningUI::OnEventAssetsLoaded);
     app::BackButtonService::TryToUnregisterAction(this);
     app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true));
 }
@@ -61,6 +68,14 @@ void EventLeaderboardDropWarningUI::UpdateUI() {
     }
     bossSkinID = event->BossSkinID;
     if (!event->LoggingID.empty()) _EventLogId = event->LoggingID;
+    if (!liveevents::LiveEventManager::Sprites()) {
+        engine::LogError("Missing Live event sprites");
+    } else {
+        ShowEventBoardLook(event, {.background = backgroundImage});
+    }
+    if (titleText)
+        titleText->color = ColorHelper::HexStringToColor(event->UI.EventLeaderboardCongratulationsTextColor());
+    if (messageText) messageText->color = ColorHelper::HexStringToColor(event->UI.EventLeaderboardGoalTextColor());
     const auto& catalogue = skins::SkinController::Current;
     const auto& previews = skins::UISkinItemManager::Instance;
     const skins::SkinPtr boss = catalogue ? catalogue->GetSkin(bossSkinID) : nullptr;
@@ -83,30 +98,25 @@ void EventLeaderboardDropWarningUI::UpdateUI() {
 void EventLeaderboardDropWarningUI::OnMenuButtonPressed() {
     PlayButtonTap();
     LogWarning("cancel", _Rank, _EventLogId);
-    if (transitionAnimation)
-        return transitionAnimation->HidePopup([] {
-            if (const auto& popup = Current) popup->GoToMenu();
-        });
-    GoToMenu();
+    HideThen(&EventLeaderboardDropWarningUI::GoToMenu);
 }
 
 void EventLeaderboardDropWarningUI::OnPlayButtonPressed() {
     PlayButtonTap();
     LogWarning("confirm", _Rank, _EventLogId);
-    if (transitionAnimation)
-        return transitionAnimation->HidePopup([] {
-            if (const auto& popup = Current) popup->PlayLeaderboardEvent();
-        });
-    PlayLeaderboardEvent();
+    HideThen(&EventLeaderboardDropWarningUI::PlayLeaderboardEvent);
 }
 
 void EventLeaderboardDropWarningUI::OnBackButtonPressed() {
     LogWarning("cancel", FetchedRankText(), std::to_string(EventLeaderboardDropWarningManager::FetchedEventId()));
-    if (transitionAnimation)
-        return transitionAnimation->HidePopup([] {
-            if (const auto& popup = Current) popup->GoToMenu();
-        });
-    GoToMenu();
+    HideThen(&EventLeaderboardDropWarningUI::GoToMenu);
+}
+
+/// The popup may be gone by the time its hide animation ends.
+void EventLeaderboardDropWarningUI::HideThen(void (EventLeaderboardDropWarningUI::*next)()) {
+    ui::HideThen(transitionAnimation, [next] {
+        if (const auto& popup = Current) (popup.Get()->*next)();
+    });
 }
 
 void EventLeaderboardDropWarningUI::GoToMenu() {

@@ -3,11 +3,15 @@
 #include <string>
 
 #include "app/input/back_button_service.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "skins/catalogue/skin.h"
 #include "ui/shell/popups/popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 
+namespace liveevents {
+struct OnFinishLoadingEventAssetsEvent;
+}
 namespace skins {
 class UISkinItem;
 }
@@ -31,10 +35,13 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateUI();
+    void OnEventAssetsLoaded(const liveevents::OnFinishLoadingEventAssetsEvent&) { UpdateUI(); }
     void GoToMenu();
     void PlayLeaderboardEvent();
+    void HideThen(void (EventLeaderboardDropWarningUI::*next)());
 
     Ref<PopupTransitionAnimation> transitionAnimation;
+    Ref<engine::Image> backgroundImage;
     Ref<engine::SceneObject> bossSkinObject;
     Ref<engine::Text> rankText, titleText, messageText;
     int bossSkinID = 4;
@@ -42,8 +49,8 @@ private:
     std::string _EventLogId = "unknown";
     Ref<skins::UISkinItem> _preview;
 
-    DESCRIBE(EventLeaderboardDropWarningUI, (engine::Component), transitionAnimation, bossSkinObject, rankText,
-             titleText, messageText, OnMenuButtonPressed, OnPlayButtonPressed)
+    DESCRIBE(EventLeaderboardDropWarningUI, (engine::Component), transitionAnimation, backgroundImage, bossSkinObject,
+             rankText, titleText, messageText, OnMenuButtonPressed, OnPlayButtonPressed)
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "skins/menu/ui_skin_item.h"
 #include "skins/menu/ui_skin_item_manager.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/leaderboards/event_board_look.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/effects/color_helper.h"
 
@@ -44,6 +45,19 @@ void EventLeaderboardUIController::Show() {
     Owner().SetActive(true);
 }
 
+void EventLeaderboardUIController::Start() {
+    const auto& events = LiveEventManager::Current;
+    if (!events) return;
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
+    for (std::size_t index = 0; index < std::min(skinImages.size(), ladder.size()); ++index) {
+        engine::Image* image = skinImages[index];
+        if (!image || !ladder[index]) continue;
+        // Without art an image would show as a plain box.
+        image->SetSprite(ladder[index]->SkinImage);
+        image->SetEnabled(ladder[index]->SkinImage != nullptr);
+    }
+}
+
 void EventLeaderboardUIController::OnEnable() {
     _isLeaving = false;
     app::BackButtonService::TryToRegisterAction(this, false);
@@ -57,7 +71,8 @@ void EventLeaderboardUIController::OnEnable() {
     SelectTab(EventLeaderboardTab::Top);
     ShowTab();
     const liveevents::SnakeLiveEvent* event = BoardEvent();
-    if (disclaimerText) disclaimerText->Owner().SetActive(false);
+    ShowEventBoardLook(event, {.background = backgroundImage, .dateShadow = dateShadowImage, .title = titleController});
+    ShowEventBoardLook(LiveEventManager::RunningEvent(), {.disclaimer = disclaimerText});
     if (event && durationText) durationText->color = ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
 }
 

@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "app/input/back_button_service.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "leaderboards/event/event_leaderboard_list.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "ui/localization/localization_text_component.h"
 #include "ui/shell/popups/popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
+
+namespace liveevents {
+class LiveEventTitleController;
+}
 
 namespace ui {
 
@@ -32,6 +37,7 @@ public:
 
 private:
     void Awake() override { Current = this; }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -50,6 +56,10 @@ private:
     Ref<LocalizationTextComponent> under200TabText;
     Ref<engine::Text> goalText, bonusText, durationText, disclaimerText;
     Ref<engine::SceneObject> bossSkinObject;
+    Ref<engine::Image> backgroundImage, dateShadowImage;
+    /// The event's ladder skins, in order.
+    std::vector<Ref<engine::Image>> skinImages;
+    Ref<liveevents::LiveEventTitleController> titleController;
     Ref<PopupTransitionAnimation> fadeAnimation;
 
     std::vector<leaderboards::GlobalLeaderboardObject> scores;
@@ -58,8 +68,9 @@ private:
     bool _isLeaving = false;
 
     DESCRIBE(EventLeaderboardUIController, (engine::Component), list, tabs, under200TabText, goalText, bonusText,
-             durationText, disclaimerText, bossSkinObject, fadeAnimation, OnMenuButtonPressed, OnPlayButtonPressed,
-             OnUnder200PlayersButtonPressed, OnTopPlayersButtonPressed, OnUsersTabButtonPressed)
+             durationText, disclaimerText, bossSkinObject, backgroundImage, dateShadowImage, skinImages,
+             titleController, fadeAnimation, OnMenuButtonPressed, OnPlayButtonPressed, OnUnder200PlayersButtonPressed,
+             OnTopPlayersButtonPressed, OnUsersTabButtonPressed)
 };
 
 }  // namespace ui

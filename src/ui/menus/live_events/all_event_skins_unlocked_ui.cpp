@@ -14,6 +14,7 @@
 #include "skins/catalogue/skin_controller.h"
 #include "skins/menu/ui_skin_item.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -80,12 +81,7 @@ void AllEventSkinsUnlockedUI::OnEnable() {
     // Counted as shown at once, so that leaving by the back key does not bring it back.
     SetAllEventSkinsPopupToShown(_CurrentLiveEvent->ID);
     app::BackButtonService::TryToRegisterAction(this, false);
-    if (disclaimerText) {
-        const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
-        const std::string disclaimer = running ? running->Localization.DisclaimerText : "";
-        ShowPart(disclaimerText, !disclaimer.empty());
-        disclaimerText->text = engine::EscapeMarkup(disclaimer);
-    }
+    ShowEventDisclaimer(disclaimerText, LiveEventManager::RunningEvent());
 }
 
 void AllEventSkinsUnlockedUI::OnDisable() {
@@ -177,10 +173,7 @@ void AllEventSkinsUnlockedUI::OnYESButtonPressed() {
 
 void AllEventSkinsUnlockedUI::YesAction() {
     if (LiveEventManager::Current) LiveEventManager::Current->shouldShowEventBottomPanel = true;
-    const auto toMenu = [] {
-        if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
-    };
-    liveEventPopupElementFadeEffect ? liveEventPopupElementFadeEffect->HidePopup(toMenu) : toMenu();
+    HideThen(liveEventPopupElementFadeEffect, ReturnToMainMenu);
     if (const auto& log = analytics::LogManager::SharedInstance) log->LogLiveEventStep("none", game::GameType::Event);
 }
 
@@ -189,7 +182,7 @@ void AllEventSkinsUnlockedUI::OnMenuButtonPressed() {
     const auto toProgress = [] {
         if (UImanager::current) UImanager::current->ShowLEProgressPopup();
     };
-    liveEventPopupElementFadeEffect ? liveEventPopupElementFadeEffect->HidePopup(toProgress) : toProgress();
+    HideThen(liveEventPopupElementFadeEffect, toProgress);
 }
 
 void AllEventSkinsUnlockedUI::OnPlayButtonPressed() {

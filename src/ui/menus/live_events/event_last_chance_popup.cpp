@@ -18,7 +18,9 @@
 #include "player/profile/local_user.h"
 #include "skins/menu/ui_skin_item.h"
 #include "skins/unlocks/unlock_condition_controller.h"
+#include "ui/localization/culture_infos.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -48,10 +50,6 @@ std::string Bold(const std::string& text) {
 
 std::string SkinNameOf(int skinID) {
     return engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
-}
-
-void SetRouterStateToMenu() {
-    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
 }
 
 /// The stored target of the player's Last Chance for this event, when its score reads as a number.
@@ -147,14 +145,15 @@ void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
     game::nameScript* names = game::nameScript::Current;
     if (LeadingCell) {
         LeadingCell->SetPlayerName(target ? target->Name : names ? names->GetName(false, true) : "");
-        LeadingCell->SetPlayerScore(std::to_string(toBeat));
+        LeadingCell->SetPlayerScore(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(toBeat));
         LeadingCell->SetRank(
             std::to_string(leaderboards::ServerEventManager::GetRankPositionForRewardForKey(_EventKey)));
         LeadingCell->SetPlayerSnake(mainSkin.ID);
     }
     if (PlayerCell) {
         PlayerCell->SetPlayerName(names ? names->GetName(true, false) : "");
-        PlayerCell->SetPlayerScore(std::to_string(mainSkin.UnlockConditionCurrentValue()));
+        PlayerCell->SetPlayerScore(
+            CultureInfos::InvariantWithSpaceAsThousandthsSeparator(mainSkin.UnlockConditionCurrentValue()));
         const int rank = player::LocalUser::GetEventLeaderboardLastRecordedRank(_EventKey);
         PlayerCell->SetRank(rank == NoRank ? "-" : std::to_string(rank));
         PlayerCell->SetPlayerSnake(player::LocalUser::EquippedSkin());
@@ -163,8 +162,9 @@ void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
         std::string message = Localized("LastChancePopupMessageDidNotReachStep4Text");
         if (message.empty())
             message = "You didn't finish the Live Event. Reach a score of {0} in the next game to unlock {1}.";
-        _MessageText->text =
-            engine::Format(message, Coloured(std::to_string(toBeat), YellowColor), SkinNameOf(mainSkin.ID));
+        _MessageText->text = engine::Format(
+            message, Coloured(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(toBeat), YellowColor),
+            SkinNameOf(mainSkin.ID));
     }
 }
 
@@ -223,6 +223,8 @@ void EventLastChancePopup::Show() {
         log->LogEventPopupInteraction(LastChanceSource, "show", _PlayerRank, _EventKey);
     }
     Owner().SetActive(true);
+    // The names of the other skins fade in as the popup comes up.
+    DisplaySkinNames();
 }
 
 void EventLastChancePopup::OnPlayButtonPressed() {
@@ -243,9 +245,9 @@ void EventLastChancePopup::OnMenuPressed() {
     // Hiding tells the queue once; the menu comes back when the offer's end is saved.
     Owner().SetActive(false);
     LiveEventManager* events = LiveEventManager::Current;
-    if (!events) return SetRouterStateToMenu();
+    if (!events) return ReturnToMainMenu();
     events->OnLastChanceEnded([] {
-        SetRouterStateToMenu();
+        ReturnToMainMenu();
         if (LiveEventManager::Current) LiveEventManager::Current->UpdateLiveEvent();
     });
 }
@@ -258,7 +260,7 @@ void EventLastChancePopup::OnDisable() {
 void EventLastChancePopup::DismissWithErrorLog(const std::string& eventKey, const std::string& message) {
     engine::LogError("Last Chance {}: {}", eventKey, message);
     Owner().SetActive(false);
-    SetRouterStateToMenu();
+    ReturnToMainMenu();
     if (LiveEventManager::Current) LiveEventManager::Current->UpdateLiveEvent();
 }
 

@@ -9,6 +9,7 @@
 #include "liveevents/theme/live_event_title_controller.h"
 #include "player/profile/local_user.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/menu_support.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/effects/color_helper.h"
@@ -21,6 +22,12 @@ constexpr float LastChancePreviewScale = 1.8f;
 
 std::string LocalizedSkinName(int skinID) {
     return engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
+}
+
+/// White to the last trace of rounding.
+bool IsWhite(const Color& c) {
+    const float dr = c.r - 1, dg = c.g - 1, db = c.b - 1, da = c.a - 1;
+    return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
 
 }  // namespace
@@ -95,8 +102,11 @@ void CustomEventPopupText::OnEnable() {
                                    ? event->UI.LiveEventPopupTextColor()
                                    : event->UI.LiveEventPopupButtonTextColor();
     const std::optional<Color> parsed = Color::FromHtml(colour);
-    // A colour that does not read draws white, the game's own popup text; the shadow then stays to keep it legible.
-    text->color = parsed.value_or(Color::White);
+    // A colour that does not read draws white, the game's own popup text, with the shadow that keeps it legible; a
+    // white of the event's own leaves the shadow as the popup has it.
+    const Color shown = parsed.value_or(Color::White);
+    if (hasShadow && (!parsed || !IsWhite(shown))) SetShadowShown(text, !parsed);
+    text->color = shown;
 }
 
 }  // namespace ui

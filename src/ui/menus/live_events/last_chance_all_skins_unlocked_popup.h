@@ -87,16 +87,19 @@ public:
 enum class LiveEventTextType { EventPopupButtonText, EventPopupDetailText };
 DESCRIBE_ENUM(LiveEventTextType, EventPopupButtonText, EventPopupDetailText)
 
-/// A popup's text in the running event's colours, for its buttons or its details.
+/// A popup's text in the running event's colours, for its buttons or its details. An event colour of its own takes the
+/// shadow away; one that does not read leaves the text white with its shadow on.
 class CustomEventPopupText : public engine::Component {
 public:
     Ref<engine::Text> text;
+    /// Whether the text has a shadow for the event's colour to switch; without one only the colour changes.
+    bool hasShadow = true;
     LiveEventTextType textType = LiveEventTextType::EventPopupDetailText;
 
 private:
     void OnEnable() override;
 
-    DESCRIBE(CustomEventPopupText, (engine::Component), text, textType)
+    DESCRIBE(CustomEventPopupText, (engine::Component), text, hasShadow, textType)
 };
 
 }  // namespace ui

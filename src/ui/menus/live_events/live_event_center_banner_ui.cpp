@@ -21,6 +21,7 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/buttons/interatable_items_manager.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/ui_manager.h"
@@ -35,7 +36,6 @@ using game::GameType;
 using liveevents::LiveEventManager;
 using player::CloudSaveManager;
 
-constexpr const char* OfflineFallback = "Internet unavailable. Connect to Wi-Fi and try again.";
 constexpr float LoadingPatience = 5;
 
 /// Until the cloud save is in, or `delay` seconds of real time have passed.
@@ -85,11 +85,8 @@ void LiveEventCenterBannerUI::OnEnable() {
     app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(
         this, &LiveEventCenterBannerUI::OnNetworkStateChanged);
 
-    const std::string offline = LocalizationManager::Instance().GetLocalizedText("InternetUnavailableText");
-    if (_OverlayText) _OverlayText->text = engine::Trim(offline).empty() ? OfflineFallback : offline;
-    // The local stand-in is reached without a network, so only a known loss of it counts as offline.
-    const auto& network = app::NetworkAvailabilityManager::Current;
-    OnInternetUnavailable(network && !network->IsConnected);
+    if (_OverlayText) _OverlayText->text = OfflineMessage();
+    OnInternetUnavailable(IsKnownOffline());
 
     if (engine::Preferences::GetInt(LiveEventManager::ShouldResetLiveEventSkinsKey, 0) != 0) {
         _activeLiveEventSkins.reset();
@@ -105,7 +102,7 @@ void LiveEventCenterBannerUI::OnEnable() {
     }
     SetupSkins();
     SetupCountdown();
-    StartRoutine(LayOutCaption());
+    StartRoutine(FitCaption(_LiveEventText, _LiveEventTextContainer, _LiveEventTextHorizontalLayoutGroup));
 
     const bool isLoading = CloudSaveManager::IsLoading();
     StartRoutine(ShowState(isLoading, 0));
@@ -133,10 +130,7 @@ void LiveEventCenterBannerUI::SetupSkins() {
     if (index >= count) return;
     for (std::size_t i = 0; i < _SkinImages.size(); ++i) {
         const skins::SkinPtr& skin = (*ladder)[static_cast<std::size_t>((index + static_cast<int>(i) + 1) % count)];
-        if (!_SkinImages[i] || !skin) continue;
-        // Without art an image would show as a plain box.
-        _SkinImages[i]->SetSprite(skin->SkinImage);
-        _SkinImages[i]->SetEnabled(skin->SkinImage != nullptr);
+        ShowSkinPicture(_SkinImages[i], skin);
     }
     if (_Snake1 && _Snake1->Model && (*ladder)[static_cast<std::size_t>(index)]) {
         _Snake1->Model->Setup((*ladder)[static_cast<std::size_t>(index)], PlayerModelDirection::Down, 1, true);
@@ -147,20 +141,8 @@ void LiveEventCenterBannerUI::SetupSkins() {
 void LiveEventCenterBannerUI::SetupCountdown() {
     const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event || !_CenterBannerCountdown) return;
-    _CenterBannerCountdown->SetupCountdownText(app::GameTime::ServerTimeNowTicksInSecond(), event->EndDate,
-                                               LocalizationManager::Instance().GetLocalizedText("EventEndsInText"));
+    ShowEventCountdown(_CenterBannerCountdown);
     _CenterBannerCountdown->SetupCountdownColor(ColorHelper::HexStringToColor(event->UI.LiveEventEndTextColor()));
-}
-
-Routine LiveEventCenterBannerUI::LayOutCaption() {
-    co_await engine::NextFrame();
-    if (!_LiveEventText || !_LiveEventTextContainer) co_return;
-    _LiveEventTextContainer->SetSizeDelta(
-        Vec2(_LiveEventText->PreferredWidth(), _LiveEventTextContainer->SizeDelta().y));
-    if (_LiveEventTextHorizontalLayoutGroup) {
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(false);
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(true);
-    }
 }
 
 Routine LiveEventCenterBannerUI::ShowState(bool isLoading, float delay) {
@@ -229,13 +211,7 @@ bool LiveEventCenterBannerUI::ShouldIncludeButtonInCycle() {
 }
 
 void LiveEventCenterBannerUI::ExecuteAnimation() {
-    StartRoutine(Bounce());
-}
-
-Routine LiveEventCenterBannerUI::Bounce() {
-    if (_PlayButtonController) _PlayButtonController->BounceOnce(1.15f, 0.6f);
-    co_await engine::Seconds(0.4f);
-    if (_AnimationButtonCycler) _AnimationButtonCycler->AnimationHasEnded();
+    StartRoutine(BounceForCycler(_PlayButtonController, _AnimationButtonCycler));
 }
 
 }  // namespace ui

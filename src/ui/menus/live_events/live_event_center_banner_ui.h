@@ -83,8 +83,6 @@ private:
     void SetupSkins();
     void SetupCountdown();
 
-    Routine Bounce();
-    Routine LayOutCaption();
     Routine ShowState(bool isLoading, float delay);
     Routine ShowDetails(float delay);
 

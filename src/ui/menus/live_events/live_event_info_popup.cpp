@@ -15,6 +15,7 @@
 #include "liveevents/theme/live_event_title_controller.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -38,14 +39,6 @@ void SetRouterState(game::gameState state) {
 bool BossJoinsTheLadder() {
     return leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI() &&
            !LiveEventManager::MultipleEventsEnabled();
-}
-
-/// The skin's own picture, else the theme's picture of that rung of the ladder.
-engine::SpritePtr PictureOf(const skins::Skin& skin, const SnakeLiveEvent* event, std::size_t rung) {
-    if (skin.SkinImage || !event) return skin.SkinImage;
-    const LiveEventSpriteType pictures[] = {LiveEventSpriteType::SkinSprite1, LiveEventSpriteType::SkinSprite2,
-                                            LiveEventSpriteType::SkinSprite3, LiveEventSpriteType::SkinSprite4};
-    return rung < std::size(pictures) ? event->Sprites.GetSpriteOfType(pictures[rung]) : nullptr;
 }
 
 /// The rectangle that a transform covers in the world.
@@ -153,12 +146,7 @@ void LiveEventInfoPopup::UpdateWithLiveEvent(SnakeLiveEvent* liveEvent) {
 
 void LiveEventInfoPopup::UpdateUI(const SnakeLiveEvent* liveEvent) {
     if (DateText) DateText->text = _CurrentLiveEvent ? EventDates(*_CurrentLiveEvent) : RunningEventDatesWithTimes();
-    if (disclaimerText) {
-        const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
-        const std::string disclaimer = running ? running->Localization.DisclaimerText : "";
-        disclaimerText->Owner().SetActive(!disclaimer.empty());
-        disclaimerText->text = engine::EscapeMarkup(disclaimer);
-    }
+    ShowEventDisclaimer(disclaimerText, LiveEventManager::RunningEvent());
     SetupSkins(liveEvent);
     SetupTheme(liveEvent);
     SetupSkinDetails(_CurrentLiveEvent);
@@ -186,11 +174,15 @@ void LiveEventInfoPopup::SetupSkins(const SnakeLiveEvent* liveEvent) {
         return;
     }
     (void)liveEvent;
-    // Cards beyond the ladder keep what they showed; skins beyond the cards are not shown.
-    for (std::size_t i = 0; i < eventSkinObjects.size() && i < ActiveLiveEventSkins.size(); ++i) {
-        if (eventSkinObjects[i] && ActiveLiveEventSkins[i]) {
-            eventSkinObjects[i]->SetupSkin(cardsEvent, ActiveLiveEventSkins[i]->ID,
-                                           PictureOf(*ActiveLiveEventSkins[i], cardsEvent, i));
+    // Cards beyond the ladder are hidden rather than show an empty frame; skins beyond the cards are not shown.
+    for (std::size_t i = 0; i < eventSkinObjects.size(); ++i) {
+        LiveEventSkinObject* card = eventSkinObjects[i];
+        if (!card) continue;
+        const bool hasSkin = i < ActiveLiveEventSkins.size() && ActiveLiveEventSkins[i];
+        card->Owner().SetActive(hasSkin);
+        if (hasSkin) {
+            card->SetupSkin(cardsEvent, ActiveLiveEventSkins[i]->ID,
+                            EventSkinPicture(*ActiveLiveEventSkins[i], cardsEvent, i));
         }
     }
 }
@@ -264,8 +256,12 @@ void LiveEventInfoPopup::SetupSelectedSnake() {
             card->skinID() == target->ID ? card->SelectSkin() : card->DeselectSkin();
         }
     }
-    if (!eventSkinObjects.empty() && eventSkinObjects.back() && event->AllEventSkinsUnlocked()) {
-        eventSkinObjects.back()->SelectSkin();
+    if (!event->AllEventSkinsUnlocked()) return;
+    // The last card that shows a skin; the cards after a short ladder are hidden.
+    for (auto card = eventSkinObjects.rbegin(); card != eventSkinObjects.rend(); ++card) {
+        if (!*card || !(*card)->Owner().ActiveSelf()) continue;
+        (*card)->SelectSkin();
+        return;
     }
 }
 
@@ -294,8 +290,7 @@ void LiveEventInfoPopup::Log(std::string_view choice) const {
 }
 
 void LiveEventInfoPopup::OnPlayButtonPress() {
-    if (SoundManager::Current) PlayButtonTap();
-    if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
+    PlayEventGame();
     Log("confirm");
     if (UImanager::current) UImanager::current->IsInLiveEventPopupDailyReminder = false;
 }
@@ -306,17 +301,13 @@ void LiveEventInfoPopup::OnCloseButtonPress() {
 }
 
 void LiveEventInfoPopup::OnBackButtonPressed() {
-    if (liveEventPopupElementFadeEffect) {
-        liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
-    } else {
-        GoToNextScreen();
-    }
+    HideThen(liveEventPopupElementFadeEffect, [this] { GoToNextScreen(); });
     Log("cancel");
     if (UImanager::current) UImanager::current->IsInLiveEventPopupDailyReminder = false;
 }
 
 void LiveEventInfoPopup::GoToNextScreen() {
-    SetRouterState(game::gameState::onEndMenu);
+    ReturnToMainMenu();
 }
 
 }  // namespace ui

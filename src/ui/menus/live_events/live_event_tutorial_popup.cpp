@@ -9,6 +9,7 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/live_event_title_controller.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"
@@ -54,7 +55,7 @@ void LiveEventTutorialPopup::SetupSkinImages() {
     for (std::size_t i = 0; i < skinImages.size(); ++i) {
         // A shorter ladder leaves the other pictures, and the boss's, as they were.
         if (i >= ladder.size() || !ladder[i]) return;
-        if (skinImages[i]) skinImages[i]->SetSprite(ladder[i]->SkinImage);
+        if (skinImages[i]) skinImages[i]->SetSprite(EventSkinPicture(*ladder[i], events->ActiveLiveEvent(), i));
     }
     if (!bossSkinImage) return;
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
@@ -63,7 +64,7 @@ void LiveEventTutorialPopup::SetupSkinImages() {
     if (!leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI() && skinImages.size() < ladder.size()) {
         boss = ladder[skinImages.size()];
     }
-    if (boss) bossSkinImage->SetSprite(boss->SkinImage);
+    if (boss) bossSkinImage->SetSprite(EventSkinPicture(*boss, event, 3));
 }
 
 void LiveEventTutorialPopup::SetupLiveEventUI() {
@@ -107,16 +108,11 @@ void LiveEventTutorialPopup::SetTextColorByEvent() {
 }
 
 void LiveEventTutorialPopup::SetupDisclaimerText() {
-    const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
-    if (!disclaimerText) return;
-    const std::string disclaimer = event ? event->Localization.DisclaimerText : "";
-    disclaimerText->Owner().SetActive(!disclaimer.empty());
-    disclaimerText->text = engine::EscapeMarkup(disclaimer);
+    ShowEventDisclaimer(disclaimerText, LiveEventManager::RunningEvent());
 }
 
 void LiveEventTutorialPopup::OnNextButtonPressed() {
-    PlayButtonTap();
-    if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
+    PlayEventGame();
     LogTutorial("confirm");
 }
 
@@ -126,16 +122,12 @@ void LiveEventTutorialPopup::OnCloseButtonPressed() {
 
 void LiveEventTutorialPopup::OnBackButtonPressed() {
     PlayButtonTap();
-    if (liveEventPopupElementFadeEffect) {
-        liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
-    } else {
-        GoToNextScreen();
-    }
+    HideThen(liveEventPopupElementFadeEffect, [this] { GoToNextScreen(); });
     LogTutorial("cancel");
 }
 
 void LiveEventTutorialPopup::GoToNextScreen() {
-    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
+    ReturnToMainMenu();
 }
 
 }  // namespace ui

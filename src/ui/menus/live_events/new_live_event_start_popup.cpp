@@ -17,6 +17,7 @@
 #include "liveevents/theme/live_event_title_controller.h"
 #include "player/profile/local_user.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"
@@ -148,7 +149,9 @@ void NewLiveEventStartPopup::SetupPopupType() {
     if (PreEventOkayButton) PreEventOkayButton->SetActive(isPreEvent);
     if (StartEventOkayButton) StartEventOkayButton->SetActive(!isPreEvent);
     if (playButton) playButton->SetActive(!isPreEvent);
-    if (closeButton) closeButton->SetActive(isPreEvent);
+    // Every popup of the game can be closed from its corner, the running event's too, where OK and Play stand beside
+    // it.
+    if (closeButton) closeButton->SetActive(true);
     if (DateText)
         DateText->text = isPreEvent ? ReminderText() : (CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "");
     if (DateText2) DateText2->text = isPreEvent && CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "";
@@ -156,15 +159,11 @@ void NewLiveEventStartPopup::SetupPopupType() {
 }
 
 void NewLiveEventStartPopup::SetupDisclaimerText() {
-    if (!disclaimerText) return;
-    const std::string disclaimer = CurrentLiveEvent ? CurrentLiveEvent->Localization.DisclaimerText : "";
-    disclaimerText->Owner().SetActive(!disclaimer.empty());
-    disclaimerText->text = engine::EscapeMarkup(disclaimer);
+    ShowEventDisclaimer(disclaimerText, CurrentLiveEvent);
 }
 
 void NewLiveEventStartPopup::OnPlayButtonPress() {
-    PlayButtonTap();
-    if (LiveEventManager::Current) LiveEventManager::Current->ShowLiveEventRewardVideo();
+    PlayEventGame();
 }
 
 void NewLiveEventStartPopup::OnOkButtonClick() {
@@ -173,9 +172,7 @@ void NewLiveEventStartPopup::OnOkButtonClick() {
 
 void NewLiveEventStartPopup::OnDismissTriggered() {
     PlayButtonTap();
-    if (liveEventPopupElementFadeEffect)
-        return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
-    GoToNextScreen();
+    HideThen(liveEventPopupElementFadeEffect, [this] { GoToNextScreen(); });
 }
 
 void NewLiveEventStartPopup::OnCloseButtonClicked() {
@@ -184,15 +181,13 @@ void NewLiveEventStartPopup::OnCloseButtonClicked() {
 }
 
 void NewLiveEventStartPopup::OnBackButtonPressed() {
-    if (liveEventPopupElementFadeEffect)
-        return liveEventPopupElementFadeEffect->HidePopup([this] { GoToNextScreen(); });
-    GoToNextScreen();
+    HideThen(liveEventPopupElementFadeEffect, [this] { GoToNextScreen(); });
 }
 
 void NewLiveEventStartPopup::GoToNextScreen() {
     // The state's change closes the popup, and closing tells the queue once; telling it first would let it open the
     // next popup, which this state change would then close unseen.
-    if (game::CoreGameController::current) game::CoreGameController::current->SetState(game::gameState::onEndMenu);
+    ReturnToMainMenu();
 }
 
 void NewLiveEventStartPopup::OnRemindButtonClicked() {
@@ -220,8 +215,7 @@ void NewLiveEventStartPopup::OnRemindButtonClicked() {
         }
         OptInToReminder(eventID);
     };
-    if (liveEventPopupElementFadeEffect) return liveEventPopupElementFadeEffect->HidePopup(remind);
-    remind();
+    HideThen(liveEventPopupElementFadeEffect, remind);
 }
 
 void NewLiveEventStartPopup::OnNotificationSettingUpdated(bool isEnabled) {

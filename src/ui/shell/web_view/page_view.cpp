@@ -178,7 +178,7 @@ void PageView::Show(const PageContent& content) {
         engine::SceneObject& row = engine::Instantiate(*prototype, _list.Get());
         row.SetActive(true);
         if (auto* text = row.GetComponentInChildren<engine::Text>()) {
-            text->text = block.kind == Kind::Item ? "\u2022 " + block.text : block.text;
+            text->text = block.kind == Kind::Item ? "<color=#FFD93B>\u2022</color> " + block.text : block.text;
         }
         if (auto* button = row.GetComponent<engine::Button>()) {
             button->onClick.Add([self = Ref<PageView>(this), href = block.href] {
@@ -198,6 +198,7 @@ void PageView::OnLinkTapped(const std::string& href) {
             engine::LogWarning("The page link {} leads nowhere", href);
             return;
         }
+        if (_handlers.fetch && !_handlers.fetch(href)) return;
         const std::string here = _address.substr(0, _address.rfind('/') + 1);
         LoadURL(here + FileAddressPart(href));
         if (_handlers.message) _handlers.message(_address);

@@ -40,6 +40,9 @@ public:
         std::function<void(const std::string&)> message;
         std::function<void(const std::string&)> error;
         std::function<void(const std::string&)> loaded;
+        /// Makes another of the game's pages, by its name, ready beside this one before a link opens it; false when
+        /// the game has no such page.
+        std::function<bool(const std::string&)> fetch;
     };
 
     /// Whether this view can show the page at that address: only files, given as "file://" and a path.

@@ -49,9 +49,11 @@ void ServerAvailabilityManager::CheckServerConnection() {
 }
 
 void ServerAvailabilityManager::HandleConnectionChange(bool currentStatus) {
-    if (currentStatus == isConnected) return;
-    isConnected = currentStatus;
-    NotifyServerConnectionChange();
+    if (currentStatus != isConnected) {
+        isConnected = currentStatus;
+        NotifyServerConnectionChange();
+    }
+    answered.Invoke(currentStatus);
 }
 
 void ServerAvailabilityManager::NotifyServerConnectionChange() {

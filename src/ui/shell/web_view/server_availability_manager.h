@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/events/global_observer.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -31,6 +32,10 @@ public:
     bool IsConnected() const { return isConnected; }
     const std::string& Url() const { return url; }
     bool IsChecking() const { return _loop.has_value(); }
+
+    /// Every answer, changed or not, for the one who started the probe: the bus hears only changes, so a first
+    /// answer that finds the address away says nothing there.
+    engine::Event<bool> answered;
 
 private:
     void Awake() override;

@@ -13,6 +13,7 @@
 #include "game/match/core_game_controller.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
+#include "ui/localization/localization_helper.h"
 #include "ui/shell/popups/localized_native_popup.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/web_view/page_view.h"
@@ -82,6 +83,9 @@ void WebViewManager::Open(std::string encodedUrl) {
     WebViewManager* manager = object ? object->GetComponent<WebViewManager>() : nullptr;
     if (!manager) return engine::LogWarning("There is no web view to open");
     manager->SetNextPage(std::move(encodedUrl));
+    // The settings' legal pages lead back to the settings, and the community page to the menu.
+    const auto state = game::CoreGameController::CurrentState();
+    manager->_returnState = state == game::gameState::onSettingsMenu ? state : game::gameState::onEndMenu;
     object->SetActive(true);
 }
 
@@ -90,6 +94,7 @@ void WebViewManager::Awake() {
     url = SearchUrl();
     if (noInternetIcon) noInternetIcon->SetActive(false);
     youtubeServerCheck = &Owner().AddComponent<ServerAvailabilityManager>();
+    youtubeServerCheck->answered.Add(this, &WebViewManager::OnProbeAnswered);
 }
 
 void WebViewManager::OnDestroy() {
@@ -100,6 +105,7 @@ void WebViewManager::OnEnable() {
     _isHiding = false;
     ShowUrlInWebView();
     openStart = core::DateTime::Now();
+    _awaitingFirstAnswer = true;
     if (youtubeServerCheck) youtubeServerCheck->CheckServerAvailability(ProbeUrl());
     app::GlobalObserver::AddObserver<OnServerConnectionChangedEvent>(this, &WebViewManager::OnServerConnectionChanged);
     app::BackButtonService::TryToRegisterAction(this, false);
@@ -171,7 +177,8 @@ void WebViewManager::OpenUrlInWebView(const std::string& encodedUrl) {
                        if (!self) return;
                        self->SetNoInternetIconEnabled(false);
                        self->HandleUrlChange(message);
-                   }});
+                   },
+               .fetch = [self](const std::string& name) { return self && self->CopyLocalPage(name); }});
     // An eighth of the width and a twelfth of the height stay free at each side.
     const auto screen = engine::Screen::Size();
     const float side = static_cast<float>(screen.x / 8) / static_cast<float>(std::max(screen.x, 1));
@@ -189,18 +196,24 @@ bool WebViewManager::CopyLocalPage(const std::string& name) {
         engine::LogWarning("Refused to open the page \"{}\": only a page of the game's own will do", name);
         return false;
     }
+    // Each page is written in every language of the game, in a folder of the language's code beside the English.
+    const std::string language = std::string(ShippedPages) + LocalizationHelper::GetLanguageCode() + "/";
+    bool found = false;
     // A page may come with its script and its picture, of the same name.
     for (const std::string_view extension : {".jpg", ".js", ".html"}) {
         const std::string file = engine::ReplaceAll(name, ".html", extension);
         const std::string target = LocalPagePath(file);
-        const std::optional<std::string> bytes = engine::Resources::TryRead(std::string(ShippedPages) + file);
+        std::optional<std::string> bytes = engine::Resources::TryRead(language + file);
+        if (!bytes) bytes = engine::Resources::TryRead(std::string(ShippedPages) + file);
         if (target.empty() || !bytes) continue;
         if (const std::error_code error = engine::WriteFile(target, *bytes)) {
             engine::LogWarning("Cannot copy the page {}: {}", file, error.message());
             return false;
         }
+        found = found || file == name;
     }
-    return true;
+    if (!found) engine::LogWarning("The game has no page {}", name);
+    return found;
 }
 
 void WebViewManager::HideWebView() {
@@ -209,7 +222,7 @@ void WebViewManager::HideWebView() {
     if (std::exchange(_isHiding, true)) return;
     if (Owner().ActiveSelf()) Owner().SetActive(false);
     if (game::CoreGameController* controller = game::CoreGameController::current) {
-        controller->SetState(game::gameState::onEndMenu);
+        controller->SetState(std::exchange(_returnState, game::gameState::onEndMenu));
     }
 }
 
@@ -251,8 +264,17 @@ void WebViewManager::OnDoneWatchingVideo() {
 }
 
 void WebViewManager::OnServerConnectionChanged(const OnServerConnectionChangedEvent& event) {
-    if (PageView* page = View()) page->SetVisibility(event.IsConnected);
-    SetNoInternetIconEnabled(!event.IsConnected);
+    ShowReachable(event.IsConnected);
+}
+
+void WebViewManager::OnProbeAnswered(bool isConnected) {
+    if (!Owner().ActiveInHierarchy() || !std::exchange(_awaitingFirstAnswer, false)) return;
+    ShowReachable(isConnected);
+}
+
+void WebViewManager::ShowReachable(bool isConnected) {
+    if (PageView* page = View()) page->SetVisibility(isConnected);
+    SetNoInternetIconEnabled(!isConnected);
 }
 
 void WebViewManager::SetNoInternetIconEnabled(bool enabled) {

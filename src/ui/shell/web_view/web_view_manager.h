@@ -6,6 +6,7 @@
 #include "core/time/date_time.h"
 #include "core/time/time_span.h"
 #include "engine/scene/component.h"
+#include "game/match/game_state.h"
 
 namespace ui {
 
@@ -62,6 +63,11 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    /// The bus tells only of changes, and the probe starts out thinking the site away: the first answer after
+    /// opening is shown whichever it is, so that a site already away when the view opens brings the notice.
+    void OnProbeAnswered(bool isConnected);
+    void ShowReachable(bool isConnected);
+
     /// Copies the files of a shipped page to the data folder, where the view reads them. False when it has none.
     bool CopyLocalPage(const std::string& name);
 
@@ -78,6 +84,8 @@ private:
     Ref<LocalizedNativePopup> WebviewIsNotInstalledPopup;
     bool _WebviewAlertViewInitialized = false;
     bool _isHiding = false;
+    bool _awaitingFirstAnswer = false;
+    game::gameState _returnState = game::gameState::onEndMenu;
 
     DESCRIBE(WebViewManager, (engine::Component), noInternetIcon, viewTemplate, viewPlace, WebviewIsNotInstalledPopup,
              OnCloseButtonPressed)

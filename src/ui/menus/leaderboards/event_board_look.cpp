@@ -1,0 +1,37 @@
+#include "ui/menus/leaderboards/event_board_look.h"
+
+#include "engine/text/markup.h"
+#include "liveevents/events/snake_live_event.h"
+#include "liveevents/theme/live_event_title_controller.h"
+#include "ui/menus/menu_support.h"
+#include "ui/widgets/effects/color_helper.h"
+
+namespace ui {
+
+void ShowEventBoardLook(const liveevents::SnakeLiveEvent* event, const EventBoardLook& look) {
+    if (look.disclaimer) {
+        const std::string disclaimer = event ? event->Localization.DisclaimerText : "";
+        look.disclaimer->text = engine::EscapeMarkup(disclaimer);
+        SetShown(look.disclaimer, !disclaimer.empty());
+    }
+    if (!event) return;
+    const liveevents::SnakeLiveEventSprites& sprites = event->Sprites;
+    if (look.background && sprites.PopupBackground) {
+        look.background->SetSprite(sprites.PopupBackground);
+        PopupBackgroundHelper::ScalePopupBackgroundToRightSize(look.background->Owner(),
+                                                               sprites.PopupBackgroundShadowEnabled);
+    }
+    if (look.dateShadow && sprites.DateTextShadow) look.dateShadow->SetSprite(sprites.DateTextShadow);
+    if (look.title) look.title->SetupUsingSnakeLiveEvent(event);
+    if (look.dates) {
+        look.dates->text = event->GetEventDurationString();
+        look.dates->color = ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
+    }
+}
+
+void HideThen(PopupTransitionAnimation* animation, std::function<void()> next) {
+    if (animation) return animation->HidePopup(std::move(next));
+    next();
+}
+
+}  // namespace ui

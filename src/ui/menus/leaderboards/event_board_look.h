@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "ui/shell/popups/popup_transition_animation.h"
+
+namespace liveevents {
+class LiveEventTitleController;
+class SnakeLiveEvent;
+}  // namespace liveevents
+
+namespace ui {
+
+/// The parts of an event board's popup that take the event's look; any of them may be absent.
+struct EventBoardLook {
+    engine::Image* background = nullptr;
+    engine::Image* dateShadow = nullptr;
+    liveevents::LiveEventTitleController* title = nullptr;
+    engine::Text* dates = nullptr;
+    engine::Text* disclaimer = nullptr;
+};
+
+/// The event's popup background, title, dates in its date colour and disclaimer. Without an event the popup keeps
+/// its own look; the disclaimer then hides.
+void ShowEventBoardLook(const liveevents::SnakeLiveEvent* event, const EventBoardLook& look);
+
+/// Plays the popup's hide animation, when it has one, and then goes on.
+void HideThen(PopupTransitionAnimation* animation, std::function<void()> next);
+
+}  // namespace ui

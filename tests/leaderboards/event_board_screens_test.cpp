@@ -1,0 +1,135 @@
+#include "core/time/time_span.h"
+#include "engine/scene/templates.h"
+#include "engine/ui/graphics/text.h"
+#include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
+#include "support/game_test.h"
+#include "ui/menus/leaderboards/event_leaderboard_center_banner.h"
+#include "ui/menus/leaderboards/event_leaderboard_progress_popups.h"
+#include "ui/shell/ui_manager.h"
+
+namespace ui {
+namespace {
+
+using enum game::gameState;
+using leaderboards::EventLeaderboardManager;
+using leaderboards::GlobalLeaderboardObject;
+
+game::gameState State() {
+    return game::CoreGameController::CurrentState();
+}
+
+TEST(EventLeaderboardCountdownTimer, ShowsDaysHoursMinutesAndSecondsInTwoDigits) {
+    const auto span = [](int days, int hours, int minutes, int seconds) {
+        return core::TimeSpan::FromSeconds(((days * 24 + hours) * 60 + minutes) * 60 + seconds);
+    };
+    EXPECT_EQ(EventLeaderboardCountdownTimer::Shown(span(2, 5, 7, 9)), "02d 05hr 07m 09s");
+    EXPECT_EQ(EventLeaderboardCountdownTimer::Shown(span(0, 0, 1, 30)), "00d 00hr 01m 30s");
+    EXPECT_EQ(EventLeaderboardCountdownTimer::Shown(span(0, 0, 0, 0)), "00d 00hr 00m 00s");
+}
+
+/// The game on its main menu, with the running event's board joined.
+class EventBoardScreens : public test::GameTest {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        ASSERT_TRUE(RunUntil([] { return EventLeaderboardManager::current->playerScoreObject != nullptr; }));
+    }
+
+    /// A banner of the board on a canvas of its own, as the menu's carousel would show it.
+    EventLeaderboardCenterBanner& Banner() {
+        engine::SceneObject& canvas = engine::Instantiate(engine::LoadTemplate("ui/canvas"));
+        auto* banner = engine::Instantiate(engine::LoadTemplate("menus/parts/event_board_banner"), &canvas)
+                           .GetComponent<EventLeaderboardCenterBanner>();
+        if (!banner) throw std::runtime_error("no banner");
+        RunFrames(2);
+        bannerObject = &banner->Owner();
+        return *banner;
+    }
+    std::string ShownText(std::string_view path) const {
+        const engine::SceneObject* object = bannerObject->FindChild(path);
+        if (!object) throw std::runtime_error("no " + std::string(path));
+        return object->GetComponent<engine::Text>()->ShownText();
+    }
+    engine::SceneObject* bannerObject = nullptr;
+
+    static void HoldRank(const std::string& rank, const std::string& score) {
+        EventLeaderboardManager& board = *EventLeaderboardManager::current;
+        board.playerScoreObject->rank = rank;
+        board.playerScoreObject->score = score;
+        app::GlobalObserver::NotifyObservers(leaderboards::OnEventLeaderboardScoresFetched());
+    }
+};
+
+TEST_F(EventBoardScreens, TheBannerShowsTheRankAsTheBoardDoesWithAStarInsideTheRewardZone) {
+    Banner();
+    const auto star = [this] { return bannerObject->FindChild("Details/Star")->ActiveSelf(); };
+    struct Case {
+        std::string rank, score, shownRank, shownScore;
+        bool qualified;
+    };
+    for (const Case& row :
+         {Case{"150", "1 234", "Rank 150", "Score: 1 234", true}, Case{"200", "90", "Rank 200", "Score: 90", true},
+          Case{"250", "12", "Rank 200+", "Score: 12", false}}) {
+        SCOPED_TRACE(row.rank);
+        HoldRank(row.rank, row.score);
+        EXPECT_EQ(ShownText("Details/Rank"), row.shownRank);
+        EXPECT_EQ(ShownText("Details/Score"), row.shownScore);
+        EXPECT_EQ(star(), row.qualified);
+        EXPECT_THAT(ShownText("Details/Goal"), testing::StartsWith(row.qualified ? "You are in the top 200" : "Reach"));
+    }
+}
+
+TEST_F(EventBoardScreens, TheBannersInfoOffersOneGameToAPlayerWithoutPointsAndTheBoardToOneWithThem) {
+    EventLeaderboardCenterBanner& banner = Banner();
+    HoldRank("200+", "0");
+    banner.OnInfoButtonPressed();
+    EXPECT_EQ(State(), onEventLeaderboardPlayOneGamePopup);
+    EXPECT_TRUE(UImanager::current->eventLeaderboardPlayOneGameUI->ActiveSelf());
+
+    game::CoreGameController::current->SetState(onEndMenu);
+    HoldRank("180", "75");
+    banner.OnInfoButtonPressed();
+    EXPECT_EQ(State(), onEventLeaderboard);
+}
+
+TEST_F(EventBoardScreens, TheCountdownTicksOncePerSecondToTheEndOfTheBoardsEvent) {
+    Banner();
+    const std::string first = ShownText("Countdown/Time");
+    EXPECT_THAT(first, testing::MatchesRegex("0[0-6]d [0-2][0-9]hr [0-5][0-9]m [0-5][0-9]s"));
+    RunSeconds(3);
+    const std::string later = ShownText("Countdown/Time");
+    EXPECT_NE(later, first);
+    EXPECT_EQ(later.substr(0, 8), first.substr(0, 8)) << "the days and hours stay, three seconds on";
+}
+
+TEST_F(EventBoardScreens, TheProgressPopupHandsOnToWhatFollowsItOnceOrGoesBackToTheMenu) {
+    engine::SceneObject& holder = *UImanager::current->eventLeaderboardProgressUI;
+    auto& popup = *holder.GetComponent<EventLeaderboardProgressPopup>();
+    std::vector<bool> handed;
+    popup.MenuButtonPressedHandler = [&](bool shown) { handed.push_back(shown); };
+    UImanager::current->NotifyLEProgressPopupShown();
+    RunFrames(2);
+    ASSERT_EQ(State(), onEventLeaderboardProgressPopup);
+    ASSERT_TRUE(holder.ActiveSelf());
+    popup.OnMenuButtonPressed();
+    popup.OnBackButtonPressed();
+    RunSeconds(1);
+    EXPECT_EQ(handed, std::vector<bool>{true});
+    EXPECT_FALSE(holder.ActiveSelf());
+
+    game::CoreGameController::current->SetState(onEndMenu);
+    UImanager::current->NotifyLEProgressPopupShown();
+    RunFrames(2);
+    ASSERT_TRUE(holder.ActiveSelf());
+    popup.OnBackButtonPressed();
+    RunSeconds(1);
+    EXPECT_EQ(State(), onEndMenu);
+    EXPECT_FALSE(holder.ActiveSelf());
+    EXPECT_EQ(handed.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ui
