@@ -545,10 +545,9 @@ def _center_banner(a, t):
         s.glow(0, 0, 120, t.trim, 0.3)
         _snake(s, dark(t.snakes[3][0], 0.15), t.trim, 1.1, -70, seed=3)
         s.fill(star(-10, -86, 18, 9, 5), emblems.GOLD, rim=emblems.GOLD_RIM, width=2)
+    # Nothing in the middle: the middle of a sliced sprite stretches with the banner.
     with a.sliced("ui_center_banner", "center_banner_event_background", 200, 120, "44 48 44 40") as s:
         _themed_panel(s, t, 28, 7)
-        with s.at(scale=0.6):
-            t.ornament(s, 60, 30, 24, t)
     for name, colour in (("progress_bar_background", dark(t.deep, 0.1)), ("progress_bar_foreground", t.accent)):
         with a.sliced("ui_center_banner", name, 160, 20, "10 9 10 9") as s:
             _bar(s, colour, t.rim if t is not NEON else "#0d0620", 10)

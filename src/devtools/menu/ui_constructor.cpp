@@ -96,9 +96,10 @@ void UIConstructor::SetupDebugMenuPositions() {
             button->SetAnchorMax({min.x, 0.5f});
             return button->SetAnchoredPosition({50, 0});
         case DebugUI::ToggleAnchor::BottomLeft:
+            // Low in the corner, under the main menu's quest panel and left of its round buttons.
             button->SetAnchorMin(min);
             button->SetAnchorMax(min);
-            return button->SetAnchoredPosition({50, 50});
+            return button->SetAnchoredPosition({28, 21});
     }
 }
 
