@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/time/time_span.h"
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "ui/widgets/buttons/animation_button_cycler.h"
 
@@ -35,9 +36,9 @@ public:
     void SetScoreText(const std::string& text);
     void SetRankText(const std::string& text);
     void SetGoalText(const std::string& text);
-    void SetScoreTextColor(Color color);
-    void SetRankTextColor(Color color);
-    void SetGoalTextColor(Color color);
+    void SetScoreTextColor(engine::Color color);
+    void SetRankTextColor(engine::Color color);
+    void SetGoalTextColor(engine::Color color);
     void SetRankStarActive(bool active);
 
 private:
