@@ -1,9 +1,15 @@
+#include <functional>
+
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
+#include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_tutorial_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/ui_manager.h"
@@ -73,6 +79,35 @@ TEST_F(RunningEventScreens, TheRunningEventsStartPopupCanBeClosedAsWellAsPlayed)
     EXPECT_TRUE(popup.StartEventOkayButton->ActiveSelf());
     EXPECT_TRUE(popup.playButton->ActiveSelf());
     EXPECT_FALSE(popup.PreEventOkayButton->ActiveSelf());
+}
+
+TEST_F(RunningEventScreens, WithTheLadderWonEveryPlayStartsTheBoardsMatch) {
+    player::LocalUser::SetHasCompletedTutorial(true);
+    player::LocalUser::SetHasPlayedFirstGame(true);
+    player::LocalUser::SetHasShownKillableReaperTutorial(true);
+    liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
+    for (const skins::SkinPtr& skin : events.ActiveLiveEventSkins()) {
+        skins::SkinController::Current->UnlockSkin(skin->ID, "test");
+    }
+    ASSERT_TRUE(events.AllEventSkinsUnlocked());
+    ASSERT_TRUE(events.ActiveLeaderboardEvent);
+    ASSERT_TRUE(leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI());
+
+    const UImanager& router = *UImanager::current;
+    const std::pair<const char*, std::function<void()>> plays[] = {
+        {"info popup", [&] { router.NewLiveEventInfoUI->OnPlayButtonPress(); }},
+        {"start popup", [&] { router.NewLiveEventStartUI->OnPlayButtonPress(); }},
+        {"tutorial popup",
+         [&] { router.newLiveEventTutorialUI->GetComponent<LiveEventTutorialPopup>()->OnNextButtonPressed(); }},
+    };
+    for (const auto& [popup, play] : plays) {
+        SCOPED_TRACE(popup);
+        play();
+        Play("until state inGame");
+        EXPECT_EQ(Probe("gametype"), "Leaderboard");
+        Play("keydown Left\n until state onDeath 60\n keyup Left");
+        TapThrough("onEndMenu", {"Close", "Continue", "Ok", "AlertCancel"});
+    }
 }
 
 TEST_F(RunningEventScreens, InfoCardsPastTheLadderAreHiddenAndTheRestShowItsSkins) {

@@ -134,7 +134,7 @@ void LiveEventMultiBannerUI::OnInfoButtonPressed() {
 }
 
 void LiveEventMultiBannerUI::OnPlayButtonPressed() {
-    PlayEventOrBoardGame();
+    PlayEventGame();
 }
 
 bool LiveEventMultiBannerUI::ShouldIncludeButtonInCycle() {
