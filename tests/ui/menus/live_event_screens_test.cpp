@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "app/time/game_time.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event_leaderboard_manager.h"
@@ -7,6 +8,7 @@
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/live_event_tutorial_popup.h"
@@ -57,6 +59,31 @@ TEST_F(LiveEventScreens, ClosingTheStartPopupTellsTheQueueOnceAndAfterTheMenuIsB
     EXPECT_EQ(game::CoreGameController::CurrentState(), onEndMenu);
     EXPECT_FALSE(popup.Owner().ActiveSelf());
     EXPECT_EQ(statesWhenDismissed, std::vector<game::gameState>{onEndMenu});
+}
+
+TEST_F(LiveEventScreens, TheLastChancesAllSkinsPopupShowsTheEndedEventsSkinsAndRecordsIt) {
+    liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
+    // The running event, once it has ended.
+    ASSERT_TRUE(RunUntil([&] { return events.ActiveLiveEvent() && events.IsEventActive(); }));
+    const int running = events.ActiveLiveEvent()->ID;
+    Play(fmt::format("event pause\n clock +{}\n event resume\n frames 60",
+                     events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
+    liveevents::SnakeLiveEvent& ended = *events.LastChanceEvent();
+    ended.SetupLiveEventSkins();
+    ASSERT_FALSE(ended.EventSkins.empty());
+
+    events.ShowLastChanceAllSkinsUnlockedPopup();
+    RunSeconds(0.5f);
+    const auto& popup =
+        *UImanager::current->lastChanceAllSkinsUnlockedPopup->GetComponent<LastChanceAllSkinsUnlockedPopup>();
+    ASSERT_TRUE(popup.Owner().ActiveInHierarchy());
+    for (std::size_t i = 0; i < std::min(ended.EventSkins.size(), popup.skinNames.size()); ++i) {
+        EXPECT_EQ(popup.skinNames[i]->nameText->text,
+                  Localized(fmt::format("SnakeSkinName{}Text", ended.EventSkins[i]->ID)));
+    }
+    EXPECT_EQ(popup.bossName->nameText->text, Localized(fmt::format("SnakeSkinName{}Text", ended.BossSkinID)));
+    EXPECT_EQ(player::LocalUser::LastShownLastChancAllSkinsUnlockedPopupEventID(), ended.ID);
 }
 
 class RunningEventScreens : public LiveEventScreens {
