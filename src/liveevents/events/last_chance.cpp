@@ -18,8 +18,8 @@
 #include "skins/catalogue/skin_helper.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/unlocks/unlock_condition_controller.h"
-#include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/menus/live_events/event_last_chance_popup.h"
+#include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/shell/ui_manager.h"
 
 namespace liveevents {
@@ -269,12 +269,12 @@ void LiveEventManager::TrySetupFirstSkinCondition(LastChanceStep step, const Ski
 }
 
 void LiveEventManager::ShowLastChanceAllSkinsUnlockedPopup() {
-    if (const auto& screens = ui::UImanager::current; screens && screens->allEventSkinsUnlockedUIModel) {
-        screens->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(_LastChanceEvent.get());
+    const auto& screens = ui::UImanager::current;
+    engine::SceneObject* popup = screens ? screens->lastChanceAllSkinsUnlockedPopup.Get() : nullptr;
+    if (auto* allSkins = popup ? popup->GetComponent<ui::LastChanceAllSkinsUnlockedPopup>() : nullptr) {
+        // Which records the event as shown.
+        allSkins->Setup(_LastChanceEvent.get());
     }
-    LocalUser::Update([id = _LastChanceEvent ? _LastChanceEvent->ID : 0] {
-        LocalUser::SetLastShownLastChancAllSkinsUnlockedPopupEventID(id);
-    });
     if (game::CoreGameController::current) {
         game::CoreGameController::current->SetState(game::gameState::onLastChanceAllSkinsUnlockedPopup);
     }

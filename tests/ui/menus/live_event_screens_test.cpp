@@ -1,9 +1,17 @@
+#include <functional>
+
+#include "app/time/game_time.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "player/profile/local_user.h"
+#include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_tutorial_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/ui_manager.h"
@@ -53,6 +61,31 @@ TEST_F(LiveEventScreens, ClosingTheStartPopupTellsTheQueueOnceAndAfterTheMenuIsB
     EXPECT_EQ(statesWhenDismissed, std::vector<game::gameState>{onEndMenu});
 }
 
+TEST_F(LiveEventScreens, TheLastChancesAllSkinsPopupShowsTheEndedEventsSkinsAndRecordsIt) {
+    liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
+    // The running event, once it has ended.
+    ASSERT_TRUE(RunUntil([&] { return events.ActiveLiveEvent() && events.IsEventActive(); }));
+    const int running = events.ActiveLiveEvent()->ID;
+    Play(fmt::format("event pause\n clock +{}\n event resume\n frames 60",
+                     events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
+    liveevents::SnakeLiveEvent& ended = *events.LastChanceEvent();
+    ended.SetupLiveEventSkins();
+    ASSERT_FALSE(ended.EventSkins.empty());
+
+    events.ShowLastChanceAllSkinsUnlockedPopup();
+    RunSeconds(0.5f);
+    const auto& popup =
+        *UImanager::current->lastChanceAllSkinsUnlockedPopup->GetComponent<LastChanceAllSkinsUnlockedPopup>();
+    ASSERT_TRUE(popup.Owner().ActiveInHierarchy());
+    for (std::size_t i = 0; i < std::min(ended.EventSkins.size(), popup.skinNames.size()); ++i) {
+        EXPECT_EQ(popup.skinNames[i]->nameText->text,
+                  Localized(fmt::format("SnakeSkinName{}Text", ended.EventSkins[i]->ID)));
+    }
+    EXPECT_EQ(popup.bossName->nameText->text, Localized(fmt::format("SnakeSkinName{}Text", ended.BossSkinID)));
+    EXPECT_EQ(player::LocalUser::LastShownLastChancAllSkinsUnlockedPopupEventID(), ended.ID);
+}
+
 class RunningEventScreens : public LiveEventScreens {
 protected:
     void SetUp() override {
@@ -73,6 +106,35 @@ TEST_F(RunningEventScreens, TheRunningEventsStartPopupCanBeClosedAsWellAsPlayed)
     EXPECT_TRUE(popup.StartEventOkayButton->ActiveSelf());
     EXPECT_TRUE(popup.playButton->ActiveSelf());
     EXPECT_FALSE(popup.PreEventOkayButton->ActiveSelf());
+}
+
+TEST_F(RunningEventScreens, WithTheLadderWonEveryPlayStartsTheBoardsMatch) {
+    player::LocalUser::SetHasCompletedTutorial(true);
+    player::LocalUser::SetHasPlayedFirstGame(true);
+    player::LocalUser::SetHasShownKillableReaperTutorial(true);
+    liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
+    for (const skins::SkinPtr& skin : events.ActiveLiveEventSkins()) {
+        skins::SkinController::Current->UnlockSkin(skin->ID, "test");
+    }
+    ASSERT_TRUE(events.AllEventSkinsUnlocked());
+    ASSERT_TRUE(events.ActiveLeaderboardEvent);
+    ASSERT_TRUE(leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI());
+
+    const UImanager& router = *UImanager::current;
+    const std::pair<const char*, std::function<void()>> plays[] = {
+        {"info popup", [&] { router.NewLiveEventInfoUI->OnPlayButtonPress(); }},
+        {"start popup", [&] { router.NewLiveEventStartUI->OnPlayButtonPress(); }},
+        {"tutorial popup",
+         [&] { router.newLiveEventTutorialUI->GetComponent<LiveEventTutorialPopup>()->OnNextButtonPressed(); }},
+    };
+    for (const auto& [popup, play] : plays) {
+        SCOPED_TRACE(popup);
+        play();
+        Play("until state inGame");
+        EXPECT_EQ(Probe("gametype"), "Leaderboard");
+        Play("keydown Left\n until state onDeath 60\n keyup Left");
+        TapThrough("onEndMenu", {"Close", "Continue", "Ok", "AlertCancel"});
+    }
 }
 
 TEST_F(RunningEventScreens, InfoCardsPastTheLadderAreHiddenAndTheRestShowItsSkins) {

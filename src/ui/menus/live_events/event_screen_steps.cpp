@@ -59,11 +59,6 @@ void ReturnToMainMenu() {
 
 void PlayEventGame() {
     PlayButtonTap();
-    if (liveevents::LiveEventManager::Current) liveevents::LiveEventManager::Current->ShowLiveEventRewardVideo();
-}
-
-void PlayEventOrBoardGame() {
-    PlayButtonTap();
     StartEventOrBoardGame();
 }
 

@@ -46,11 +46,10 @@ engine::SpritePtr EventSkinPicture(const skins::Skin& skin, const liveevents::Sn
 std::string OfflineMessage();
 /// Whether the device is known to have lost its network; the local back end is reached without one.
 bool IsKnownOffline();
-/// A Play button's tap: the event's game, or its tutorial before the first one.
+/// What every event Play button starts: once the ladder is won and the event has a board, the board's game, since only
+/// its matches still count; else the event's game, or its tutorial before the first one. The first with the button's
+/// sound.
 void PlayEventGame();
-/// A banner's Play button: once the ladder is won and the event has a board, the board's game, since only its matches
-/// still count; else the event's game. The second without the button's sound.
-void PlayEventOrBoardGame();
 void StartEventOrBoardGame();
 
 /// The time left of the running event, under its label; nothing without one.

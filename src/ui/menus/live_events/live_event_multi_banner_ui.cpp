@@ -94,7 +94,12 @@ void LiveEventMultiBannerUI::SetupSkins() {
 void LiveEventMultiBannerUI::SetupDetails() {
     const LiveEventManager* events = LiveEventManager::Current;
     const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
-    const skins::SkinPtr target = events ? events->ActiveSkin() : nullptr;
+    skins::SkinPtr target = events ? events->ActiveSkin() : nullptr;
+    // With the ladder won nothing is left to work towards: the panel shows its last skin as won rather than stand
+    // empty.
+    if (!target && events && events->AllEventSkinsUnlocked() && !events->ActiveLiveEventSkins().empty()) {
+        target = events->ActiveLiveEventSkins().back();
+    }
     if (!event || !target || !_LiveEventSkinDetails) return;
     _LiveEventSkinDetails->Setup(event, target, skins::SkinHelper::IsSkinUnlocked(target->ID), -1);
 }
@@ -134,7 +139,7 @@ void LiveEventMultiBannerUI::OnInfoButtonPressed() {
 }
 
 void LiveEventMultiBannerUI::OnPlayButtonPressed() {
-    PlayEventOrBoardGame();
+    PlayEventGame();
 }
 
 bool LiveEventMultiBannerUI::ShouldIncludeButtonInCycle() {

@@ -1,12 +1,9 @@
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 
-#include <cmath>
-
 #include "analytics/log_manager.h"
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
 #include "app/prefs/prefs_manager.h"
-#include "app/time/game_time.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engine/text/markup.h"
 #include "engine/ui/controls/button.h"
@@ -14,6 +11,7 @@
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/events/live_event_reminder_manager.h"
 #include "liveevents/theme/live_event_title_controller.h"
 #include "player/profile/local_user.h"
 #include "ui/localization/localization_manager.h"
@@ -32,17 +30,6 @@ using liveevents::LiveEventSpriteType;
 using liveevents::SnakeLiveEvent;
 
 constexpr const char* PreEventSource = "pre_event";
-constexpr double SecondsInADay = 86400;
-
-/// "Starts in N days", with the whole days, rounded up, until the next event that starts soon.
-std::string ReminderText() {
-    const LiveEventManager* events = LiveEventManager::Current;
-    if (!events || !events->ActiveLiveEvent()) return "";
-    const SnakeLiveEvent* next = events->NextPreEventSnakeLiveEvent();
-    const double left = next ? static_cast<double>(next->StartDate - app::GameTime::ServerTimeNowTicksInSecond()) : 0;
-    const int days = left > 0 ? static_cast<int>(std::ceil(left / SecondsInADay)) : 0;
-    return Localized("ReminderDateText", days);
-}
 
 /// The mark that has the next event's start reminder scheduled.
 void OptInToReminder(int eventID) {
@@ -153,7 +140,8 @@ void NewLiveEventStartPopup::SetupPopupType() {
     // it.
     if (closeButton) closeButton->SetActive(true);
     if (DateText)
-        DateText->text = isPreEvent ? ReminderText() : (CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "");
+        DateText->text = isPreEvent ? liveevents::LiveEventTextHelper::GetReminderString()
+                                    : (CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "");
     if (DateText2) DateText2->text = isPreEvent && CurrentLiveEvent ? EventDates(*CurrentLiveEvent) : "";
     if (DateText2Container) DateText2Container->SetActive(isPreEvent);
 }
