@@ -10,6 +10,9 @@
 #include "ui/shell/popups/popup.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 
+namespace game {
+enum class GameType;
+}
 namespace liveevents {
 class LiveEventTitleController;
 class SnakeLiveEvent;
