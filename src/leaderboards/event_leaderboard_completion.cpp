@@ -8,6 +8,7 @@
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/events/live_events_feature.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
@@ -27,6 +28,8 @@ using player::LocalUser;
 constexpr int BossSkinUnlockValue = 900;
 /// Events whose failure is never told.
 constexpr std::string_view SilentEventKeys[] = {"19", "20", "21"};
+/// Tenths of a second that a reward waits for a load of its event that runs already.
+constexpr int EndedEventLoadWaits = 100;
 
 SnakeLiveEvent* EventOfKey(const std::string& key) {
     const auto id = engine::ParseNumber<int>(key);
@@ -75,9 +78,31 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     const EventLeaderboardReward reward{key, success, rank};
     RewardQueue.push_back(reward);
     BackupRewardQueue.push_back(reward);
-    // The ended event's look is that of its assets, which the live events load; until they do, the popups show
-    // their own.
-    TryToClaimReward(RewardQueue.front());
+    if (!ShouldShowPopup(success, key)) return TryToClaimReward(RewardQueue.front());
+
+    // The popup wears the ended event's look, so its art is loaded again first. An event that the live events no
+    // longer know waits for nothing.
+    const auto& events = LiveEventManager::Current;
+    const auto id = engine::ParseNumber<int>(key);
+    liveevents::LiveEventsFeature::EventPtr event =
+        events && events->_Feature && id ? events->_Feature->GetEventWithID(*id) : nullptr;
+    if (!event) return TryToClaimReward(RewardQueue.front());
+    StartRoutine(LoadEndedEventThenTry(std::move(event), success));
+}
+
+Routine EventLeaderboardCompletionManager::LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event,
+                                                                 bool success) {
+    // A load under way would drop this one, so it is waited for; one that hangs is given up on.
+    for (int wait = 0; event->IsLoading() && wait < EndedEventLoadWaits; ++wait) co_await engine::Seconds(0.1f);
+    if (event->IsLoading()) {
+        if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
+        co_return;
+    }
+    event->LoadPreviousEvent([event, success] {
+        const auto& outcomes = Current;
+        if (!outcomes || outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
+        outcomes->TryToClaimReward(outcomes->RewardQueue.front());
+    });
 }
 
 void EventLeaderboardCompletionManager::ShowPendingPopups() {

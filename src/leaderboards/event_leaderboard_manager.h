@@ -15,6 +15,7 @@ struct ConfigUpdatedEvent;
 struct OnNetworkConnectionChangedEvent;
 }  // namespace app
 namespace liveevents {
+class BaseLiveEvent;
 class SnakeLiveEvent;
 struct OnFinishLoadingEventAssetsEvent;
 }  // namespace liveevents
@@ -146,6 +147,8 @@ private:
     void Awake() override;
     void Start() override;
     void TryToClaimReward(EventLeaderboardReward reward);
+    /// Tries the first queued reward once the ended event's art is loaded again, or could not be.
+    Routine LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event, bool success);
     bool CanShowPopup(const std::string& key) const;
 
     bool _IsShowingCompletionPopup = false;

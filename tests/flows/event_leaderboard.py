@@ -4,9 +4,14 @@ A new player joins the running event's board. With its ladder won, the main menu
 the player's score and rank, which the board shows. Once the event is over, a player who held a winning rank is given
 the boss skin, and one who never scored on the board is told that it got away.
 
+A player who climbs into the winning ranks early in the event and then stays away is overtaken by rivals who keep
+playing, and is warned of it after the next match.
+
 A script cannot play well enough to win a ladder in a few games, so the back end's tables make each ladder skin cost
 a single point; nor well enough to beat three fifths of a full bracket, so they make the running event's bracket one
-of 250 whose best 80 % win, its rivals those that the back end draws from its seed.
+of 250 whose best 80 % win, its rivals those that the back end draws from its seed. The player who is overtaken plays
+in a bracket of 1000 whose best 20 % win: an hour into the event a few points reach them, in its last hours more than a
+thousand are needed.
 """
 
 import json
@@ -20,12 +25,14 @@ from run_flow import require_no_errors, run_steps
 # The calendar's event at the start time, a week long, ends in under three days.
 EVENT, EVENT_START, EVENT_LENGTH = "258", 1_799_625_600, 604_800
 PAST_THE_END = 259_200
+# From an hour after the start of the event to three hours before its end.
+AN_HOUR_IN, NEAR_THE_END = EVENT_START + 3600, 590_000
 CLOSERS = ("Close", "Continue", "Ok", "Menu", "StoreClose", "AlertAccept")
 KEYS = cycle(["Up", "Right", "Down", "Left"])
 
 
-def override_tables(data):
-    """Every score-in-event-matches condition asks for one point, and the event's bracket is small."""
+def override_tables(data, members=250, percentile=80):
+    """Every score-in-event-matches condition asks for one point, and the event's bracket is as given."""
     folder = data / "backend/config/main"
     folder.mkdir(parents=True, exist_ok=True)
     source = Path(__file__).resolve().parents[2] / "assets/config/main/UnlockConditions.json"
@@ -35,8 +42,8 @@ def override_tables(data):
             row["RequiredValue"] = 1
     (folder / "UnlockConditions.json").write_text(json.dumps(conditions))
     bracket = {"eventKey": EVENT, "enable": True, "region": "global", "startTimeUnix": EVENT_START,
-               "durationSeconds": EVENT_LENGTH, "bracketRewardTiers": json.dumps([{"percentile": 80}]),
-               "maxMembers": 250, "scoringMethod": "sum"}
+               "durationSeconds": EVENT_LENGTH, "bracketRewardTiers": json.dumps([{"percentile": percentile}]),
+               "maxMembers": members, "scoringMethod": "sum"}
     (folder / "ServerEvent.json").write_text(json.dumps([bracket]))
 
 
@@ -167,13 +174,59 @@ def unqualified_player(data):
         require_no_errors(game)
 
 
+def reach_the_warning(game):
+    """Through what ends a match, up to the main menu's warning; nothing is closed once the menu is there."""
+    for _ in range(60):
+        dump = game.run("frames 20")
+        state = dump["probes"]["state"]
+        if state == "onEventLeaderboardDropWarningPopup":
+            return game.run("frames 45")
+        offered = next((name for name in CLOSERS if name in dump["buttons"]), None)
+        if state != "onEndMenu" and offered:
+            game.run(f"tap {offered}")
+    raise Failure(f"no warning of a lost rank: {dump}")
+
+
+def overtaken_player(data):
+    with Game(sys.argv[1], data, now=AN_HOUR_IN) as game:
+        run_steps(game, "first_match")
+        to_menu(game)
+        game.wait_for("the event's board", lambda dump: dump["probes"]["rank"] == "200+")
+        win_the_ladder(game)
+        game.click("BoardInfo")
+        game.run("until state onEventLeaderboardPlayOneGamePopup")
+        play_board_game(game, 20, "EventBoardPlayOneGame/Popup/Panel/Content/Play")
+        game.click("EventBoardProgress/Popup/Panel/Content/Menu")
+        to_menu(game)
+        before = game.wait_for("a rank", lambda dump: dump["probes"]["rank"].isdigit())["probes"]["rank"]
+        require(int(before) <= 200, f"an hour into the event the player's rank is {before}")
+
+        # Back days later for a match; the menu after it warns.
+        game.run("event pause", f"clock +{NEAR_THE_END}", "event resume")
+        game.reach("inGame", "Close", "StoreClose", "Play", "Next", "AlertAccept")
+        run_steps(game, "die")
+        dump = reach_the_warning(game)
+        require("Rank lost!" in dump["texts"], f"the warning says {dump['texts']}")
+        after = dump["probes"]["rank"]
+        require(after == "200+", f"the warning came with the rank {after}")
+        shoot(game, "rank_dropped")
+        game.click("EventBoardRankDropped/Popup/Panel/Content/Play")
+        dump = game.run("until state inGame")
+        require(dump["probes"]["gametype"] == "Leaderboard", "the warning's game is no board game")
+        require_no_errors(game)
+        return before
+
+
 def check(folder):
-    winner, loser = folder / "winner", folder / "loser"
+    winner, loser, overtaken = folder / "winner", folder / "loser", folder / "overtaken"
     for data in (winner, loser):
         override_tables(data)
+    override_tables(overtaken, members=1000, percentile=20)
     rank, skin = qualified_player(winner)
     unqualified_player(loser)
-    print(f"ranked {rank}, the winner wears the boss skin {skin}; the player without points was told it got away")
+    held = overtaken_player(overtaken)
+    print(f"ranked {rank}, the winner wears the boss skin {skin}; the player without points was told it got away; "
+          f"one ranked {held} was warned when rivals overtook them")
 
 
 if __name__ == "__main__":

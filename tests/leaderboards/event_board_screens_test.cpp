@@ -1,4 +1,5 @@
 #include "core/time/time_span.h"
+#include "engine/base/clock.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
@@ -8,6 +9,7 @@
 #include "support/game_test.h"
 #include "ui/menus/leaderboards/event_leaderboard_center_banner.h"
 #include "ui/menus/leaderboards/event_leaderboard_progress_popups.h"
+#include "ui/menus/main_menu/end_menu_ui.h"
 #include "ui/shell/ui_manager.h"
 
 namespace ui {
@@ -103,6 +105,30 @@ TEST_F(EventBoardScreens, TheCountdownTicksOncePerSecondToTheEndOfTheBoardsEvent
     const std::string later = ShownText("Countdown/Time");
     EXPECT_NE(later, first);
     EXPECT_EQ(later.substr(0, 8), first.substr(0, 8)) << "the days and hours stay, three seconds on";
+}
+
+/// As a copy in the menu's carousel is, which no file leads to the menu's cycler.
+TEST_F(EventBoardScreens, ABannerMadeAtRunTimeTakesItsTurnInTheMenusButtonCycle) {
+    EventLeaderboardCenterBanner& banner = Banner();
+    const EndMenuUI* menu = UImanager::current->GetActiveEndMenu();
+    ASSERT_TRUE(menu);
+    const auto& buttons = menu->Owner().FindChild("Cycler")->GetComponent<AnimationButtonCycler>()->buttonsToAnimate;
+    EXPECT_EQ(std::ranges::count_if(buttons, [&](const auto& button) { return button.Get() == &banner.Owner(); }), 1);
+    EXPECT_TRUE(banner.ShouldIncludeButtonInCycle());
+    banner.Owner().SetActive(false);
+    banner.Owner().SetActive(true);
+    EXPECT_EQ(std::ranges::count_if(buttons, [&](const auto& button) { return button.Get() == &banner.Owner(); }), 1)
+        << "once, however often it shows";
+}
+
+TEST_F(EventBoardScreens, TheCountdownCatchesUpWithADeviceThatSlept) {
+    Banner();
+    const auto days = [this] { return std::stoi(ShownText("Countdown/Time").substr(0, 2)); };
+    const int before = days();
+    ASSERT_GE(before, 2);
+    engine::WallClock::Skip(2 * 86'400);
+    RunSeconds(1);
+    EXPECT_EQ(days(), before - 2);
 }
 
 TEST_F(EventBoardScreens, TheProgressPopupHandsOnToWhatFollowsItOnceOrGoesBackToTheMenu) {

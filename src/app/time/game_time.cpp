@@ -107,6 +107,10 @@ std::string GameTime::GetFormattedLocalTime(DateTime dateTime, std::optional<std
     return DateAndTime(dateTime.ToLocalTime(), culture ? *culture : ui::CultureInfos::CurrentCulture());
 }
 
+std::string GameTime::LocalTimezoneStandardName() {
+    return LocalDeviceTimezone().StandardName(ui::CultureInfos::CurrentCulture());
+}
+
 std::string GameTime::GetFormattedStartDatePST(DateTime eventDateStart) {
     const DateTime instant = eventDateStart.ToUniversalTime();
     const TimeSpan standardOffset = TimeZone::Find(PST_TIMEZONE_ID_LOCATION).value().BaseUtcOffset(instant);

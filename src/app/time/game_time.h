@@ -59,6 +59,8 @@ public:
     /// Marked as UTC.
     static DateTime LocalTimeNow() { return ConvertEpochSecondsToSystemDateTime(EpochTicksInSecond()); }
     static core::TimeZone LocalDeviceTimezone() { return core::TimeZone::Local(); }
+    /// The standard name of the device's zone, in the game's language as the dates beside it are.
+    static std::string LocalTimezoneStandardName();
 
     // These ignore the date's kind, so a wall-clock date gives a shifted value.
     static std::int64_t ConvertToEpochTicks(DateTime date) { return date.Ticks() - DateTime::UnixEpochTicks; }

@@ -22,14 +22,14 @@ public:
     ~StringStream() { Dispose(); }
 
     void Put(char c, std::size_t count = 1) {
-        if (_hasBuilder) [[likely]] {
+        if (_hasBuilder) {
             m_Builder.append(count, c);
         } else {
             Write(std::string(count, c));
         }
     }
     void Put(std::string_view text) {
-        if (_hasBuilder) [[likely]] {
+        if (_hasBuilder) {
             m_Builder += text;
         } else {
             Write(text);

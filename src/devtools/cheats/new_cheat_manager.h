@@ -2,6 +2,10 @@
 
 #include "core/runtime/komponent_singleton.h"
 
+namespace game {
+struct OnGameStartEvent;
+}
+
 namespace devtools {
 
 /// The developers' cheat switches, which the match and the screens consult. They start at their honest values and
@@ -24,6 +28,10 @@ public:
     static bool HiddenUI() { return Current && !Current->_isUIVisible; }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnGameStart(const game::OnGameStartEvent& event);
+
     bool _isInvincible = false;
     bool _isInSpectatorMode = false;
     bool _isUIVisible = true;

@@ -77,8 +77,7 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (Object::_occupants[_slot] != _id) [[unlikely]]
-            ThrowNull();
+        if (Object::_occupants[_slot] != _id) ThrowNull();
         return *_target;
     }
 
@@ -91,7 +90,7 @@ private:
     template <class U>
     friend class Ref;
 
-    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowNull() { throw NullReferenceError(); }
+    [[noreturn]] static void ThrowNull() { throw NullReferenceError(); }
 
     T* _target = nullptr;
     std::uint32_t _slot = 0;

@@ -6,7 +6,6 @@
 #include "app/net/network_availability_manager.h"
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
-#include "devtools/cheats/new_cheat_manager.h"
 #include "engine/base/saturating.h"
 #include "game/boosts/boost_type_controller.h"
 #include "game/boss/killable_reaper_tutorial_manager.h"
@@ -178,10 +177,7 @@ void CoreGameController::SpawnPlayerAndStartGame() {
 }
 
 void CoreGameController::ShowOrHideSnakeNames() const {
-    // The developers' switch that hides the interface hides the names as well, whatever the player chose.
-    const devtools::NewCheatManager* cheats = devtools::NewCheatManager::Current;
-    const bool areShown =
-        player::GlobalGameSettings::Instance->IsSnakeNamesVisible() && (!cheats || cheats->IsUIVisible());
+    const bool areShown = player::GlobalGameSettings::Instance->IsSnakeNamesVisible();
     player->PlayerNameText->Owner().SetActive(areShown);
     if (areShown) {
         cameraController::current->ResetLayers();

@@ -22,8 +22,8 @@ void AdvanceRoamingPelletTasks() {
     const GameType type = CoreGameController::current->GameType();
     const liveevents::SnakeLiveEvent* event = CoreGameController::LiveEventWithGameType(type);
     if (!event || (type == GameType::Leaderboard && !DoesLeaderboardProgressCount())) return;
-    player::GlobalGameMetricManager::Instance->IncrementMetric(player::MetricType::EventRoamingPelletsCollected, true,
-                                                               type == GameType::Event, true);
+    player::GlobalGameMetricManager::Instance->IncrementMetric(player::MetricType::EventRoamingPelletsCollected,
+                                                               {.currentStep = type == GameType::Event});
     skins::UnlockConditionTracker::OnEventRoamingPelletIncrease();
 
     const skins::SkinPtr prize = event->ActiveSkin();

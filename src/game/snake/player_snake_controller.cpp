@@ -149,7 +149,7 @@ int PlayerSnakeController::TakeStartLength() {
     const app::GameConfig& tuning = SharedAppConfig::Tuning();
     const int length = engine::Random::Range(tuning.MoreMassPowerupMin, tuning.MoreMassPowerupMax);
     HeldBoosts().SetBoostActive(BoostType::MoreMass, false);
-    Metrics().IncreaseMetricValue(MetricType::Score, length, false, false, false);
+    Metrics().IncreaseMetricValue(MetricType::Score, length, player::ThisMatchOnly);
     UnlockConditionTracker::OnUseMoreLenghtBoost();
     return length;
 }
@@ -197,7 +197,7 @@ void PlayerSnakeController::Digest(int pelletValue, EatableObjectType type) {
     if (type == EatableObjectType::EventRoaming) Boost->ActivateEventRoamingPelletBoosts();
     Sound(IsSuperPellet(type) ? &SoundManager::PlaySuperPelletEatSfx : &SoundManager::PlayPelletEatSfx);
     AddLength(pelletValue);
-    Metrics().IncreaseMetricValue(MetricType::Score, pelletValue, false, false, false);
+    Metrics().IncreaseMetricValue(MetricType::Score, pelletValue, player::ThisMatchOnly);
     PelletTracker::UpdatePelletCount(type);
 }
 

@@ -11,7 +11,6 @@
 #include "app/time/game_time.h"
 #include "app/time/server_time_feature.h"
 #include "core/json/json.h"
-#include "core/time/time_zone.h"
 #include "engine/base/math.h"
 #include "engine/base/saturating.h"
 #include "engine/base/strings.h"
@@ -121,7 +120,7 @@ std::string ServerEventManager::ServerEventDurationString() {
         return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(unix));
     };
     return fmt::format("{} - {} {}", local(event->StartTimeUnix), local(event->EndTimeUnix()),
-                       core::TimeZone::Local().StandardName());
+                       GameTime::LocalTimezoneStandardName());
 }
 
 /// P x M / 100, from the first tier's share P and the bracket's size M.

@@ -51,7 +51,7 @@ std::string LiveEventTextHelper::GetEventDurationString() {
     const auto at = [](std::int64_t second) {
         return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(second));
     };
-    return at(event->StartDate) + " - " + at(event->EndDate) + " " + GameTime::LocalDeviceTimezone().StandardName();
+    return at(event->StartDate) + " - " + at(event->EndDate) + " " + GameTime::LocalTimezoneStandardName();
 }
 
 std::string LiveEventTextHelper::GetEventDurationString(const SnakeLiveEvent* liveEvent) {

@@ -49,17 +49,15 @@ GameMetric& GlobalGameMetricManager::Metric(MetricType type) {
     return *found;
 }
 
-void GlobalGameMetricManager::IncrementMetric(MetricType type, bool increaseTotalValue, bool increaseCurrentStep,
-                                              bool increaseCurrentEvent) {
-    IncreaseMetricValue(type, 1, increaseTotalValue, increaseCurrentStep, increaseCurrentEvent);
+void GlobalGameMetricManager::IncrementMetric(MetricType type, MetricTotals totals) {
+    IncreaseMetricValue(type, 1, totals);
 }
 
-void GlobalGameMetricManager::IncreaseMetricValue(MetricType type, int valueIncrease, bool increaseTotalValue,
-                                                  bool increaseCurrentStep, bool increaseCurrentEvent) {
+void GlobalGameMetricManager::IncreaseMetricValue(MetricType type, int valueIncrease, MetricTotals totals) {
     Metric(type).IncreaseMetricValue(valueIncrease);
-    if (increaseTotalValue) IncreaseMetricTotalValue(type, valueIncrease);
-    if (increaseCurrentStep) IncreaseCurrentStepMetricTotalValue(type, valueIncrease);
-    if (increaseCurrentEvent) IncreaseCurrentEventMetricTotalValue(type, valueIncrease);
+    if (totals.total) IncreaseMetricTotalValue(type, valueIncrease);
+    if (totals.currentStep) IncreaseCurrentStepMetricTotalValue(type, valueIncrease);
+    if (totals.currentEvent) IncreaseCurrentEventMetricTotalValue(type, valueIncrease);
 }
 
 void GlobalGameMetricManager::IncreaseMetricTotalValue(MetricType type, int valueIncrease) {

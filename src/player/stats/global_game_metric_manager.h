@@ -11,6 +11,15 @@ enum class GameType;
 
 namespace player {
 
+/// The running totals that an increase of a statistic adds to besides this match's value.
+struct MetricTotals {
+    bool total = true;
+    bool currentStep = true;
+    bool currentEvent = true;
+};
+/// A score that grows within a life counts towards the totals only once the life has ended.
+inline constexpr MetricTotals ThisMatchOnly{.total = false, .currentStep = false, .currentEvent = false};
+
 /// The player's statistics. The match feeds them, the screens and the unlock conditions read them, and they travel as
 /// one JSON object in the profile file and the cloud save. Asking for a type that is not configured throws.
 class GlobalGameMetricManager : public engine::Component {
@@ -32,10 +41,9 @@ public:
     void UpdateMetric(MetricType type, int currentValue, bool notifyListeners) {
         Metric(type).Update(currentValue, notifyListeners);
     }
-    void IncrementMetric(MetricType type, bool increaseTotalValue = true, bool increaseCurrentStep = true,
-                         bool increaseCurrentEvent = true);
-    void IncreaseMetricValue(MetricType type, int valueIncrease, bool increaseTotalValue = true,
-                             bool increaseCurrentStep = true, bool increaseCurrentEvent = true);
+    void IncrementMetric(MetricType type, MetricTotals totals = {});
+    /// Adds to this match's value, and to the running totals that `totals` names.
+    void IncreaseMetricValue(MetricType type, int valueIncrease, MetricTotals totals = {});
     void IncreaseMetricTotalValue(MetricType type, int valueIncrease);
     void IncreaseCurrentStepMetricTotalValue(MetricType type, int valueIncrease);
     void IncreaseCurrentEventMetricTotalValue(MetricType type, int valueIncrease);

@@ -1,3 +1,5 @@
+#include "app/time/game_time.h"
+#include "core/time/time_zone.h"
 #include "engine/app/settings.h"
 #include "engine/ui/alert/alert.h"
 #include "engine/ui/graphics/text.h"
@@ -110,6 +112,14 @@ TEST_F(LocalizationTest, ScoresAreGroupedWithBlanksAndReadBack) {
         EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(faulty), std::nullopt) << faulty;
     }
     EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator("1234"), 1234);
+}
+
+TEST_F(LocalizationTest, TheZoneBesideAnEventsDatesIsNamedInTheGamesLanguage) {
+    core::TimeZone::SetLocal(core::TimeZone::Find("Europe/Berlin"));
+    EXPECT_EQ(app::GameTime::LocalTimezoneStandardName(), "Central European Standard Time");
+    Choose("de");
+    EXPECT_EQ(app::GameTime::LocalTimezoneStandardName(), "Mitteleuropäische Normalzeit");
+    core::TimeZone::SetLocal(std::nullopt);
 }
 
 TEST_F(LocalizationTest, ALabelFollowsTheLanguageWhenItIsNextShown) {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/revive.h"
+#include "liveevents/events/live_event_manager.h"
 #include "menu_test.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/challenge/daily_skin_challenge_skin_controller.h"
@@ -154,6 +155,21 @@ TEST_F(MatchEndTest, ADailyGameReadiesTheWinPanelForItsSkinAndARevivePlaysOnWith
     DieWith(300, "onRescueMenu");
     Play("tap Revive\n until state inGame 2");
     EXPECT_EQ(panel.skinName->text, "");
+}
+
+TEST_F(MatchEndTest, AnEventGameReadiesTheWinPanelForTheEventSkinAndStartsTheMatchMusic) {
+    LaunchToMainMenu();
+    skins::SkinPtr skin;
+    ASSERT_TRUE(liveevents::LiveEventHelper::TryGetActiveEventSkin(skin));
+    const engine::AudioSource& music = *engine::SceneObject::Find("Music")->GetComponent<engine::AudioSource>();
+    SoundManager::Current->PlayMenuBGM();
+    RunSeconds(2);
+    ASSERT_EQ(music.Clip()->Name(), "menu");
+
+    Match().StartGame(game::GameType::Event);
+    RunSeconds(2);
+    EXPECT_EQ(LiveEventSkinUnlockPopup::current->skinName->text, skin->LocalizedName());
+    EXPECT_EQ(music.Clip()->Name(), "match");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/menus/leaderboards/event_leaderboard_center_banner.h"
 
+#include <algorithm>
+
 #include "app/net/network_availability_manager.h"
 #include "app/time/game_time.h"
 #include "core/foundation/colors.h"
@@ -19,7 +21,9 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/buttons/interatable_items_manager.h"
+#include "ui/menus/main_menu/end_menu_ui.h"
 #include "ui/menus/menu_support.h"
+#include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/buttons/button_controller.h"
 
@@ -103,6 +107,11 @@ void EventLeaderboardCountdownTimer::Show() {
 Routine EventLeaderboardCountdownTimer::Tick() {
     for (;;) {
         _remaining -= core::TimeSpan::FromSeconds(1);
+        // A device that slept lost that time too: where the clock has less left than the count, it wins.
+        if (const auto end = BoardEventEnd()) {
+            _remaining =
+                std::min(_remaining, app::GameTime::TimeSpanBetween(app::GameTime::ServerTimeNowTicksInSecond(), *end));
+        }
         if (_remaining.TotalSeconds() < 0) _remaining = core::TimeSpan();
         Show();
         if (_remaining.TotalSeconds() <= 0) {
@@ -136,7 +145,24 @@ LiveEventManager* EventLeaderboardCenterBanner::_LiveEventManager() {
     return _liveEventManager;
 }
 
+/// A banner in the menu's carousel is a copy made at run time, which no file can lead to the menu's cycler; it joins
+/// the cycle of the menu on show.
+void EventLeaderboardCenterBanner::JoinMenuCycle() {
+    if (!_AnimationButtonCycler) {
+        const auto& router = UImanager::current;
+        const EndMenuUI* menu = router ? router->GetActiveEndMenu() : nullptr;
+        const engine::SceneObject* cycler = menu ? menu->Owner().FindChild("Cycler") : nullptr;
+        if (cycler) _AnimationButtonCycler = cycler->GetComponent<AnimationButtonCycler>();
+    }
+    if (!_AnimationButtonCycler) return;
+    auto& buttons = _AnimationButtonCycler->buttonsToAnimate;
+    if (std::ranges::none_of(buttons, [this](const auto& button) { return button.Get() == &Owner(); })) {
+        buttons.emplace_back(&Owner());
+    }
+}
+
 void EventLeaderboardCenterBanner::OnEnable() {
+    JoinMenuCycle();
     for (liveevents::ChangeableImageTexture* image : _ChangeableImageTextures) {
         if (image) image->ChangeTextureForGameType(game::GameType::Event);
     }

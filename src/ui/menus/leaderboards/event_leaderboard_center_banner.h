@@ -98,6 +98,7 @@ private:
     liveevents::LiveEventManager* _LiveEventManager();
     Routine LayOutTitle();
     Routine Bounce();
+    void JoinMenuCycle();
 
     Ref<CenterBannerUI> _CenterBannerUI;
     Ref<CenterBannerCountdown> _CenterBannerCountdown;

@@ -18,7 +18,7 @@ std::string RunningEventDatesWithTimes() {
     // It moves the moment into the device's zone itself.
     return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(event->StartDate)) + " - " +
            GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(event->EndDate)) + " " +
-           GameTime::LocalDeviceTimezone().StandardName();
+           GameTime::LocalTimezoneStandardName();
 }
 
 }  // namespace ui
