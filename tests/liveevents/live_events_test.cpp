@@ -5,6 +5,7 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_events_feature.h"
+#include "player/profile/local_user.h"
 #include "support/game_test.h"
 
 namespace liveevents {
@@ -117,6 +118,32 @@ TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameF
     EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
     claims.front().success = true;
     EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
+}
+
+TEST_F(LiveEventsFeatureTest, TheBossGamesScoreToBeatIsTheRivalsWhoTookTheLastRewardedPlace) {
+    Play("until state onEndMenu");
+    ASSERT_TRUE(RunUntil([] { return leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard(); }));
+    SnakeLiveEvent& board = *leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard();
+    const auto row = [](std::string name, std::string score, bool isPlayer = false) {
+        return leaderboards::GlobalLeaderboardObject{
+            .facebookName = std::move(name), .score = std::move(score), .isPlayer = isPlayer};
+    };
+    const auto targetAfter = [&](int rewarded, std::vector<leaderboards::GlobalLeaderboardObject> rows) {
+        board.LeaderboardRequiredValue = rewarded;
+        leaderboards::OnEventLeaderboardScoresFetched fetched;
+        fetched.scores = std::make_shared<const std::vector<leaderboards::GlobalLeaderboardObject>>(std::move(rows));
+        app::GlobalObserver::NotifyObservers(fetched);
+        player::EventLeaderboardScoreTarget target;
+        return player::LocalUser::TryGetLastChanceTarget(std::to_string(board.ID), target)
+                   ? target.Name + " " + target.Score
+                   : std::string("none");
+    };
+    // Rows in any order; the player's own row is never the rival.
+    EXPECT_EQ(targetAfter(2, {row("Cobra", "10"), row("Me", "40", true), row("Asp", "1 200"), row("Boa", "30")}),
+              "Boa 30");
+    EXPECT_EQ(targetAfter(200, {row("Cobra", "10"), row("Asp", "1 200"), row("Me", "5", true)}), "Cobra 10")
+        << "a board smaller than its reward zone: its last rival";
+    EXPECT_EQ(targetAfter(200, {row("Me", "5", true)}), "Cobra 10") << "no rival: the target stands";
 }
 
 TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {

@@ -82,5 +82,22 @@ TEST_F(Outages, AnEventThatCannotDownloadIsNoneUntilTheNetworkReturns) {
     EXPECT_TRUE(RunUntil([&] { return events.IsLiveEventReady(events.ActiveLiveEvent()); })) << "the skin pack too";
 }
 
+TEST_F(Outages, AConfigurationMissedAtLaunchIsFetchedWhenTheNetworkReturns) {
+    const auto blocked = std::make_shared<std::atomic<bool>>(true);
+    backend.server->WithSite([blocked](backend::Site& site) {
+        const auto served = std::make_shared<backend::Router>(site.router);
+        site.router.Post("/orvaneLiveEvents/getData.php", [blocked, served](const backend::Request& request) {
+            return *blocked ? backend::Reply{.body = "", .status = 503} : served->Dispatch(request);
+        });
+    });
+    LaunchToMenu();
+    Play("frames 120");
+    EXPECT_EQ(RunningId(), -1);
+
+    *blocked = false;
+    Play("event offline\n frames 120\n event online");
+    EXPECT_TRUE(RunUntil([] { return RunningId() > 0; }));
+}
+
 }  // namespace
 }  // namespace liveevents

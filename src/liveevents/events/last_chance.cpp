@@ -1,8 +1,11 @@
 // The Last Chance sequence: one more event game after an event has ended, for the next skin of its ladder, or for
 // its boss skin once the ladder is won and the board's reward was missed.
 
+#include <algorithm>
+
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "engine/base/math.h"
 #include "engine/storage/preferences.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/eatable_object_sprite_manager.h"
@@ -278,6 +281,27 @@ void LiveEventManager::ShowLastChanceAllSkinsUnlockedPopup() {
     if (game::CoreGameController::current) {
         game::CoreGameController::current->SetState(game::gameState::onLastChanceAllSkinsUnlockedPopup);
     }
+}
+
+/// A Last Chance boss game is played when the board's reward was missed; its score to beat is that of the rival who
+/// took the last rewarded place, kept per event as the board's scores come in.
+void LiveEventManager::OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) {
+    const SnakeLiveEvent* board = leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard();
+    if (!board || !fetched.scores || board->LeaderboardRequiredValue <= 0) return;
+    std::vector<const leaderboards::GlobalLeaderboardObject*> rivals;
+    for (const auto& row : *fetched.scores) {
+        if (!row.isPlayer) rivals.push_back(&row);
+    }
+    if (rivals.empty()) return;
+    std::ranges::stable_sort(rivals, std::greater(), [](const auto* row) { return row->ScoreValue(); });
+    const auto& edge = *rivals[std::min<std::size_t>(rivals.size(), board->LeaderboardRequiredValue) - 1];
+    const std::string eventId = std::to_string(board->ID);
+    const std::string score = std::to_string(engine::SaturatingCast<int>(static_cast<double>(edge.ScoreValue())));
+    player::EventLeaderboardScoreTarget kept;
+    if (LocalUser::TryGetLastChanceTarget(eventId, kept) && kept.Name == edge.facebookName && kept.Score == score)
+        return;
+    LocalUser::Update(
+        [eventId, name = edge.facebookName, score] { LocalUser::RecordEventLastChanceTarget(eventId, name, score); });
 }
 
 void LiveEventManager::StartLastChanceGame() {

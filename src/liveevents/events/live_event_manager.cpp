@@ -1,9 +1,11 @@
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/flights/live_event_flights_manager.h"
 
 #include "analytics/log_manager.h"
 #include "app/config/live_event_rows.h"
 #include "app/config/live_event_ui_row.h"
 #include "app/config/shared_app_config.h"
+#include "app/context/log.h"
 #include "app/device/device_info.h"
 #include "app/net/network_availability_manager.h"
 #include "app/prefs/prefs_manager.h"
@@ -180,7 +182,7 @@ bool LiveEventManager::HasLiveEventStarted(std::int64_t unixSecond) {
 bool LiveEventManager::HasLiveEventWithIDEnded(int eventId) const {
     const auto previous = std::ranges::find(PreviousLiveEvents, eventId, &SnakeLiveEvent::ID);
     if (previous == PreviousLiveEvents.end()) {
-        engine::LogInfo("No ended live event has the id {}", eventId);
+        app::Log::Verbose("LiveEventManager", fmt::format("No ended live event has the id {}", eventId));
         return false;
     }
     return (*previous)->HasEnded();
@@ -257,6 +259,7 @@ void LiveEventManager::Listen(bool on) {
     Observe(on, this, &LiveEventManager::OnGameEnd);
     Observe(on, this, &LiveEventManager::OnServerTimeFetched);
     Observe(on, this, &LiveEventManager::OnNetworkChanged);
+    Observe(on, this, &LiveEventManager::OnEventLeaderboardScoresFetched);
 }
 
 // Taking the configuration in
@@ -291,7 +294,8 @@ void LiveEventManager::Setup() {
     SnakeLiveEvent* next = NextPreEventSnakeLiveEvent();
     if (next && next != ActiveLiveEvent() && !next->IsReady()) next->LoadPreviousEvent(nullptr);
     if (_LastChanceEvent) {
-        engine::LogInfo("{} {} loading.", _LastChanceEvent->ID, _LastChanceEvent->Name);
+        app::Log::Verbose("LiveEventManager",
+                          fmt::format("{} {} loading.", _LastChanceEvent->ID, _LastChanceEvent->Name));
         _LastChanceEvent->Load(nullptr);
     }
     if (IsLiveEventReady(ActiveLiveEvent())) {
@@ -384,8 +388,11 @@ void LiveEventManager::OnServerTimeFetched(const app::OnServerTimeRequestComplet
 }
 
 void LiveEventManager::OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& event) {
-    // A theme that could not download offline is asked for again.
-    if (event.IsConnected) UpdateLiveEvent();
+    if (!event.IsConnected) return;
+    // A configuration that a launch without the network never got, and a theme that could not download, are asked
+    // for again.
+    if (const auto& flights = LiveEventFlightsManager::Current) flights->RequestFlightIfUnanswered();
+    UpdateLiveEvent();
 }
 
 void LiveEventManager::OnCloudSaveDownloaded() {

@@ -20,6 +20,9 @@ enum class GameType;
 struct OnGameEndEvent;
 struct OnGameStartEvent;
 }  // namespace game
+namespace leaderboards {
+struct OnEventLeaderboardScoresFetched;
+}
 namespace skins {
 struct OnFinishLoadingSkinEvent;
 struct OnSkinUnlockedEvent;
@@ -176,6 +179,7 @@ private:
     void OnConfigUpdated(const app::ConfigUpdatedEvent& event);
     void OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent& event);
     void OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& event);
+    void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched);
     void OnGameStart(const game::OnGameStartEvent& event);
     void OnGameEnd(const game::OnGameEndEvent& event);
     void OnGameSessionEnd(const ui::OnGameSessionEndEvent& event);

@@ -77,10 +77,22 @@ void LiveEventFlightsManager::RequestFlight() {
         AppName, app::ApplicationInfo::Udid(), LiveEventFlightVersion(), FlightStatus,
         [](const std::string& error) { engine::LogInfo("Live event flight failed: {}", error); },
         app::WhileAlive(this, &LiveEventFlightsManager::OnRequestSuccess),
-        [] { engine::LogInfo("Live event flight skipped"); });
+        app::WhileAlive(this, &LiveEventFlightsManager::OnRequestSkipped));
+}
+
+void LiveEventFlightsManager::RequestFlightIfUnanswered() {
+    if (_hasAnswered || !app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventSpecificFlights))
+        return;
+    RequestFlight();
+}
+
+void LiveEventFlightsManager::OnRequestSkipped() {
+    _hasAnswered = true;
+    engine::LogInfo("Live event flight skipped");
 }
 
 void LiveEventFlightsManager::OnRequestSuccess(const core::Json& tables) {
+    _hasAnswered = true;
     if (!_LiveEventConfig) return;
     const std::string json = tables.Dump();
     try {

@@ -38,6 +38,8 @@ public:
 
     /// Fetches the configuration, unless a request is under way.
     void RequestFlight();
+    /// Fetches again when no reply has come since launch, as after a launch without the network.
+    void RequestFlightIfUnanswered();
 
 private:
     void Awake() override;
@@ -46,9 +48,11 @@ private:
 
     void RestoreCache();
     void OnRequestSuccess(const core::Json& tables);
+    void OnRequestSkipped();
 
     std::unique_ptr<LiveEventFlightRequest> _request;
     Ref<app::AppConfig> _LiveEventConfig;
+    bool _hasAnswered = false;
 
     DESCRIBE(LiveEventFlightsManager, (engine::Component), LiveEventFlightService, Config, AppName)
 };

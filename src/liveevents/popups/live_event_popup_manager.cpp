@@ -183,9 +183,16 @@ void LiveEventPopupManager::ShowPreEventPopup() {
 }
 
 bool LiveEventPopupManager::ShouldShowStartEventPopup() {
-    return HasStartScreen() && LocalUser::HasPlayedFirstGame() && ManagerEvent() &&
-           LiveEventAssetHelper::IsDoneLoading() && Manager()->IsEventActive() && Manager()->HasSetupLiveEventSkins() &&
-           !HasShownStartEventPopupForCurrentEvent();
+    if (!HasStartScreen() || !LocalUser::HasPlayedFirstGame() || !ManagerEvent() ||
+        !LiveEventAssetHelper::IsDoneLoading() || !Manager()->IsEventActive() || !Manager()->HasSetupLiveEventSkins() ||
+        HasShownStartEventPopupForCurrentEvent()) {
+        return false;
+    }
+    // The tutorial that stands in for the start popup only opens over no other popup; until it can, neither counts as
+    // shown, or the event would never be introduced.
+    const bool tutorialTakesItsPlace =
+        app::SharedAppConfig::Tuning().MergedEventAndTutorialPopup && !LocalUser::HasShownCurrentLiveEventTutorial();
+    return !(tutorialTakesItsPlace && IsDisplayingPopup());
 }
 
 void LiveEventPopupManager::MarkEventInfoShown() {
