@@ -18,16 +18,18 @@ engine::Text* TextIn(const Ref<engine::SceneObject>& object) {
 
 }  // namespace
 
-void ScoreEntryBase::Awake() {
-    PlayerRankText = TextIn(PlayerRank);
-    PlayerNameText = TextIn(PlayerName);
+void ScoreEntryBase::BindTexts() {
+    if (!PlayerRankText) PlayerRankText = TextIn(PlayerRank);
+    if (!PlayerNameText) PlayerNameText = TextIn(PlayerName);
 }
 
 void ScoreEntryBase::SetRank(const std::string& rank) {
+    BindTexts();
     if (PlayerRankText) PlayerRankText->SetText(rank);
 }
 
 void ScoreEntryBase::SetPlayerName(const std::string& name) {
+    BindTexts();
     if (!PlayerNameText) return;
     std::string shown = name;
     if (engine::Trim(shown).empty()) {
@@ -37,12 +39,13 @@ void ScoreEntryBase::SetPlayerName(const std::string& name) {
     PlayerNameText->SetText(std::move(shown));
 }
 
-void LeaderboardScoreCell::Awake() {
-    ScoreEntryBase::Awake();
-    PlayerScoreText = TextIn(PlayerScore);
+void LeaderboardScoreCell::BindTexts() {
+    ScoreEntryBase::BindTexts();
+    if (!PlayerScoreText) PlayerScoreText = TextIn(PlayerScore);
 }
 
 void LeaderboardScoreCell::SetPlayerScore(const std::string& score) {
+    BindTexts();
     if (PlayerScoreText) PlayerScoreText->SetText(score);
 }
 

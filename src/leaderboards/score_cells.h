@@ -21,7 +21,10 @@ public:
     void SetPlayerName(const std::string& name);
 
 protected:
-    void Awake() override;
+    void Awake() override { BindTexts(); }
+    /// Finds the row's texts. A row can be filled before it was ever shown, and so before it woke, as a popup does
+    /// while it is still hidden; the setters bind the texts themselves for that.
+    virtual void BindTexts();
 
     Ref<engine::SceneObject> PlayerRank, PlayerIcon, PlayerName;
     Ref<engine::Text> PlayerRankText, PlayerNameText;
@@ -41,7 +44,7 @@ public:
     virtual void UpdateUI(bool isPlayer);
 
 protected:
-    void Awake() override;
+    void BindTexts() override;
 
     Ref<engine::SceneObject> PlayerSnake, PlayerScore;
     Ref<engine::Image> _backgroundImage;

@@ -41,6 +41,7 @@ def check(data):
         require(found, f"the offer names no score to beat: {offer!r}")
         to_beat = int(found.group(1).replace(" ", ""))
         require(0 < to_beat < 19000, f"the score to beat is {to_beat}, not the board's rival's")
+        require(found.group(1).strip() in dump["texts"], "the rival's row on the offer shows no score")
         screenshot(game, "offer")
 
         game.click("Play")

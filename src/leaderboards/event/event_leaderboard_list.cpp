@@ -71,17 +71,20 @@ void EventLeaderboardCell::ShowColoured(engine::Text* text, const std::string& s
 }
 
 void EventLeaderboardCell::SetRank(const std::string& rank) {
+    BindTexts();
     _rank = rank;
     ShowColoured(PlayerRankText, rank, false);
     UpdateBackground(rank);
 }
 
 void EventLeaderboardCell::SetPlayerScore(const std::string& score) {
+    BindTexts();
     ShowColoured(PlayerScoreText, score, false);
 }
 
 void EventLeaderboardCell::UpdateUI(bool isPlayer) {
     LeaderboardScoreCell::UpdateUI(isPlayer);
+    BindTexts();
     if (PlayerNameText) ShowColoured(PlayerNameText, PlayerNameText->ShownText(), true);
     UpdateBackground(_rank);
 }
