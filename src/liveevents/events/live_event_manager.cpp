@@ -350,7 +350,7 @@ void LiveEventManager::SetupLocalization(std::string_view) {
     // goes last, so that its texts win where two themes share a key.
     for (SnakeLiveEvent* event :
          {NextPreEventSnakeLiveEvent(), LastChanceEvent(), _ActiveLeaderboardEvent.get(), ActiveLiveEvent()}) {
-        if (event && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
+        if (event && event->IsReady() && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
     }
 }
 
