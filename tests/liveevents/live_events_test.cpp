@@ -5,8 +5,12 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_events_feature.h"
+#include "liveevents/events/snake_live_event.h"
 #include "player/profile/local_user.h"
+#include "player/settings/global_game_settings.h"
 #include "support/game_test.h"
+#include "ui/localization/localization_helper.h"
+#include "ui/localization/localization_manager.h"
 
 namespace liveevents {
 namespace {
@@ -36,6 +40,13 @@ protected:
     }
     void Apply(const app::Rows<LiveEventConfig>& rows) {
         feature.UpdateLiveEventsConfig(rows, {}, [this] { feature.Refresh(); });
+    }
+    static void Choose(std::string_view code) {
+        const std::vector<std::string> codes = ui::LocalizationHelper::GetAllLanguageCodes();
+        player::GlobalGameSettings::Instance->SetPreferredLanguageCodeIndex(
+            static_cast<int>(std::ranges::find(codes, code) - codes.begin()));
+        ui::LocalizationHelper::SetHasChangeLanguageSetting(true);
+        ui::LocalizationManager::Instance().ReloadLocalization();
     }
     int CurrentId() const { return feature.CurrentEvent() ? feature.CurrentEvent()->ID : -1; }
 
@@ -94,6 +105,23 @@ TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly)
     EXPECT_GT(toFetch(running), 0);
     EXPECT_EQ(toFetch(coming), 0) << "only the catalogue's downloads are cleared, and only those of the row's key";
     EXPECT_TRUE(events->ActiveLiveEvent()->IsReady()) << "what is open stays usable";
+}
+
+TEST_F(LiveEventsFeatureTest, ANewLanguageReachesTheAnnouncedEventsTextsAsWellAsTheRunningOnes) {
+    const auto& events = LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] {
+        const SnakeLiveEvent* next = events ? events->NextPreEventSnakeLiveEvent() : nullptr;
+        return next && next->IsReady() && events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsReady();
+    }));
+    const std::string comingInEnglish = events->NextPreEventSnakeLiveEvent()->Title();
+    const std::string runningInEnglish = events->ActiveLiveEvent()->Title();
+    Choose("de");
+    const std::string comingInGerman = events->NextPreEventSnakeLiveEvent()->Title();
+    const std::string runningInGerman = events->ActiveLiveEvent()->Title();
+    Choose("en");
+    EXPECT_NE(runningInGerman, runningInEnglish);
+    EXPECT_NE(comingInGerman, comingInEnglish) << "the announced event keeps the language it loaded in";
+    EXPECT_EQ(events->NextPreEventSnakeLiveEvent()->Title(), comingInEnglish);
 }
 
 TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameForAMissedReward) {

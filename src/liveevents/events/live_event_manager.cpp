@@ -349,9 +349,12 @@ void LiveEventManager::LogActiveLiveEvent() const {
 }
 
 void LiveEventManager::SetupLocalization(std::string_view) {
-    // The texts of a theme are merged by its holders as the theme loads; a new language reloads the theme's texts.
-    for (SnakeLiveEvent* event : {ActiveLiveEvent(), _ActiveLeaderboardEvent.get()}) {
-        if (event && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
+    // The texts of a theme are merged by its holders as the theme loads; a new language reloads the texts of every
+    // theme that is loaded, the announced and the ended one too, which keep theirs until they run. The running event
+    // goes last, so that its texts win where two themes share a key.
+    for (SnakeLiveEvent* event :
+         {NextPreEventSnakeLiveEvent(), LastChanceEvent(), _ActiveLeaderboardEvent.get(), ActiveLiveEvent()}) {
+        if (event && event->IsReady() && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
     }
 }
 
