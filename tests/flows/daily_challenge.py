@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 from game import START_TIME, Game, main, require
-from run_flow import require_no_errors, run_steps
+from run_flow import add_profile, probes, require_no_errors, return_to_profile, run_steps
 
 DAY = 86400
 SUNBURST, CRESCENT = 100, 101
@@ -42,10 +42,6 @@ def override_tables(data):
 def screenshot(game, name):
     if len(sys.argv) > 2:
         game.run("frames 30", f"screenshot {sys.argv[2]}/daily_{name}.png")
-
-
-def probes(game):
-    return game.run()["probes"]
 
 
 def play_daily_match(game):
@@ -108,21 +104,12 @@ def check(data):
         screenshot(game, "progress")
 
         # Another player on the device starts from nothing, and the first finds their score again.
-        first = probes(game)["profile"]
-        game.click("HalvaneButton")
-        game.click("AddProfile")
-        game.wait_for("a second profile", lambda dump: dump["probes"]["profile"] not in (first, "unset"))
-        game.click("Sync")
+        first = add_profile(game)
         game.reach("inGame", "Next", "Play")
         run_steps(game, "die")
         run_steps(game, "to_menu")
         require(probes(game)["dailyscore"] == 0, "the second player took the first one's challenge score")
-        game.click("HalvaneButton")
-        game.click("SignOut")
-        game.run("until state onHalvaneProfileSignedOut")
-        game.click("Profile1")
-        game.run(f"until profile {first}")
-        game.reach("onEndMenu", "Sync")
+        return_to_profile(game, first)
         game.run(f"until dailyscore {banked}")
         require_no_errors(game)
         # A kill in the middle of the next match keeps what was banked; what the match had scored by its last save may

@@ -12,7 +12,7 @@ from pathlib import Path
 from game import START_TIME, Game, main, require
 from live_event_steps import RUNNING, TO_THE_END, close_until, play_event_match, probes, settle_on_menu, shows, \
     start_event_match
-from run_flow import require_no_errors, run_steps
+from run_flow import add_profile, require_no_errors, return_to_profile, run_steps
 
 SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 # The conditions of the running event's ladder skins.
@@ -65,22 +65,13 @@ def check(data):
         require(banked == dump["probes"]["score"], f"a match of {dump['probes']['score']} banked {banked}")
 
         # Another player on the device starts from nothing, and the first finds their ladder again.
-        first = probes(game)["profile"]
-        game.click("HalvaneButton")
-        game.click("AddProfile")
-        game.wait_for("a second profile", lambda dump: dump["probes"]["profile"] not in (first, "unset"))
-        game.click("Sync")
+        first = add_profile(game)
         game.reach("inGame", "Next", "Play", "Close")
         run_steps(game, "die")
         run_steps(game, "to_menu")
         game.run("until ladder 0")
         require(probes(game)["eventscore"] == 0, "the second player took the first one's event score")
-        game.click("HalvaneButton")
-        game.click("SignOut")
-        game.run("until state onHalvaneProfileSignedOut")
-        game.click("Profile1")
-        game.run(f"until profile {first}")
-        game.reach("onEndMenu", "Sync")
+        return_to_profile(game, first)
         game.run("until ladder 1", f"until eventscore {banked}")
         require_no_errors(game)
 

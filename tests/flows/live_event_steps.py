@@ -2,17 +2,13 @@
 to its matches."""
 
 from game import require
-from run_flow import run_steps
+from run_flow import probes, run_steps
 
 # The event that runs at the checks' start time, and the seconds until it ends.
 RUNNING = 258
 TO_THE_END = 230400
 # What puts away the event popups, the offer of reminders and the results.
 CLOSERS = ("Close", "Ok", "Next", "AlertCancel", "Continue")
-
-
-def probes(game):
-    return game.run()["probes"]
 
 
 def shows(dump, text):

@@ -79,6 +79,30 @@ def play_a_match(game):
     return game.run()
 
 
+def probes(game):
+    return game.run()["probes"]
+
+
+def add_profile(game):
+    """From the main menu into a second player's new profile, up to its sign-in; gives the first player's id."""
+    first = probes(game)["profile"]
+    game.click("HalvaneButton")
+    game.click("AddProfile")
+    game.wait_for("a second profile", lambda dump: dump["probes"]["profile"] not in (first, "unset"))
+    game.click("Sync")
+    return first
+
+
+def return_to_profile(game, first):
+    """Signs the current player out and the first player of the device back in, to the main menu."""
+    game.click("HalvaneButton")
+    game.click("SignOut")
+    game.run("until state onHalvaneProfileSignedOut")
+    game.click("Profile1")
+    game.run(f"until profile {first}")
+    game.reach("onEndMenu", "Sync")
+
+
 def require_no_errors(game):
     require(game.run()["probes"]["errors"] == 0, f"errors were logged\n{game.log_tail()}")
 

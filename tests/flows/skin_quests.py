@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 from game import Game, main, require
-from run_flow import require_no_errors, run_steps
+from run_flow import add_profile, require_no_errors, return_to_profile, run_steps
 
 SLOT = 10800
 LANTERN, COMPASS, SCROLL, WARDEN = 110, 111, 112, 114
@@ -92,11 +92,7 @@ def rotate_with_time(data):
         sees(game, "the score quest's progress", lambda texts: f"{score}/3000" in texts)
 
         # Another player on the device gathers only for themselves, and the first finds their progress again.
-        first = game.run()["probes"]["profile"]
-        game.click("HalvaneButton")
-        game.click("AddProfile")
-        game.wait_for("a second profile", lambda dump: dump["probes"]["profile"] not in (first, "unset"))
-        game.click("Sync")
+        first = add_profile(game)
         game.reach("inGame", "Next", "Play")
         game.run("until state onDeath 60")
         run_steps(game, "to_menu")
@@ -107,12 +103,7 @@ def rotate_with_time(data):
              lambda texts: any(re.fullmatch(r"\d+/15", text) and int(text.split("/")[0]) < 15 for text in texts))
         require(not any(text.endswith("/3000") for text in game.run()["texts"]),
                 "the second player took the first one's quest progress")
-        game.click("HalvaneButton")
-        game.click("SignOut")
-        game.run("until state onHalvaneProfileSignedOut")
-        game.click("Profile1")
-        game.run(f"until profile {first}")
-        game.reach("onEndMenu", "Sync")
+        return_to_profile(game, first)
         game.run(f"until quest {COMPASS}")
         sees(game, "the first player's progress kept", lambda texts: f"{score}/3000" in texts)
         require_no_errors(game)
