@@ -12,6 +12,7 @@
 #include "engine/base/unicode.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/hud/count_down.h"
@@ -38,6 +39,10 @@ constexpr std::size_t ShortLabel = 9;
 constexpr Color Silhouette = Color::Black;
 /// Between the panel and the menu beside it.
 constexpr float StageGap = 10;
+// The remind-me row on a tablet, whose larger check mark needs the words a little further off.
+constexpr float TabletRemindMeLeftMargin = 4;
+constexpr float TabletRemindMeRightMargin = -8;
+constexpr float TabletRemindMeSpacing = 9;
 
 std::string QuestPanelText(std::string_view key) {
     return ui::LocalizationManager::Instance().GetLocalizedText(key);
@@ -242,6 +247,11 @@ void SkinQuestUI::UpdateRemindMe(bool notificationsEnabled) {
     ui::SetShown(RemindMeButtonPanel.Get(), showButton);
     ui::SetShown(RemindMeCheckMarkPanel.Get(), !showButton);
     ui::SetShown(CheckMarkObject.Get(), isSubscribed);
+    if (RemindMeLayoutGroup && core::DeviceSpy::IsTablet()) {
+        const Vec4 padding = RemindMeLayoutGroup->Padding();
+        RemindMeLayoutGroup->SetPadding({TabletRemindMeLeftMargin, padding.y, TabletRemindMeRightMargin, padding.w});
+        RemindMeLayoutGroup->SetSpacing(TabletRemindMeSpacing);
+    }
 }
 
 void SkinQuestUI::OnRemindMeButtonPressed() {

@@ -7,6 +7,7 @@
 #include "skins/catalogue/skin.h"
 
 namespace engine {
+class HorizontalLayout;
 class Image;
 class RectTransform;
 class Text;
@@ -96,6 +97,8 @@ private:
     Ref<game::CountDownText> BottomTimer;
     Ref<ui::PlayerModel> skinModel;
     Ref<engine::RectTransform> QuestMenuRectTransform;
+    /// The check mark and its words, which a tablet sets a little apart.
+    Ref<engine::HorizontalLayout> RemindMeLayoutGroup;
     /// What makes room for the panel.
     Ref<engine::RectTransform> _menuStage;
     std::optional<Vec2> _stageRestingPosition;
@@ -104,7 +107,7 @@ private:
              BottomRemindMeHeaderText, BottomProgressStatusText, QuestMenuPanel, QuestionMarkPanel, MiddleTimeTextPanel,
              ProgressPanel, RemindMePanel, RemindMeCheckMarkPanel, RemindMeButtonPanel, CheckMarkObject,
              InitialXPosition, InitialXPositionIpad, ProgressBarImage, MiddleTimer, BottomTimer, skinModel,
-             QuestMenuRectTransform, _menuStage, OnRemindMeButtonPressed, OnCheckMarkPressed)
+             QuestMenuRectTransform, RemindMeLayoutGroup, _menuStage, OnRemindMeButtonPressed, OnCheckMarkPressed)
 };
 
 /// Announces the quests to come while the game is in the background, for a player who asked to be reminded.

@@ -1,5 +1,7 @@
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 
+#include "game/hud/in_game_text.h"
+
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
 #include "engine/animation/tween.h"
@@ -237,6 +239,12 @@ void LiveEventSkinUnlockPopup::OnLandscapeRight() {
     if (!mainPopup) return;
     PinTo(*mainPopup, Vec2(0, 1));
     mainPopup->SetAnchoredPosition(Vec2(xOffset, yOffset));
+}
+
+void LiveEventSkinUnlockPopup::OnToplistOrientationChanged(game::DeviceOrientation orientation) {
+    using enum game::DeviceOrientation;
+    if (orientation == LandscapeRight) return OnLandscapeRight();
+    if (orientation == LandscapeLeft) OnLandscapeLeft();
 }
 
 void LiveEventSkinUnlockPopupExit::OnExitAnimation() {
