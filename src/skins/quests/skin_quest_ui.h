@@ -73,6 +73,7 @@ private:
     void ShowPreview(const SkinPtr& skin, bool asSilhouette);
     float RestingX() const;
     void Place(float x);
+    void FitToDevice();
     /// Moves the rest of the menu aside, and shrinks it where the screen is too narrow for both.
     void MakeRoom(bool isPanelShown);
     void TryAgainAfterResume() { TryToShowAQuest(); }
