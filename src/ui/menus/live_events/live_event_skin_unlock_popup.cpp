@@ -1,7 +1,5 @@
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 
-#include "game/hud/in_game_text.h"
-
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
 #include "engine/animation/tween.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/hud/in_game_text.h"
 #include "game/hud/in_game_ui.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
