@@ -199,6 +199,19 @@ TEST_F(NotificationsTest, TheEventSkinReminderComesOnTheEventsReminderDate) {
     EXPECT_EQ(reminded->Title, "The event ends soon!");
 }
 
+TEST_F(NotificationsTest, TheEventStartReminderFallsOnTheStartDayOfThePlayersCalendar) {
+    LaunchToMenu();
+    const auto& events = liveevents::LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events->NextPreEventSnakeLiveEvent() != nullptr; }));
+    const DateTime startDay =
+        app::GameTime::ConvertEpochSecondsToSystemDateTime(events->NextPreEventSnakeLiveEvent()->StartDate)
+            .ToLocalTime()
+            .Date();
+    ASSERT_GT(startDay, DateTime::Today().AddDays(1)) << "the next event starts at least two days on";
+    EXPECT_EQ(Manager::RemindMeTimeTrigger(0, 1000), startDay + TimeSpan(10, 0, 0));
+    EXPECT_EQ(Manager::RemindMeTimeTrigger(-1, 2530), startDay + TimeSpan(1, 30, 0));
+}
+
 TEST_F(NotificationsTest, TheFirstLaunchStaysOffAndAnAllowedPromptIsKeptOverARestart) {
     LaunchToMenu();
     EXPECT_FALSE(Controller().IsEnabled());
