@@ -280,7 +280,11 @@ Routine NotificationController::HoldBanner(ui::BannerType type) {
 }
 
 void NotificationController::Update() {
-    if (!isStarted || engine::Time::RealNow() - _lastOutdatedLook < OutdatedLookInterval) return;
+    // A match leaves the tray as it found it, and spends nothing on it.
+    if (!isStarted || IsInAMatch(CoreGameController::CurrentState()) ||
+        engine::Time::RealNow() - _lastOutdatedLook < OutdatedLookInterval) {
+        return;
+    }
     _lastOutdatedLook = engine::Time::RealNow();
     PutAwayOutdatedNotifications();
 }

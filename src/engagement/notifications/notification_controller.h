@@ -67,7 +67,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
-    /// Puts away what no longer holds in the tray.
+    /// Puts away what no longer holds in the tray, outside matches.
     void Update() override;
 
     void SetFirstLaunchPreferences();
