@@ -45,6 +45,9 @@ public:
     /// The player's own row; none before the first answer.
     std::shared_ptr<GlobalLeaderboardObject> playerScoreObject;
 
+    /// The event boards' client, from the manager's waking on.
+    EventLeaderboard* Client() const { return _client.get(); }
+
     static bool ShouldEnableEventLeaderboardUI();
     static bool ShouldEnableEventLeaderboard();
     /// -1 stands for the event of the board that runs now.
@@ -109,6 +112,8 @@ private:
     RequestStatus* StatusOf(const std::string& key);
 
     Ref<leaderboards::EventLeaderboardServices> EventLeaderboardServices;
+    /// Made once, with the manager.
+    std::unique_ptr<EventLeaderboard> _client;
     std::unique_ptr<BracketsEventLeaderboard> _EventLeaderboard;
     std::vector<std::pair<std::string, RequestStatus>> _ClaimRewardQueue;
     std::vector<std::string> _rewardableEventKeys;

@@ -20,24 +20,25 @@ protected:
         const auto calendar = backend::EventCalendarAt(StartTime, 0);
         current = std::to_string(calendar.current.id);
         next = std::to_string(calendar.next.id);
-        EventLeaderboard::OnLeaderboardFetched.Add(&answers, [this](const auto& rows) { answers.push_back(rows); });
-        EventLeaderboard::OnLeaderboardFetchFailed.Add(&answers,
-                                                       [this](const std::string& error) { failures.push_back(error); });
-        EventLeaderboard::GetEventBracketsAndRewards();
-        EventLeaderboard::SetActiveEvent(current);
+        Board().OnLeaderboardFetched.Add(&answers, [this](const auto& rows) { answers.push_back(rows); });
+        Board().OnLeaderboardFetchFailed.Add(&answers, [this](const std::string& error) { failures.push_back(error); });
+        Board().GetEventBracketsAndRewards();
+        Board().SetActiveEvent(current);
         // The game joins the running event's board on its own and fetches it once; the tests' answers come after.
         ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
         answers.clear();
     }
     void TearDown() override {
-        EventLeaderboard::OnLeaderboardFetched.RemoveAll(&answers);
-        EventLeaderboard::OnLeaderboardFetchFailed.RemoveAll(&answers);
+        Board().OnLeaderboardFetched.RemoveAll(&answers);
+        Board().OnLeaderboardFetchFailed.RemoveAll(&answers);
         GameTest::TearDown();
     }
 
+    static EventLeaderboard& Board() { return *EventLeaderboardManager::current->Client(); }
+
     std::string RankIn(const std::string& key) {
         std::optional<std::string> rank;
-        EventLeaderboard::GetPlayerBracketedRank(key, [&](const std::string& answer) { rank = answer; });
+        Board().GetPlayerBracketedRank(key, [&](const std::string& answer) { rank = answer; });
         EXPECT_TRUE(RunUntil([&] { return rank.has_value(); }));
         return rank.value_or("");
     }
@@ -53,16 +54,16 @@ protected:
 };
 
 TEST_F(EventBoardGame, TheCalendarsEventHasABoardWhoseRewardGoesToTheBest200) {
-    const ServerEvent* event = EventLeaderboard::ActiveServerEvent();
+    const ServerEventPtr event = Board().ActiveServerEvent();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->EventKey, current);
     EXPECT_EQ(event->MaxMembers, 500);
-    EXPECT_EQ(BracketsEventLeaderboard().GetRewardInt(current), 200) << "no board type without the event's row";
+    EXPECT_EQ(BracketsEventLeaderboard(Board()).GetRewardInt(current), 200) << "no board type without the event's row";
 }
 
 TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
-    EventLeaderboard::SubmitBracketScore(30);
-    EventLeaderboard::SubmitBracketScore(12);
+    Board().SubmitBracketScore(30);
+    Board().SubmitBracketScore(12);
     EXPECT_EQ(LocalUser::EventLeaderboardScoreTotal(), 42);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 12);
@@ -71,7 +72,7 @@ TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
     ASSERT_TRUE(Own(answers.back()));
     EXPECT_EQ(Own(answers.back())->score, "30");
 
-    EventLeaderboard::SubmitBracketScore(0);
+    Board().SubmitBracketScore(0);
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
     EXPECT_EQ(Own(answers.back())->score, "42");
@@ -79,17 +80,17 @@ TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
 }
 
 TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {
-    EventLeaderboard::SubmitBracketScore(5);
+    Board().SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
-    EventLeaderboard::GetScoresByUserId();
+    Board().GetScoresByUserId();
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     answers.clear();
-    EventLeaderboard::GetScoresByUserId();
+    Board().GetScoresByUserId();
     ASSERT_EQ(answers.size(), 1u) << "from the kept bracket, at once";
 
-    EventLeaderboard::SetActiveEvent(next);
+    Board().SetActiveEvent(next);
     answers.clear();
-    EventLeaderboard::GetScoresByUserId();
+    Board().GetScoresByUserId();
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     ASSERT_EQ(answers.back().size(), 1u) << "the stand-in row of a player who has not joined";
@@ -103,24 +104,27 @@ TEST_F(EventBoardGame, ARankThatCannotBeHadIsAnErrorAndNeverALoss) {
 
 TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {
     std::vector<std::pair<std::string, bool>> refused;
-    EventLeaderboard::OnClaimRewardFetchFailed.Add(
-        &refused, [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
-    EventLeaderboard::SubmitBracketScore(5);
+    Board().OnClaimRewardFetchFailed.Add(&refused,
+                                         [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
+    Board().SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
-    EXPECT_TRUE(EventLeaderboard::ClaimBracketReward(current, "success"));
+    EXPECT_TRUE(Board().ClaimBracketReward(current, "success"));
     EXPECT_TRUE(RunUntil([&] { return !refused.empty(); }));
-    EventLeaderboard::OnClaimRewardFetchFailed.RemoveAll(&refused);
+    Board().OnClaimRewardFetchFailed.RemoveAll(&refused);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused.front(), std::pair(current, false));
 }
 
-class OfflineEventBoard : public test::GameTest {};
+class OfflineEventBoard : public test::GameTest {
+protected:
+    static EventLeaderboard& Board() { return *EventLeaderboardManager::current->Client(); }
+};
 
 TEST_F(OfflineEventBoard, KeepsThePointsUnsentWithoutALogin) {
     options.backend = "off";
     LaunchToMenu();
-    EventLeaderboard::SubmitBracketScore(7);
-    EventLeaderboard::SubmitBracketScore(8);
+    Board().SubmitBracketScore(7);
+    Board().SubmitBracketScore(8);
     RunSeconds(1);
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 15);
     EXPECT_EQ(LocalUser::EventLeaderboardScoreTotal(), 15);
