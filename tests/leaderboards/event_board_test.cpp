@@ -1,9 +1,11 @@
 #include "app/context/application_info.h"
 #include "backend/services/event_calendar.h"
 #include "leaderboards/event/event_leaderboard.h"
+#include "leaderboards/event/event_leaderboard_plain_requests.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
 #include "leaderboards/event/server_event_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
+#include "leaderboards/global/leaderboard_requests.h"
 #include "player/profile/local_user.h"
 #include "support/game_test.h"
 
@@ -113,6 +115,97 @@ TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {
     Board().OnClaimRewardFetchFailed.RemoveAll(&refused);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused.front(), std::pair(current, false));
+}
+
+TEST_F(EventBoardGame, TheBoardWithoutBracketsJoinsTakesPointsAndAnswersTheEventsBoard) {
+    EventLeaderboard& board = Board();
+    LocalUser::Update([] { LocalUser::SetEventLeaderboardScoreTotal(9); });
+    board.RegisterEvent();
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardScoreTotal() == 0; })) << "joined afresh";
+
+    board.SubmitScore(40);
+    board.SubmitScore(2);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    ASSERT_EQ(answers.back().size(), 1u) << "the plain board has no rivals";
+    EXPECT_TRUE(answers.back().front().isPlayer);
+    EXPECT_EQ(answers.back().front().score, "40");
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 2);
+    board.SubmitScore(0);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    ASSERT_EQ(answers.back().size(), 1u) << "a later reply's rows stand alone";
+    EXPECT_EQ(answers.back().front().score, "42");
+
+    board.GetScoresByEventId();
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    ASSERT_EQ(answers.back().size(), 1u);
+    EXPECT_EQ(answers.back().front().rank, "1");
+    EXPECT_EQ(answers.back().front().score, "42");
+
+    std::vector<std::pair<std::string, bool>> refused;
+    board.OnClaimRewardFetchFailed.Add(&refused,
+                                       [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
+    EXPECT_TRUE(board.ClaimReward(current, "success"));
+    ASSERT_TRUE(RunUntil([&] { return !refused.empty(); }));
+    board.OnClaimRewardFetchFailed.RemoveAll(&refused);
+    EXPECT_EQ(refused.front(), std::pair(current, true)) << "a running event's reward is not yet to be had";
+}
+
+TEST_F(EventBoardGame, TheServersListOfEventsReplacesTheTable) {
+    Board().SubmitScore(25);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    int announced = 0;
+    Board().OnEventsAndRewardsFetched.Add(&answers, [&] { ++announced; });
+    Board().GetEventsAndRewards();
+    ASSERT_TRUE(RunUntil([&] { return announced == 1; }));
+    Board().OnEventsAndRewardsFetched.RemoveAll(&answers);
+
+    const ServerEventPtr event = ServerEventManager::ServerEventWithEventKey(current);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->EventId, std::stoi(current));
+    EXPECT_EQ(event->MaxMembers, 500);
+    EXPECT_GT(event->StartTimeUnix, 0);
+    EXPECT_FALSE(event->IsOngoing()) << "the list gives no duration";
+    ASSERT_TRUE(event->RewardTierScores);
+    ASSERT_EQ(event->RewardTierScores->size(), 1u);
+    EXPECT_EQ(event->RewardTierScores->front().percentile, 40);
+    EXPECT_EQ(event->RewardTierScores->front().initialRank, 200);
+    ASSERT_TRUE(event->playerScore);
+    EXPECT_EQ(event->playerScore->score, "25");
+    EXPECT_EQ(event->playerScore->jsonData["uid"].AsText(), app::ApplicationInfo::Udid());
+    EXPECT_FALSE(ServerEventManager::ServerEventWithEventKey(next)->playerScore) << "not joined";
+}
+
+TEST_F(EventBoardGame, TheBracketedListOfEventsIsAskedForOnceAtATime) {
+    GetBracketedEventsAndRewardsInternal request(
+        &engine::AssetObject::Load<app::Service>("objects/services/event_board_bracket_events"));
+    std::vector<core::Json> replies;
+    request.Complete.Add([&](const core::Json& result) { replies.push_back(result); });
+    EXPECT_TRUE(request.GetEventsAndRewards("global"));
+    EXPECT_FALSE(request.GetEventsAndRewards("global"));
+    ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }));
+    RunSeconds(0.5f);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_TRUE(replies.front()[current]["flightsData"].IsMap());
+    EXPECT_TRUE(request.GetEventsAndRewards("global")) << "free again once answered";
+}
+
+TEST_F(EventBoardGame, AFriendsBestComesInTheBoardsForm) {
+    AddScoreInternal add(&engine::AssetObject::Load<app::Service>("objects/services/leaderboard_add_score"));
+    bool added = false;
+    add.Complete.Add([&](int) { added = true; });
+    add.AddScore({.username = "Wren", .score = "321", .tag = {{"skinID", "7"}}});
+    ASSERT_TRUE(RunUntil([&] { return added; }));
+
+    GetFBScoresInternal friends(&engine::AssetObject::Load<app::Service>("objects/services/leaderboard_friends"));
+    std::optional<core::JsonMap> scores;
+    friends.Complete.Add([&](const core::JsonMap& result) { scores = result; });
+    friends.RequestForLeaderboard(app::ApplicationInfo::Udid() + ",nobody");
+    ASSERT_TRUE(RunUntil([&] { return scores.has_value(); }));
+    const core::JsonList& rows = (*scores)["LeaderboardData"].AsList();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()["name"].AsText(), "Wren");
+    EXPECT_EQ(rows.front()["score"].AsText(), "321");
+    EXPECT_FALSE(rows.front().AsMap().Contains("uid"));
 }
 
 class OfflineEventBoard : public test::GameTest {
