@@ -14,6 +14,7 @@
 #include "engine/base/strings.h"
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
+#include "leaderboards/event_leaderboard_drop_warning.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"

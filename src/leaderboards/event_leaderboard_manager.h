@@ -152,6 +152,7 @@ private:
     void Awake() override;
     void Start() override;
     void TryToClaimReward(EventLeaderboardReward reward);
+    void DropUnshowableReward(const std::string& key);
     /// Tries the first queued reward once the ended event's art is loaded again, or could not be.
     Routine LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event, bool success);
     bool CanShowPopup(const std::string& key) const;
@@ -168,32 +169,6 @@ public:
     static bool TrySavePlayerRankDetails(const std::string& rankText, const std::string& scoreText);
     static bool TrySavePlayerRankDetails(int rank, int score);
     static bool TrySavePlayerRankDetails(const std::string& key, int rank, int score);
-};
-
-/// Warns, on the main menu, when the player's rank falls out of the reward zone of the running event.
-class EventLeaderboardDropWarningManager : public engine::Component {
-public:
-    static constexpr std::string_view SavedRankKey = "drop_warning_rank_prefs_key";
-    static constexpr std::string_view SavedRankEventIDKey = "drop_warning_event_id_prefs_key";
-    static inline Ref<EventLeaderboardDropWarningManager> Current;
-
-    static void OnPlayerRankUpdated(int rank, int eventId);
-    bool CanShowPopup();
-    void ShowPopup();
-    static void SaveFetchedRankAndEventId();
-    static bool ShouldSaveRank(const GlobalLeaderboardObject* row, const liveevents::SnakeLiveEvent* liveEvent);
-    static int FetchedRank() { return _fetchedRank; }
-    static int FetchedEventId() { return _fetchedEventId; }
-
-private:
-    void Awake() override { Current = this; }
-
-    static inline int _fetchedRank = 0;
-    static inline int _fetchedEventId = 0;
-    static inline bool _hasFetchedScores = false;
-    bool _isShowingPopup = false;
-
-    DESCRIBE(EventLeaderboardDropWarningManager, (engine::Component))
 };
 
 }  // namespace leaderboards

@@ -22,6 +22,7 @@ protected:
         const auto calendar = backend::EventCalendarAt(StartTime, 0);
         current = std::to_string(calendar.current.id);
         next = std::to_string(calendar.next.id);
+        previous = std::to_string(calendar.previous.id);
         Board().OnLeaderboardFetched.Add(&answers, [this](const auto& rows) { answers.push_back(rows); });
         Board().OnLeaderboardFetchFailed.Add(&answers, [this](const std::string& error) { failures.push_back(error); });
         Board().GetEventBracketsAndRewards();
@@ -50,7 +51,7 @@ protected:
         return own == rows.end() ? nullptr : &*own;
     }
 
-    std::string current, next;
+    std::string current, next, previous;
     std::vector<std::vector<GlobalLeaderboardObject>> answers;
     std::vector<std::string> failures;
 };
@@ -206,6 +207,18 @@ TEST_F(EventBoardGame, AFriendsBestComesInTheBoardsForm) {
     EXPECT_EQ(rows.front()["name"].AsText(), "Wren");
     EXPECT_EQ(rows.front()["score"].AsText(), "321");
     EXPECT_FALSE(rows.front().AsMap().Contains("uid"));
+}
+
+/// The game has queued its loss of the last event's board by now; a reward of an event that the live events no longer
+/// know stands before it.
+TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
+    auto& outcomes = *EventLeaderboardCompletionManager::Current;
+    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
+    ASSERT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+    outcomes.RewardQueue.insert(outcomes.RewardQueue.begin(), {"99999", true, "3"});
+    outcomes.ShowPendingPopups();
+    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
+    EXPECT_EQ(outcomes.RewardQueue.front().eventKey, previous);
 }
 
 class OfflineEventBoard : public test::GameTest {
