@@ -229,8 +229,11 @@ void EventLeaderboardManager::OnDisable() {
     app::AccessToken::OnCurrentAccessTokenSet.RemoveAll(this);
 }
 
+/// The table of server events goes with the boards' manager, as its client does.
 void EventLeaderboardManager::OnDestroy() {
-    if (current == this) current = nullptr;
+    if (current != this) return;
+    current = nullptr;
+    ServerEventManager::Clear();
 }
 
 /// The keys of the last few events of the configuration, oldest first, even of events still to come.

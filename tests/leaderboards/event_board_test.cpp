@@ -154,6 +154,8 @@ TEST_F(EventBoardGame, TheBoardWithoutBracketsJoinsTakesPointsAndAnswersTheEvent
 TEST_F(EventBoardGame, TheServersListOfEventsReplacesTheTable) {
     Board().SubmitScore(25);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    const ServerEventPtr before = Board().ActiveServerEvent();
+    ASSERT_TRUE(before);
     int announced = 0;
     Board().OnEventsAndRewardsFetched.Add(&answers, [&] { ++announced; });
     Board().GetEventsAndRewards();
@@ -174,6 +176,9 @@ TEST_F(EventBoardGame, TheServersListOfEventsReplacesTheTable) {
     EXPECT_EQ(event->playerScore->score, "25");
     EXPECT_EQ(event->playerScore->jsonData["uid"].AsText(), app::ApplicationInfo::Udid());
     EXPECT_FALSE(ServerEventManager::ServerEventWithEventKey(next)->playerScore) << "not joined";
+    EXPECT_NE(event, before);
+    EXPECT_EQ(before->EventKey, current) << "an event handed out outlives the table it came from";
+    EXPECT_GT(before->DurationSeconds, 0);
 }
 
 TEST_F(EventBoardGame, TheBracketedListOfEventsIsAskedForOnceAtATime) {
