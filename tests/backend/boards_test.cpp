@@ -227,7 +227,9 @@ TEST_F(BoardsTest, AGlobalBoardKeepsItsBestRowsOfAFewAppsAndFindsThemByIndex) {
         EXPECT_EQ(rowsOf(period).Integer(1), 1000) << period;
         EXPECT_EQ(rowsOf(period).Integer(2), 201) << "the lowest go first";
     }
-    EXPECT_EQ(Board(DailyPath, "uid-1200").front().at("score"), "1200");
+    const std::vector<std::string> names = Names(Board(DailyPath, "uid-1200"));
+    EXPECT_EQ(std::ranges::count(names, "uid-1200"), 1);
+    EXPECT_EQ(std::ranges::count(names, "uid-1100"), 0) << "a reply holds the best hundred rows";
 
     for (int app = 1; app < 16; ++app) EXPECT_EQ(add("app-" + std::to_string(app), "someone", 5), "ok");
     EXPECT_THAT(add("one-app-too-many", "someone", 5), testing::StartsWith("Error::400001::"));
