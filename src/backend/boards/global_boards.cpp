@@ -43,24 +43,25 @@ std::int64_t PeriodStart(Period period, std::int64_t day) {
     return period == Period::Day ? day : period == Period::Week ? day - (day + 3) % 7 : 0;
 }
 
-/// The day rows of before, one a player and day, become the boards' rows.
+/// The day rows of before, one a player and day, become the boards' rows: each board's best, ranked as they go in.
 void FoldDayRows(Site& site) {
     if (!site.database.QueryOne("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'global_scores'")) return;
     const std::int64_t today = site.Now() / DaySeconds;
     site.database.Execute(
-        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 0, day, uid, name, skin, score FROM global_scores "
-        "WHERE day >= ?",
-        {today - KeptDays});
+        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 0, day, uid, name, skin, score FROM (SELECT *, "
+        "ROW_NUMBER() OVER (PARTITION BY app, sandbox, day ORDER BY score DESC) AS place FROM global_scores WHERE "
+        "day >= ?) WHERE place <= ?",
+        {today - KeptDays, MaxBoardRows});
     site.database.Execute(
-        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 1, day - (day + 3) % 7, uid, name, skin, MAX(score) "
-        "FROM global_scores WHERE day >= ? GROUP BY app, sandbox, uid, day - (day + 3) % 7",
-        {PeriodStart(Period::Week, today) - 7 * KeptWeeks});
+        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 1, week, uid, name, skin, best FROM (SELECT *, "
+        "ROW_NUMBER() OVER (PARTITION BY app, sandbox, week ORDER BY best DESC) AS place FROM (SELECT app, sandbox, "
+        "uid, day - (day + 3) % 7 AS week, name, skin, MAX(score) AS best FROM global_scores WHERE day >= ? GROUP BY "
+        "app, sandbox, uid, week)) WHERE place <= ?",
+        {PeriodStart(Period::Week, today) - 7 * KeptWeeks, MaxBoardRows});
     site.database.Execute(
-        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 2, 0, uid, name, skin, MAX(score) FROM global_scores "
-        "GROUP BY app, sandbox, uid");
-    site.database.Execute(
-        "DELETE FROM global_bests WHERE rowid IN (SELECT rowid FROM (SELECT rowid, ROW_NUMBER() OVER (PARTITION BY "
-        "app, sandbox, period, start ORDER BY score DESC) AS place FROM global_bests) WHERE place > ?)",
+        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 2, 0, uid, name, skin, best FROM (SELECT *, "
+        "ROW_NUMBER() OVER (PARTITION BY app, sandbox ORDER BY best DESC) AS place FROM (SELECT app, sandbox, uid, "
+        "name, skin, MAX(score) AS best FROM global_scores GROUP BY app, sandbox, uid)) WHERE place <= ?",
         {MaxBoardRows});
     site.database.Execute("INSERT OR IGNORE INTO global_board_apps SELECT DISTINCT app FROM global_bests");
     site.database.Execute("DROP TABLE global_scores");
