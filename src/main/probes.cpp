@@ -1,10 +1,20 @@
 #include "main/probes.h"
 
+#include <set>
+#include <type_traits>
+#include <unordered_map>
+
 #include "engagement/notifications/notification_center.h"
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
+#include "game/pellets/pellet.h"
 #include "game/pellets/pellet_manager.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
@@ -137,6 +147,54 @@ Value EventScore() {
     return skin ? skin->ProgressCurrentValue() : -1;
 }
 
+/// Which event's bundle each of its pictures came from.
+std::unordered_map<const engine::Sprite*, std::string> ThemeOfSprites() {
+    std::unordered_map<const engine::Sprite*, std::string> themes;
+    const auto& events = liveevents::LiveEventManager::Current;
+    if (!events) return themes;
+    for (const liveevents::SnakeLiveEvent* event : events->EnabledLiveEvents()) {
+        const liveevents::SnakeLiveEventSprites& sprites = event->Sprites;
+        auto add = [&](const engine::SpritePtr& sprite) {
+            if (sprite) themes.emplace(sprite.get(), event->AssetBundle());
+        };
+        for (int type = 0; type <= static_cast<int>(liveevents::LiveEventSpriteType::LiveEventOpsCard); ++type) {
+            add(sprites.GetSpriteOfType(static_cast<liveevents::LiveEventSpriteType>(type)));
+        }
+        for (const engine::SpritePtr& pellet : sprites.Pellets) add(pellet);
+        for (const engine::SpritePtr& sprite : {sprites.RoamingPellet, sprites.BackgroundTile, sprites.InGameVignette,
+                                                sprites.MainMenuVignette, sprites.SharePopupBackground}) {
+            add(sprite);
+        }
+    }
+    return themes;
+}
+
+/// "Object:bundle" for each object that shows a picture of an event's theme, sorted, once each: the menus, the arena
+/// and every pellet in it, also those out of view.
+Value Theme() {
+    const auto themes = ThemeOfSprites();
+    std::set<std::string> shown;
+    auto note = [&](const engine::Component& shower, const engine::SpritePtr& sprite) {
+        const auto theme = sprite ? themes.find(sprite.get()) : themes.end();
+        if (theme != themes.end()) shown.insert(fmt::format("{}:{}", shower.Owner().Name(), theme->second));
+    };
+    auto noteShown = [&]<class T>(std::type_identity<T>) {
+        for (const T* renderer : engine::Scenes::FindComponents<T>()) {
+            if (renderer->IsActiveAndEnabled()) note(*renderer, renderer->sprite);
+        }
+    };
+    noteShown(std::type_identity<engine::SpriteRenderer>{});
+    noteShown(std::type_identity<engine::ParticleSystem>{});
+    noteShown(std::type_identity<engine::TrailRenderer>{});
+    noteShown(std::type_identity<engine::Image>{});
+    if (const auto& pellets = game::PelletManager::Current) {
+        for (const Ref<game::Pellet>& pellet : pellets->AllPellets()) {
+            if (pellet->Active()) note(*pellet, pellet->Renderer().sprite);
+        }
+    }
+    return fmt::format("{}", fmt::join(shown, " "));
+}
+
 constexpr Probe AllProbes[] = {
     {"state", State},
     {"score", Score},
@@ -163,6 +221,7 @@ constexpr Probe AllProbes[] = {
     {"eventphase", EventPhase},
     {"ladder", Ladder},
     {"eventscore", EventScore},
+    {"theme", Theme},
 };
 
 }  // namespace

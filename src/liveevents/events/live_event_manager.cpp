@@ -306,11 +306,19 @@ void LiveEventManager::Setup() {
 }
 
 void LiveEventManager::UpdateLiveEvent() {
-    if (!skinsDoneLoading || IsInGame()) return;
+    // The theme of an event that loaded while it was still to come was announced to nobody, so its start is.
+    if (FollowCurrentEvent()) AnnounceEventAssets();
+}
+
+bool LiveEventManager::FollowCurrentEvent() {
+    if (!skinsDoneLoading || IsInGame()) return false;
     Setup();
     const LiveEventState state = EventState();
     SnakeLiveEvent* event = ActiveLiveEvent();
-    if (state == LiveEventState::Inactive || !event || event->IsLoading()) return ResetGameStageToNormal();
+    if (state == LiveEventState::Inactive || !event || event->IsLoading()) {
+        ResetGameStageToNormal();
+        return false;
+    }
     switch (state) {
         case LiveEventState::Ready:
             ResetGameStageToNormal();
@@ -324,13 +332,22 @@ void LiveEventManager::UpdateLiveEvent() {
             break;
         default: break;
     }
-    if (!IsLiveEventReady(event)) return;
-    SetupLiveEventSkinSprite();
-    if (const auto& popups = LiveEventPopupManager::Current) {
-        popups->TryToResetLiveEventTutorialPopup();
-        popups->TryToShowEventPopup();
+    if (IsLiveEventReady(event)) {
+        SetupLiveEventSkinSprite();
+        if (const auto& popups = LiveEventPopupManager::Current) {
+            popups->TryToResetLiveEventTutorialPopup();
+            popups->TryToShowEventPopup();
+        }
+        LogActiveLiveEvent();
     }
-    LogActiveLiveEvent();
+    return state == LiveEventState::Ready && IsEventActive();
+}
+
+void LiveEventManager::AnnounceEventAssets() const {
+    const LiveEventState state = EventState();
+    if (state == LiveEventState::Ready || state == LiveEventState::Active) {
+        GlobalObserver::NotifyObservers(OnFinishLoadingEventAssetsEvent{});
+    }
 }
 
 void LiveEventManager::ResetGameStageToNormal() {
@@ -362,11 +379,8 @@ void LiveEventManager::SetupLocalization(std::string_view) {
 
 void LiveEventManager::OnLiveEventReady(const LiveEventReadyEvent& ready) {
     if (ready.LiveEvent && ready.LiveEvent->IsStartingSoon()) return;
-    UpdateLiveEvent();
-    const LiveEventState state = EventState();
-    if (state == LiveEventState::Ready || state == LiveEventState::Active) {
-        GlobalObserver::NotifyObservers(OnFinishLoadingEventAssetsEvent{});
-    }
+    FollowCurrentEvent();
+    AnnounceEventAssets();
 }
 
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {

@@ -173,6 +173,10 @@ private:
     /// Adds (on) or takes back the manager's bus listeners.
     void Listen(bool on);
 
+    /// Starts or ends the current event as its phase says; true when it started one.
+    bool FollowCurrentEvent();
+    /// Tells the menus and the arena that the current event's theme can show.
+    void AnnounceEventAssets() const;
     void OnLiveEventReady(const LiveEventReadyEvent& event);
     void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
     void OnSkinUnlocked(const skins::OnSkinUnlockedEvent& event);

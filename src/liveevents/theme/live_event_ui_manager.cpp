@@ -41,17 +41,19 @@ bool IsEventActive() {
 
 void LiveEventUIManager::OnEnable() {
     app::GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(this, &LiveEventUIManager::OnEventLoaded);
+    LiveEventManager::OnLiveEventLoadedEvent.Add(this, &LiveEventUIManager::DressForEvent);
     app::GlobalObserver::AddObserver<OnLiveEventEndedEvent>(this, &LiveEventUIManager::OnEventEnded);
     app::GlobalObserver::AddObserver<game::OnGameWillStartEvent>(this, &LiveEventUIManager::OnGameWillStart);
 }
 
 void LiveEventUIManager::OnDisable() {
     app::GlobalObserver::RemoveObserver<OnFinishLoadingEventAssetsEvent>(this, &LiveEventUIManager::OnEventLoaded);
+    LiveEventManager::OnLiveEventLoadedEvent.Remove(this, &LiveEventUIManager::DressForEvent);
     app::GlobalObserver::RemoveObserver<OnLiveEventEndedEvent>(this, &LiveEventUIManager::OnEventEnded);
     app::GlobalObserver::RemoveObserver<game::OnGameWillStartEvent>(this, &LiveEventUIManager::OnGameWillStart);
 }
 
-void LiveEventUIManager::OnEventLoaded(const OnFinishLoadingEventAssetsEvent&) {
+void LiveEventUIManager::DressForEvent() {
     if (IsMatchRunning()) return;
     gameType = IsEventActive() ? GameType::Event : GameType::Normal;
     UpdateUI();

@@ -48,7 +48,9 @@ private:
     void Awake() override { current = this; }
     void OnEnable() override;
     void OnDisable() override;
-    void OnEventLoaded(const OnFinishLoadingEventAssetsEvent&);
+    void OnEventLoaded(const OnFinishLoadingEventAssetsEvent&) { DressForEvent(); }
+    /// The menus take the event's look when it runs, the plain one when not; a match keeps its own.
+    void DressForEvent();
     void OnEventEnded(const OnLiveEventEndedEvent&);
     void OnGameWillStart(const game::OnGameWillStartEvent& event);
 
