@@ -223,18 +223,51 @@ TEST_F(NotificationsTest, TheDialogPutAwayOrRefusedTwiceIsNotShownAgain) {
     EXPECT_FALSE(Controller().IsEnabled());
 }
 
+/// Counts what the centre asks of the system's service, and delivers what a test sends it.
+class CountingService : public INotificationCenterWrapper {
+public:
+    int inits = 0;
+    int disposals = 0;
+
+    AuthorizationResult RequestResult() const override { return {}; }
+    void Init() override { ++inits; }
+    void Dispose() override { ++disposals; }
+    Routine RequestAuthorization() override { co_return; }
+    void OpenNotificationSettings() override {}
+    bool IsNotificationEnabled() override { return true; }
+    void ScheduleLocalNotification(const Notification&) override {}
+    void CancelScheduledNotificationById(int) override {}
+    void CancelAllScheduledNotifications() override {}
+    void CancelAllDisplayedNotifications() override {}
+    std::vector<Notification> GetAllDisplayedNotifications() override { return {}; }
+    std::optional<Notification> GetLastClickedNotification() override { return std::nullopt; }
+};
+
 TEST_F(NotificationsTest, TheCentreIsInitialisedOnceAndDisposedOnlyWhenItWas) {
     LaunchToMenu();
+    auto owned = std::make_unique<CountingService>();
+    CountingService& service = *owned;
+    NotificationCenter::SetWrapper(std::move(owned));
     int raised = 0;
-    const auto listener = NotificationCenter::OnInit.Add([&] { ++raised; });
+    int received = 0;
+    const test::ScopedListener listener(NotificationCenter::OnInit, [&] { ++raised; });
+
     NotificationCenter::Dispose();
-    NotificationCenter::Init({});
-    NotificationCenter::Init({});
+    EXPECT_EQ(service.disposals, 0) << "a centre that was never initialised has nothing to dispose of";
+    NotificationCenter::Init([&](const Notification&) { ++received; });
+    NotificationCenter::Init([](const Notification&) { ADD_FAILURE() << "a second initialisation took hold"; });
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(service.inits, 1);
+    service.OnNotificationReceivedCallback.Invoke(Notification{});
+    EXPECT_EQ(received, 1);
+
     NotificationCenter::Dispose();
     NotificationCenter::Dispose();
     EXPECT_FALSE(NotificationCenter::IsInit());
-    NotificationCenter::OnInit.Remove(listener);
+    EXPECT_EQ(service.disposals, 1);
+    service.OnNotificationReceivedCallback.Invoke(Notification{});
+    EXPECT_EQ(received, 1) << "a disposed centre passes nothing on";
+    NotificationCenter::SetWrapper(nullptr);
 }
 
 }  // namespace
