@@ -52,10 +52,14 @@ TEST_F(MessagingTest, OnlyTheDeviceThatHoldsTheKeyReadsWhatWaitsForItsToken) {
 }
 
 TEST_F(MessagingTest, NothingIsSentWithoutTheAccessCode) {
-    const std::string token = Post("register", Json::object()).second["token"];
+    const Json device = Post("register", Json::object()).second;
     for (const Json& password : {Json(), Json(""), Json("guessed")}) {
-        EXPECT_EQ(Post("send", {{"password", password}, {"token", token}, {"title", "Hi"}}).first, 401);
+        EXPECT_EQ(Post("send", {{"password", password}, {"token", device["token"]}, {"title", "Hi"}}).first, 401);
     }
+    const auto [code, reply] = Post("receive", {{"token", device["token"]}, {"key", device["key"]}});
+    EXPECT_EQ(code, 200);
+    ASSERT_TRUE(reply["messages"].is_array());
+    EXPECT_TRUE(reply["messages"].empty()) << "a refused message waits for nobody";
 }
 
 }  // namespace
