@@ -223,50 +223,47 @@ TEST_F(NotificationsTest, TheDialogPutAwayOrRefusedTwiceIsNotShownAgain) {
     EXPECT_FALSE(Controller().IsEnabled());
 }
 
-/// Counts what the centre asks of the system's service, and delivers what a test sends it.
-class CountingService : public INotificationCenterWrapper {
+/// The system's service, as far as the centre's own life goes.
+class ServiceMock : public INotificationCenterWrapper {
 public:
-    int inits = 0;
-    int disposals = 0;
-
-    AuthorizationResult RequestResult() const override { return {}; }
-    void Init() override { ++inits; }
-    void Dispose() override { ++disposals; }
-    Routine RequestAuthorization() override { co_return; }
-    void OpenNotificationSettings() override {}
-    bool IsNotificationEnabled() override { return true; }
-    void ScheduleLocalNotification(const Notification&) override {}
-    void CancelScheduledNotificationById(int) override {}
-    void CancelAllScheduledNotifications() override {}
-    void CancelAllDisplayedNotifications() override {}
-    std::vector<Notification> GetAllDisplayedNotifications() override { return {}; }
-    std::optional<Notification> GetLastClickedNotification() override { return std::nullopt; }
+    MOCK_METHOD(AuthorizationResult, RequestResult, (), (const, override));
+    MOCK_METHOD(void, Init, (), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(Routine, RequestAuthorization, (), (override));
+    MOCK_METHOD(void, OpenNotificationSettings, (), (override));
+    MOCK_METHOD(bool, IsNotificationEnabled, (), (override));
+    MOCK_METHOD(void, ScheduleLocalNotification, (const Notification&), (override));
+    MOCK_METHOD(void, CancelScheduledNotificationById, (int), (override));
+    MOCK_METHOD(void, CancelAllScheduledNotifications, (), (override));
+    MOCK_METHOD(void, CancelAllDisplayedNotifications, (), (override));
+    MOCK_METHOD(std::vector<Notification>, GetAllDisplayedNotifications, (), (override));
+    MOCK_METHOD(std::optional<Notification>, GetLastClickedNotification, (), (override));
 };
 
 TEST_F(NotificationsTest, TheCentreIsInitialisedOnceAndDisposedOnlyWhenItWas) {
     LaunchToMenu();
-    auto owned = std::make_unique<CountingService>();
-    CountingService& service = *owned;
+    auto owned = std::make_unique<testing::StrictMock<ServiceMock>>();
+    ServiceMock& service = *owned;
     NotificationCenter::SetWrapper(std::move(owned));
     int raised = 0;
     int received = 0;
     const test::ScopedListener listener(NotificationCenter::OnInit, [&] { ++raised; });
+    EXPECT_CALL(service, Init()).Times(1);
+    EXPECT_CALL(service, Dispose()).Times(1);
 
     NotificationCenter::Dispose();
-    EXPECT_EQ(service.disposals, 0) << "a centre that was never initialised has nothing to dispose of";
     NotificationCenter::Init([&](const Notification&) { ++received; });
     NotificationCenter::Init([](const Notification&) { ADD_FAILURE() << "a second initialisation took hold"; });
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(service.inits, 1);
     service.OnNotificationReceivedCallback.Invoke(Notification{});
     EXPECT_EQ(received, 1);
 
     NotificationCenter::Dispose();
     NotificationCenter::Dispose();
     EXPECT_FALSE(NotificationCenter::IsInit());
-    EXPECT_EQ(service.disposals, 1);
     service.OnNotificationReceivedCallback.Invoke(Notification{});
     EXPECT_EQ(received, 1) << "a disposed centre passes nothing on";
+    // Back to the game's own service; the mock checks its calls as it goes.
     NotificationCenter::SetWrapper(nullptr);
 }
 
