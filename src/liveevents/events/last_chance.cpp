@@ -146,7 +146,7 @@ bool LiveEventHelper::HasSuccessfullyClaimedReward(std::string_view eventKey) {
 // The sequence
 
 LastChance::~LastChance() {
-    if (_isTrackingBossScore) ui::UImanager::onPlayerScoreUpdate.Remove(this, &LastChance::OnBossScoreUpdate);
+    ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_bossScoreListener, engine::ListenerId::None));
 }
 
 void LastChance::Consider(const std::shared_ptr<SnakeLiveEvent>& event) {
@@ -166,15 +166,14 @@ void LastChance::OnProfileReplaced() {
 }
 
 void LastChance::OnGameStart() {
-    if (!IsBossGame() || _isTrackingBossScore) return;
-    ui::UImanager::onPlayerScoreUpdate.Add(this, &LastChance::OnBossScoreUpdate);
-    _isTrackingBossScore = true;
+    if (!IsBossGame() || _bossScoreListener != engine::ListenerId::None) return;
+    // Held by the manager, so that a manager gone takes the listener with it.
+    _bossScoreListener =
+        ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnBossScoreUpdate(score); });
 }
 
 void LastChance::OnGameEnd() {
-    if (std::exchange(_isTrackingBossScore, false)) {
-        ui::UImanager::onPlayerScoreUpdate.Remove(this, &LastChance::OnBossScoreUpdate);
-    }
+    ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_bossScoreListener, engine::ListenerId::None));
 }
 
 SkinPtr LastChance::BossSkin() const {

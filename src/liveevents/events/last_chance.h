@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/event.h"
 #include "liveevents/events/snake_live_event.h"
 
 namespace leaderboards {
@@ -78,7 +79,7 @@ private:
     std::optional<std::string> _cachedRewardRank;
     /// Whether the game took the tutorial flag over.
     bool _hasCachedTutorialFlag = false;
-    bool _isTrackingBossScore = false;
+    engine::ListenerId _bossScoreListener = engine::ListenerId::None;
 };
 
 }  // namespace liveevents

@@ -27,7 +27,7 @@ bool IsScoreTotalSkin(const SkinPtr& skin) {
 }  // namespace
 
 LiveEventLadder::~LiveEventLadder() {
-    if (_isTrackingScoreTotal) ui::UImanager::onPlayerScoreUpdate.Remove(this, &LiveEventLadder::OnScoreTotalUpdate);
+    ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_scoreListener, engine::ListenerId::None));
 }
 
 const skins::SkinList& LiveEventLadder::Skins() const {
@@ -153,7 +153,8 @@ bool LiveEventLadder::ShouldTrackScoreTotal(GameType gameType) const {
 void LiveEventLadder::StartScoreTotalTracking(GameType gameType) {
     _trackedGameType = gameType;
     if (!ShouldTrackScoreTotal(gameType) || _isTrackingScoreTotal) return;
-    ui::UImanager::onPlayerScoreUpdate.Add(this, &LiveEventLadder::OnScoreTotalUpdate);
+    // Held by the manager, so that a manager gone takes the listener with it.
+    _scoreListener = ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnScoreTotalUpdate(score); });
     _isTrackingScoreTotal = true;
     _trackedCondition = _activeSkin->UnlockCondition();
     _totalScore = _trackedCondition->CurrentValue;
@@ -174,7 +175,7 @@ void LiveEventLadder::OnScoreTotalUpdate(int newValue) {
 
 void LiveEventLadder::EndScoreTotalTracking(GameType gameType) {
     if (!std::exchange(_isTrackingScoreTotal, false)) return;
-    ui::UImanager::onPlayerScoreUpdate.Remove(this, &LiveEventLadder::OnScoreTotalUpdate);
+    ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_scoreListener, engine::ListenerId::None));
     // The value goes back to the condition it was read from, which the final score is then added to once; another
     // ladder cursor may point elsewhere by now.
     const skins::UnlockConditionPtr condition = std::exchange(_trackedCondition, nullptr);

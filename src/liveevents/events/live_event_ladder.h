@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/event.h"
 #include "skins/catalogue/skin.h"
 #include "skins/unlocks/unlock_condition.h"
 
@@ -63,6 +64,7 @@ private:
     /// The condition that the score total was read from, so that it is written back there.
     skins::UnlockConditionPtr _trackedCondition;
     bool _isTrackingScoreTotal = false;
+    engine::ListenerId _scoreListener = engine::ListenerId::None;
     game::GameType _trackedGameType{};
 };
 
