@@ -169,14 +169,18 @@ std::unordered_map<const engine::Sprite*, std::string> ThemeOfSprites() {
     return themes;
 }
 
-/// "Object:bundle" for each object that shows a picture of an event's theme, sorted, once each: the menus, the arena
-/// and every pellet in it, also those out of view.
+/// "Parent/Object:bundle" for each object that shows a picture of an event's theme, sorted, once each: the menus, the
+/// arena and every pellet in it, also those out of view.
 Value Theme() {
     const auto themes = ThemeOfSprites();
     std::set<std::string> shown;
     auto note = [&](const engine::Component& shower, const engine::SpritePtr& sprite) {
         const auto theme = sprite ? themes.find(sprite.get()) : themes.end();
-        if (theme != themes.end()) shown.insert(fmt::format("{}:{}", shower.Owner().Name(), theme->second));
+        if (theme == themes.end()) return;
+        const engine::SceneObject& owner = shower.Owner();
+        const engine::SceneObject* parent = owner.Parent();
+        shown.insert(
+            fmt::format("{}{}{}:{}", parent ? parent->Name() : "", parent ? "/" : "", owner.Name(), theme->second));
     };
     auto noteShown = [&]<class T>(std::type_identity<T>) {
         for (const T* renderer : engine::Scenes::FindComponents<T>()) {
