@@ -170,7 +170,8 @@ def unqualified_player(data):
         close_until(game, "Menu")
         shoot(game, "reward_lost")
         game.click("EventBoardLost/Popup/Panel/Content/Menu")
-        game.run("until state onEndMenu")
+        # The ended event may offer its last chance as the next one begins.
+        game.reach("onEndMenu", *CLOSERS)
         require_no_errors(game)
 
 

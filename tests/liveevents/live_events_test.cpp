@@ -2,10 +2,12 @@
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
 #include "engine/assets/catalog.h"
+#include "engine/render/sprite_renderer.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_events_feature.h"
 #include "liveevents/events/snake_live_event.h"
+#include "liveevents/theme/overlays.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "support/game_test.h"
@@ -160,6 +162,32 @@ TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameF
     EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
     claims.front().success = true;
     EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
+}
+
+TEST_F(LiveEventsFeatureTest, AThemeThatLoadedWhileItsEventWasToComeIsAnnouncedAsTheEventStarts) {
+    Play("until state onEndMenu");
+    LiveEventManager& events = *LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events.ActiveLiveEvent() && events.IsEventActive(); }));
+    const SnakeLiveEvent* running = events.ActiveLiveEvent();
+    const SnakeLiveEvent* next = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        next = events.NextPreEventSnakeLiveEvent();
+        return next && next->IsReady();
+    })) << "the next event's theme loads while it is still to come";
+    int announced = 0;
+    // Taken back however the test ends, as it counts into this frame.
+    struct Listening {
+        engine::ListenerId id;
+        ~Listening() { app::GlobalObserver::RemoveObserver<OnFinishLoadingEventAssetsEvent>(id); }
+    } listening{app::GlobalObserver::AddObserver<OnFinishLoadingEventAssetsEvent>(
+        [&](const OnFinishLoadingEventAssetsEvent&) { ++announced; })};
+
+    Play(fmt::format("clock +{}\n frames 60", running->EndDate - app::GameTime::ServerTimeStamp() + 60));
+    ASSERT_TRUE(RunUntil([&] { return events.ActiveLiveEvent() == next && events.IsEventActive(); }));
+    EXPECT_EQ(announced, 1);
+    const engine::SpritePtr& vignette = BackgroundOverlay::Current->spriteRenderer->sprite;
+    ASSERT_TRUE(vignette && next->Sprites.MainMenuVignette);
+    EXPECT_EQ(vignette->Name(), next->Sprites.MainMenuVignette->Name()) << "the ended event's stays over the arena";
 }
 
 TEST_F(LiveEventsFeatureTest, TheBossGamesScoreToBeatIsTheRivalsWhoTookTheLastRewardedPlace) {
