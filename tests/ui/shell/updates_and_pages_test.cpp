@@ -90,24 +90,34 @@ protected:
     OVAppUpdateManager& manager = Spawn<OVAppUpdateManager>();
 };
 
-TEST_F(UpdatePromptTest, ARequiredUpdateAsksAtEveryCheckAndAnyCloseLetsItAskAgain) {
+TEST_F(UpdatePromptTest, ARequiredUpdateStaysUntilAnsweredAndAsksAgainAtEveryCheck) {
     Offer(R"("isOptional": 0)");
     ASSERT_TRUE(engine::Alert::IsShowing());
     EXPECT_TRUE(manager.IsShowingAppUpdatePopup());
+    HitKeyEscape();
+    EXPECT_TRUE(engine::Alert::IsShowing()) << "Escape put a required update away";
     // No second prompt over the open one.
     manager.CheckForUpdates();
-    HitKeyEscape();
-    EXPECT_FALSE(engine::Alert::IsShowing());
+    std::vector<std::string> opened;
+    engine::Application::UrlOpened.Add([&](const std::string& url) { opened.push_back(url); });
+    Tap("AlertAccept");
+    EXPECT_FALSE(engine::Alert::IsShowing()) << "a second prompt came over the first";
+    EXPECT_THAT(opened, ElementsAre("market://details?id=com.orvane.snakehalvaneandroid"));
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
 
     engine::Application::SendPause(true);
     engine::Application::SendPause(false);
     EXPECT_TRUE(engine::Alert::IsShowing());
-    std::vector<std::string> opened;
-    engine::Application::UrlOpened.Add([&](const std::string& url) { opened.push_back(url); });
-    Tap("AlertAccept");
-    EXPECT_THAT(opened, ElementsAre("market://details?id=com.orvane.snakehalvaneandroid"));
+}
+
+TEST_F(UpdatePromptTest, EscapePutsAnOptionalUpdateAwayUntilALaterCheck) {
+    Offer(R"("isOptional": 1, "optionalReminderInterval": 0)", 0);
+    ASSERT_TRUE(engine::Alert::IsShowing());
+    HitKeyEscape();
+    EXPECT_FALSE(engine::Alert::IsShowing());
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
+    manager.CheckForUpdates();
+    EXPECT_TRUE(engine::Alert::IsShowing());
 }
 
 TEST_F(UpdatePromptTest, AnOptionalUpdateWaitsForItsChecksAndItsHours) {
