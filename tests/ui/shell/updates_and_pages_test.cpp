@@ -278,6 +278,17 @@ TEST_F(WebViewTest, ASiteAwayWhenTheViewOpensBringsTheNoticeAndItsReturnThePage)
     EXPECT_FALSE(notice.ActiveSelf());
 }
 
+TEST_F(WebViewTest, WithoutABackEndThePageStaysAndNoNoticePromisesItsReturn) {
+    engine::Settings::Set("backend.url", "");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
+    const engine::SceneObject& notice = *manager.Owner().FindChild("Frame")->FindChild("NoInternet");
+    RunSeconds(8);
+    ASSERT_NE(manager.View(), nullptr);
+    EXPECT_TRUE(manager.View()->Owner().FindChild("Sheet")->ActiveSelf());
+    EXPECT_FALSE(notice.ActiveSelf());
+}
+
 TEST_F(WebViewTest, ALinkToAnotherOfTheGamesPagesOpensItInTheLanguageOfTheGame) {
     WriteAsset("web/de/community.html", R"(<title>Halle</title><p><a href="terms.html">Regeln</a></p>)");
     WriteAsset("web/de/terms.html", "<title>Regeln</title><p>Fair spielen.</p>");
