@@ -11,14 +11,11 @@ import json
 import sys
 
 from game import Game, main, require
+from live_event_steps import shows
 from run_flow import require_no_errors
 
 APP = "com.orvane.snakehalvaneandroid"
 TITLE = "Update available"
-
-
-def shows(dump, text):
-    return any(text in shown for shown in dump["texts"])
 
 
 def sees(game, text, seconds=30):
