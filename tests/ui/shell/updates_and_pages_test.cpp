@@ -3,14 +3,12 @@
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
 #include "engine/base/clock.h"
-#include "engine/input/simulated_input.h"
-#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/alert/alert.h"
-#include "engine/ui/inspection.h"
 #include "platform/android_host.h"
 #include "support/app_test.h"
 #include "support/test_backend.h"
+#include "support/ui_test.h"
 #include "ui/shell/app_update_manager.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/web_view/page_view.h"
@@ -25,26 +23,7 @@ using engine::Preferences;
 using testing::ElementsAre;
 
 /// The app, with a canvas to load screens onto and a player's taps and keys.
-class ShellTest : public test::AppTest {
-protected:
-    void LoadCanvas(const std::string& objects) {
-        LoadObjects(R"(<object template="ui/canvas">)" + objects + "</object>");
-        RunFrames();
-    }
-    void Tap(std::string_view name) {
-        const engine::TapTarget target = engine::FindTapTarget(name);
-        ASSERT_TRUE(target.point) << target.error;
-        engine::SimulatedInput::Press(engine::Screen::ToWindow(*target.point));
-        RunFrames();
-        engine::SimulatedInput::Release();
-        RunFrames();
-    }
-    void HitKeyEscape() {
-        engine::SimulatedInput::KeyDown("Escape");
-        engine::SimulatedInput::KeyUp("Escape");
-        RunFrames(2);
-    }
-};
+using ShellTest = test::WithUi<test::AppTest>;
 
 TEST(UpdateVersions, ComparePartByPartAndRefuseWhatIsNoNumber) {
     struct Case {
@@ -94,7 +73,7 @@ TEST_F(UpdatePromptTest, ARequiredUpdateStaysUntilAnsweredAndAsksAgainAtEveryChe
     Offer(R"("isOptional": 0)");
     ASSERT_TRUE(engine::Alert::IsShowing());
     EXPECT_TRUE(manager.IsShowingAppUpdatePopup());
-    HitKeyEscape();
+    HitKey("Escape");
     EXPECT_TRUE(engine::Alert::IsShowing()) << "Escape put a required update away";
     // No second prompt over the open one.
     manager.CheckForUpdates();
@@ -113,7 +92,7 @@ TEST_F(UpdatePromptTest, ARequiredUpdateStaysUntilAnsweredAndAsksAgainAtEveryChe
 TEST_F(UpdatePromptTest, EscapePutsAnOptionalUpdateAwayUntilALaterCheck) {
     Offer(R"("isOptional": 1, "optionalReminderInterval": 0)", 0);
     ASSERT_TRUE(engine::Alert::IsShowing());
-    HitKeyEscape();
+    HitKey("Escape");
     EXPECT_FALSE(engine::Alert::IsShowing());
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
     manager.CheckForUpdates();
