@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/app/settings.h"
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 
@@ -138,6 +139,7 @@ void Application::RunStartupHooks(StartupPhase phase) {
 
 void Application::Begin(std::filesystem::path dataPath, bool isHeadless) {
     state = {.dataPath = std::move(dataPath), .isPlaying = true, .isHeadless = isHeadless};
+    ForgetWriteTrouble();
     currentReachability = Reachability::LocalNetwork;
 }
 
