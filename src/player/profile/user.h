@@ -61,7 +61,7 @@ class User;
     X(Stores, bool, DailyChallengeCompleted, false, NoFlag)                                                     \
     X(Stores, std::int64_t, LastDailyChallengeAttemptTime, 0, NoFlag)                                           \
     X(Reads, int, DailyChallengeAttempts, 0, NoFlag)                                                            \
-    X(Stores, int, LastQuestSkinID, 0, NoFlag)                                                                  \
+    X(FlagsChange, int, LastQuestSkinID, 0, Flag(ChangedLastQuestSkinID))                                       \
     X(Stores, bool, IsSubscribedToQuestNotif, false, NoFlag)                                                    \
     X(Stores, bool, HasSubscribedToQuestNotifBefore, false, NoFlag)                                             \
     X(Reads, std::vector<SkinUserInfo>, Skins, {}, NoFlag)                                                      \
