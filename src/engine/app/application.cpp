@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "engine/app/settings.h"
-#include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 
@@ -139,7 +138,6 @@ void Application::RunStartupHooks(StartupPhase phase) {
 
 void Application::Begin(std::filesystem::path dataPath, bool isHeadless) {
     state = {.dataPath = std::move(dataPath), .isPlaying = true, .isHeadless = isHeadless};
-    ForgetWriteTrouble();
     currentReachability = Reachability::LocalNetwork;
 }
 

@@ -82,10 +82,6 @@ WriteTrouble LatestWriteTrouble() {
     return latestWriteTrouble;
 }
 
-void ForgetWriteTrouble() {
-    latestWriteTrouble = WriteTrouble::None;
-}
-
 void NoteWriteError(const std::error_code& error) {
     if (error == std::errc::no_space_on_device || error.value() == EDQUOT) {
         latestWriteTrouble = WriteTrouble::NoRoom;
@@ -93,6 +89,10 @@ void NoteWriteError(const std::error_code& error) {
                error == std::errc::read_only_file_system) {
         latestWriteTrouble = WriteTrouble::NotAllowed;
     }
+}
+
+void ForgetWriteErrors() {
+    latestWriteTrouble = WriteTrouble::None;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {

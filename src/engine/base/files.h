@@ -36,10 +36,10 @@ enum class WriteTrouble {
 };
 /// The latest such trouble in this run of the engine.
 WriteTrouble LatestWriteTrouble();
-/// As a run of the engine begins.
-void ForgetWriteTrouble();
 /// What WriteFile does with the error of each failed write.
 void NoteWriteError(const std::error_code& error);
+/// Forgets the trouble: each engine starts a run of its own.
+void ForgetWriteErrors();
 
 /// Renames an unreadable file to "<name>.damaged" (numbered if that is taken) and says so in the log.
 void SetAside(const std::filesystem::path& path);
