@@ -226,6 +226,14 @@ TEST_F(WebViewTest, TheCommunityPageOpensAndAPageFromOutsideGetsTheNotice) {
     EXPECT_FALSE(webView.ActiveSelf());
 }
 
+TEST_F(WebViewTest, APagesFolderLinkedOutOfTheDataFolderReceivesNothing) {
+    const test::TempFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.Path(), dataFolder / "web");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    RunFrames(2);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+}
+
 TEST_F(WebViewTest, AVideoCountsOnceAfterItsMinimumAndShortLinksNever) {
     LoadCanvas(R"(<object template="shell/web_view"/>)");
     WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
