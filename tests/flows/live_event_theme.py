@@ -1,7 +1,7 @@
 """The theme follows the running event while the game stays open: live_event_theme.py BINARY [SCREENSHOT_FOLDER]
 
-When an event's week runs out and the next begins, with the game asleep or left open in front, the menus and the arena
-take the new event's theme whole: nothing of the old one stays, and all of the new one shows, as a launch into the new
+When an event's week runs out while the game sleeps and the next event begins, the menus and the arena take the new
+event's theme whole: nothing of the old one stays, and all of the new one shows, as a launch into the new
 event shows it. The three themes come in turn, so the check goes round them once, each launch being the fresh launch
 into one theme and the open game that the next one comes to. With a folder it keeps a screenshot of each side by side
 pair: theme_<event>_<open|launched>_<menu|match>.png.
@@ -73,7 +73,7 @@ def move_on(game, seconds, asleep):
 def check(data):
     now = START_TIME
     opened = None
-    # Each new event after a sleep.
+    # Each new event after a sleep; `asleep` False moves the clock with the game left in front.
     steps = [(RUNNING + 1, TO_THE_END + 60, True), (RUNNING + 2, WEEK, True), (RUNNING + 3, WEEK, True), (None, 0, 0)]
     for launched_event, (event, seconds, asleep) in zip([None, *THEMES], steps):
         with Game(sys.argv[1], data, now=now) as game:
