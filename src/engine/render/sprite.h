@@ -50,12 +50,20 @@ public:
     Vec4 Border() const { return _border; }
     /// In world units, with the pivot at the origin.
     const Rect2& Bounds() const { return _bounds; }
+    /// True once every picture made of it has been opaque in every pixel; false before the first.
+    bool IsKnownOpaque() const { return _opacity == Opacity::Opaque; }
 
 private:
     friend class SpriteImages;
 
+    /// The size levels of a picture across and up.
+    struct Levels {
+        int across;
+        int up;
+        bool operator==(const Levels&) const = default;
+    };
     struct Image {
-        int level;
+        Levels levels;
         SpriteLook look;
         AtlasRegion region;
     };
@@ -78,8 +86,11 @@ private:
     Vec2 _pivot{0.5f};
     Vec4 _border{0};
     Rect2 _bounds;
+    enum class Opacity { Unknown, Opaque, Translucent };
+
     mutable std::vector<Image> _images;
     mutable int _atlasGeneration = 0;
+    mutable Opacity _opacity = Opacity::Unknown;
 };
 
 /// A sprite's name; an empty one is no sprite.
