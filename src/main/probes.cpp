@@ -3,6 +3,7 @@
 #include "engagement/notifications/notification_center.h"
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
+#include "engine/render/screen.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/pellet_manager.h"
@@ -137,32 +138,26 @@ Value EventScore() {
     return skin ? skin->ProgressCurrentValue() : -1;
 }
 
+/// What the last picture cost, as "shapes covered", covered in screens.
+Value Drawn() {
+    const engine::Painter::Tally tally = engine::Screen::LastPictureTally();
+    return fmt::format("{} {:.2f}", tally.shapes, tally.coveredScreens);
+}
+
 constexpr Probe AllProbes[] = {
-    {"state", State},
-    {"score", Score},
-    {"best", Best},
-    {"games", Games},
-    {"snakes", Snakes},
-    {"pellets", Pellets},
-    {"skin", Skin},
-    {"profile", Profile},
-    {"language", Language},
-    {"music", Music},
-    {"errors", Errors},
-    {"head", Head},
-    {"leader", Leader},
-    {"boss", Boss},
-    {"boosting", Boosting},
-    {"gametype", GameTypeName},
-    {"daily", Daily},
-    {"dailyscore", DailyScore},
-    {"quest", Quest},
-    {"tray", Tray},
-    {"rank", Rank},
-    {"event", Event},
-    {"eventphase", EventPhase},
-    {"ladder", Ladder},
-    {"eventscore", EventScore},
+    {"state", State},       {"score", Score},
+    {"best", Best},         {"games", Games},
+    {"snakes", Snakes},     {"pellets", Pellets},
+    {"skin", Skin},         {"profile", Profile},
+    {"language", Language}, {"music", Music},
+    {"errors", Errors},     {"head", Head},
+    {"leader", Leader},     {"boss", Boss},
+    {"boosting", Boosting}, {"gametype", GameTypeName},
+    {"daily", Daily},       {"dailyscore", DailyScore},
+    {"quest", Quest},       {"tray", Tray},
+    {"drawn", Drawn},       {"rank", Rank},
+    {"event", Event},       {"eventphase", EventPhase},
+    {"ladder", Ladder},     {"eventscore", EventScore},
 };
 
 }  // namespace
