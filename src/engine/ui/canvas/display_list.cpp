@@ -75,8 +75,10 @@ bool DisplayList::CoversScreen(const Item& item) const {
     const Rect2 screen = Rect2::FromCorners(Vec2(0), Screen::Size());
     const Rect2 covered = MappedBounds(item.toPicture, item.graphic->Transform().Rect());
     const Rect2 shown = item.clip ? Intersection(covered, *item.clip) : covered;
-    return shown.x <= screen.x && shown.y <= screen.y && shown.Max().x >= screen.Max().x &&
-           shown.Max().y >= screen.Max().y;
+    // A canvas laid over the screen meets its edges only to within rounding.
+    constexpr float Slack = 0.01f;
+    return shown.x <= screen.x + Slack && shown.y <= screen.y + Slack && shown.Max().x >= screen.Max().x - Slack &&
+           shown.Max().y >= screen.Max().y - Slack;
 }
 
 void DisplayList::Visit(const SceneObject& object, Context context) {
