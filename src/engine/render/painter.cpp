@@ -90,7 +90,19 @@ void Painter::SetClip(const std::optional<Rect2>& clip) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
-    DrawSprite(sprite, Quad::Of(area), paint);
+    const Rect2 hole = sprite.ClearMiddle();
+    if (hole.width <= 0 || hole.height <= 0) return DrawSprite(sprite, Quad::Of(area), paint);
+    if (IsInvisible(paint)) return;
+    // Only the frame about the clear middle, which is all that drawing there would change: below it, above it, and
+    // to its left and right.
+    const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
+    const Vec2 low = hole.Min();
+    const Vec2 high = hole.Max();
+    for (const Rect2& part :
+         {Rect2::FromCorners(Vec2(0), {1, low.y}), Rect2::FromCorners({0, high.y}, Vec2(1)),
+          Rect2::FromCorners({0, low.y}, {low.x, high.y}), Rect2::FromCorners({high.x, low.y}, {1, high.y})}) {
+        AddPiece(region, area, Rect2::FromCorners(PointIn(area, part.Min()), PointIn(area, part.Max())), part, paint);
+    }
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {

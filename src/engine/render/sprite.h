@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     const Rect2& Bounds() const { return _bounds; }
     /// True once every picture made of it has been opaque in every pixel; false before the first.
     bool IsKnownOpaque() const { return _opacity == Opacity::Opaque; }
+    /// The part about its middle, from 0 to 1 over the sprite, that every picture made of it has left clear, as the
+    /// inside of a frame or a vignette is; empty when there is none or before the first picture.
+    Rect2 ClearMiddle() const { return _clearMiddle.value_or(Rect2()); }
 
 private:
     friend class SpriteImages;
@@ -91,6 +95,7 @@ private:
     mutable std::vector<Image> _images;
     mutable int _atlasGeneration = 0;
     mutable Opacity _opacity = Opacity::Unknown;
+    mutable std::optional<Rect2> _clearMiddle;
 };
 
 /// A sprite's name; an empty one is no sprite.

@@ -32,6 +32,42 @@ void FillLastRow(Bitmap& bitmap, float coverage) {
     }
 }
 
+/// The largest rectangle about the middle pixel whose pixels are all clear, less a margin that sampling between pixels
+/// would still reach, from 0 to 1 over the bitmap with y up; empty when the middle shows.
+Rect2 ClearMiddleOf(const Bitmap& bitmap) {
+    // In pixels, rows from the top, ends excluded.
+    Vec2i min = bitmap.size / 2;
+    Vec2i max = min + 1;
+    if (bitmap.pixels.empty() || bitmap.At(min.x, min.y).a != 0) return {};
+    const auto isClear = [&](Vec2i from, Vec2i to) {
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                if (bitmap.At(x, y).a != 0) return false;
+            }
+        }
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (min.x > 0 && isClear({min.x - 1, min.y}, {min.x, max.y})) grew = (--min.x, true);
+        if (max.x < bitmap.size.x && isClear({max.x, min.y}, {max.x + 1, max.y})) grew = (++max.x, true);
+        if (min.y > 0 && isClear({min.x, min.y - 1}, {max.x, min.y})) grew = (--min.y, true);
+        if (max.y < bitmap.size.y && isClear({min.x, max.y}, {max.x, max.y + 1})) grew = (++max.y, true);
+    }
+    constexpr int Margin = 2;
+    const Vec2 size(bitmap.size);
+    const Vec2 low = Vec2(min + Margin) / size;
+    const Vec2 high = Vec2(max - Margin) / size;
+    if (!(high.x > low.x && high.y > low.y)) return {};
+    return Rect2::FromCorners({low.x, 1 - high.y}, {high.x, 1 - low.y});
+}
+
+Rect2 Intersection(const Rect2& a, const Rect2& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 max = glm::min(a.Max(), b.Max());
+    return max.x > min.x && max.y > min.y ? Rect2::FromCorners(min, max) : Rect2();
+}
+
 /// The picture of `svg`, `size` pixels large, stretched to `pixels`.
 std::string StretchedSvg(const std::string& svg, Vec2 size, Vec2i pixels) {
     pugi::xml_document document;
@@ -94,6 +130,8 @@ AtlasRegion SpriteImages::Add(Atlas& atlas, const Sprite& sprite, Sprite::Levels
     const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Rgba32 pixel) { return pixel.a == 255; });
     if (sprite._opacity != Sprite::Opacity::Translucent)
         sprite._opacity = isOpaque ? Sprite::Opacity::Opaque : Sprite::Opacity::Translucent;
+    const Rect2 clear = ClearMiddleOf(bitmap);
+    sprite._clearMiddle = sprite._clearMiddle ? Intersection(*sprite._clearMiddle, clear) : clear;
     for (Rgba32& pixel : bitmap.pixels) pixel = Premultiplied(WithLook(pixel, look));
     sprite._images.push_back({levels, look, atlas.Add(bitmap)});
     return sprite._images.back().region;

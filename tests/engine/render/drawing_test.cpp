@@ -265,6 +265,31 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotDrawn) {
     }
 }
 
+// A sprite with a clear middle is drawn as the frame about it, and looks as it would drawn whole.
+TEST_F(DrawingTest, AClearMiddleIsLeftOutAndNothingChanges) {
+    WriteSvg("ring", "", R"(<path fill="#F00" fill-rule="evenodd" d="M0 0H20V20H0Z M5 5V15H15V5Z"/>)");
+    const std::string floor =
+        R"(<object name="Floor" position="100 50" scale="10 5"><SpriteRenderer sprite="white" color="#00F"/></object>)";
+    Show(floor + R"(<object position="100 50" scale="10 5"><SpriteRenderer sprite="ring" sortingOrder="1"/></object>)");
+    const Bitmap whole = picture;
+
+    Restart();
+    Show(
+        floor +
+        R"(<object template="ui/canvas"><object><RectTransform stretch="0"/><Image sprite="ring" type="Simple"/></object></object>)");
+    Look();
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 5);
+    ASSERT_EQ(picture.size, whole.size);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        const Rgba32 a = whole.pixels[i], b = picture.pixels[i];
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(At(100, 50), Shows(Blue));
+    EXPECT_THAT(At(3, 3), Shows(Red));
+}
+
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the
 // same either way.
 TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
