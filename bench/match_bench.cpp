@@ -171,7 +171,7 @@ void Giants(benchmark::State& state, int parts) {
 /// The script driver's dump in a match, against which `Match/typical` is a frame.
 void Dump(benchmark::State& state) {
     RunningMatch match;
-    match.Run(3 * FramesPerMinute);
+    match.Run(60);
     std::ostringstream output;
     wrigglehall::ScriptDriver driver(match.Game().Engine(), output);
     for ([[maybe_unused]] auto iteration : state) {

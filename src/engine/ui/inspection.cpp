@@ -13,6 +13,40 @@ namespace {
 /// Shares of a rectangle at which to try a tap, the middle first.
 constexpr float Probes[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
 
+/// Where presses go, as `EventSystem::FindPressTarget` has it, remembered for each object on the way up: the graphics
+/// of one screen share most of their ancestors, whose components are then looked through once.
+class PressTargets {
+public:
+    SceneObject* Of(SceneObject* hit) {
+        const Handlers found = HandlersOf(hit);
+        return !found.pressable || (found.clickable && found.clickable->IsChildOf(*found.pressable)) ? found.clickable
+                                                                                                     : found.pressable;
+    }
+
+private:
+    struct Handlers {
+        SceneObject* pressable = nullptr;
+        SceneObject* clickable = nullptr;
+    };
+
+    Handlers HandlersOf(SceneObject* object) {
+        if (!object) return {};
+        if (const auto known = _known.find(object); known != _known.end()) return known->second;
+        Handlers found = HandlersOf(object->Parent());
+        if (Has<IPointerDownHandler>(*object)) found.pressable = object;
+        if (Has<IPointerClickHandler>(*object)) found.clickable = object;
+        return _known[object] = found;
+    }
+    template <class Handler>
+    static bool Has(const SceneObject& object) {
+        return std::ranges::any_of(object.Components(), [](const auto& component) {
+            return dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled();
+        });
+    }
+
+    std::unordered_map<const SceneObject*, Handlers> _known;
+};
+
 DisplayList CurrentDisplay() {
     DisplayList display;
     display.Collect();
@@ -105,8 +139,9 @@ std::vector<std::string> TappableNames() {
     };
     std::vector<Receiver> receivers;
     std::unordered_map<const SceneObject*, std::size_t> indexOf;
+    PressTargets pressTargets;
     for (const DisplayList::Item& item : display.Items()) {
-        SceneObject* receiver = EventSystem::FindPressTarget(&item.graphic->Owner());
+        SceneObject* receiver = pressTargets.Of(&item.graphic->Owner());
         if (receiver && indexOf.try_emplace(receiver, receivers.size()).second) receivers.push_back({receiver, {}});
     }
     for (const DisplayList::Item& item : display.Items()) {
@@ -121,8 +156,8 @@ std::vector<std::string> TappableNames() {
         const Selectable* control = receiver.object->GetComponent<Selectable>();
         const bool reacts =
             control ? control->IsInteractable() : receiver.object->GetComponent<IPointerClickHandler>() != nullptr;
-        const SceneObject* target = EventSystem::FindPressTarget(receiver.object);
-        const auto isOwn = [&](SceneObject& hit) { return EventSystem::FindPressTarget(&hit) == target; };
+        const SceneObject* target = pressTargets.Of(receiver.object);
+        const auto isOwn = [&](SceneObject& hit) { return pressTargets.Of(&hit) == target; };
         if (reacts && target && FindPointOn(display, receiver.items, isOwn)) names.push_back(receiver.object->Name());
     }
     return names;
