@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scene.h"
@@ -215,6 +216,12 @@ Value Theme() {
     return fmt::format("{}", fmt::join(shown, " "));
 }
 
+/// What the last picture cost, as "shapes covered", covered in screens.
+Value Drawn() {
+    const engine::Painter::Tally tally = engine::Screen::LastPictureTally();
+    return fmt::format("{} {:.2f}", tally.shapes, tally.coveredScreens);
+}
+
 constexpr Probe AllProbes[] = {
     {"state", State},
     {"score", Score},
@@ -237,6 +244,7 @@ constexpr Probe AllProbes[] = {
     {"quest", Quest},
     {"questscore", QuestScore},
     {"tray", Tray},
+    {"drawn", Drawn},
     {"rank", Rank},
     {"boardtotal", BoardTotal},
     {"event", Event},
