@@ -36,12 +36,28 @@ void CenterBannerUI::Play(const Action& start) const {
 
 void CenterBannerCountdown::SetupCountdownText(std::int64_t currentDateTimestamp, std::int64_t endDateTimestamp,
                                                std::string_view label) {
-    const core::TimeSpan left = app::GameTime::TimeSpanBetween(currentDateTimestamp, endDateTimestamp);
+    _end = endDateTimestamp;
+    _clockOffset = currentDateTimestamp - app::GameTime::ServerTimeNowTicksInSecond();
+    _label = label;
+    _isCounting = true;
+    Show(currentDateTimestamp);
+}
+
+void CenterBannerCountdown::Update() {
+    if (!_isCounting) return;
+    const std::int64_t current = app::GameTime::ServerTimeNowTicksInSecond() + _clockOffset;
+    if (current != _shownFor) Show(current);
+}
+
+void CenterBannerCountdown::Show(std::int64_t current) {
+    _shownFor = current;
+    const core::TimeSpan left = app::GameTime::TimeSpanBetween(current, _end);
     if (left.TotalSeconds() < 1) {
+        _isCounting = false;
         SetDisplayActive(false);
         return;
     }
-    _countdownText->text = (label.empty() ? "" : std::string(label) + ": ") + TimeLeftText(left);
+    _countdownText->text = (_label.empty() ? "" : _label + ": ") + TimeLeftText(left);
     if (_foregroundText) _foregroundText->text = _countdownText->text;
 }
 
