@@ -40,13 +40,20 @@ void CenterBannerCountdown::SetupCountdownText(std::int64_t currentDateTimestamp
     _clockOffset = currentDateTimestamp - app::GameTime::ServerTimeNowTicksInSecond();
     _label = label;
     _isCounting = true;
+    // A display that the countdown itself put away, as its time ran out, comes back for an offer with time left.
+    if (std::exchange(_hasRunOut, false) &&
+        app::GameTime::TimeSpanBetween(currentDateTimestamp, _end).TotalSeconds() >= 1) {
+        SetDisplayActive(true);
+    }
     Show(currentDateTimestamp);
 }
 
 void CenterBannerCountdown::Update() {
     if (!_isCounting) return;
     const std::int64_t current = app::GameTime::ServerTimeNowTicksInSecond() + _clockOffset;
-    if (current != _shownFor) Show(current);
+    if (current == _shownFor) return;
+    Show(current);
+    if (!_isCounting) _hasRunOut = true;
 }
 
 void CenterBannerCountdown::Show(std::int64_t current) {

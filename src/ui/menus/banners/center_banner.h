@@ -57,6 +57,7 @@ private:
     std::int64_t _shownFor = 0;
     std::string _label;
     bool _isCounting = false;
+    bool _hasRunOut = false;
 
     Ref<engine::Text> _countdownText;
     // These are optional.
