@@ -74,9 +74,8 @@ def to_menu(game):
 
 
 def play_event_game(game):
-    # The event banner's play button.
     game.wait_for("the event's banner", lambda dump: "Info" in dump["buttons"])
-    game.run("frames 45", "press 826 452", "release")
+    game.run("frames 45", "tap LiveEventCell/Play")
     game.reach("inGame", "Play", "Next", "Ok")
     run_steps(game, "die")
     to_menu(game)
