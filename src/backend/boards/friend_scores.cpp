@@ -11,8 +11,8 @@ namespace {
 constexpr const char* BoardApp = "com.orvane.snakehalvaneandroid";
 constexpr std::size_t MaxFriends = 100;
 
-/// Each friend's best on the global board, one line each as the boards write them. Friends are named by their ids,
-/// which the reply never repeats.
+/// Each friend's best on the all-time global board, one line each as the boards write them. Friends are named by their
+/// ids, which the reply never repeats.
 std::string FriendScores(Site& site, const Form& form) {
     const std::int64_t sandbox = form.Optional("isSandbox") == "1" ? 1 : 0;
     std::string text;
@@ -21,9 +21,10 @@ std::string FriendScores(Site& site, const Form& form) {
         const std::string friendId(engine::Trim(id));
         if (friendId.empty()) continue;
         if (++asked > MaxFriends) throw ServiceError(BadRequest, "Too many friends");
+        // A player's row on the all-time board, period 2 from 0, is their best.
         const auto best = site.database.QueryOne(
-            "SELECT name, skin, score FROM global_scores WHERE app = ? AND sandbox = ? AND uid = ? "
-            "ORDER BY score DESC LIMIT 1",
+            "SELECT name, skin, score FROM global_bests WHERE app = ? AND sandbox = ? AND period = 2 AND start = 0 "
+            "AND uid = ?",
             {std::string(BoardApp), sandbox, friendId});
         if (!best) continue;
         const Json tag = {{"skinID", std::to_string(best->Integer(1))}};
