@@ -99,9 +99,12 @@ def event_banner(data, size):
         settle_on_menu(game)
         game.wait_for("a day less", lambda dump: "Ends in: 1d 14h" in dump["texts"])
         screenshot(game, size, "event_on_waking")
-        # The event ends while the menu is open: the next one runs and its banner is the one shown.
-        game.run(f"clock +{TO_THE_END - DAY - 3600 + 60}")
-        game.run(f"until event {RUNNING + 1}", "until eventphase Active")
+        # The event ends while the menu is open, its last minutes passing as the menu stands: the next one runs and its
+        # banner is the one shown.
+        game.run(f"clock +{TO_THE_END - DAY - 3600 - 300}")
+        settle_on_menu(game)
+        require(countdown(game, "Ends in: ").endswith("s"), "the event is not in its last minutes")
+        game.run(f"until event {RUNNING + 1} 600", "until eventphase Active")
         settle_on_menu(game)
         game.wait_for("the next event's banner", lambda dump: shows(dump, "Jungle Carnival"))
         require(not shows(game.run(), "Frost Festival"), "the ended event's banner is still up")
