@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace engine {
 class SceneObject;
@@ -9,19 +8,20 @@ class SceneObject;
 
 namespace ui {
 
-/// The moments at which what the main menu shows changes: a new local day or challenge skin, another quest slot or a
-/// quest's time out, an event starting or ending, another event on the boards.
+/// Where a moment stands among those at which what the main menu shows changes: the local day and the challenge's day,
+/// the challenge's first offer, the quest's slot and its end, the starts and ends of events and of their boards. Read
+/// with what the game knows now, so that between two moments only the clock tells them apart, never data that arrived.
 struct ClockMarks {
-    std::int64_t day = 0;
-    int dailySkin = -1;
+    std::int64_t localDay = 0;
+    int challengeDay = 0;
+    bool isChallengeOffered = false;
     int questSlot = -1;
     bool isQuestOver = false;
     int eventMarksPassed = 0;
-    std::string boardEvent;
 
     bool operator==(const ClockMarks&) const = default;
-    /// As the clock stands now.
-    static ClockMarks Now();
+    /// `moment` in Unix seconds by the server's clock; `zoneOffset` in seconds east of UTC.
+    static ClockMarks At(std::int64_t moment, std::int64_t zoneOffset);
 };
 
 /// Keeps an open main menu true to the clock. On a resume, or when the clock jumps as it does for a device woken from
@@ -29,7 +29,7 @@ struct ClockMarks {
 /// order of a launch: today's challenge, the quest, the event's phase, the banners, the board.
 class MenuClock {
 public:
-    /// Takes the marks as they are; a menu that has just come up has built itself from them.
+    /// From now on; a menu that has just come up has built itself.
     void Start();
     /// A resume rebuilds the menu at the next look, once the others have heard of it.
     void OnResume() { _isRebuildDue = true; }
@@ -37,9 +37,6 @@ public:
     void Watch(const engine::SceneObject& menu);
 
 private:
-    void Rebuild(const engine::SceneObject& menu, const ClockMarks& now, bool isWhole);
-
-    ClockMarks _marks;
     /// The server's clock and the frame clock at the last look, in seconds.
     std::int64_t _seenClock = 0;
     double _seenFrames = 0;
