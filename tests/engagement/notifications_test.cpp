@@ -10,6 +10,7 @@
 #include "engagement/notifications/mobile_notifications_manager.h"
 #include "engagement/notifications/notification_center.h"
 #include "engagement/notifications/notification_controller.h"
+#include "engagement/notifications/outdated_notifications.h"
 #include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
 #include "liveevents/events/live_event_manager.h"
@@ -92,6 +93,39 @@ TEST(ReminderTimesTest, AValueBeyondTheCalendarGivesNoTime) {
     EXPECT_FALSE(Manager::DailyRedBadge(std::numeric_limits<int>::max(), 0));
 }
 
+TEST(OutdatedNotificationsTest, PutsAwayWhatNoLongerHoldsAndAllButTheNewestOfAKind) {
+    const DateTime now(2027, 3, 10, 12, 0, 0, core::DateTimeKind::Local);
+    constexpr std::int64_t Slot = 10800;
+    const auto local = [](int id, LocalNotificationType kind, DateTime fired) {
+        return Notification{.Identifier = id,
+                            .Title = "t",
+                            .TriggerDateTime = fired,
+                            .UserInfo = {NotificationType::Local, "", static_cast<int>(kind)}};
+    };
+    using enum LocalNotificationType;
+    const std::vector<Notification> displayed = {
+        // A quest's notice holds for its slot.
+        local(5110, SkinQuest, now - TimeSpan::FromSeconds(Slot)),
+        local(5111, SkinQuest, now - TimeSpan::FromSeconds(Slot - 60)),
+        // Those that speak of today, on the day before and on the day.
+        local(2, SkinChallenge, now.Date() - TimeSpan::FromMinutes(1)),
+        local(10, LERemindMe, now.Date()),
+        // No moment of its own.
+        local(7, HungrySnake, now - TimeSpan::FromDays(5)),
+        // Push messages are the sender's, whatever they carry.
+        Notification{.Identifier = 99,
+                     .TriggerDateTime = now - TimeSpan::FromDays(5),
+                     .UserInfo = {NotificationType::Remote, "", static_cast<int>(SkinQuest)}},
+    };
+    EXPECT_THAT(OutdatedNotifications(displayed, now, Slot), testing::UnorderedElementsAre(5110, 2));
+
+    // Of one kind the newest stays, wherever it stands.
+    const std::vector<Notification> several = {local(5112, SkinQuest, now - TimeSpan::FromMinutes(5)),
+                                               local(5110, SkinQuest, now - TimeSpan::FromMinutes(1)),
+                                               local(5111, SkinQuest, now - TimeSpan::FromMinutes(9))};
+    EXPECT_THAT(OutdatedNotifications(several, now, Slot), testing::UnorderedElementsAre(5112, 5111));
+}
+
 TEST(IntentDataTest, ReadsBackWhatItWroteAndTakesMalformedDataAsAbsent) {
     using Wrapper = AndroidNotificationCenterWrapper;
     const UserInfo info{NotificationType::Remote, "0f3c", 42};
@@ -126,9 +160,9 @@ TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled
     ASSERT_TRUE(Controller().IsEnabled());
     Configure(R"({"LocalNotificationConfig": [
         {"ID": "7", "Enabled": true, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 2147483647, "TriggerTimeOfDay": 900},
-        {"ID": "8", "Enabled": true, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 99, "TriggerValue": 1, "TriggerTimeOfDay": 900},
+        {"ID": "2", "Enabled": true, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 99, "TriggerValue": 1, "TriggerTimeOfDay": 900},
         {"ID": "9", "Enabled": true, "TitleTextKey": "NotifHighScoreTitleText", "TriggerType": 5, "TriggerValue": 3, "TriggerTimeOfDay": 900},
-        {"ID": " +2 ", "Enabled": true, "TitleTextKey": "NotifSkinChallengeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 100},
+        {"ID": " +8 ", "Enabled": true, "TitleTextKey": "NotifMissSnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 100},
         {"ID": "5", "Enabled": false, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 900}
     ]})");
     Play("event pause\n clock +864000\n event resume\n frames 5");
@@ -137,8 +171,8 @@ TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled
     ASSERT_THAT(shown, SizeIs(2));
     EXPECT_EQ(shown[0].Identifier, 9);
     EXPECT_EQ(shown[0].Title, "Can you beat 0?");
-    EXPECT_EQ(shown[1].Identifier, 2);
-    EXPECT_EQ(shown[1].UserInfo.CampaignId, 2);
+    EXPECT_EQ(shown[1].Identifier, 8);
+    EXPECT_EQ(shown[1].UserInfo.CampaignId, 8);
     EXPECT_THAT(log.Text(), testing::HasSubstr("unknown trigger type 99"));
     EXPECT_THAT(log.Text(), testing::HasSubstr("no time the calendar holds"));
 }
@@ -163,6 +197,19 @@ TEST_F(NotificationsTest, TheEventSkinReminderComesOnTheEventsReminderDate) {
     const auto reminded = std::ranges::find_if(shown, isTheReminder);
     ASSERT_NE(reminded, shown.end());
     EXPECT_EQ(reminded->Title, "The event ends soon!");
+}
+
+TEST_F(NotificationsTest, TheEventStartReminderFallsOnTheStartDayOfThePlayersCalendar) {
+    LaunchToMenu();
+    const auto& events = liveevents::LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events->NextPreEventSnakeLiveEvent() != nullptr; }));
+    const DateTime startDay =
+        app::GameTime::ConvertEpochSecondsToSystemDateTime(events->NextPreEventSnakeLiveEvent()->StartDate)
+            .ToLocalTime()
+            .Date();
+    ASSERT_GT(startDay, DateTime::Today().AddDays(1)) << "the next event starts at least two days on";
+    EXPECT_EQ(Manager::RemindMeTimeTrigger(0, 1000), startDay + TimeSpan(10, 0, 0));
+    EXPECT_EQ(Manager::RemindMeTimeTrigger(-1, 2530), startDay + TimeSpan(1, 30, 0));
 }
 
 TEST_F(NotificationsTest, TheFirstLaunchStaysOffAndAnAllowedPromptIsKeptOverARestart) {
@@ -223,18 +270,74 @@ TEST_F(NotificationsTest, TheDialogPutAwayOrRefusedTwiceIsNotShownAgain) {
     EXPECT_FALSE(Controller().IsEnabled());
 }
 
+TEST_F(NotificationsTest, SwitchingOnWhereTheSystemWasNeverAskedAsksItsDialog) {
+    LaunchToMenu();
+    ASSERT_FALSE(Manager::IsNotificationEnabled());
+    Controller().SetIsEnabled(true);
+    AnswerTheSystem("tap AlertCancel");
+    EXPECT_EQ(Answer(), RequestStatus::Denied);
+    EXPECT_FALSE(Controller().IsEnabled());
+    EXPECT_FALSE(StoredOptIn());
+
+    // Once asked and refused, the system does block, and its settings are offered.
+    Controller().SetIsEnabled(true);
+    WaitFor("Notifications are off");
+    Play("tap AlertCancel\n frames 5");
+    EXPECT_FALSE(Controller().IsEnabled());
+
+    // After a game reset the count of requests starts again, and the dialog is shown again.
+    engine::Preferences::DeleteKey(AndroidNotificationCenterWrapper::NUMBER_OF_PERMISSION_PROMPTS);
+    Controller().SetIsEnabled(true);
+    AnswerTheSystem("tap AlertAccept");
+    EXPECT_EQ(Answer(), RequestStatus::Granted);
+    EXPECT_TRUE(Controller().IsEnabled());
+    EXPECT_TRUE(StoredOptIn());
+}
+
+/// The system's service, as far as the centre's own life goes.
+class ServiceMock : public INotificationCenterWrapper {
+public:
+    MOCK_METHOD(AuthorizationResult, RequestResult, (), (const, override));
+    MOCK_METHOD(void, Init, (), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(Routine, RequestAuthorization, (), (override));
+    MOCK_METHOD(void, OpenNotificationSettings, (), (override));
+    MOCK_METHOD(bool, IsNotificationEnabled, (), (override));
+    MOCK_METHOD(void, ScheduleLocalNotification, (const Notification&), (override));
+    MOCK_METHOD(void, CancelScheduledNotificationById, (int), (override));
+    MOCK_METHOD(void, CancelAllScheduledNotifications, (), (override));
+    MOCK_METHOD(void, CancelAllDisplayedNotifications, (), (override));
+    MOCK_METHOD(void, CancelDisplayedNotificationById, (int), (override));
+    MOCK_METHOD(bool, HasRequestedAuthorization, (), (const, override));
+    MOCK_METHOD(std::vector<Notification>, GetAllDisplayedNotifications, (), (override));
+    MOCK_METHOD(std::optional<Notification>, GetLastClickedNotification, (), (override));
+};
+
 TEST_F(NotificationsTest, TheCentreIsInitialisedOnceAndDisposedOnlyWhenItWas) {
     LaunchToMenu();
+    auto owned = std::make_unique<testing::StrictMock<ServiceMock>>();
+    ServiceMock& service = *owned;
+    NotificationCenter::SetWrapper(std::move(owned));
     int raised = 0;
-    const auto listener = NotificationCenter::OnInit.Add([&] { ++raised; });
+    int received = 0;
+    const test::ScopedListener listener(NotificationCenter::OnInit, [&] { ++raised; });
+    EXPECT_CALL(service, Init()).Times(1);
+    EXPECT_CALL(service, Dispose()).Times(1);
+
     NotificationCenter::Dispose();
-    NotificationCenter::Init({});
-    NotificationCenter::Init({});
+    NotificationCenter::Init([&](const Notification&) { ++received; });
+    NotificationCenter::Init([](const Notification&) { ADD_FAILURE() << "a second initialisation took hold"; });
     EXPECT_EQ(raised, 1);
+    service.OnNotificationReceivedCallback.Invoke(Notification{});
+    EXPECT_EQ(received, 1);
+
     NotificationCenter::Dispose();
     NotificationCenter::Dispose();
     EXPECT_FALSE(NotificationCenter::IsInit());
-    NotificationCenter::OnInit.Remove(listener);
+    service.OnNotificationReceivedCallback.Invoke(Notification{});
+    EXPECT_EQ(received, 1) << "a disposed centre passes nothing on";
+    // Back to the game's own service; the mock checks its calls as it goes.
+    NotificationCenter::SetWrapper(nullptr);
 }
 
 }  // namespace

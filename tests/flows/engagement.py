@@ -65,8 +65,8 @@ def check(folder):
             require(not any("Having fun?" in text for text in dump["texts"]), "the rate prompt came twice")
             require(not any("Achievement unlocked" in text for text in dump["texts"]), "the banner came twice")
 
-            # Notifications on, through the system's settings; then off and on again.
-            for button in ("Settings", "Notifications", "AlertAccept", "AlertAccept"):
+            # Notifications on, through the system's dialog; then off and on again.
+            for button in ("Settings", "Notifications", "AlertAccept"):
                 game.click(button)
             game.run("frames 120")
             for _ in range(2):

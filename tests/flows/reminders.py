@@ -1,12 +1,13 @@
 """Reminders: reminders.py BINARY
 
-Switched on in the settings through the system's settings screen, the switch is kept over a restart; going away
+Switched on in the settings through the system's own dialog, the switch is kept over a restart; going away
 schedules the reminders, and coming back after their time finds them in the tray, where a tap opens one.
 """
 
 import sys
 
 from game import Game, main, require
+from live_event_steps import settle_on_menu
 from run_flow import require_no_errors, run_steps
 
 
@@ -19,9 +20,7 @@ def check(folder):
         run_steps(game, "first_match")
         game.click("Settings")
         game.click("Notifications")
-        sees(game, "Notifications are off")
-        game.click("AlertAccept")
-        sees(game, "notifications?")
+        sees(game, "Allow notifications?")
         game.click("AlertAccept")
         game.run("until state onSettingsMenu", "frames 30")
         game.click("Close")
@@ -34,8 +33,10 @@ def check(folder):
         # A day and a half later: the hungry snake of the evening after, and the high score of Saturday morning.
         game.run("event pause", "clock +130000", "event resume", "frames 10")
         sees(game, "Your snake is hungry")
-        dump = sees(game, "Can you beat")
-        shown = dump["probes"]["tray"]
+        sees(game, "Can you beat")
+        # The tray lies under what the menu brings up on the way back.
+        settle_on_menu(game)
+        shown = game.run()["probes"]["tray"]
         game.click("TrayItem1")
         after = game.run("frames 10")["probes"]["tray"]
         require(after == shown - 1, f"opening a reminder left {after} of {shown}")

@@ -198,6 +198,14 @@ void AndroidNotificationCenterWrapper::CancelAllDisplayedNotifications() {
     Service().Call("cancelAllDisplayedNotifications");
 }
 
+void AndroidNotificationCenterWrapper::CancelDisplayedNotificationById(int id) {
+    Service().Call("cancelDisplayedNotification", id);
+}
+
+bool AndroidNotificationCenterWrapper::HasRequestedAuthorization() const {
+    return engine::Preferences::GetInt(NUMBER_OF_PERMISSION_PROMPTS, 0) > 0;
+}
+
 std::vector<Notification> AndroidNotificationCenterWrapper::GetAllDisplayedNotifications() {
     const JavaObject list = Plugin().Call<JavaObject>("getActiveNotifications");
     std::vector<Notification> records;

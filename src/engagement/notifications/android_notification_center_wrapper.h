@@ -33,6 +33,9 @@ public:
     void CancelScheduledNotificationById(int id) override;
     void CancelAllScheduledNotifications() override;
     void CancelAllDisplayedNotifications() override;
+    void CancelDisplayedNotificationById(int id) override;
+    /// Once the stored count of requests has grown.
+    bool HasRequestedAuthorization() const override;
     std::vector<Notification> GetAllDisplayedNotifications() override;
     std::optional<Notification> GetLastClickedNotification() override;
 

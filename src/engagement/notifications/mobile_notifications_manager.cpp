@@ -107,6 +107,10 @@ void MobileNotificationsManager::CancelAllDisplayedNotifications() {
     NotificationCenter::CancelAllDisplayedNotifications();
 }
 
+void MobileNotificationsManager::CancelDisplayedNotificationById(int id) {
+    NotificationCenter::CancelDisplayedNotificationById(id);
+}
+
 std::optional<Notification> MobileNotificationsManager::GetLastClickedNotification() {
     return NotificationCenter::GetLastClickedNotification();
 }
@@ -206,13 +210,17 @@ std::optional<DateTime> MobileNotificationsManager::DaysAfterSessionTrigger(int 
 std::optional<DateTime> MobileNotificationsManager::RemindMeTimeTrigger(int dayOffSet, int timeOfDay) {
     const auto& events = liveevents::LiveEventManager::Current;
     const liveevents::SnakeLiveEvent* next = events ? events->NextPreEventSnakeLiveEvent() : nullptr;
-    const DateTime start = app::GameTime::ConvertEpochSecondsToSystemDateTime(next ? next->StartDate : 0);
-    // Both read as plain calendar values, whatever their zones.
-    const std::int64_t ticks =
-        start.Ticks() + static_cast<std::int64_t>(dayOffSet) * TimeSpan::TicksPerDay - DateTime::Now().Ticks();
-    const std::int64_t days = ticks / TimeSpan::TicksPerDay;
+    // The day counts on the player's calendar: a start at midnight UTC falls on the day before to the west of it, and
+    // its reminder says that the event begins today.
+    const DateTime startDay =
+        app::GameTime::ConvertEpochSecondsToSystemDateTime(next ? next->StartDate : 0).ToLocalTime().Date();
+    const std::int64_t days =
+        (startDay - DateTime::Today()).Ticks() / TimeSpan::TicksPerDay + static_cast<std::int64_t>(dayOffSet);
     if (!std::in_range<int>(days)) return std::nullopt;
-    return DaysAfterSessionTrigger(static_cast<int>(days), timeOfDay);
+    const std::optional<DateTime> time = DaysLater(DateTime::Today(), days, TimeOfDay(timeOfDay));
+    // Once that day's time has passed, a later day would tell of a start that is not that day's.
+    if (!time || *time < DateTime::Now()) return std::nullopt;
+    return time;
 }
 
 std::optional<Notification> MobileNotificationsManager::DailyRedBadge(int daysAfter, int timeOfDay) {

@@ -33,6 +33,7 @@ public:
     static void ScheduleLocalNotification(const Notification& notification);
     static void CancelAllScheduledNotifications();
     static void CancelAllDisplayedNotifications();
+    static void CancelDisplayedNotificationById(int id);
     static std::optional<Notification> GetLastClickedNotification();
     static std::vector<Notification> GetAllDisplayedNotifications();
 
@@ -47,6 +48,7 @@ public:
     // 59 count as 59 and hours are not capped.
     static std::optional<core::DateTime> FixedDayTrigger(int dayOfWeek, int timeOfDay);
     static std::optional<core::DateTime> DaysAfterSessionTrigger(int daysAfter, int timeOfDay);
+    /// On the next starting event's day in the player's zone, moved by `dayOffSet` days; none once that has passed.
     static std::optional<core::DateTime> RemindMeTimeTrigger(int dayOffSet, int timeOfDay);
     /// A notification without text that sets the app's badge.
     static std::optional<Notification> DailyRedBadge(int daysAfter, int timeOfDay);

@@ -19,6 +19,8 @@ public:
     void CancelScheduledNotificationById(int) override {}
     void CancelAllScheduledNotifications() override {}
     void CancelAllDisplayedNotifications() override {}
+    void CancelDisplayedNotificationById(int) override {}
+    bool HasRequestedAuthorization() const override { return true; }
     std::vector<Notification> GetAllDisplayedNotifications() override { return {}; }
     std::optional<Notification> GetLastClickedNotification() override { return std::nullopt; }
 };

@@ -31,6 +31,10 @@ public:
     virtual void CancelScheduledNotificationById(int id) = 0;
     virtual void CancelAllScheduledNotifications() = 0;
     virtual void CancelAllDisplayedNotifications() = 0;
+    /// Takes one from those the system still displays.
+    virtual void CancelDisplayedNotificationById(int id) = 0;
+    /// Whether this installation has asked the system for the permission before.
+    virtual bool HasRequestedAuthorization() const = 0;
     virtual std::vector<Notification> GetAllDisplayedNotifications() = 0;
     virtual std::optional<Notification> GetLastClickedNotification() = 0;
 };
@@ -60,6 +64,8 @@ public:
     static void CancelScheduledNotificationById(int id) { Wrapper().CancelScheduledNotificationById(id); }
     static void CancelAllScheduledNotifications() { Wrapper().CancelAllScheduledNotifications(); }
     static void CancelAllDisplayedNotifications() { Wrapper().CancelAllDisplayedNotifications(); }
+    static void CancelDisplayedNotificationById(int id) { Wrapper().CancelDisplayedNotificationById(id); }
+    static bool HasRequestedAuthorization() { return Wrapper().HasRequestedAuthorization(); }
     static std::optional<Notification> GetLastClickedNotification() { return Wrapper().GetLastClickedNotification(); }
     static std::vector<Notification> GetAllDisplayedNotifications() { return Wrapper().GetAllDisplayedNotifications(); }
 

@@ -9,12 +9,18 @@
 #include "engagement/notifications/local_notification_action.h"
 #include "engagement/notifications/mobile_notifications_manager.h"
 #include "engagement/notifications/notification_center.h"
+#include "engagement/notifications/outdated_notifications.h"
+#include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
+#include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "sdk/halvane_extensions.h"
 #include "sdk/halvane_games_sdk.h"
 #include "sdk/notifications/notifications_api.h"
+#include "skins/challenge/daily_skin_challenge_manager.h"
+#include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/settings/game_settings_controller.h"
 #include "ui/shell/global_game_controller.h"
 
@@ -23,12 +29,24 @@ namespace {
 
 using app::NotificationRequestPopupStep;
 using engine::Preferences;
+using game::CoreGameController;
+using game::gameState;
 using player::GlobalGameSettings;
 
 constexpr const char* FirstSetupFinishedKey = "firstSetupFinished";
 constexpr const char* LatestEnableNotificationShownIntervalKey = "latestEnableNotificationShownInterval";
 constexpr const char* NumberOfPromptsShownKey = "number_of_prompts_shown";
 constexpr const char* InAppNotificationFlag = "in_app_notification";
+/// How often what is displayed is looked over while the game runs, in real seconds.
+constexpr double OutdatedLookInterval = 1;
+/// How long a tapped reminder keeps its banner in view while the menu settles, in frames.
+constexpr int BannerHoldFrames = 90;
+
+/// A match, or the steps that end one, which a tap does not throw away.
+bool IsInAMatch(gameState state) {
+    using enum gameState;
+    return state == inGame || state == onDeath || state == onRescueMenu || state == onLoadingMenu;
+}
 
 void StoreSetting(bool isEnabled) {
     if (GlobalGameSettings::Instance) GlobalGameSettings::Instance->SetIsNotificationsEnabled(isEnabled);
@@ -96,6 +114,7 @@ void NotificationController::OnDestroy() {
 void NotificationController::Start() {
     MobileNotificationsManager::CancelAllScheduledNotifications();
     CheckForNotifications();
+    PutAwayOutdatedNotifications();
     if (Preferences::HasKey(FirstSetupFinishedKey)) {
         SetIsEnabled(StoredSetting());
     } else {
@@ -112,13 +131,15 @@ void NotificationController::SetFirstLaunchPreferences() {
 
 void NotificationController::SetIsEnabled(bool isEnabled) {
     if (isEnabled) {
+        // Set first: a system that answers at once may switch it off again.
+        _isEnabled = true;
         OnNotificationsEnabled();
     } else {
         if (_isEnabled) StoreSetting(false);
         MobileNotificationsManager::Dispose();
         SetInAppNotificationFlag(false);
+        _isEnabled = false;
     }
-    _isEnabled = isEnabled;
     if (ui::GameSettingsController::Current) ui::GameSettingsController::Current->UpdateNotificationButtonIcon();
 }
 
@@ -129,11 +150,28 @@ void NotificationController::OnNotificationsEnabled() {
         SetInAppNotificationFlag(true);
         return;
     }
+    // A system that was never asked blocks nothing yet: its own dialog asks first, as after a pre-prompt.
+    if (!NotificationCenter::HasRequestedAuthorization()) {
+        StartRoutine(AskTheSystem());
+        return;
+    }
     using Self = NotificationController;
     enablePushNotificationInDeviceSettingsPopup->Show(
         app::WhileAlive(this, &Self::OnEnableNotificationInSettingsConfirm),
         app::WhileAlive(this, &Self::OnEnableNotificationInSettingsCancel), {},
         app::WhileAlive(this, &Self::OnEnableNotificationCancel));
+}
+
+Routine NotificationController::AskTheSystem() {
+    co_await MobileNotificationsManager::InitNotificationCenter();
+    if (MobileNotificationsManager::RequestResult().Status != RequestStatus::Granted) {
+        SetIsEnabled(false);
+        NotificationSettingUpdated.Invoke(false);
+        co_return;
+    }
+    OnEnablingGranted();
+    NotificationSettingUpdated.Invoke(true);
+    SetInAppNotificationFlag(true);
 }
 
 void NotificationController::OnEnableNotificationInSettingsConfirm() {
@@ -167,6 +205,7 @@ void NotificationController::OnAppBackground() {
 void NotificationController::OnAppForeground() {
     MobileNotificationsManager::CancelAllScheduledNotifications();
     CheckForNotifications();
+    PutAwayOutdatedNotifications();
     CheckAndAdjustNotificationState();
     if (std::exchange(notificationSettingsOpened, false))
         SetIsEnabled(MobileNotificationsManager::IsNotificationEnabled());
@@ -206,8 +245,48 @@ void NotificationController::OnRemoteNotificationReceived(const Notification& no
 
 void NotificationController::OnNotificationOpened(const Notification& notification) {
     // A tap on a reminder while the game runs brings it to the front as a tap at launch does.
-    if (NotificationExtensions::IsLocal(notification))
-        MobileNotificationsManager::OnLocalNotificationOpened(notification);
+    if (!NotificationExtensions::IsLocal(notification)) return;
+    MobileNotificationsManager::OnLocalNotificationOpened(notification);
+    OpenWhatItSpeaksOf(static_cast<LocalNotificationType>(notification.UserInfo.CampaignId));
+}
+
+void NotificationController::OpenWhatItSpeaksOf(LocalNotificationType kind) {
+    const Ref<CoreGameController>& match = CoreGameController::current;
+    if (!match || IsInAMatch(CoreGameController::CurrentState())) return;
+    if (kind == LocalNotificationType::EventLeaderboard &&
+        leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI()) {
+        // As the board's banner does: a player without a score there is first asked to play.
+        const auto& board = leaderboards::EventLeaderboardManager::current;
+        const bool hasPlayed = board && board->GetCurrentPlayerScore() > 0;
+        return match->SetState(hasPlayed ? gameState::onEventLeaderboard
+                                         : gameState::onEventLeaderboardPlayOneGamePopup);
+    }
+    if (CoreGameController::CurrentState() != gameState::onEndMenu) match->SetState(gameState::onEndMenu);
+    const auto& challenge = skins::DailySkinChallengeManager::Current;
+    if (kind == LocalNotificationType::SkinChallenge && challenge && challenge->ShouldShowChallengePanel()) {
+        _bannerHold.Stop();
+        _bannerHold = StartRoutine(HoldBanner(ui::BannerType::DailySkinChallenge));
+    }
+}
+
+Routine NotificationController::HoldBanner(ui::BannerType type) {
+    // The menu may still be building its carousel, or refresh it once, so the page is turned again until it stays.
+    for (int frame = 0; frame < BannerHoldFrames; ++frame) {
+        const Ref<ui::MultiBannerScrollView>& carousel = ui::MultiBannerScrollView::Current;
+        if (carousel && CoreGameController::IsInState(gameState::onEndMenu) && !carousel->ShowsBanner(type))
+            carousel->JumpToBanner(type);
+        co_await engine::NextFrame();
+    }
+}
+
+void NotificationController::Update() {
+    // A match leaves the tray as it found it, and spends nothing on it.
+    if (!isStarted || IsInAMatch(CoreGameController::CurrentState()) ||
+        engine::Time::RealNow() - _lastOutdatedLook < OutdatedLookInterval) {
+        return;
+    }
+    _lastOutdatedLook = engine::Time::RealNow();
+    PutAwayOutdatedNotifications();
 }
 
 void NotificationController::GlobalGameSettings_OnSettingsUpdated() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/prefs/prefs_manager.h"
+#include "engagement/notifications/local_notification_type.h"
 #include "engine/scene/component.h"
+#include "ui/menus/banners/center_banner.h"
 #include "ui/shell/popups/localized_native_popup.h"
 
 namespace engagement {
@@ -65,15 +67,22 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool isPaused) override;
+    /// Puts away what no longer holds in the tray, outside matches.
+    void Update() override;
 
     void SetFirstLaunchPreferences();
     void OnNotificationsEnabled();
+    /// The system's own permission dialog; the opt-in stays on only when it is granted.
+    Routine AskTheSystem();
     void OnAppBackground();
     void OnAppForeground();
     void CheckForNotifications();
     void CheckAndAdjustNotificationState();
     void OnRemoteNotificationReceived(const Notification& notification);
     void OnNotificationOpened(const Notification& notification);
+    /// The screen that a tapped reminder speaks of: the event board or the daily challenge, else the main menu.
+    void OpenWhatItSpeaksOf(LocalNotificationType kind);
+    Routine HoldBanner(ui::BannerType type);
     void GlobalGameSettings_OnSettingsUpdated();
     static void SetInAppNotificationFlag(bool isOn);
     static Routine RequestNotificationAuthorization();
@@ -84,6 +93,8 @@ private:
     bool isStarted = false;
     bool multitaskedFromEnableOnDeviceSettingsPopup = false;
     bool notificationSettingsOpened = false;
+    double _lastOutdatedLook = 0;
+    engine::RoutineHandle _bannerHold;
 
     DESCRIBE(NotificationController, (engine::Component), notificationRequestPopups,
              enablePushNotificationInDeviceSettingsPopup)

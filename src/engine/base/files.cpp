@@ -64,6 +64,10 @@ void NoteWriteError(const std::error_code& error) {
     if (error == std::errc::no_space_on_device || error.value() == EDQUOT) hasRunOutOfSpace = true;
 }
 
+void ForgetWriteErrors() {
+    hasRunOutOfSpace = false;
+}
+
 std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
     const auto fail = [error] {
         if (error) *error = LastError();

@@ -21,10 +21,12 @@ struct WriteOptions {
 /// content. Missing folders are made, and writes to one path take turns.
 std::error_code WriteFile(const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 
-/// Whether a write has failed for want of room on the disk since the program started, so that the game can say so.
+/// Whether a write has failed for want of room on the disk since the engine started, so that the game can say so.
 bool HasRunOutOfSpace();
 /// What WriteFile does with the error of each failed write: it notes a full disk or a spent quota.
 void NoteWriteError(const std::error_code& error);
+/// Forgets the full disk: each engine starts a run of its own.
+void ForgetWriteErrors();
 
 /// Renames an unreadable file to "<name>.damaged" (numbered if that is taken) and says so in the log.
 void SetAside(const std::filesystem::path& path);

@@ -76,6 +76,10 @@ void NotificationService::DefineServiceMethods() {
         _state->displayed.clear();
         Save();
     });
+    service.Define("cancelDisplayedNotification", [this](const JavaArguments& call) {
+        DeliverDue();
+        if (std::erase_if(_state->displayed, [id = call[0].As<int>()](auto& n) { return n.id == id; }) > 0) Save();
+    });
     service.Define("getLastNotificationIntent", [this] { return _lastClicked ? Intent(*_lastClicked) : JavaObject(); });
     service.Define("setNotificationListener", [this](const JavaArguments& call) { _listener = call.Object(0); });
     service.Define("requestPermission", [this] { return RequestPermission(); });

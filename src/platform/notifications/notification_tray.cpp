@@ -83,7 +83,10 @@ void NotificationTray::Refresh() {
 
 void NotificationTray::OnOpen(int card) {
     const std::vector<std::size_t> listed = Listed();
-    if (card >= 0 && static_cast<std::size_t>(card) < listed.size()) _service->Open(listed[card]);
+    if (card < 0 || static_cast<std::size_t>(card) >= listed.size()) return;
+    // As a phone's shade does, it makes way for what the tap opens.
+    _isPutAway = true;
+    _service->Open(listed[card]);
 }
 
 void NotificationTray::OnClose() {

@@ -9,8 +9,8 @@ namespace platform {
 class NotificationService;
 
 /// The desktop's notification shade: what the system displays while the game is away, shown when the game comes
-/// back. A tap on a card opens that notification, as a tap on a phone's would; the close button puts the shade away
-/// until something new arrives.
+/// back. A tap on a card opens that notification, as a tap on a phone's would, and puts the shade away as the close
+/// button does, until something new arrives.
 class NotificationTray : public engine::Component {
 public:
     /// Makes the shade from the template "platform/notification_tray"; it looks for what fell due every second.

@@ -55,4 +55,7 @@ std::string Localized(std::string_view key, const Args&... args) {
     return text;
 }
 
+/// A skin's name by its id, or `fallback` when the texts have none. It goes into rich text escaped, like any name.
+std::string LocalizedSkinName(int skinID, std::string_view fallback = "");
+
 }  // namespace ui

@@ -3,14 +3,12 @@
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
 #include "engine/base/clock.h"
-#include "engine/input/simulated_input.h"
-#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/alert/alert.h"
-#include "engine/ui/inspection.h"
 #include "platform/android_host.h"
 #include "support/app_test.h"
 #include "support/test_backend.h"
+#include "support/ui_test.h"
 #include "ui/shell/app_update_manager.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/web_view/page_view.h"
@@ -25,26 +23,7 @@ using engine::Preferences;
 using testing::ElementsAre;
 
 /// The app, with a canvas to load screens onto and a player's taps and keys.
-class ShellTest : public test::AppTest {
-protected:
-    void LoadCanvas(const std::string& objects) {
-        LoadObjects(R"(<object template="ui/canvas">)" + objects + "</object>");
-        RunFrames();
-    }
-    void Tap(std::string_view name) {
-        const engine::TapTarget target = engine::FindTapTarget(name);
-        ASSERT_TRUE(target.point) << target.error;
-        engine::SimulatedInput::Press(engine::Screen::ToWindow(*target.point));
-        RunFrames();
-        engine::SimulatedInput::Release();
-        RunFrames();
-    }
-    void HitKeyEscape() {
-        engine::SimulatedInput::KeyDown("Escape");
-        engine::SimulatedInput::KeyUp("Escape");
-        RunFrames(2);
-    }
-};
+using ShellTest = test::WithUi<test::AppTest>;
 
 TEST(UpdateVersions, ComparePartByPartAndRefuseWhatIsNoNumber) {
     struct Case {
@@ -96,7 +75,7 @@ TEST_F(UpdatePromptTest, ARequiredUpdateAsksAtEveryCheckAndAnyCloseLetsItAskAgai
     EXPECT_TRUE(manager.IsShowingAppUpdatePopup());
     // No second prompt over the open one.
     manager.CheckForUpdates();
-    HitKeyEscape();
+    HitKey("Escape");
     EXPECT_FALSE(engine::Alert::IsShowing());
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
 

@@ -20,11 +20,13 @@ constexpr int PagesForShortestWay = 3;
 }  // namespace
 
 void MultiBannerScrollView::OnEnable() {
+    Current = this;
     _list->scrolled.Add(this, &MultiBannerScrollView::OnScrolled);
     _list->scrollingChanged.Add(this, &MultiBannerScrollView::OnScrollingChanged);
 }
 
 void MultiBannerScrollView::OnDisable() {
+    if (Current == this) Current = nullptr;
     if (!_list) return;
     _list->scrolled.RemoveAll(this);
     _list->scrollingChanged.RemoveAll(this);
@@ -94,6 +96,19 @@ void MultiBannerScrollView::JumpToIndex(int index, LoopJumpDirection direction) 
                             .seconds = _list->snapSeconds,
                             .direction = CellCount() < PagesForShortestWay ? direction : LoopJumpDirection::Closest,
                             .onComplete = [this] { OnJumpComplete(); }});
+}
+
+bool MultiBannerScrollView::JumpToBanner(ui::BannerType type) {
+    const auto found = std::ranges::find_if(_pages, [type](const auto& page) { return page->BannerType() == type; });
+    if (found == _pages.end()) return false;
+    const int index = static_cast<int>(found - _pages.begin());
+    if (index != _currentIndex) JumpToIndex(index, LoopJumpDirection::Closest);
+    return true;
+}
+
+bool MultiBannerScrollView::ShowsBanner(ui::BannerType type) const {
+    return _currentIndex >= 0 && _currentIndex < static_cast<int>(_pages.size()) &&
+           _pages[static_cast<std::size_t>(_currentIndex)]->BannerType() == type;
 }
 
 void MultiBannerScrollView::OnJumpComplete() {

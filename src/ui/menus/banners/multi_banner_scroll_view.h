@@ -29,12 +29,18 @@ public:
 /// controller had at the last refresh, less any that it has no template for.
 class MultiBannerScrollView : public engine::Component, public engine::IListSource {
 public:
+    /// The carousel on show, if any.
+    static inline Ref<MultiBannerScrollView> Current;
+
     void RefreshScrollView();
     void NextScreen() { JumpToIndex(_currentIndex + 1, engine::LoopJumpDirection::Down); }
     void PreviousScreen() { JumpToIndex(_currentIndex - 1, engine::LoopJumpDirection::Up); }
     /// An index past either end wraps round. Ignored while a jump is under way.
     void JumpToIndex(int index, engine::LoopJumpDirection direction);
     int CurrentIndex() const { return _currentIndex; }
+    /// Turns to that banner's page; false while the carousel has none.
+    bool JumpToBanner(ui::BannerType type);
+    bool ShowsBanner(ui::BannerType type) const;
 
     int CellCount() override { return static_cast<int>(_pages.size()); }
     float CellWidth(int dataIndex) override { return _pages.at(dataIndex)->Width(); }

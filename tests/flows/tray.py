@@ -1,0 +1,108 @@
+"""The tray on the way back: tray.py BINARY [SCREENSHOT_FOLDER]
+
+Back after two and a half quest slots, the tray holds the notice of the running quest alone: the earlier quests' are
+over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
+banner, or else the main menu; and the tray makes way for it.
+"""
+
+import os
+import re
+import sys
+from pathlib import Path
+
+from game import Game, main, require
+from live_event_steps import settle_on_menu, shows
+from run_flow import require_no_errors, run_steps
+
+SLOT = 10800
+SIZES = ("1280x720", "960x720")
+NAMES = Path(__file__).resolve().parents[2] / "assets/localization/localization_en.xml"
+
+
+def skin_name(skin):
+    return re.search(f"<SnakeSkinName{skin}Text>([^<]*)<", NAMES.read_text(encoding="utf-8")).group(1)
+
+
+def away(game, seconds):
+    """Back after that long, with the popups that come up put away."""
+    game.run("event pause", f"clock +{seconds}", "event resume", "frames 30")
+    settle_on_menu(game)
+    return game.wait_for("the tray", lambda dump: "TrayItem1" in dump["buttons"])
+
+
+def screenshot(game, shots, size, name):
+    if shots:
+        game.run(f"screenshot {shots}/{size}_{name}.png")
+
+
+def check_at(data, size, shots):
+    with Game(sys.argv[1], data, "--size", size) as game:
+        run_steps(game, "first_match")
+        game.click("Settings")
+        game.click("Notifications")
+        game.wait_for("the system's question", lambda dump: shows(dump, "Allow notifications?"))
+        game.click("AlertAccept")
+        game.run("until state onSettingsMenu", "frames 30")
+        game.click("Close")
+        settle_on_menu(game)
+
+        # Friday afternoon: of the quests that began while away, only the running one's notice is left.
+        dump = away(game, 2 * SLOT + SLOT // 2)
+        quest = skin_name(dump["probes"]["quest"])
+        notices = [text for text in dump["texts"] if "quest is on!" in text]
+        require(notices == [f"{quest} quest is on!"], f"the running quest is {quest}; the tray holds {notices}")
+        require(dump["probes"]["tray"] == 1, f"the tray holds {dump['probes']['tray']}")
+        screenshot(game, shots, size, "quest")
+
+        # Sunday afternoon: the board's reminder is the newest. A popup lies over the tray.
+        away(game, 200000 - 2 * SLOT - SLOT // 2)
+        game.click("Info")
+        dump = game.wait_for("the event's popup", lambda dump: dump["probes"]["state"] != "onEndMenu")
+        require("TrayItem1" not in game.run("frames 30")["buttons"], "the tray lies over the popup")
+        screenshot(game, shots, size, "under_popup")
+        settle_on_menu(game)
+        require(shows(game.run(), "The event board is moving"), "the board's reminder is gone")
+        game.click("TrayItem1")
+        dump = game.wait_for("the board", lambda dump: dump["probes"]["state"] != "onEndMenu")
+        require(dump["probes"]["state"] == "onEventLeaderboardPlayOneGamePopup",
+                f"the board's reminder opened {dump['probes']['state']}")
+        require("TrayItem1" not in game.run("frames 60")["buttons"], "the tray stays in the way")
+        screenshot(game, shots, size, "board")
+        settle_on_menu(game)
+
+        # Tuesday afternoon, on the skins screen: the challenge's reminder turns the menu's carousel to it.
+        dump = away(game, 2 * 86400)
+        require(not any(text.startswith("Daily") for text in dump["texts"]), "the challenge's banner is in view")
+        game.click("Skins")
+        game.run("until state onSkinMenu")
+        game.click("TrayItem1")
+        dump = game.wait_for("the challenge's banner", lambda dump: dump["probes"]["state"] == "onEndMenu" and
+                             any(text.startswith("Daily") for text in dump["texts"]))
+        game.run("frames 60")
+        screenshot(game, shots, size, "challenge")
+
+        # Wednesday evening: the hungry snake has nothing to open but the menu.
+        away(game, 86400 + 3 * 3600)
+        game.click("Skins")
+        game.run("until state onSkinMenu")
+        require(shows(game.run(), "Your snake is hungry!"), "the hungry snake's reminder is not in the tray")
+        game.click("TrayItem1")
+        # The menu's own popups may come up over it at once.
+        dump = game.wait_for("the menu", lambda dump: dump["probes"]["state"] != "onSkinMenu")
+        require(dump["probes"]["state"] in ("onEndMenu", "onEventInfoPopup"),
+                f"the hungry snake's reminder opened {dump['probes']['state']}")
+        settle_on_menu(game)
+        require_no_errors(game)
+
+
+def check(data):
+    os.environ["TZ"] = "UTC"
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    for size in SIZES if shots else SIZES[:1]:
+        (data / size).mkdir(parents=True)
+        check_at(data / size, size, shots)
+    print("the tray keeps what still holds, lies under popups, and opens what a reminder speaks of")
+
+
+if __name__ == "__main__":
+    main(check)
