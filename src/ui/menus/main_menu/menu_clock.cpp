@@ -3,13 +3,15 @@
 #include "app/config/live_event_rows.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "core/time/date_time.h"
 #include "engine/base/clock.h"
+#include "engine/base/saturating.h"
 #include "engine/scene/scene_object.h"
-#include "leaderboards/event/server_event_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
+#include "skins/challenge/daily_skin_challenge_skin_controller.h"
 #include "skins/quests/skin_quest_system.h"
 #include "skins/quests/skin_quest_ui.h"
 #include "ui/menus/banners/banner_ui_controller.h"
@@ -27,33 +29,38 @@ constexpr double LookInterval = 1;
 /// A clock that ran this much further than the frames did jumped, as after a sleep.
 constexpr std::int64_t JumpSeconds = 2;
 
-int DailySkinOnOffer() {
-    DailySkinChallengeManager* challenge = DailySkinChallengeManager::Current;
-    return challenge && challenge->ShouldShowChallengePanel() ? challenge->SkinID() : -1;
+constexpr std::int64_t SecondsPerDay = 86400;
+
+/// Days since 1970 of a moment in seconds, earlier moments counting down as well.
+std::int64_t DayOf(std::int64_t seconds) {
+    return seconds / SecondsPerDay - (seconds % SecondsPerDay < 0 ? 1 : 0);
 }
 
-/// The starts and ends of the configured events that are behind us.
-int EventMarksPassed(std::int64_t now) {
+/// The starts and ends of the configured events and of their boards that are behind `moment`.
+int EventMarksPassed(std::int64_t moment) {
     app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig();
     if (!config) return 0;
-    int passed = 0;
+    const auto passed = [moment](std::int64_t mark) { return mark <= moment ? 1 : 0; };
+    int count = 0;
     for (const auto& row : config->LiveEventConfigs()) {
-        if (!row || !row->Enabled) continue;
-        passed += (row->StartDate <= now ? 1 : 0) + (row->EndDate <= now ? 1 : 0);
+        if (row && row->Enabled) count += passed(row->StartDate) + passed(row->EndDate);
     }
-    return passed;
+    for (const auto& row : config->ServerEvent) {
+        if (row && row->enable) {
+            count +=
+                passed(row->startTimeUnix) + passed(engine::SaturatingAdd(row->startTimeUnix, row->durationSeconds));
+        }
+    }
+    return count;
 }
 
 bool HasDailyChanged(const ClockMarks& before, const ClockMarks& after) {
-    return before.day != after.day || before.dailySkin != after.dailySkin;
+    return before.localDay != after.localDay || before.challengeDay != after.challengeDay ||
+           before.isChallengeOffered != after.isChallengeOffered;
 }
 
 bool HasQuestChanged(const ClockMarks& before, const ClockMarks& after) {
-    return before.questSlot != after.questSlot || after.isQuestOver;
-}
-
-bool HasEventChanged(const ClockMarks& before, const ClockMarks& after) {
-    return before.eventMarksPassed != after.eventMarksPassed || before.boardEvent != after.boardEvent;
+    return before.questSlot != after.questSlot || before.isQuestOver != after.isQuestOver;
 }
 
 void RebuildDailyChallenge() {
@@ -86,26 +93,30 @@ void RefetchBoard() {
 
 }  // namespace
 
-ClockMarks ClockMarks::Now() {
+ClockMarks ClockMarks::At(std::int64_t moment, std::int64_t zoneOffset) {
+    using core::TimeSpan;
     ClockMarks marks;
-    marks.day = GameTime::ConvertToEpochTicks(DailySkinChallengeManager::GetMidnightTimeNow());
-    marks.dailySkin = DailySkinOnOffer();
-    const std::int64_t now = SkinQuestSystem::Now();
-    int elapsed = 0;
-    marks.questSlot = player::LocalUser::IsLoaded() ? skins::LimitedQuestSkinCalculator::GetIndexFromOrigin(
-                                                          player::LocalUser::LimitedQuestOriginTime(), now, elapsed)
-                                                    : -1;
-    const SkinQuestSystem* quests = SkinQuestSystem::Current;
+    marks.localDay = DayOf(moment + zoneOffset);
+    if (player::LocalUser::IsLoaded()) {
+        const std::int64_t ticks = moment * TimeSpan::TicksPerSecond + core::DateTime::UnixEpochTicks;
+        marks.challengeDay =
+            skins::DailySkinChallengeSkinController::DaysSinceInstall(ticks, player::LocalUser::InstallDate());
+        marks.isChallengeOffered =
+            DailySkinChallengeManager::IsPastDelayBeforeShowingAt(ticks + zoneOffset * TimeSpan::TicksPerSecond);
+    }
+    SkinQuestSystem* quests = SkinQuestSystem::Current;
+    if (quests && player::LocalUser::IsLoaded()) {
+        int elapsed = 0;
+        marks.questSlot =
+            quests->LimitedRotation().GetIndexFromOrigin(player::LocalUser::LimitedQuestOriginTime(), moment, elapsed);
+    }
     const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
-    marks.isQuestOver = quest && quest->GetEndTime() > 0 && quest->GetEndTime() <= now;
-    marks.eventMarksPassed = EventMarksPassed(GameTime::ServerTimeNowTicksInSecond());
-    const leaderboards::ServerEventPtr board = leaderboards::ServerEventManager::OngoingServerEvent();
-    marks.boardEvent = board ? board->EventKey : std::string();
+    marks.isQuestOver = quest && quest->GetEndTime() > 0 && quest->GetEndTime() <= moment;
+    marks.eventMarksPassed = EventMarksPassed(moment);
     return marks;
 }
 
 void MenuClock::Start() {
-    _marks = ClockMarks::Now();
     _seenClock = GameTime::ServerTimeNowTicksInSecond();
     _seenFrames = engine::Time::UnscaledNow();
     _isRebuildDue = false;
@@ -116,25 +127,21 @@ void MenuClock::Watch(const engine::SceneObject& menu) {
     if (!_isRebuildDue && frames - _seenFrames < LookInterval) return;
     const std::int64_t clock = GameTime::ServerTimeNowTicksInSecond();
     const auto framesPassed = static_cast<std::int64_t>(frames - _seenFrames);
-    const bool hasJumped = clock - _seenClock > framesPassed + JumpSeconds;
+    const bool isWhole = std::exchange(_isRebuildDue, false) || clock - _seenClock > framesPassed + JumpSeconds;
+    const std::int64_t zoneOffset = GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond() - clock;
+    const ClockMarks before = ClockMarks::At(_seenClock, zoneOffset);
+    const ClockMarks after = ClockMarks::At(clock, zoneOffset);
     _seenClock = clock;
     _seenFrames = frames;
-    const ClockMarks now = ClockMarks::Now();
-    if (_isRebuildDue || hasJumped || now != _marks) Rebuild(menu, now, _isRebuildDue || hasJumped);
-    _isRebuildDue = false;
-}
+    if (!isWhole && before == after) return;
 
-void MenuClock::Rebuild(const engine::SceneObject& menu, const ClockMarks& now, bool isWhole) {
-    const ClockMarks before = _marks;
-    const bool isDaily = isWhole || HasDailyChanged(before, now);
-    const bool isEvent = isWhole || HasEventChanged(before, now);
+    const bool isDaily = isWhole || HasDailyChanged(before, after);
+    const bool isEvent = isWhole || before.eventMarksPassed != after.eventMarksPassed;
     if (isDaily) RebuildDailyChallenge();
-    if (isWhole || HasQuestChanged(before, now)) RebuildQuest(menu);
+    if (isWhole || HasQuestChanged(before, after)) RebuildQuest(menu);
     if (isEvent) RebuildEvent();
     if (isDaily || isEvent) RebuildBanners(menu);
-    if (isWhole || before.boardEvent != now.boardEvent) RefetchBoard();
-    // What the rebuild itself changed, a challenge taken off the offer for one, is not a mark passed.
-    _marks = ClockMarks::Now();
+    if (isEvent) RefetchBoard();
 }
 
 }  // namespace ui
