@@ -536,7 +536,7 @@ def _share(a, t):
 def _center_banner(a, t):
     with a.plain("ui_center_banner", "boss_snake_bend", 300, 200) as s:
         s.glow(0, 0, 120, t.trim, 0.3)
-        _worn(s, t.skins[3], 0, 0, 0.5, -70)
+        _worn(s, t.skins[3], 16, 6, 0.6, -70)
     # Nothing in the middle: the middle of a sliced sprite stretches with the banner.
     with a.sliced("ui_center_banner", "center_banner_event_background", 200, 120, "44 48 44 40") as s:
         _themed_panel(s, t, 28, 7)
