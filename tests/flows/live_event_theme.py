@@ -74,7 +74,7 @@ def check(data):
     now = START_TIME
     opened = None
     # Each new event after a sleep; `asleep` False moves the clock with the game left in front.
-    steps = [(RUNNING + 1, TO_THE_END + 60, True), (RUNNING + 2, WEEK, True), (RUNNING + 3, WEEK, True), (None, 0, 0)]
+    steps = [(RUNNING + 1, TO_THE_END + 60, True), (RUNNING + 2, WEEK, False), (RUNNING + 3, WEEK, True), (None, 0, 0)]
     for launched_event, (event, seconds, asleep) in zip([None, *THEMES], steps):
         with Game(sys.argv[1], data, now=now) as game:
             if launched_event is None:
