@@ -102,8 +102,8 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
     if (!liveEvent) liveEvent = liveevents::LiveEventManager::RunningEvent();
 
     const std::string name = SkinNameText(item->SkinID());
-    std::string condition =
-        LocalizationManager::Instance().GetLocalizedText("UnlockCondition" + item->UnlockConditionTypeTextFormat());
+    std::string condition = LocalizationManager::Instance().GetLocalizedCountText(
+        "UnlockCondition" + item->UnlockConditionTypeTextFormat(), item->ProgressRequiredValue());
     const bool hasPrerequisite = HasPrerequisiteSkinRequirement(liveEvent, *item, prerequisiteSkinId);
     if (hasPrerequisite) {
         condition =
