@@ -6,7 +6,9 @@
 #include "leaderboards/event/server_event_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "leaderboards/global/leaderboard_requests.h"
+#include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
+#include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
 
 namespace leaderboards {
@@ -224,6 +226,18 @@ TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
     outcomes.ShowPendingPopups();
     ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
     EXPECT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+}
+
+TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
+    auto& outcomes = *EventLeaderboardCompletionManager::Current;
+    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
+    outcomes.RewardQueue.front() = {previous, true, "3"};
+    outcomes.ShowPendingPopups();
+    RunSeconds(1);
+    ASSERT_EQ(Probe("state"), "onEventLeaderboardCompletionSuccessPopup");
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->LiveEventWithId(std::stoi(previous));
+    ASSERT_NE(event, nullptr);
+    EXPECT_THAT(Texts(), testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));
 }
 
 class OfflineEventBoard : public test::GameTest {
