@@ -5,6 +5,7 @@
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
 #include "engine/base/strings.h"
+#include "engine/text/markup.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -12,8 +13,10 @@
 #include "engine/ui/scrolling/scroll_view.h"
 #include "game/match/core_game_controller.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/menu/skin_menu_content.h"
 #include "skins/menu/ui_skin_item.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/localization/localization_text_component.h"
 #include "ui/menus/menu_support.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -93,7 +96,12 @@ void SkinUnlockUI::CreateTiles() {
                                            : engine::Instantiate(*SkinItemTemplate, ContentPanel.Get());
         instantiatedSkins.emplace_back(&tile);
         tile.Setup(skin, false, 1, false, true);
-        if (!isSingle) continue;
+        if (!isSingle) {
+            if (engine::SceneObject* name = tile.Owner().FindChild("Name")) {
+                name->GetComponent<engine::Text>()->text = engine::EscapeMarkup(skin->LocalizedName());
+            }
+            continue;
+        }
         tile.Owner().SetLocalRotation(engine::Rotation::FromDegrees(90));
         tile.Owner().SetLocalScale(SkinItemObjectScale());
         SetSingleSkinTexts(*skin);
@@ -108,6 +116,17 @@ void SkinUnlockUI::ShowHeader() {
     const bool tellsStory = !isPlural && !instantiatedSkins.empty() && UseNewSkinUnlockPopup();
     for (engine::Text* text : {_skinNameText, SkinUnlockConditionText, SkinUnlockNarrativeLine})
         SetShown(text, tellsStory);
+    ShowEquipLabel(isPlural);
+}
+
+void SkinUnlockUI::ShowEquipLabel(bool isPlural) {
+    engine::SceneObject* labelObject = _equipButton->Owner().FindChild("Label");
+    auto* label = labelObject ? labelObject->GetComponent<LocalizationTextComponent>() : nullptr;
+    if (!label) return;
+    // Of several new skins the skin menu puts on the one it brings into view, so the button names that one.
+    const skins::SkinPtr worn = isPlural ? skins::SkinMenuContent::GetFocusSkin() : nullptr;
+    if (!worn) return label->UpdateLocalizedText();
+    label->SetTextManually(Localized("EquipNamedSkinText", engine::EscapeMarkup(worn->LocalizedName())));
 }
 
 void SkinUnlockUI::SetSingleSkinTexts(const skins::Skin& skin) {

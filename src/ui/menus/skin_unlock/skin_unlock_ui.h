@@ -48,6 +48,7 @@ private:
     void CreateTiles();
     void DestroyTiles();
     void ShowHeader();
+    void ShowEquipLabel(bool isPlural);
     void SetSingleSkinTexts(const skins::Skin& skin);
     void CloseTo(game::gameState state);
     void ClearUnlockedSkins();
