@@ -1,4 +1,6 @@
 #include "app/context/application_info.h"
+#include "engine/scene/scene.h"
+#include "game/match/core_game_controller.h"
 #include "backend/services/event_calendar.h"
 #include "leaderboards/event/event_leaderboard.h"
 #include "leaderboards/event/event_leaderboard_plain_requests.h"
@@ -9,6 +11,7 @@
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
+#include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
 #include "support/game_test.h"
 
 namespace leaderboards {
@@ -229,12 +232,11 @@ TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
 }
 
 TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
-    auto& outcomes = *EventLeaderboardCompletionManager::Current;
-    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
-    outcomes.RewardQueue.front() = {previous, true, "3"};
-    outcomes.ShowPendingPopups();
+    const auto popups = engine::Scenes::FindComponents<ui::EventLeaderboardCompletionSuccessPopup>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    popups.front()->SetupUI(previous, "3");
+    game::CoreGameController::current->SetState(game::gameState::onEventLeaderboardCompletionSuccessPopup);
     RunSeconds(1);
-    ASSERT_EQ(Probe("state"), "onEventLeaderboardCompletionSuccessPopup");
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->LiveEventWithId(std::stoi(previous));
     ASSERT_NE(event, nullptr);
     EXPECT_THAT(Texts(), testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));

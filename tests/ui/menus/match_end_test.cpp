@@ -124,6 +124,7 @@ TEST_F(MatchEndTest, SeveralNewSkinsAreNamedAndWearItNamesTheOneItPutsOn) {
     LaunchToMainMenu();
     SkinController::Current->UnlockSkin(10, "test");
     SkinController::Current->UnlockSkin(11, "test");
+    SkinController::Current->currentSessionUnlockedSkinIds = {10, 11};
     Match().SetState(game::gameState::onUnlockedSkins);
     RunSeconds(1);
     const std::string first = SkinController::Current->GetSkin(10)->LocalizedName();

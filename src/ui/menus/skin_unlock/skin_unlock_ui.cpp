@@ -123,10 +123,18 @@ void SkinUnlockUI::ShowEquipLabel(bool isPlural) {
     engine::SceneObject* labelObject = _equipButton->Owner().FindChild("Label");
     auto* label = labelObject ? labelObject->GetComponent<LocalizationTextComponent>() : nullptr;
     if (!label) return;
-    // Of several new skins the skin menu puts on the one it brings into view, so the button names that one.
-    const skins::SkinPtr worn = isPlural ? skins::SkinMenuContent::GetFocusSkin() : nullptr;
+    const skins::SkinPtr worn = isPlural ? SkinToWear() : nullptr;
     if (!worn) return label->UpdateLocalizedText();
     label->SetTextManually(Localized("EquipNamedSkinText", engine::EscapeMarkup(worn->LocalizedName())));
+}
+
+skins::SkinPtr SkinUnlockUI::SkinToWear() const {
+    if (currentSessionUnlockedSkins.empty()) return nullptr;
+    // The skin menu brings a skin into view, which may be new from before; one of these is put on all the same.
+    const skins::SkinPtr focus = skins::SkinMenuContent::GetFocusSkin();
+    const auto isFocus = [&](const skins::SkinPtr& skin) { return focus && skin->ID == focus->ID; };
+    const auto shown = std::ranges::find_if(currentSessionUnlockedSkins, isFocus);
+    return shown != currentSessionUnlockedSkins.end() ? *shown : currentSessionUnlockedSkins.front();
 }
 
 void SkinUnlockUI::SetSingleSkinTexts(const skins::Skin& skin) {
@@ -143,6 +151,13 @@ void SkinUnlockUI::OnOKButtonPressed() {
 
 void SkinUnlockUI::OnEquipButtonPressed() {
     PlayButtonTap();
+    // The skin menu puts on the skin that it brings into view; any other of the new ones is put on here.
+    const skins::SkinPtr worn = SkinToWear();
+    const skins::SkinPtr focus = worn ? skins::SkinMenuContent::GetFocusSkin() : nullptr;
+    if (worn && (!focus || focus->ID != worn->ID)) {
+        SkinController::Current->EquipSkin(worn->ID);
+        return CloseTo(gameState::onSkinMenu, false);
+    }
     CloseTo(gameState::onSkinMenu);
 }
 
@@ -150,10 +165,10 @@ void SkinUnlockUI::OnCloseButtonPressed() {
     CloseTo(gameState::onEndMenu);
 }
 
-void SkinUnlockUI::CloseTo(gameState state) {
-    transitionAnimation->HidePopup([this, state] {
+void SkinUnlockUI::CloseTo(gameState state, bool menuPutsOn) {
+    transitionAnimation->HidePopup([this, state, menuPutsOn] {
         // The skin menu reads the list as it opens.
-        DidPressUseSkinButton = state == gameState::onSkinMenu;
+        DidPressUseSkinButton = state == gameState::onSkinMenu && menuPutsOn;
         if (!DidPressUseSkinButton) ClearUnlockedSkins();
         game::CoreGameController::current->SetState(state);
         if (state == gameState::onSkinMenu) ClearUnlockedSkins();
