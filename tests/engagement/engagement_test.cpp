@@ -176,7 +176,8 @@ TEST_F(EngagementTest, ALongMessageKeepsToItsCardInTheTray) {
     const engine::Rect2 cardBounds = card.GetComponent<engine::RectTransform>()->ScreenBounds();
     for (const char* part : {"Title", "Body"}) {
         const engine::Text& text = *card.FindChild(part)->GetComponent<engine::Text>();
-        const engine::Rect2 drawn = engine::MappedBounds(text.Owner().LocalToWorld(), text.Lines().Bounds(text.Transform().Rect()));
+        const engine::Rect2 drawn =
+            engine::MappedBounds(text.Owner().LocalToWorld(), text.Lines().Bounds(text.Transform().Rect()));
         EXPECT_GE(drawn.y, cardBounds.y) << part;
         EXPECT_LE(drawn.y + drawn.height, cardBounds.y + cardBounds.height) << part;
         EXPECT_LE(drawn.x + drawn.width, cardBounds.x + cardBounds.width) << part;

@@ -1,7 +1,7 @@
 #include "app/context/application_info.h"
+#include "backend/services/event_calendar.h"
 #include "engine/scene/scene.h"
 #include "game/match/core_game_controller.h"
-#include "backend/services/event_calendar.h"
 #include "leaderboards/event/event_leaderboard.h"
 #include "leaderboards/event/event_leaderboard_plain_requests.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
@@ -11,8 +11,8 @@
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
-#include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
 #include "support/game_test.h"
+#include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
 
 namespace leaderboards {
 namespace {
@@ -237,9 +237,11 @@ TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
     popups.front()->SetupUI(previous, "3");
     game::CoreGameController::current->SetState(game::gameState::onEventLeaderboardCompletionSuccessPopup);
     RunSeconds(1);
-    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->LiveEventWithId(std::stoi(previous));
+    const liveevents::SnakeLiveEvent* event =
+        liveevents::LiveEventManager::Current->LiveEventWithId(std::stoi(previous));
     ASSERT_NE(event, nullptr);
-    EXPECT_THAT(Texts(), testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));
+    EXPECT_THAT(Texts(),
+                testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));
 }
 
 class OfflineEventBoard : public test::GameTest {

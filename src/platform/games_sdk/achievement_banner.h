@@ -8,8 +8,8 @@
 namespace platform {
 
 /// The SDK's banner for a newly unlocked achievement: it drops in at the top, stays a moment, and makes way for the
-/// next. It is made from the template "platform/achievement_banner" on first use. Popups, the tray and alerts have their
-/// titles up there, so the banner waits while one is open and steps aside, to come back in full, when one opens.
+/// next. It is made from the template "platform/achievement_banner" on first use. Popups, the tray and alerts have
+/// their titles up there, so the banner waits while one is open and steps aside, to come back in full, when one opens.
 class AchievementBanner : public engine::Component {
 public:
     static void Show(const std::string& achievement);

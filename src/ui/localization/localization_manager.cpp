@@ -48,7 +48,7 @@ std::string LocalizationManager::GetLocalizedText(std::string_view localizationK
 }
 
 std::string LocalizationManager::GetLocalizedCountText(std::string_view localizationKey, std::int64_t count,
-                                                      std::string_view defaultText) {
+                                                       std::string_view defaultText) {
     if (!_initialised) InitLocalization();
     const std::string_view form = LocalizationHelper::PluralForm(_loadedLanguageCode, count);
     // Only the language's own table: another language's singular would be wrong here.

@@ -128,11 +128,11 @@ TEST_F(LocalizationTest, ACountTakesItsLanguagesPluralFormAndNeverAnothersLangua
         int count;
         const char* text;
     } cases[] = {
-        {"en", "Days", 1, "1 day"},       {"en", "Days", 0, "0 days"},      {"en", "Days", 2, "2 days"},
-        {"fr", "Days", 0, "0 jour"},      {"fr", "Days", 1, "1 jour"},      {"fr", "Days", 2, "2 jours"},
-        {"pl", "Days", 1, "1 dzień"},     {"pl", "Days", 5, "5 dni"},       {"pl", "Snakes", 3, "3 węże"},
-        {"pl", "Snakes", 22, "22 węże"},  {"pl", "Snakes", 12, "12 węży"},  {"pl", "Snakes", 25, "25 węży"},
-        {"pl", "Snakes", 1, "1 wąż"},     {"ja", "Days", 1, "1日"},         {"de", "Days", 1, "1 Tage"},
+        {"en", "Days", 1, "1 day"},      {"en", "Days", 0, "0 days"},     {"en", "Days", 2, "2 days"},
+        {"fr", "Days", 0, "0 jour"},     {"fr", "Days", 1, "1 jour"},     {"fr", "Days", 2, "2 jours"},
+        {"pl", "Days", 1, "1 dzień"},    {"pl", "Days", 5, "5 dni"},      {"pl", "Snakes", 3, "3 węże"},
+        {"pl", "Snakes", 22, "22 węże"}, {"pl", "Snakes", 12, "12 węży"}, {"pl", "Snakes", 25, "25 węży"},
+        {"pl", "Snakes", 1, "1 wąż"},    {"ja", "Days", 1, "1日"},        {"de", "Days", 1, "1 Tage"},
     };
     for (const auto& [language, key, count, text] : cases) {
         Choose(language);
@@ -146,8 +146,11 @@ TEST_F(LocalizationTest, TheZoneBesideAnEventsDatesIsItsShortNameInTheGamesLangu
         const char* zone;
         const char* language;
         const char* name;
-    } cases[] = {{"Etc/UTC", "en", "UTC"},    {"Etc/UTC", "ja", "UTC"},        {"Europe/Berlin", "de", "MEZ"},
-                 {"Asia/Tokyo", "ja", "JST"}, {"America/New_York", "en", "EST"}};
+    } cases[] = {{"Etc/UTC", "en", "UTC"},
+                 {"Etc/UTC", "ja", "UTC"},
+                 {"Europe/Berlin", "de", "MEZ"},
+                 {"Asia/Tokyo", "ja", "JST"},
+                 {"America/New_York", "en", "EST"}};
     for (const auto& [zone, language, name] : cases) {
         core::TimeZone::SetLocal(core::TimeZone::Find(zone));
         Choose(language);
