@@ -14,6 +14,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/base/threads.h"
 #include "engine/describe/type_of.h"
@@ -58,6 +59,7 @@ struct Engine::Systems {
             Project::Current() = {};
             LoadRecord("project.xml", TypeOf<Project>(), &Project::Current());
             Settings::Load(options.dataPath / "settings.json");
+            ForgetWriteErrors();
 
             Time::Restart(options.virtualTime);
             WallClock::UseSystemTime();

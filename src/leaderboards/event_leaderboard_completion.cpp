@@ -34,7 +34,7 @@ constexpr int EndedEventLoadWaits = 100;
 SnakeLiveEvent* EventOfKey(const std::string& key) {
     const auto id = engine::ParseNumber<int>(key);
     const auto& events = LiveEventManager::Current;
-    return id && events ? events->GetLiveEventWithID(*id) : nullptr;
+    return id && events ? events->EnabledEventWithId(*id) : nullptr;
 }
 
 bool EventOfKeyHasEnded(const std::string& key) {

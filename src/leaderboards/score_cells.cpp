@@ -72,8 +72,7 @@ void LeaderboardScoreCell::SetPlayerSnake(int skinID) {
     skins::SkinPtr skin = catalogue->GetSkin(skinID);
     if (!skin || !skin->Enabled) skin = catalogue->GetSkin(app::SharedAppConfig::Tuning().DefaultSkinID);
     if (!skin) return;
-    if (!item) item = &previews->SpawnUISkinItem(*PlayerSnake);
-    item->Setup(skin, false, 1, false, true);
+    previews->ShowPreview(item, *PlayerSnake, skin);
 }
 
 void LeaderboardScoreCell::SetPlayer(bool isPlayer) {

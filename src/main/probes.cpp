@@ -85,6 +85,9 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value BoardTotal() {
+    return player::LocalUser::EventLeaderboardScoreTotal();
+}
 Value Rank() {
     const auto& board = leaderboards::EventLeaderboardManager::current;
     const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
@@ -107,6 +110,12 @@ Value Quest() {
     const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
     return quest && quest->SkinToUnlock ? quest->SkinToUnlock->ID : -1;
 }
+/// What the running quest's skin has banked towards its goal.
+Value QuestScore() {
+    const auto& quests = skins::SkinQuestSystem::Current;
+    const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
+    return quest && quest->SkinToUnlock ? quest->SkinToUnlock->UnlockConditionCurrentValue() : -1;
+}
 /// The notifications that the system displays, reminders and push messages alike.
 Value Tray() {
     return static_cast<int>(engagement::NotificationCenter::GetAllDisplayedNotifications().size());
@@ -128,6 +137,13 @@ Value Ladder() {
     const skins::SkinList& ladder = events->ActiveLiveEventSkins();
     const auto place = std::ranges::find(ladder, events->ActiveSkin());
     return place == ladder.end() ? -1 : static_cast<int>(place - ladder.begin());
+}
+
+/// The ladder skin being worked towards.
+Value LadderSkin() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    const skins::SkinPtr skin = events ? events->ActiveSkin() : nullptr;
+    return skin ? skin->ID : -1;
 }
 
 /// What the ladder skin being worked towards has banked.
@@ -157,11 +173,14 @@ constexpr Probe AllProbes[] = {
     {"daily", Daily},
     {"dailyscore", DailyScore},
     {"quest", Quest},
+    {"questscore", QuestScore},
     {"tray", Tray},
     {"rank", Rank},
+    {"boardtotal", BoardTotal},
     {"event", Event},
     {"eventphase", EventPhase},
     {"ladder", Ladder},
+    {"ladderskin", LadderSkin},
     {"eventscore", EventScore},
 };
 

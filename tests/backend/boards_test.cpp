@@ -188,9 +188,17 @@ TEST_F(BoardsTest, AGlobalBoardKeepsEachPlayersBestOfItsPeriodAndShowsTheUidOnly
     EXPECT_EQ(ann->at("score"), "4000");
 
     // The next day begins with an empty slate; the week and all time remember.
+    const auto annOn = [&](const char* path) { return std::ranges::count(Names(Board(path, "me")), "Ann"); };
     backend.server->ShiftClock(Day);
-    EXPECT_EQ(std::ranges::count(Names(Board(DailyPath, "me")), "Ann"), 0);
-    EXPECT_EQ(std::ranges::count(Names(Board(AllTimePath, "me")), "Ann"), 1);
+    EXPECT_EQ(annOn(DailyPath), 0);
+    EXPECT_EQ(annOn(WeeklyPath), 1);
+    EXPECT_EQ(annOn(AllTimePath), 1);
+    // The test's clock starts on a Friday, and a week on Monday.
+    backend.server->ShiftClock(2 * Day);
+    EXPECT_EQ(annOn(WeeklyPath), 1) << "Sunday";
+    backend.server->ShiftClock(3 * Day);
+    EXPECT_EQ(annOn(WeeklyPath), 0) << "Monday";
+    EXPECT_EQ(annOn(AllTimePath), 1);
 }
 
 TEST_F(BoardsTest, ANameCannotForgeRowsOrFields) {

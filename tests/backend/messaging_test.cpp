@@ -68,10 +68,14 @@ TEST_F(MessagingTest, OnlyTheDeviceThatHoldsTheKeyReadsWhatWaitsForItsToken) {
 }
 
 TEST_F(MessagingTest, NothingIsSentWithoutTheAccessCode) {
-    const std::string token = Register()["token"];
+    const Json device = Register();
     for (const Json& password : {Json(), Json(""), Json("guessed")}) {
-        EXPECT_EQ(Post("send", {{"password", password}, {"token", token}, {"title", "Hi"}}).first, 401);
+        EXPECT_EQ(Post("send", {{"password", password}, {"token", device["token"]}, {"title", "Hi"}}).first, 401);
     }
+    const auto [code, reply] = Post("receive", Reader(device));
+    EXPECT_EQ(code, 200);
+    ASSERT_TRUE(reply["messages"].is_array());
+    EXPECT_TRUE(reply["messages"].empty()) << "a refused message waits for nobody";
 }
 
 TEST_F(MessagingTest, ADeviceRegistersWithTheAppsSignatureAndKeepsAFewTokensThatLapseUnread) {

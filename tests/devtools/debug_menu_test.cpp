@@ -97,7 +97,7 @@ TEST_F(DebugMenuTest, TheSettingOpensTheMenuAndItsSwitchesReachTheMatch) {
     LaunchWith(R"({"device.locale": "en_US", "developerMenuLevel": "ReleaseBuild"})");
     ASSERT_TRUE(UIConstructor::Current);
     std::vector<bool> openings;
-    UIConstructor::OnMenuOpen.Add([&](bool open) { openings.push_back(open); });
+    const test::ScopedListener listener(UIConstructor::OnMenuOpen, [&](bool open) { openings.push_back(open); });
 
     OpenMenuAt("Cheats");
     EXPECT_THAT(Texts(), Contains("Hide UI: Off"));

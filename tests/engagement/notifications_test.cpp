@@ -294,18 +294,50 @@ TEST_F(NotificationsTest, SwitchingOnWhereTheSystemWasNeverAskedAsksItsDialog) {
     EXPECT_TRUE(StoredOptIn());
 }
 
+/// The system's service, as far as the centre's own life goes.
+class ServiceMock : public INotificationCenterWrapper {
+public:
+    MOCK_METHOD(AuthorizationResult, RequestResult, (), (const, override));
+    MOCK_METHOD(void, Init, (), (override));
+    MOCK_METHOD(void, Dispose, (), (override));
+    MOCK_METHOD(Routine, RequestAuthorization, (), (override));
+    MOCK_METHOD(void, OpenNotificationSettings, (), (override));
+    MOCK_METHOD(bool, IsNotificationEnabled, (), (override));
+    MOCK_METHOD(void, ScheduleLocalNotification, (const Notification&), (override));
+    MOCK_METHOD(void, CancelScheduledNotificationById, (int), (override));
+    MOCK_METHOD(void, CancelAllScheduledNotifications, (), (override));
+    MOCK_METHOD(void, CancelAllDisplayedNotifications, (), (override));
+    MOCK_METHOD(void, CancelDisplayedNotificationById, (int), (override));
+    MOCK_METHOD(bool, HasRequestedAuthorization, (), (const, override));
+    MOCK_METHOD(std::vector<Notification>, GetAllDisplayedNotifications, (), (override));
+    MOCK_METHOD(std::optional<Notification>, GetLastClickedNotification, (), (override));
+};
+
 TEST_F(NotificationsTest, TheCentreIsInitialisedOnceAndDisposedOnlyWhenItWas) {
     LaunchToMenu();
+    auto owned = std::make_unique<testing::StrictMock<ServiceMock>>();
+    ServiceMock& service = *owned;
+    NotificationCenter::SetWrapper(std::move(owned));
     int raised = 0;
-    const auto listener = NotificationCenter::OnInit.Add([&] { ++raised; });
+    int received = 0;
+    const test::ScopedListener listener(NotificationCenter::OnInit, [&] { ++raised; });
+    EXPECT_CALL(service, Init()).Times(1);
+    EXPECT_CALL(service, Dispose()).Times(1);
+
     NotificationCenter::Dispose();
-    NotificationCenter::Init({});
-    NotificationCenter::Init({});
+    NotificationCenter::Init([&](const Notification&) { ++received; });
+    NotificationCenter::Init([](const Notification&) { ADD_FAILURE() << "a second initialisation took hold"; });
     EXPECT_EQ(raised, 1);
+    service.OnNotificationReceivedCallback.Invoke(Notification{});
+    EXPECT_EQ(received, 1);
+
     NotificationCenter::Dispose();
     NotificationCenter::Dispose();
     EXPECT_FALSE(NotificationCenter::IsInit());
-    NotificationCenter::OnInit.Remove(listener);
+    service.OnNotificationReceivedCallback.Invoke(Notification{});
+    EXPECT_EQ(received, 1) << "a disposed centre passes nothing on";
+    // Back to the game's own service; the mock checks its calls as it goes.
+    NotificationCenter::SetWrapper(nullptr);
 }
 
 }  // namespace

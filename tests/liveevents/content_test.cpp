@@ -1,3 +1,4 @@
+#include "support/content_test.h"
 #include "app/net/network_availability_manager.h"
 #include "backend/storage/zip.h"
 #include "engine/app/settings.h"
@@ -6,7 +7,6 @@
 #include "liveevents/content/runtime_assets.h"
 #include "skins/catalogue/skin_asset.h"
 #include "skins/packs/skin_pack.h"
-#include "support/app_test.h"
 #include "support/test_backend.h"
 
 namespace liveevents {
@@ -17,22 +17,19 @@ using skins::SnakeErrorType;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class Content : public test::AppTest {
+class Content : public test::ContentTest {
 protected:
     void SetUp() override {
-        StartApp();
-        LoadObjects(R"(<object name="Network"><NetworkAvailabilityManager/></object>
-                       <object template="liveevents/content_root"/>)");
+        StartContent();
         RunFrames();
     }
 
+    /// The bundle stays in `source`, which first lets go of the last one: open bundles never share a file.
     SnakeAssetLoadingResponse Load(AssetBundleType type, std::string name) {
-        std::optional<SnakeAssetLoadingResponse> response;
-        source = RuntimeAssetBundles::GetAssets(type, std::move(name));
-        source->Load([&](const SnakeAssetLoadingResponse& answer) { response = answer; });
-        EXPECT_FALSE(response) << "answered inside the call";
-        EXPECT_TRUE(RunUntil([&] { return response.has_value(); }));
-        return response.value_or(SnakeAssetLoadingResponse());
+        source.reset();
+        LoadedBundle loaded = LoadBundle(type, std::move(name));
+        source = std::move(loaded.assets);
+        return loaded.answer;
     }
 
     void RecommendMirror(const std::string& address) {

@@ -79,6 +79,20 @@ TEST_F(LiveEventsFeatureTest, ADisabledRowDropsItsEventButWhoeverHoldsItKeepsItW
     EXPECT_TRUE(held->IsOngoing());
 }
 
+TEST_F(LiveEventsFeatureTest, AnEventIsFoundByItsIdWhileItsRowIsOnOrWhileItRuns) {
+    const auto& events = LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events && events->ActiveLiveEvent() && events->NextPreEventSnakeLiveEvent(); }));
+    SnakeLiveEvent* running = events->ActiveLiveEvent();
+    SnakeLiveEvent* coming = events->NextPreEventSnakeLiveEvent();
+    EXPECT_EQ(events->EnabledEventWithId(running->ID), running);
+    EXPECT_EQ(events->EnabledEventWithId(coming->ID), coming) << "one yet to start";
+    EXPECT_EQ(events->EnabledEventWithId(-5), nullptr);
+
+    events->_Feature->UpdateLiveEventsConfig({Row(running->ID, -Day, 7 * Day, false)}, {}, [] {});
+    ASSERT_EQ(events->_Feature->GetEventWithID(running->ID), nullptr);
+    EXPECT_EQ(events->EnabledEventWithId(running->ID), running) << "the feature keeps it running without its row";
+}
+
 TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly) {
     const auto& events = LiveEventManager::Current;
     ASSERT_TRUE(RunUntil([&] {

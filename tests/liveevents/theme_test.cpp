@@ -1,11 +1,10 @@
-#include "app/net/network_availability_manager.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/text.h"
 #include "liveevents/content/runtime_assets.h"
 #include "liveevents/events/snake_live_event.h"
 #include "liveevents/theme/live_event_theme.h"
 #include "liveevents/theme/live_event_title_controller.h"
-#include "support/app_test.h"
+#include "support/content_test.h"
 #include "support/test_backend.h"
 #include "ui/localization/localization_helper.h"
 #include "ui/localization/localization_manager.h"
@@ -16,21 +15,15 @@ namespace {
 using testing::IsEmpty;
 using T = LiveEventSpriteType;
 
-class Theme : public test::AppTest {
+class Theme : public test::ContentTest {
 protected:
     void SetUp() override {
-        StartApp();
-        LoadObjects(R"(<object name="Network"><NetworkAvailabilityManager/></object>
-                       <object template="liveevents/content_root"/>)");
+        StartContent();
         RunFrames();
     }
 
     std::shared_ptr<IRuntimeAssets> Load(AssetBundleType type, std::string name) {
-        auto source = RuntimeAssetBundles::GetAssets(type, std::move(name));
-        bool answered = false;
-        source->Load([&](const skins::SnakeAssetLoadingResponse&) { answered = true; });
-        EXPECT_TRUE(RunUntil([&] { return answered; }));
-        return source;
+        return LoadBundle(type, std::move(name)).assets;
     }
 
     /// A bundle of the atlases that `atlases` names, each holding the one sprite "dot", and maybe the floor tile.

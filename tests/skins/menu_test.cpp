@@ -1,6 +1,4 @@
 #include "app/auth/authentication_manager.h"
-#include "engine/input/simulated_input.h"
-#include "engine/render/screen.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspection.h"
@@ -8,6 +6,7 @@
 #include "skins/menu/skin_menu_content.h"
 #include "skins/menu/ui_skin_details.h"
 #include "skins_test.h"
+#include "support/ui_test.h"
 
 namespace skins {
 namespace {
@@ -17,7 +16,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-class SkinMenu : public test::SkinsTest {
+class SkinMenu : public test::WithUi<test::SkinsTest> {
 protected:
     void SetUp() override {
         Launch();
@@ -32,13 +31,10 @@ protected:
         RunSeconds(0.5f);
     }
 
+    /// With the frames that the menu takes to answer.
     void Tap(std::string_view name) {
-        const engine::TapTarget target = engine::FindTapTarget(name);
-        ASSERT_TRUE(target.point) << target.error;
-        engine::SimulatedInput::Press(engine::Screen::ToWindow(*target.point));
-        RunFrames();
-        engine::SimulatedInput::Release();
-        RunFrames(3);
+        WithUi::Tap(name);
+        RunFrames(2);
     }
 
     static bool IsHighlighted(std::string_view tab) {

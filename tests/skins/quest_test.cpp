@@ -25,7 +25,6 @@ constexpr std::int64_t Slot = 10800;
 class Quests : public test::SkinsTest {
 protected:
     void SetUp() override {
-        LimitedQuestSkinCalculator::Reset();
         Launch();
         // The player's switches, where quests are on.
         LoadObjects(R"(<object template="player/settings"/>)");
@@ -36,11 +35,6 @@ protected:
         player::GlobalGameSettings::Instance->UnstampedPlayerToggle().UpdateToggleData(row);
         app::ServerTime::OnServerTimeFetched.Invoke(app::GameTime::GetCurrentTimestamp());
     }
-    void TearDown() override {
-        LimitedQuestSkinCalculator::Reset();
-        SkinsTest::TearDown();
-    }
-
     static SkinQuestSystem& System() { return *SkinQuestSystem::Current; }
     static int QuestSkin() {
         const SkinQuest* quest = System().CurrentSkinQuest();
@@ -61,7 +55,7 @@ TEST_F(Quests, SlotsCountFromTheOriginAndWrapAroundTheRotation) {
                  {4 * Slot, 0, 0}, {-2 * Slot, -2, 0}};
     for (const auto& [elapsed, slot, secondsInSlot] : cases) {
         int seconds = -1;
-        EXPECT_EQ(LimitedQuestSkinCalculator::GetIndexFromOrigin(1000, 1000 + elapsed, seconds), slot) << elapsed;
+        EXPECT_EQ(System().LimitedRotation().GetIndexFromOrigin(1000, 1000 + elapsed, seconds), slot) << elapsed;
         EXPECT_EQ(seconds, secondsInSlot) << elapsed;
     }
     EXPECT_EQ(SkinQuestSystem::GetSafeIndex(-1, 3), 1);
@@ -70,7 +64,7 @@ TEST_F(Quests, SlotsCountFromTheOriginAndWrapAroundTheRotation) {
     // A slot of no length has no quests, rather than a division by zero.
     UpdateConfig(R"({"GameConfig": {"LimitedSkinQuestTimeSeconds": 0}})");
     int seconds = -1;
-    EXPECT_EQ(LimitedQuestSkinCalculator::GetIndexFromOrigin(1000, 50000, seconds), -1);
+    EXPECT_EQ(System().LimitedRotation().GetIndexFromOrigin(1000, 50000, seconds), -1);
 }
 
 TEST_F(Quests, ALimitedQuestRunsItsSlotAndOnlyItsSkinGathers) {
@@ -112,8 +106,9 @@ TEST_F(Quests, HidingQuestsClearsTheQuestWithoutEndingIt) {
     Tracker::OnKillIncrease(2);
     int ended = 0;
     bool paused = false;
-    const auto endings = SkinQuestSystem::OnSkinQuestEndedEvent.Add([&] { ++ended; });
-    const auto pauses = SkinQuestSystem::SkinQuestProgressionPaused.Add([&](bool isPaused) { paused = isPaused; });
+    const test::ScopedListener endings(SkinQuestSystem::OnSkinQuestEndedEvent, [&] { ++ended; });
+    const test::ScopedListener pauses(SkinQuestSystem::SkinQuestProgressionPaused,
+                                      [&](bool isPaused) { paused = isPaused; });
 
     ASSERT_TRUE(player::GlobalGameSettings::Instance);
     player::GlobalGameSettings::Instance->UnstampedPlayerToggle().Toggle(player::PlayerToggleId::SkinQuestSystem);
@@ -122,8 +117,6 @@ TEST_F(Quests, HidingQuestsClearsTheQuestWithoutEndingIt) {
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(paused);
     EXPECT_EQ(ProgressOf(Lantern), 2);
-    SkinQuestSystem::OnSkinQuestEndedEvent.Remove(endings);
-    SkinQuestSystem::SkinQuestProgressionPaused.Remove(pauses);
 }
 
 TEST_F(Quests, OnATabletThePanelKeepsItsHeightAndSetsTheRemindMeWordsApart) {

@@ -5,12 +5,12 @@
 #include "skins/catalogue/skin_helper.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
-#include "support/app_test.h"
+#include "support/content_test.h"
 
 namespace test {
 
 /// The shipped catalogue with a new player, and no screens.
-class SkinsTest : public AppTest {
+class SkinsTest : public ContentTest {
 protected:
     // Some of the shipped skins.
     static constexpr int Sprout = 4;
@@ -32,10 +32,8 @@ protected:
             <item>@objects/skins/skin_feature</item>
             <item>@objects/skins/skin_pack_feature</item>
         </Features></FeatureList>)");
-        StartApp("objects/test_features");
-        LoadObjects(R"(<object name="Network"><NetworkAvailabilityManager/></object>
-                       <object template="liveevents/content_root"/>
-                       <object template="player/statistics"/>)");
+        StartContent("objects/test_features");
+        LoadObjects(R"(<object template="player/statistics"/>)");
         player::LocalUser::SetUser(nullptr);
         LoadObjects(R"(<object template="skins/catalogue"/>)");
         RunFrames(2);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/event.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/scene/component.h"
@@ -52,6 +53,21 @@ private:
 
 /// The repository's root.
 std::filesystem::path SourcePath();
+
+/// A test's listener on an event that outlives the test, such as a static one, taken off again when this goes, so
+/// that a later test never calls into a test that has ended.
+template <class... Args>
+class ScopedListener {
+public:
+    ScopedListener(engine::Event<Args...>& event, typename engine::Event<Args...>::Function listener)
+        : _event(event), _id(event.Add(std::move(listener))) {}
+    ScopedListener(const ScopedListener&) = delete;
+    ~ScopedListener() { _event.Remove(_id); }
+
+private:
+    engine::Event<Args...>& _event;
+    engine::ListenerId _id;
+};
 
 /// A headless engine on virtual time, with an empty scene, the shipped assets, a fixed seed and date, and a data folder
 /// of its own. Nothing is launched.

@@ -9,13 +9,17 @@
 
 namespace test {
 
-/// Works the UI as a player does, through the real input. Points are screen pixels from the lower left.
-class UiTest : public EngineTest {
+/// Works the UI as a player does, through the real input, on any fixture that runs an engine. Points are screen pixels
+/// from the lower left.
+///
+///     class ShellTest : public test::WithUi<test::AppTest> {};
+template <class Fixture>
+class WithUi : public Fixture {
 protected:
     /// Loads the objects onto a canvas of 800 x 450 units and lets a frame pass.
     void LoadCanvas(const std::string& objects) {
-        LoadObjects(R"(<object template="ui/canvas">)" + objects + "</object>");
-        RunFrames();
+        this->LoadObjects(R"(<object template="ui/canvas">)" + objects + "</object>");
+        this->RunFrames();
     }
 
     /// On the active object of that name.
@@ -27,6 +31,7 @@ protected:
         return *component;
     }
 
+    /// Where a tap on that object lands; it throws when the object is hidden, covered or not there.
     static Vec2 PointOn(std::string_view name) {
         const engine::TapTarget target = engine::FindTapTarget(name);
         if (!target.point) throw std::runtime_error(target.error);
@@ -35,15 +40,15 @@ protected:
 
     void Press(Vec2 point) {
         engine::SimulatedInput::Press(engine::Screen::ToWindow(point));
-        RunFrames();
+        this->RunFrames();
     }
     void Move(Vec2 point) {
         engine::SimulatedInput::Move(engine::Screen::ToWindow(point));
-        RunFrames();
+        this->RunFrames();
     }
     void Release() {
         engine::SimulatedInput::Release();
-        RunFrames();
+        this->RunFrames();
     }
     void Tap(std::string_view name) {
         Press(PointOn(name));
@@ -58,12 +63,15 @@ protected:
     void HitKey(std::string_view name) {
         engine::SimulatedInput::KeyDown(name);
         engine::SimulatedInput::KeyUp(name);
-        RunFrames(2);
+        this->RunFrames(2);
     }
     void Type(std::string_view text) {
         engine::SimulatedInput::Type(text);
-        RunFrames();
+        this->RunFrames();
     }
 };
+
+/// A bare engine worked as a player would.
+using UiTest = WithUi<EngineTest>;
 
 }  // namespace test

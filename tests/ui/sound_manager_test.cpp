@@ -1,16 +1,16 @@
 #include "ui/sound_manager.h"
 
 #include "engine/render/camera.h"
-#include "engine/ui/controls/button.h"
 #include "player/settings/global_game_settings.h"
 #include "support/app_test.h"
+#include "support/ui_test.h"
 
 namespace ui {
 namespace {
 
 using engine::AudioSource;
 
-class SoundTest : public test::AppTest {
+class SoundTest : public test::WithUi<test::AppTest> {
 protected:
     void SetUp() override {
         StartApp();
@@ -91,8 +91,8 @@ TEST_F(SoundTest, SuperPelletsAreRateLimited) {
 }
 
 TEST_F(SoundTest, AKitButtonTaps) {
-    LoadObjects(R"(<object template="ui/canvas"><object name="Play" template="ui/button_primary"/></object>)");
-    engine::SceneObject::Find("Play")->GetComponent<engine::Button>()->OnPointerClick({});
+    LoadCanvas(R"(<object name="Play" template="ui/button_primary"/>)");
+    Tap("Play");
     EXPECT_TRUE(WasHeard());
 }
 

@@ -191,8 +191,7 @@ private:
             // Most of a bracket plays a few games; the rest keeps at it all event long.
             const double final = draw(1) < 0.6 ? 5 + 55 * draw(2) : 100 + 12'000 * std::pow(draw(2), 3);
             const double pace = 0.6 + 1.2 * draw(3);
-            const int skin = static_cast<int>(draw(4) * 40) == 8 ? 4 : static_cast<int>(draw(4) * 40);
-            drawn.push_back({final, pace, MetaText(skin, _names[rival % _names.size()], "")});
+            drawn.push_back({final, pace, MetaText(RivalSkin(draw(4)), _names[rival % _names.size()], "")});
         }
         return drawn;
     }

@@ -91,17 +91,13 @@ public:
     std::vector<BoardRow> Rows(Period period, std::int64_t now) const {
         const std::int64_t today = now / DaySeconds;
         const double dayShare = static_cast<double>(now % DaySeconds) / DaySeconds;
-        // 1 January 1970 was a Thursday; weeks begin on Monday.
-        const std::int64_t firstDay = period == Period::Day    ? today
-                                      : period == Period::Week ? today - (today + 3) % 7
-                                                               : _originDay;
+        const std::int64_t firstDay = std::max(PeriodStart(period, today), _originDay);
         std::vector<BoardRow> rows;
         for (std::size_t rival = 0; rival < _names.size(); ++rival) {
             double best = DayBest(rival, today) * (0.3 + 0.7 * dayShare);
-            for (std::int64_t day = std::max(firstDay, _originDay); day < today; ++day) {
-                best = std::max(best, DayBest(rival, day));
-            }
-            rows.push_back({_names[rival], std::max<std::int64_t>(1, std::llround(best)), Skin(rival), ""});
+            for (std::int64_t day = firstDay; day < today; ++day) best = std::max(best, DayBest(rival, day));
+            rows.push_back({_names[rival], std::max<std::int64_t>(1, std::llround(best)),
+                            RivalSkin(_draws.Uniform({rival, 4})), ""});
         }
         return rows;
     }
@@ -115,11 +111,6 @@ private:
         if (kind < 0.2) return (3 + 12 * skill) * form;
         const double practice = 1 + static_cast<double>(day - _originDay) / 120;
         return (30 + 2500 * skill * skill) * form * practice;
-    }
-
-    int Skin(std::size_t rival) const {
-        const int skin = static_cast<int>(_draws.Uniform({rival, 4}) * 40);
-        return skin == 8 ? 4 : skin;
     }
 
     RivalDraws _draws;

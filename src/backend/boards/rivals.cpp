@@ -66,6 +66,14 @@ std::vector<std::string> RivalNames(const std::filesystem::path& assetsPath, con
     return names;
 }
 
+int RivalSkin(double draw) {
+    constexpr int Skins = 40;
+    constexpr int Missing = 8;
+    constexpr int Sprout = 4;
+    const int skin = static_cast<int>(draw * Skins);
+    return skin == Missing ? Sprout : skin;
+}
+
 std::string CleanPlayerName(std::string_view name, std::size_t maxCharacters) {
     std::string clean;
     std::size_t characters = 0;

@@ -28,6 +28,10 @@ private:
 std::vector<std::string> RivalNames(const std::filesystem::path& assetsPath, const RivalDraws& draws,
                                     std::size_t count);
 
+/// The skin that a rival wears, from a draw of `RivalDraws::Uniform`: one of the first forty of the catalogue, which
+/// has no skin 8, so that draw wears Sprout.
+int RivalSkin(double draw);
+
 /// The name as a board may show it: no control characters, no ";" or "=" (which separate a board's fields), trimmed,
 /// at most `maxCharacters` long. May come back empty.
 std::string CleanPlayerName(std::string_view name, std::size_t maxCharacters = 20);

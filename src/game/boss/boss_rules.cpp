@@ -54,7 +54,7 @@ int BossRules::GetBossSkinID() const {
         skinID = skins::DailySkinChallengeManager::Current->BossSkinID;
     } else if (_gameType == GameType::Event || _gameType == GameType::Leaderboard) {
         const liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
-        const auto* event = _gameType == GameType::Event ? events.ActiveLiveEvent() : events.ActiveLeaderboardEvent;
+        const auto* event = _gameType == GameType::Event ? events.ActiveLiveEvent() : events.ActiveLeaderboardEvent();
         if (event && event->BossSkinID >= 0) skinID = event->BossSkinID;
     }
     return skinID == NoSkin ? _config.RegularSkinID : skinID;

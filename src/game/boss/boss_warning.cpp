@@ -19,7 +19,7 @@ void BossWarning::ShowWarning(BossMessageType messageType) {
     const bool isDefeat = messageType == BossMessageType::DefeatMessage;
     const int skinID = BossSpawnManager::Current->BossSnake->EquippedSkinID;
     WarningText->text = ui::Localized(isDefeat ? "ReaperDefeatedMessage" : "ReaperSpawnedMessage");
-    BossSkinNameText->text = ui::Localized(engine::Format("SnakeSkinName{0}Text", skinID));
+    BossSkinNameText->text = ui::LocalizedSkinName(skinID);
     SpawnBackground->SetActive(!isDefeat);
     DefeatBackground->SetActive(isDefeat);
 

@@ -124,7 +124,7 @@ void CoreGameController::RerollAISnakes(bool whenPersistent) {
 liveevents::SnakeLiveEvent* CoreGameController::LiveEventWithGameType(game::GameType type) {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events) return nullptr;
-    if (type == GameType::Leaderboard) return events->ActiveLeaderboardEvent;
+    if (type == GameType::Leaderboard) return events->ActiveLeaderboardEvent();
     return type == GameType::Event ? events->ActiveLiveEvent() : nullptr;
 }
 

@@ -69,7 +69,7 @@ void ReportLifeStart(const PlayerLife& life, int skinID) {
     liveevents::LiveEventInGameTask* task = liveevents::LiveEventInGameTask::Current;
     if (task && match.ProgressesEventTasks()) task->UpdateTaskText();
     if (log && LogManager::ShouldLogLiveEventGameEvents()) {
-        const bool isFree = LiveEventManager::Current && LiveEventManager::Current->DidPlayEventForFree;
+        const bool isFree = LiveEventManager::Current && LiveEventManager::Current->DidPlayEventForFree();
         log->LogLiveEventGameStart(life.isRevived, isFree, match.GameType());
     }
 }

@@ -60,7 +60,7 @@ void StageManager::InitializeChangeableTextures(GameType gameType) {
 }
 
 void StageManager::UpdateGameFieldTexture() {
-    if (LiveEventManager::Current && LiveEventManager::Current->IsLastChanceActive) {
+    if (LiveEventManager::Current && LiveEventManager::Current->IsLastChanceActive()) {
         GameFieldTexture->UpdateTextureAutomatically();
     } else {
         GameFieldTexture->UpdateTextureWithGameType(CurrentGameType);
@@ -72,7 +72,7 @@ void StageManager::ChangeTextureForGameType(liveevents::ChangeableTexture* textu
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !IsThemed(gameType)) return texture->ApplyDefaultTexture();
     texture->ApplyEventTexture(gameType == GameType::Event ? events->ActiveLiveEvent()
-                                                           : events->ActiveLeaderboardEvent);
+                                                           : events->ActiveLeaderboardEvent());
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 // The Last Chance sequence: one more event game after an event has ended, for the next skin of its ladder, or for
 // its boss skin once the ladder is won and the board's reward was missed.
 
+#include "liveevents/events/last_chance.h"
+
 #include <algorithm>
 
 #include "app/config/shared_app_config.h"
+#include "app/context/log.h"
 #include "app/time/game_time.h"
 #include "engine/base/math.h"
 #include "engine/storage/preferences.h"
@@ -109,7 +112,7 @@ int LiveEventHelper::GetBossSkin() {
     if (type == GameType::Event) {
         id = orSettings(events ? events->ActiveLiveEvent() : nullptr);
     } else if (type == GameType::Leaderboard) {
-        id = orSettings(events ? events->ActiveLeaderboardEvent : nullptr);
+        id = orSettings(events ? events->ActiveLeaderboardEvent() : nullptr);
     } else if (static_cast<int>(type) > 4) {
         id = settingsSkin;
     } else if (const auto& challenge = skins::DailySkinChallengeManager::Current) {
@@ -131,7 +134,7 @@ bool LiveEventHelper::IsLiveEventActive() {
 int LiveEventHelper::GetBossSkinIDForEventWithKey(std::string_view eventKey) {
     const auto id = engine::ParseNumber<int>(eventKey);
     const LiveEventManager* events = LiveEventManager::Current;
-    const SnakeLiveEvent* event = id && events ? events->GetLiveEventWithID(*id) : nullptr;
+    const SnakeLiveEvent* event = id && events ? events->EnabledEventWithId(*id) : nullptr;
     return event ? event->BossSkinID : -1;
 }
 
@@ -140,80 +143,110 @@ bool LiveEventHelper::HasSuccessfullyClaimedReward(std::string_view eventKey) {
     return boss && (skins::SkinHelper::IsSkinUnlocked(boss) || !boss->IsLocked());
 }
 
-// The manager's side
+// The sequence
 
-SkinPtr LiveEventManager::LastChanceBossSkin() const {
-    if (!_LastChanceEvent) return nullptr;
-    if (SkinPtr boss = _LastChanceEvent->BossSkin()) return boss;
-    return SkinOfId(_LastChanceEvent->BossSkinID);
+LastChance::~LastChance() {
+    ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_bossScoreListener, engine::ListenerId::None));
 }
 
-bool LiveEventManager::IsLastChanceBossGame() const {
-    const SkinPtr boss = LastChanceBossSkin();
-    return IsLastChanceActive && boss && _LastChanceSkinToUnlock && boss == _LastChanceSkinToUnlock &&
-           EventLeaderboardEnabled();
+void LastChance::Consider(const std::shared_ptr<SnakeLiveEvent>& event) {
+    if (IsQualified(event.get())) _event = event;
 }
 
-std::string LiveEventManager::LastChanceBossName() const {
-    const SkinPtr boss = LastChanceBossSkin();
-    return boss ? GetLocalizedBossSkinName(boss->ID) : "";
+void LastChance::LoadEvent() {
+    if (!_event) return;
+    app::Log::Verbose("LiveEventManager", fmt::format("{} {} loading.", _event->ID, _event->Name));
+    _event->Load(nullptr);
 }
 
-LastChanceStep LiveEventManager::GetLastChanceStep() const {
-    return LiveEventHelper::GetLastChanceStep(_LastChanceEvent.get());
+void LastChance::OnProfileReplaced() {
+    if (_event) _event->ResetActiveSkin();
+    _isActive = false;
+    _isStartingGame = false;
 }
 
-bool LiveEventManager::IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const {
+void LastChance::OnGameStart() {
+    if (!IsBossGame() || _bossScoreListener != engine::ListenerId::None) return;
+    // Held by the manager, so that a manager gone takes the listener with it.
+    _bossScoreListener =
+        ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnBossScoreUpdate(score); });
+}
+
+void LastChance::OnGameEnd() {
+    ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_bossScoreListener, engine::ListenerId::None));
+}
+
+SkinPtr LastChance::BossSkin() const {
+    if (!_event) return nullptr;
+    if (SkinPtr boss = _event->BossSkin()) return boss;
+    return SkinOfId(_event->BossSkinID);
+}
+
+bool LastChance::IsBossGame() const {
+    const SkinPtr boss = BossSkin();
+    return _isActive && boss && _skinToUnlock && boss == _skinToUnlock && LiveEventManager::EventLeaderboardEnabled();
+}
+
+std::string LastChance::BossName() const {
+    const SkinPtr boss = BossSkin();
+    return boss ? LiveEventManager::GetLocalizedBossSkinName(boss->ID) : "";
+}
+
+LastChanceStep LastChance::Step() const {
+    return LiveEventHelper::GetLastChanceStep(_event.get());
+}
+
+bool LastChance::IsQualified(const SnakeLiveEvent* liveEvent) const {
     if (!liveEvent || !liveEvent->HasEnded()) return false;
     if (!LiveEventHelper::IsUserQualifiedForLastChance(liveEvent)) return false;
     if (!LiveEventHelper::IsWithinAvailabilityDays(liveEvent)) return false;
-    const auto first = std::ranges::find(PreviousLiveEvents, liveEvent->ID, &SnakeLiveEvent::ID);
-    const auto sinceFirst = std::distance(first, PreviousLiveEvents.end());
+    const auto first = std::ranges::find(_events.PreviousLiveEvents(), liveEvent->ID, &SnakeLiveEvent::ID);
+    const auto sinceFirst = std::distance(first, _events.PreviousLiveEvents().end());
     return sinceFirst < app::SharedAppConfig::Tuning().EventLeaderboardBackdateRewardCount;
 }
 
-bool LiveEventManager::IsQualifiedForLastChanceBoss() {
-    _CachedRewardRank.reset();
-    if (!EventLeaderboardEnabled() || !_LastChanceEvent) return false;
+bool LastChance::IsQualifiedForBoss() {
+    _cachedRewardRank.reset();
+    if (!LiveEventManager::EventLeaderboardEnabled() || !_event) return false;
     const auto& claims = leaderboards::EventLeaderboardCompletionManager::Current;
     if (!claims) return false;
-    const std::string key = std::to_string(_LastChanceEvent->ID);
+    const std::string key = std::to_string(_event->ID);
     const auto reward =
         std::ranges::find(claims->BackupRewardQueue, key, &leaderboards::EventLeaderboardReward::eventKey);
     if (reward == claims->BackupRewardQueue.end()) return false;
-    _CachedRewardRank = reward->rank;
-    return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_LastChanceEvent.get());
+    _cachedRewardRank = reward->rank;
+    return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_event.get());
 }
 
-bool LiveEventManager::IsLastChanceSetupValid() const {
-    if (!_LastChanceEvent) return false;
-    _LastChanceEvent->ResetSkins();
-    _LastChanceEvent->SetupLiveEventSkins();
-    const int count = static_cast<int>(_LastChanceEvent->EventSkins.size());
+bool LastChance::IsSetupValid() const {
+    if (!_event) return false;
+    _event->ResetSkins();
+    _event->SetupLiveEventSkins();
+    const int count = static_cast<int>(_event->EventSkins.size());
     if (count < 3) return false;
-    return GetLastChanceStep() == LastChanceStep::Step4 || _LastChanceEvent->CurrentSkinIndex() < count;
+    return Step() == LastChanceStep::Step4 || _event->CurrentSkinIndex() < count;
 }
 
-bool LiveEventManager::ShouldBlockForNewUser() const {
-    return _LastChanceEvent && app::SharedAppConfig::Tuning().PreventLastChanceForNewUsers &&
-           player::UserInstallDate::ServerEpochTimestamp() >= _LastChanceEvent->EndDate;
+bool LastChance::ShouldBlockForNewUser() const {
+    return _event && app::SharedAppConfig::Tuning().PreventLastChanceForNewUsers &&
+           player::UserInstallDate::ServerEpochTimestamp() >= _event->EndDate;
 }
 
-LastChancePopupShowResult LiveEventManager::TryToSetupLastChanceGame(LastChanceStep step) {
-    if (!IsLastChanceSetupValid()) return LastChancePopupShowResult::SetupInvalid;
+LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
+    if (!IsSetupValid()) return LastChancePopupShowResult::SetupInvalid;
     if (ShouldBlockForNewUser()) return LastChancePopupShowResult::BlockedForNewUser;
-    _LastChanceEvent->UpdateParticipationStatus();
-    ActiveLastChanceStep = step;
+    _event->UpdateParticipationStatus();
+    _activeStep = step;
 
-    const skins::SkinList& ladder = _LastChanceEvent->EventSkins;
+    const skins::SkinList& ladder = _event->EventSkins;
     const int index = LadderIndexOf(step);
     if (step == LastChanceStep::Step4) {
-        _LastChanceSkinToUnlock = LastChanceBossSkin();
+        _skinToUnlock = BossSkin();
     } else {
         if (index >= static_cast<int>(ladder.size())) return LastChancePopupShowResult::SkinIndexExceedsLiveEventSkins;
-        _LastChanceSkinToUnlock = ladder[index];
+        _skinToUnlock = ladder[index];
     }
-    if (step == LastChanceStep::Step0 && !_LastChanceEvent->DidParticipate) {
+    if (step == LastChanceStep::Step0 && !_event->DidParticipate) {
         const auto& conditions = skins::UnlockConditionController::Current;
         int conditionId = LiveEventHelper::LastChanceStep0UnlockConditionID();
         if (conditions && !conditions->IsUnlockConditionExist(conditionId) && ladder.size() > 1) {
@@ -222,19 +255,19 @@ LastChancePopupShowResult LiveEventManager::TryToSetupLastChanceGame(LastChanceS
         if (conditions) {
             if (const auto condition = conditions->GetUnlockCondition(conditionId)) condition->Reset();
         }
-        _LastChanceSkinToUnlock->RegisterSkinWithSpecificUnlockCondition(conditionId);
+        _skinToUnlock->RegisterSkinWithSpecificUnlockCondition(conditionId);
     } else if (step != LastChanceStep::Step4) {
-        _LastChanceSkinToUnlock->RegisterSkinUnlockCondition();
+        _skinToUnlock->RegisterSkinUnlockCondition();
     }
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
-    SetHasShownLiveEvent();
+    _events.SetHasShownLiveEvent();
     return LastChancePopupShowResult::Ok;
 }
 
-void LiveEventManager::ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
-    IsLastChanceActive = true;
-    if (!UpdateLastChancePopUp(liveEvent, step)) {
-        IsLastChanceActive = false;
+void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+    _isActive = true;
+    if (!UpdatePopUp(liveEvent, step)) {
+        _isActive = false;
         return;
     }
     if (game::CoreGameController::current) {
@@ -242,7 +275,7 @@ void LiveEventManager::ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChance
     }
 }
 
-bool LiveEventManager::UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     const auto& screens = ui::UImanager::current;
     ui::EventLastChancePopup* popup =
         screens && screens->LiveEventLastChancePopup
@@ -256,9 +289,9 @@ bool LiveEventManager::UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChan
             popup->DismissWithErrorLog(key, "firstStepSkin is null");
             return false;
         }
-        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
-    } else if (step == LastChanceStep::Step4 && _CachedRewardRank) {
-        rank = *_CachedRewardRank;
+        TrySetupFirstSkinCondition(step, _skinToUnlock);
+    } else if (step == LastChanceStep::Step4 && _cachedRewardRank) {
+        rank = *_cachedRewardRank;
     }
     popup->SetAsParticipant(liveEvent->DidParticipate);
     popup->SetRankAndEventKey(rank, key);
@@ -266,17 +299,17 @@ bool LiveEventManager::UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChan
     return true;
 }
 
-void LiveEventManager::TrySetupFirstSkinCondition(LastChanceStep step, const SkinPtr& firstStepSkin) const {
+void LastChance::TrySetupFirstSkinCondition(LastChanceStep step, const SkinPtr& firstStepSkin) {
     if (step != LastChanceStep::Step1 || !firstStepSkin) return;
     firstStepSkin->SetUnlockConditionWithValue(firstStepSkin->UnlockConditionRequiredValue() - 1);
 }
 
-void LiveEventManager::ShowLastChanceAllSkinsUnlockedPopup() {
+void LastChance::ShowAllSkinsUnlockedPopup() {
     const auto& screens = ui::UImanager::current;
     engine::SceneObject* popup = screens ? screens->lastChanceAllSkinsUnlockedPopup.Get() : nullptr;
     if (auto* allSkins = popup ? popup->GetComponent<ui::LastChanceAllSkinsUnlockedPopup>() : nullptr) {
         // Which records the event as shown.
-        allSkins->Setup(_LastChanceEvent.get());
+        allSkins->Setup(_event.get());
     }
     if (game::CoreGameController::current) {
         game::CoreGameController::current->SetState(game::gameState::onLastChanceAllSkinsUnlockedPopup);
@@ -285,7 +318,7 @@ void LiveEventManager::ShowLastChanceAllSkinsUnlockedPopup() {
 
 /// A Last Chance boss game is played when the board's reward was missed; its score to beat is that of the rival who
 /// took the last rewarded place, kept per event as the board's scores come in.
-void LiveEventManager::OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) {
+void LastChance::OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) const {
     const SnakeLiveEvent* board = leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard();
     if (!board || !fetched.scores || board->LeaderboardRequiredValue <= 0) return;
     std::vector<const leaderboards::GlobalLeaderboardObject*> rivals;
@@ -304,66 +337,66 @@ void LiveEventManager::OnEventLeaderboardScoresFetched(const leaderboards::OnEve
         [eventId, name = edge.facebookName, score] { LocalUser::RecordEventLastChanceTarget(eventId, name, score); });
 }
 
-void LiveEventManager::StartLastChanceGame() {
-    if (!_LastChanceEvent || !_LastChanceSkinToUnlock) return;
-    IsStartingLastChanceGame = true;
-    if (SnakeLiveEvent* current = ActiveLiveEvent()) current->UnRegisterActiveSkinUnlockCondition();
-    _Feature->EndEvent();
-    _Feature->SetEventTo(_LastChanceEvent->ID);
-    _Feature->StartEvent();
-    ResetSkins();
-    SetupLiveEventSkins(nullptr);
+void LastChance::StartGame() {
+    if (!_event || !_skinToUnlock) return;
+    _isStartingGame = true;
+    if (SnakeLiveEvent* current = _events.ActiveLiveEvent()) current->UnRegisterActiveSkinUnlockCondition();
+    _events._Feature->EndEvent();
+    _events._Feature->SetEventTo(_event->ID);
+    _events._Feature->StartEvent();
+    _events.ResetSkins();
+    _events.SetupLiveEventSkins(nullptr);
     if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
 
-    _LastChanceScoreToBeat = LastChanceStepFourDefaultScoreToBeat;
+    _scoreToBeat = StepFourDefaultScoreToBeat;
     player::EventLeaderboardScoreTarget target;
-    if (LocalUser::TryGetLastChanceTarget(std::to_string(_LastChanceEvent->ID), target)) {
-        if (const auto score = engine::ParseNumber<int>(target.Score)) _LastChanceScoreToBeat = *score;
+    if (LocalUser::TryGetLastChanceTarget(std::to_string(_event->ID), target)) {
+        if (const auto score = engine::ParseNumber<int>(target.Score)) _scoreToBeat = *score;
     }
-    TrySetupFirstSkinCondition(GetLastChanceStep(), _LastChanceSkinToUnlock);
+    TrySetupFirstSkinCondition(Step(), _skinToUnlock);
 
     _hasShownCurrentLiveEventTutorialCache = LocalUser::HasShownCurrentLiveEventTutorial();
     _hasCachedTutorialFlag = true;
     LocalUser::Update([] { LocalUser::SetHasShownCurrentLiveEventTutorial(true); });
-    if (SnakeLiveEvent* event = ActiveLiveEvent()) event->SetActiveSkin(_LastChanceSkinToUnlock);
-    LocalUser::Update([id = _LastChanceEvent->ID] { LocalUser::AddShownLastChanceEventID(id); });
-    StartLiveEvent(GameType::Event);
+    if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->SetActiveSkin(_skinToUnlock);
+    LocalUser::Update([id = _event->ID] { LocalUser::AddShownLastChanceEventID(id); });
+    _events.StartLiveEvent(GameType::Event);
 }
 
-void LiveEventManager::OnLastChanceBossScoreUpdate(int score) {
-    if (score < _LastChanceScoreToBeat) {
-        if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _LastChanceScoreToBeat);
+void LastChance::OnBossScoreUpdate(int score) {
+    if (score < _scoreToBeat) {
+        if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _scoreToBeat);
         return;
     }
-    const SkinPtr boss = LastChanceBossSkin();
+    const SkinPtr boss = BossSkin();
     if (!boss || !boss->IsLocked()) return;
     boss->CompleteUnlockConditionWithValue(BossScoreReward);
     if (const auto& popups = LiveEventPopupManager::Current) popups->ShowUnlockedEventSkinPopup(boss->ID);
     if (const auto& task = LiveEventInGameTask::Current) task->TaskComplete();
 }
 
-void LiveEventManager::OnLastChanceEnded(const std::function<void()>& saveCompletion) {
-    const int eventId = _LastChanceEvent ? _LastChanceEvent->ID : 0;
+void LastChance::OnEnded(const std::function<void()>& saveCompletion) {
+    const int eventId = _event ? _event->ID : 0;
     LocalUser::Update([eventId] {
         LocalUser::SetLastShownLastChanceEventID(eventId);
         LocalUser::AddShownLastChanceEventID(eventId);
     });
-    IsLastChanceActive = false;
-    if (_LastChanceEvent) {
-        _LastChanceEvent->ResetActiveSkin();
-        _LastChanceEvent->UnRegisterAllSkins();
+    _isActive = false;
+    if (_event) {
+        _event->ResetActiveSkin();
+        _event->UnRegisterAllSkins();
     }
-    if (_Feature) _Feature->Refresh();
-    IsStartingLastChanceGame = false;
-    SetHasShownLiveEvent();
+    if (_events._Feature) _events._Feature->Refresh();
+    _isStartingGame = false;
+    _events.SetHasShownLiveEvent();
     // Only a game that was started took the tutorial flag over; an offer declined leaves it as it is.
     const bool restore = std::exchange(_hasCachedTutorialFlag, false);
     LocalUser::Update([restore, flag = _hasShownCurrentLiveEventTutorialCache, saveCompletion] {
         if (restore) LocalUser::SetHasShownCurrentLiveEventTutorial(flag);
         if (saveCompletion) saveCompletion();
     });
-    const SnakeLiveEvent* event = ActiveLiveEvent();
+    const SnakeLiveEvent* event = _events.ActiveLiveEvent();
     if (const auto& stage = game::StageManager::current) {
         stage->InitializeStageWithGameType(event && event->IsOngoing() ? GameType::Event : GameType::Normal, true);
     }

@@ -59,26 +59,6 @@ game::GameType CurrentGameType() {
 
 // Queries
 
-SnakeLiveEventSprites* LiveEventManager::Sprites() {
-    SnakeLiveEvent* event = RunningEvent();
-    return event ? &event->Sprites : nullptr;
-}
-
-SnakeLiveEventSounds* LiveEventManager::Sounds() {
-    SnakeLiveEvent* event = RunningEvent();
-    return event ? &event->Sounds : nullptr;
-}
-
-SnakeLiveEventFonts* LiveEventManager::Fonts() {
-    SnakeLiveEvent* event = RunningEvent();
-    return event ? &event->Fonts : nullptr;
-}
-
-SnakeLiveEventLocalization* LiveEventManager::Localization() {
-    SnakeLiveEvent* event = RunningEvent();
-    return event ? &event->Localization : nullptr;
-}
-
 bool LiveEventManager::MultipleEventsEnabled() {
     return SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::MultipleEventsEnabled);
 }
@@ -109,7 +89,7 @@ LiveEventState LiveEventManager::EventState() const {
 }
 
 bool LiveEventManager::IsEventActive() const {
-    return EventState() == LiveEventState::Active || IsLastChanceActive;
+    return EventState() == LiveEventState::Active || IsLastChanceActive();
 }
 
 bool LiveEventManager::IsEventReady() const {
@@ -132,14 +112,11 @@ SnakeLiveEvent* LiveEventManager::NextPreEventSnakeLiveEvent() const {
     return nullptr;
 }
 
-SnakeLiveEvent* LiveEventManager::GetLiveEventWithID(int eventId) const {
-    return _Feature ? dynamic_cast<SnakeLiveEvent*>(_Feature->GetEventWithID(eventId).get()) : nullptr;
-}
-
-SnakeLiveEvent* LiveEventManager::LiveEventWithId(int eventId) const {
-    if (SnakeLiveEvent* active = ActiveLiveEvent(); active && active->ID == eventId) return active;
-    const auto previous = std::ranges::find(PreviousLiveEvents, eventId, &SnakeLiveEvent::ID);
-    return previous != PreviousLiveEvents.end() ? previous->get() : nullptr;
+SnakeLiveEvent* LiveEventManager::EnabledEventWithId(int eventId) const {
+    if (!_Feature) return nullptr;
+    if (auto* enabled = dynamic_cast<SnakeLiveEvent*>(_Feature->GetEventWithID(eventId).get())) return enabled;
+    SnakeLiveEvent* active = ActiveLiveEvent();
+    return active && active->ID == eventId ? active : nullptr;
 }
 
 bool LiveEventManager::IsLiveEventReady(const SnakeLiveEvent* event) const {
@@ -168,11 +145,11 @@ void LiveEventManager::SetHasShownLiveEvent() const {
 }
 
 bool LiveEventManager::ShouldShowLiveEventEntryPanel() const {
-    if (!LiveEventAssetHelper::IsDoneLoading() || !HasSetupLiveEventSkins() || !skinsDoneLoading || !IsEventActive()) {
+    if (!LiveEventAssetHelper::IsDoneLoading() || !HasSetupLiveEventSkins() || !_skinsDoneLoading || !IsEventActive()) {
         return false;
     }
     if (AllEventSkinsUnlocked()) return true;
-    return _ActiveSkin && LocalUser::HasCompletedTutorial() && HasShownEvent();
+    return ActiveSkin() && LocalUser::HasCompletedTutorial() && HasShownEvent();
 }
 
 bool LiveEventManager::HasLiveEventStarted(std::int64_t unixSecond) {
@@ -180,8 +157,8 @@ bool LiveEventManager::HasLiveEventStarted(std::int64_t unixSecond) {
 }
 
 bool LiveEventManager::HasLiveEventWithIDEnded(int eventId) const {
-    const auto previous = std::ranges::find(PreviousLiveEvents, eventId, &SnakeLiveEvent::ID);
-    if (previous == PreviousLiveEvents.end()) {
+    const auto previous = std::ranges::find(_PreviousLiveEvents, eventId, &SnakeLiveEvent::ID);
+    if (previous == _PreviousLiveEvents.end()) {
         app::Log::Verbose("LiveEventManager", fmt::format("No ended live event has the id {}", eventId));
         return false;
     }
@@ -201,7 +178,7 @@ std::int64_t LiveEventManager::TimeAfterEventStarted() const {
 }
 
 std::string LiveEventManager::GetLocalizedBossSkinName(int bossSkinID) {
-    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", bossSkinID), "");
+    return ui::LocalizedSkinName(bossSkinID);
 }
 
 std::string LiveEventManager::GetLocalizedBossSkinName() const {
@@ -269,35 +246,13 @@ void LiveEventManager::Setup() {
     SharedAppConfig* config = SharedAppConfig::LocalConfig();
     if (!config) return;
     if (ActiveLiveEvent()) ResetSkins();
-    PreviousLiveEvents.clear();
-
-    // Copies: a later configuration replaces the rows while this one is still being applied.
-    const app::Rows<app::LiveEventConfig> rows = config->LiveEventConfigs();
-    const app::Rows<app::LiveEventUIConfigSet> looks = config->LiveEventUIConfigs();
-    const auto takeIn = [this, &looks](const LiveEventsFeature::EventPtr& taken, bool) {
-        const auto event = std::dynamic_pointer_cast<SnakeLiveEvent>(taken);
-        if (!event) return;
-        if (HasLiveEventEnded(event->EndDate)) PreviousLiveEvents.push_back(event);
-        const auto look =
-            std::ranges::find_if(looks, [&](const auto& row) { return row && row->LiveEventID == event->ID; });
-        if (look != looks.end()) event->UI.SetConfig(**look);
-        if (IsQualifiedForLastChance(event.get())) _LastChanceEvent = event;
-    };
-    _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });
-
-    if (ActiveLiveEvent() && leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard()) {
-        _ActiveLeaderboardEvent = CurrentSnakeEvent();
-    }
-    ActiveLeaderboardEvent = _ActiveLeaderboardEvent.get();
+    _PreviousLiveEvents.clear();
+    TakeInConfiguration(*config);
     GlobalObserver::NotifyObservers(OnLiveEventConfigInitialized{});
 
     SnakeLiveEvent* next = NextPreEventSnakeLiveEvent();
     if (next && next != ActiveLiveEvent() && !next->IsReady()) next->LoadPreviousEvent(nullptr);
-    if (_LastChanceEvent) {
-        app::Log::Verbose("LiveEventManager",
-                          fmt::format("{} {} loading.", _LastChanceEvent->ID, _LastChanceEvent->Name));
-        _LastChanceEvent->Load(nullptr);
-    }
+    _lastChance.LoadEvent();
     if (IsLiveEventReady(ActiveLiveEvent())) {
         SetupLiveEventSkins([](bool isSetUp) {
             if (isSetUp) OnLiveEventLoadedEvent.Invoke();
@@ -305,8 +260,27 @@ void LiveEventManager::Setup() {
     }
 }
 
+void LiveEventManager::TakeInConfiguration(SharedAppConfig& config) {
+    // Copies: a later configuration replaces the rows while this one is still being applied.
+    const app::Rows<app::LiveEventConfig> rows = config.LiveEventConfigs();
+    const app::Rows<app::LiveEventUIConfigSet> looks = config.LiveEventUIConfigs();
+    const auto takeIn = [this, &looks](const LiveEventsFeature::EventPtr& taken, bool) {
+        const auto event = std::dynamic_pointer_cast<SnakeLiveEvent>(taken);
+        if (!event) return;
+        if (HasLiveEventEnded(event->EndDate)) _PreviousLiveEvents.push_back(event);
+        const auto look =
+            std::ranges::find_if(looks, [&](const auto& row) { return row && row->LiveEventID == event->ID; });
+        if (look != looks.end()) event->UI.SetConfig(**look);
+        _lastChance.Consider(event);
+    };
+    _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });
+    if (ActiveLiveEvent() && leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard()) {
+        SetActiveLeaderboardEvent(CurrentSnakeEvent());
+    }
+}
+
 void LiveEventManager::UpdateLiveEvent() {
-    if (!skinsDoneLoading || IsInGame()) return;
+    if (!_skinsDoneLoading || IsInGame()) return;
     Setup();
     const LiveEventState state = EventState();
     SnakeLiveEvent* event = ActiveLiveEvent();
@@ -324,7 +298,10 @@ void LiveEventManager::UpdateLiveEvent() {
             break;
         default: break;
     }
-    if (!IsLiveEventReady(event)) return;
+    if (IsLiveEventReady(event)) ShowReadyEvent();
+}
+
+void LiveEventManager::ShowReadyEvent() {
     SetupLiveEventSkinSprite();
     if (const auto& popups = LiveEventPopupManager::Current) {
         popups->TryToResetLiveEventTutorialPopup();
@@ -353,7 +330,7 @@ void LiveEventManager::SetupLocalization(std::string_view) {
     // theme that is loaded, the announced and the ended one too, which keep theirs until they run. The running event
     // goes last, so that its texts win where two themes share a key.
     for (SnakeLiveEvent* event :
-         {NextPreEventSnakeLiveEvent(), LastChanceEvent(), _ActiveLeaderboardEvent.get(), ActiveLiveEvent()}) {
+         {NextPreEventSnakeLiveEvent(), LastChanceEvent(), ActiveLeaderboardEvent(), ActiveLiveEvent()}) {
         if (event && event->IsReady() && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
     }
 }
@@ -371,14 +348,9 @@ void LiveEventManager::OnLiveEventReady(const LiveEventReadyEvent& ready) {
 
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
     Setup();
-    skinsDoneLoading = true;
+    _skinsDoneLoading = true;
     if (IsLiveEventReady(ActiveLiveEvent()) && LiveEventAssetHelper::IsDoneLoading() && IsEventActive()) {
-        SetupLiveEventSkinSprite();
-        if (const auto& popups = LiveEventPopupManager::Current) {
-            popups->TryToResetLiveEventTutorialPopup();
-            popups->TryToShowEventPopup();
-        }
-        LogActiveLiveEvent();
+        ShowReadyEvent();
     }
 }
 
@@ -407,10 +379,8 @@ void LiveEventManager::OnCloudSaveDownloaded() {
 
 void LiveEventManager::OnProfileReplaced() {
     // Another player's record: neither cursor may point at what the last one had won.
-    if (_LastChanceEvent) _LastChanceEvent->ResetActiveSkin();
+    _lastChance.OnProfileReplaced();
     if (ActiveLiveEvent()) ResetSkins();
-    IsLastChanceActive = false;
-    IsStartingLastChanceGame = false;
     UpdateLiveEvent();
 }
 
@@ -419,7 +389,6 @@ void LiveEventManager::OnProfileReplaced() {
 void LiveEventManager::StartLiveEvent(GameType gameType) {
     SnakeLiveEvent* event = ActiveLiveEvent();
     if (!event) return engine::LogWarning("There is no live event to start");
-    LocalUser::Update([id = event->ID] { LocalUser::SetLastPlayedGameEventID(id); });
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(gameType, true);
     game::CoreGameController* match = game::CoreGameController::current;
     if (match && match->boostTypeController) {
@@ -439,7 +408,7 @@ void LiveEventManager::StartLiveEvent(GameType gameType) {
 void LiveEventManager::ShowLiveEventRewardVideo() {
     SnakeLiveEvent* event = ActiveLiveEvent();
     if (!event) return engine::LogWarning("There is no live event to start");
-    if (LocalUser::HasShownCurrentLiveEventTutorial() || IsLastChanceActive) return StartLiveEvent(GameType::Event);
+    if (LocalUser::HasShownCurrentLiveEventTutorial() || IsLastChanceActive()) return StartLiveEvent(GameType::Event);
     LocalUser::Update([id = event->ID] {
         LocalUser::SetHasShownCurrentLiveEventTutorial(true);
         LocalUser::SetLastTutorialEventId(id);
@@ -456,49 +425,58 @@ void LiveEventManager::ShowEventLeaderboardVideo() {
 
 void LiveEventManager::OnGameStart(const game::OnGameStartEvent& started) {
     _gameType = started.GameType;
-    StartScoreTotalTracking(started.GameType);
+    _ladder.StartScoreTotalTracking(started.GameType);
     if (ShouldProgressEventTasksWithGameType(started.GameType)) {
         if (const auto& task = LiveEventInGameTask::Current) task->TaskStart();
     }
-    if (IsLastChanceBossGame() && !_isTrackingBossScore) {
-        ui::UImanager::onPlayerScoreUpdate.Add(this, &LiveEventManager::OnLastChanceBossScoreUpdate);
-        _isTrackingBossScore = true;
-    }
+    _lastChance.OnGameStart();
 }
 
 void LiveEventManager::OnGameEnd(const game::OnGameEndEvent& ended) {
-    EndScoreTotalTracking(ended.GameType);
-    if (std::exchange(_isTrackingBossScore, false)) {
-        ui::UImanager::onPlayerScoreUpdate.Remove(this, &LiveEventManager::OnLastChanceBossScoreUpdate);
-    }
+    _ladder.EndScoreTotalTracking(ended.GameType);
+    _lastChance.OnGameEnd();
+}
+
+void LiveEventManager::OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) {
+    _lastChance.OnEventLeaderboardScoresFetched(fetched);
 }
 
 void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked) {
     const bool isEventGame = CurrentGameType() == GameType::Event && IsInGame();
-    if (isEventGame && !IsStartingLastChanceGame && (!_ActiveSkin || unlocked.SkinID != _ActiveSkin->ID)) return;
+    const skins::SkinPtr active = ActiveSkin();
+    if (isEventGame && !IsStartingLastChanceGame() && (!active || unlocked.SkinID != active->ID)) return;
     if (const auto& popups = LiveEventPopupManager::Current; popups && popups->ShouldShowUnlockedEventSkinPopup()) {
         popups->ShowUnlockedEventSkinPopup(unlocked.SkinID);
     }
     if (!isEventGame) return;
-    didUnlockCurrentActiveSkin = true;
+    _ladder.MarkActiveSkinUnlocked();
     shouldResetLiveEventMetrics = true;
     if (const auto& log = analytics::LogManager::SharedInstance) log->LogLiveEventStep("finish", GameType::Event);
 }
 
 void LiveEventManager::OnGameSessionEnd(const ui::OnGameSessionEndEvent&) {
     if (SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventNextSkinTriggerOnGameEnd)) {
-        const bool didUnlock = didUnlockCurrentActiveSkin;
-        if (didUnlock) {
-            SetupActiveSkin();
-            didUnlockCurrentActiveSkin = false;
-        }
+        const bool didUnlock = _ladder.TakeActiveSkinUnlocked();
+        if (didUnlock) SetupActiveSkin();
         if (SnakeLiveEvent* event = ActiveLiveEvent()) event->RefreshActiveSkin(didUnlock);
     }
-    if (IsLastChanceActive) OnLastChanceEnded();
+    if (IsLastChanceActive()) OnLastChanceEnded();
     if (_gameType == GameType::Event && std::exchange(shouldResetLiveEventMetrics, false)) {
         if (const auto& metrics = player::GlobalGameMetricManager::Instance)
             metrics->ResetLiveEventCurrentStepMetrics();
     }
+}
+
+// The ladder
+
+std::vector<int> LiveEventManager::GetAllLiveEventSkinIDs() const {
+    std::vector<int> ids;
+    for (const auto& previous : _PreviousLiveEvents)
+        ids.insert(ids.end(), previous->SkinIDs.begin(), previous->SkinIDs.end());
+    if (const SnakeLiveEvent* event = ActiveLiveEvent(); event && HasLiveEventStarted(event->StartDate)) {
+        ids.insert(ids.end(), event->SkinIDs.begin(), event->SkinIDs.end());
+    }
+    return ids;
 }
 
 // Helpers

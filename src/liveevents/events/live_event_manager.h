@@ -7,10 +7,13 @@
 
 #include "app/events/global_observer.h"
 #include "engine/scene/component.h"
+#include "liveevents/events/last_chance.h"
+#include "liveevents/events/live_event_ladder.h"
 #include "liveevents/events/live_events_feature.h"
 #include "liveevents/events/snake_live_event.h"
 
 namespace app {
+class SharedAppConfig;
 struct ConfigUpdatedEvent;
 struct OnNetworkConnectionChangedEvent;
 struct OnServerTimeRequestCompleteEvent;
@@ -20,9 +23,6 @@ enum class GameType;
 struct OnGameEndEvent;
 struct OnGameStartEvent;
 }  // namespace game
-namespace leaderboards {
-struct OnEventLeaderboardScoresFetched;
-}
 namespace skins {
 struct OnFinishLoadingSkinEvent;
 struct OnSkinUnlockedEvent;
@@ -44,12 +44,11 @@ struct UpdateUIEvent : app::Observable {
     const SnakeLiveEventUI* liveEventUI = nullptr;
 };
 
-enum class LastChancePopupShowResult { Ok, SetupInvalid, SkinIndexExceedsLiveEventSkins, BlockedForNewUser };
-
 /// The game's controller of live events. It hands the rows to the feature, follows the current event through its
-/// phases, keeps the ladder of skins that the player works up, starts event games and the Last Chance game after an
-/// event, and tells the rest of the game over the bus. It acts only at its checks (a new configuration or server time,
-/// a loaded event, a download of the save, a menu opening), and never during a match.
+/// phases, starts event games, and tells the rest of the game over the bus. The ladder of skins that the player works
+/// up and the Last Chance game after an event are its own parts, which it hands those calls on to. It acts only at its
+/// checks (a new configuration or server time, a loaded event, a download of the save, a menu opening), and never
+/// during a match.
 class LiveEventManager : public engine::Component {
 public:
     /// Others ask as they wake.
@@ -57,49 +56,65 @@ public:
     static constexpr std::string_view ShouldResetLiveEventSkinsKey = "ShouldResetLiveEventSkins";
     static constexpr std::string_view UserEndedEventForEventIDKey = "UserEndedEventForEvent";
     static constexpr std::string_view HasShownEventKey = "HasShownEvent";
-    static constexpr int LastChanceStepFourDefaultScoreToBeat = 19000;
+    static constexpr int LastChanceStepFourDefaultScoreToBeat = LastChance::StepFourDefaultScoreToBeat;
 
     static inline Ref<LiveEventManager> Current;
-    static inline bool IsStartingLastChanceGame = false;
     /// After each set-up that built the current event's ladder.
     static inline engine::Event<> OnLiveEventLoadedEvent;
 
     Ref<LiveEventsFeature> _Feature;
 
-    bool DidPlayEventForFree = false;
-    bool skinsDoneLoading = false;
-    bool shouldShowEventBottomPanel = true;
-    bool IsLastChanceActive = false;
-    /// The event whose leaderboard runs; null when none.
-    SnakeLiveEvent* ActiveLeaderboardEvent = nullptr;
-    std::vector<std::shared_ptr<SnakeLiveEvent>> PreviousLiveEvents;
-    LastChanceStep ActiveLastChanceStep = LastChanceStep::Step1;
-
     /// Null between events, and in a scene without a manager.
     static SnakeLiveEvent* RunningEvent() { return Current ? Current->ActiveLiveEvent() : nullptr; }
-    static SnakeLiveEventSprites* Sprites();
-    static SnakeLiveEventSounds* Sounds();
-    static SnakeLiveEventFonts* Fonts();
-    static SnakeLiveEventLocalization* Localization();
+    // The running event's theme; null between events.
+    static SnakeLiveEventSprites* Sprites() {
+        SnakeLiveEvent* event = RunningEvent();
+        return event ? &event->Sprites : nullptr;
+    }
+    static SnakeLiveEventSounds* Sounds() {
+        SnakeLiveEvent* event = RunningEvent();
+        return event ? &event->Sounds : nullptr;
+    }
+    static SnakeLiveEventFonts* Fonts() {
+        SnakeLiveEvent* event = RunningEvent();
+        return event ? &event->Fonts : nullptr;
+    }
+    static SnakeLiveEventLocalization* Localization() {
+        SnakeLiveEvent* event = RunningEvent();
+        return event ? &event->Localization : nullptr;
+    }
     static bool MultipleEventsEnabled();
     static bool EventLeaderboardEnabled();
     static bool IsConnectedToInternet();
     static bool IsLiveEventsEnabled();
 
     SnakeLiveEvent* ActiveLiveEvent() const;
+    /// The event whose leaderboard runs; null when none.
+    SnakeLiveEvent* ActiveLeaderboardEvent() const { return _ActiveLeaderboardEvent.get(); }
+    void SetActiveLeaderboardEvent(std::shared_ptr<SnakeLiveEvent> event) {
+        _ActiveLeaderboardEvent = std::move(event);
+    }
+    /// Every enabled event that has ended, in the order of the rows.
+    const std::vector<std::shared_ptr<SnakeLiveEvent>>& PreviousLiveEvents() const { return _PreviousLiveEvents; }
     bool IsEventActive() const;
     bool IsEventReady() const;
     LiveEventState EventState() const;
     SnakeLiveEvent* NextPreEventSnakeLiveEvent() const;
     std::vector<SnakeLiveEvent*> EnabledLiveEvents() const;
-    SnakeLiveEvent* GetLiveEventWithID(int eventId) const;
-    SnakeLiveEvent* LiveEventWithId(int eventId) const;
+    /// The enabled event of that id, else the running one when it has it (the feature keeps an event running after
+    /// its row was switched off); null when neither has.
+    SnakeLiveEvent* EnabledEventWithId(int eventId) const;
     /// The event's skin pack is ready.
     bool IsLiveEventReady(const SnakeLiveEvent* event) const;
     bool ShouldProgressEventTasksWithGameType(game::GameType gameType) const;
     bool HasShownEvent() const;
     void SetHasShownLiveEvent() const;
-    bool ShouldShowLiveEventBottomPanel() const { return IsEventActive() && shouldShowEventBottomPanel; }
+    /// The skin catalogue has loaded; until then the manager follows no event.
+    bool SkinsDoneLoading() const { return _skinsDoneLoading; }
+    /// Always false: no event game is given away.
+    bool DidPlayEventForFree() const { return _didPlayEventForFree; }
+    void SetShouldShowEventBottomPanel(bool show) { _shouldShowEventBottomPanel = show; }
+    bool ShouldShowLiveEventBottomPanel() const { return IsEventActive() && _shouldShowEventBottomPanel; }
     bool ShouldShowLiveEventEntryPanel() const;
     static bool HasLiveEventStarted(std::int64_t unixSecond);
     static bool HasLiveEventEnded(std::int64_t unixSecond) { return HasLiveEventStarted(unixSecond); }
@@ -112,47 +127,58 @@ public:
     static std::string GetLocalizedBossSkinName(int bossSkinID);
 
     // The ladder
-    const skins::SkinList& ActiveLiveEventSkins() const;
-    const skins::SkinList& PremiumLiveEventSkins() const { return _PremiumLiveEventSkins; }
-    skins::SkinPtr ActiveLiveEventBossSkin() const { return _ActiveLiveEventBossSkin; }
+    const skins::SkinList& ActiveLiveEventSkins() const { return _ladder.Skins(); }
+    const skins::SkinList& PremiumLiveEventSkins() const { return _ladder.PremiumSkins(); }
+    skins::SkinPtr ActiveLiveEventBossSkin() const { return _ladder.BossSkin(); }
     bool HasSetupLiveEventSkins() const { return !ActiveLiveEventSkins().empty(); }
-    bool AllEventSkinsUnlocked() const;
+    bool AllEventSkinsUnlocked() const { return _ladder.AllUnlocked(); }
     /// The skin that the player works towards; none once the ladder is won with the board on.
-    skins::SkinPtr ActiveSkin() const { return _ActiveSkin; }
+    skins::SkinPtr ActiveSkin() const { return _ladder.ActiveSkin(); }
     /// -1 for an empty ladder; it may equal the ladder's length.
-    int CurrentActiveSkinIndex() const;
-    skins::SkinPtr GetCurrentLiveEventSkin() const;
-    skins::SkinPtr LastUnlockedSkin() const;
+    int CurrentActiveSkinIndex() const { return _ladder.CurrentActiveSkinIndex(); }
+    skins::SkinPtr GetCurrentLiveEventSkin() const { return _ladder.CurrentSkin(); }
+    skins::SkinPtr LastUnlockedSkin() const { return _ladder.LastUnlockedSkin(); }
     /// The default skin's for an empty ladder; never the last ladder skin.
-    int GetRandomCurrentEventSkinID() const;
+    int GetRandomCurrentEventSkinID() const { return _ladder.RandomSkinID(); }
     std::vector<int> GetAllLiveEventSkinIDs() const;
-    void ResetSkins();
-    void SetupLiveEventSkins(const std::function<void(bool)>& completion);
-    void SetupActiveSkin();
-    void RefreshActiveSkin(bool forced);
-    void SetupLiveEventSkinSprite();
+    void ResetSkins() { _ladder.Reset(); }
+    /// Builds the running event's ladder; the completion hears whether it could.
+    void SetupLiveEventSkins(const std::function<void(bool)>& completion) {
+        const bool isSetUp = _ladder.Setup();
+        if (completion) completion(isSetUp);
+    }
+    void SetupActiveSkin() { _ladder.SetupActiveSkin(); }
+    void RefreshActiveSkin(bool forced) { _ladder.RefreshActiveSkin(forced); }
+    void SetupLiveEventSkinSprite() { _ladder.SetupSkinSprites(); }
 
     // Last Chance
-    SnakeLiveEvent* LastChanceEvent() const { return _LastChanceEvent.get(); }
-    int LastChanceScoreToBeat() const { return _LastChanceScoreToBeat; }
-    skins::SkinPtr LastChanceSkinToUnlock() const { return _LastChanceSkinToUnlock; }
-    skins::SkinPtr LastChanceBossSkin() const;
-    bool IsLastChanceBossGame() const;
-    std::string LastChanceBossName() const;
-    LastChanceStep GetLastChanceStep() const;
-    bool IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const;
-    bool IsQualifiedForLastChanceBoss();
-    bool IsLastChanceSetupValid() const;
-    bool ShouldBlockForNewUser() const;
-    LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step);
-    void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    SnakeLiveEvent* LastChanceEvent() const { return _lastChance.Event(); }
+    bool IsLastChanceActive() const { return _lastChance.IsActive(); }
+    bool IsStartingLastChanceGame() const { return _lastChance.IsStartingGame(); }
+    LastChanceStep ActiveLastChanceStep() const { return _lastChance.ActiveStep(); }
+    int LastChanceScoreToBeat() const { return _lastChance.ScoreToBeat(); }
+    skins::SkinPtr LastChanceSkinToUnlock() const { return _lastChance.SkinToUnlock(); }
+    skins::SkinPtr LastChanceBossSkin() const { return _lastChance.BossSkin(); }
+    bool IsLastChanceBossGame() const { return _lastChance.IsBossGame(); }
+    std::string LastChanceBossName() const { return _lastChance.BossName(); }
+    LastChanceStep GetLastChanceStep() const { return _lastChance.Step(); }
+    bool IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const { return _lastChance.IsQualified(liveEvent); }
+    bool IsQualifiedForLastChanceBoss() { return _lastChance.IsQualifiedForBoss(); }
+    bool IsLastChanceSetupValid() const { return _lastChance.IsSetupValid(); }
+    bool ShouldBlockForNewUser() const { return _lastChance.ShouldBlockForNewUser(); }
+    LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step) { return _lastChance.TryToSetupGame(step); }
+    void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) { _lastChance.ShowPopup(liveEvent, step); }
     /// Fills the offer's popup for the step; false when it had to be dismissed.
-    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step);
-    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) const;
-    void ShowLastChanceAllSkinsUnlockedPopup();
-    void StartLastChanceGame();
+    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+        return _lastChance.UpdatePopUp(liveEvent, step);
+    }
+    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) const {
+        LastChance::TrySetupFirstSkinCondition(step, firstStepSkin);
+    }
+    void ShowLastChanceAllSkinsUnlockedPopup() { _lastChance.ShowAllSkinsUnlockedPopup(); }
+    void StartLastChanceGame() { _lastChance.StartGame(); }
     /// Also when the offer is declined.
-    void OnLastChanceEnded(const std::function<void()>& saveCompletion = {});
+    void OnLastChanceEnded(const std::function<void()>& saveCompletion = {}) { _lastChance.OnEnded(saveCompletion); }
 
     // Commands
     void Setup();
@@ -172,6 +198,10 @@ private:
     void OnDestroy() override;
     /// Adds (on) or takes back the manager's bus listeners.
     void Listen(bool on);
+    /// Takes the configuration's rows in, and chooses the event of the board and that of Last Chance.
+    void TakeInConfiguration(app::SharedAppConfig& config);
+    /// The running event's pictures, the popups it may show and its first log line.
+    void ShowReadyEvent();
 
     void OnLiveEventReady(const LiveEventReadyEvent& event);
     void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
@@ -185,37 +215,17 @@ private:
     void OnGameSessionEnd(const ui::OnGameSessionEndEvent& event);
     void OnCloudSaveDownloaded();
     void OnProfileReplaced();
-    void OnLastChanceBossScoreUpdate(int score);
 
-    // The score-total tracking of the active skin during a match.
-    bool ShouldTrackScoreTotal(game::GameType gameType) const;
-    void StartScoreTotalTracking(game::GameType gameType);
-    void OnScoreTotalUpdate(int newValue);
-    void EndScoreTotalTracking(game::GameType gameType);
-
-    skins::SkinPtr GetNextSkin();
     std::shared_ptr<SnakeLiveEvent> CurrentSnakeEvent() const;
 
-    std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;
+    LiveEventLadder _ladder{*this};
+    LastChance _lastChance{*this};
     std::shared_ptr<SnakeLiveEvent> _ActiveLeaderboardEvent;
-    int _LastChanceScoreToBeat = LastChanceStepFourDefaultScoreToBeat;
-    skins::SkinPtr _LastChanceSkinToUnlock;
-    bool _hasShownCurrentLiveEventTutorialCache = false;
-    /// The rank of the Last Chance event's missed board reward, when the board's claim reported one.
-    std::optional<std::string> _CachedRewardRank;
-    /// Whether the Last Chance game took the tutorial flag over.
-    bool _hasCachedTutorialFlag = false;
-    int currentTotalScore = 0;
-    /// The condition that the score total was read from, so that it is written back there.
-    skins::UnlockConditionPtr _trackedCondition;
-    bool _isTrackingScoreTotal = false;
-    bool _isTrackingBossScore = false;
+    std::vector<std::shared_ptr<SnakeLiveEvent>> _PreviousLiveEvents;
+    bool _didPlayEventForFree = false;
+    bool _skinsDoneLoading = false;
+    bool _shouldShowEventBottomPanel = true;
     bool shouldResetLiveEventMetrics = false;
-    skins::SkinPtr _ActiveLiveEventBossSkin;
-    skins::SkinList _PremiumLiveEventSkins;
-    bool didUnlockCurrentActiveSkin = false;
-    int currentSkinIndex = 0;
-    skins::SkinPtr _ActiveSkin;
     /// The game type of the match under way.
     game::GameType _gameType{};
 

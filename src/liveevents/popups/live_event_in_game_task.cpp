@@ -70,7 +70,7 @@ SnakeLiveEvent* LiveEventInGameTask::CurrentEvent() {
     if (!events || !match) return nullptr;
     const GameType type = match->GameType();
     if (type == GameType::Leaderboard && events->ShouldProgressEventTasksWithGameType(type)) {
-        return events->ActiveLeaderboardEvent;
+        return events->ActiveLeaderboardEvent();
     }
     return type == GameType::Event ? events->ActiveLiveEvent() : nullptr;
 }

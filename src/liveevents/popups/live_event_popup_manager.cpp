@@ -145,8 +145,7 @@ bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens()) return false;
     const SnakeLiveEvent* event = ReadyLastChanceEvent();
     if (!event || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
-    if (LiveEventManager::IsStartingLastChanceGame || !LiveEventHelper::IsUserQualifiedForLastChance(event))
-        return false;
+    if (Manager()->IsStartingLastChanceGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
     if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
     if (IsDisplayingPopup() || !Manager()->IsLastChanceSetupValid()) return false;
     return !IsInState(gameState::inGame);
@@ -168,7 +167,7 @@ bool LiveEventPopupManager::ShouldShowEventAdPopup() {
     if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
         return false;
     if (!LiveEventAssetHelper::IsDoneLoading()) return false;
-    if (LiveEventManager::IsStartingLastChanceGame || Manager()->IsLastChanceActive) return false;
+    if (Manager()->IsStartingLastChanceGame() || Manager()->IsLastChanceActive()) return false;
     SnakeLiveEvent* next = Manager()->NextPreEventSnakeLiveEvent();
     const SnakeLiveEvent& announced = next ? *next : *ManagerEvent();
     if (RemainingTimeBeforeEventStarts(announced) <= 0) return false;
@@ -251,7 +250,7 @@ void LiveEventPopupManager::ShowUnlockedEventSkinPopup(int skinID) const {
     ui::LiveEventSkinUnlockPopup* toast = ui::LiveEventSkinUnlockPopup::current;
     if (!skin || !toast) return;
     const skins::SkinPtr boss = Manager() ? Manager()->LastChanceBossSkin() : nullptr;
-    const bool isLastChanceBoss = Manager() && Manager()->IsLastChanceActive && boss && boss->ID == skinID;
+    const bool isLastChanceBoss = Manager() && Manager()->IsLastChanceActive() && boss && boss->ID == skinID;
     if (!isLastChanceBoss && !CanShowEventSkinUnlockedPopupForSkin(*skin)) return;
     toast->Setup(skin);
     toast->ShowPopup();

@@ -51,7 +51,7 @@ SpritePtr ChangeableMeshTexture::GetTexture() const {
 
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !events->IsEventActive()) return defaultTexture;
-    if (events->IsLastChanceActive) return GetEventTexture(events->LastChanceEvent());
+    if (events->IsLastChanceActive()) return GetEventTexture(events->LastChanceEvent());
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
     return event && event->IsOngoing() ? GetEventTexture(event) : defaultTexture;
 }
@@ -59,8 +59,8 @@ SpritePtr ChangeableMeshTexture::GetTexture() const {
 SpritePtr ChangeableMeshTexture::GetTextureForEvent(GameType gameType) const {
     if (gameType == GameType::Event) return GetEventTexture();
     const LiveEventManager* events = LiveEventManager::Current;
-    if (gameType != GameType::Leaderboard || !events || !events->ActiveLeaderboardEvent) return nullptr;
-    return GetEventTexture(events->ActiveLeaderboardEvent);
+    if (gameType != GameType::Leaderboard || !events || !events->ActiveLeaderboardEvent()) return nullptr;
+    return GetEventTexture(events->ActiveLeaderboardEvent());
 }
 
 SpritePtr ChangeableMeshTexture::GetTextureForEventOrDefault(GameType gameType) const {

@@ -33,7 +33,7 @@ const SnakeLiveEvent* ActiveEvent() {
 }
 
 const SnakeLiveEvent* LeaderboardEvent() {
-    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLeaderboardEvent : nullptr;
+    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLeaderboardEvent() : nullptr;
 }
 
 SpritePtr ThemeResource(std::string_view name) {
@@ -141,7 +141,7 @@ bool ChangeableSpriteTexture::Shows(const SpritePtr& sprite) const {
 SpritePtr ChangeableSpriteTexture::GetEventSprite() const {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !events->ActiveLiveEvent()) return nullptr;
-    if (events->IsLastChanceActive) return SpriteOf(events->LastChanceEvent(), spriteType);
+    if (events->IsLastChanceActive()) return SpriteOf(events->LastChanceEvent(), spriteType);
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
     return event->IsOngoing() ? SpriteOf(event, spriteType) : nullptr;
 }

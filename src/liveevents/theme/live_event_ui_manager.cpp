@@ -90,7 +90,7 @@ void LiveEventUIManager::ForceUpdateUI() {
 bool LiveEventUIManager::CanChangeToEventUI() {
     if (!LiveEventManager::Current) return false;
     if (IsMainEventReady()) return true;
-    return LiveEventManager::MultipleEventsEnabled() && LiveEventManager::Current->ActiveLeaderboardEvent;
+    return LiveEventManager::MultipleEventsEnabled() && LiveEventManager::Current->ActiveLeaderboardEvent();
 }
 
 bool LiveEventUIManager::IsMainEventReady() {
@@ -105,7 +105,7 @@ bool LiveEventUIManager::ShouldChangeToEventUI() {
 SnakeLiveEvent* LiveEventUIManager::PriorityLiveEvent() {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events) return nullptr;
-    return events->ActiveLiveEvent() ? events->ActiveLiveEvent() : events->ActiveLeaderboardEvent;
+    return events->ActiveLiveEvent() ? events->ActiveLiveEvent() : events->ActiveLeaderboardEvent();
 }
 
 bool LiveEventUIManager::ShouldShowEventLeaderboardProgressPopup() {

@@ -44,7 +44,7 @@ void BackgroundOverlay::OnDisable() {
 const SnakeLiveEvent* BackgroundOverlay::LiveEventForBackground() {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events) return nullptr;
-    return events->ActiveLiveEvent() ? events->ActiveLiveEvent() : events->ActiveLeaderboardEvent;
+    return events->ActiveLiveEvent() ? events->ActiveLiveEvent() : events->ActiveLeaderboardEvent();
 }
 
 void BackgroundOverlay::SetupOverlayConfig() {

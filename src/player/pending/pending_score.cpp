@@ -85,7 +85,7 @@ void PendingDailyChallengeScore::ApplyScoreUpdate() const {
 
 bool PendingLiveEventScore::ShouldApplyUpdate() const {
     const LiveEventManager* events = LiveEventManager::Current;
-    if (!events || !events->skinsDoneLoading || !events->IsLiveEventReady(events->ActiveLiveEvent())) return false;
+    if (!events || !events->SkinsDoneLoading() || !events->IsLiveEventReady(events->ActiveLiveEvent())) return false;
     const skins::SkinPtr skin = events->ActiveSkin();
     return skin && skins::UnlockConditionController::Current->IsUnlockConditionRegistered(skin->UnlockConditionId());
 }
@@ -127,7 +127,7 @@ std::shared_ptr<PendingScore> PendingScoreFactory::CreateForGameTypeEvent(int sc
 
 std::shared_ptr<PendingLiveEventScore> PendingScoreFactory::TryCreatePendingLiveEventScore(int score) {
     const LiveEventManager* events = LiveEventManager::Current;
-    if (!events || (events->IsLastChanceActive && events->IsLastChanceBossGame()) || !events->ActiveSkin())
+    if (!events || (events->IsLastChanceActive() && events->IsLastChanceBossGame()) || !events->ActiveSkin())
         return nullptr;
     const auto pending = Make<PendingLiveEventScore>(score);
     pending->ActiveLESkinId = events->ActiveSkin()->ID;

@@ -89,7 +89,7 @@ const engine::SpritePtr& Skin::SpriteForSnakePart(int partIndex, int snakeLength
 }
 
 std::string Skin::LocalizedName() const {
-    const std::string name = SkinText("SnakeSkinName", ID);
+    const std::string name = ui::LocalizedSkinName(ID);
     return name.empty() ? Name : name;
 }
 

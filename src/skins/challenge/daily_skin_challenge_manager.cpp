@@ -198,7 +198,7 @@ DailyChallengeSetupProgressUIValues DailySkinChallengeManager::GetCurrentProgres
 }
 
 std::string DailySkinChallengeManager::LocalizedCurrentSkinName() const {
-    return Localized(engine::Format("SnakeSkinName{0}Text", SkinID()), "");
+    return ui::LocalizedSkinName(SkinID());
 }
 
 const DailyChallengeCenterBannerBackground* DailySkinChallengeManager::FindCenterBannerBackground() const {

@@ -21,8 +21,7 @@ bool HasCondition(const ISkinItem& item) {
 }
 
 std::string GetLocalizedSkinName(const ISkinItem& item) {
-    return ui::LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", item.SkinID()),
-                                                                item.SkinName());
+    return ui::LocalizedSkinName(item.SkinID(), item.SkinName());
 }
 
 std::string GetLocalizedUnlockCondition(const ISkinItem& item) {

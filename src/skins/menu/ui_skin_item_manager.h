@@ -17,6 +17,11 @@ public:
     /// A bare preview.
     UISkinItem& SpawnUISkinItem(engine::SceneObject& parent) { return Spawn(*_uiSkinItemPool, parent); }
     UISkinItem& SpawnSkinMenuSkinItem(engine::SceneObject& parent) { return Spawn(*_skinMenuSkinItemPool, parent); }
+    /// Shows the skin in `preview`, which cannot be tapped to choose it and is spawned under `holder` the first time.
+    void ShowPreview(Ref<UISkinItem>& preview, engine::SceneObject& holder, const SkinPtr& skin) {
+        if (!preview) preview = &SpawnUISkinItem(holder);
+        preview->Setup(skin, false, 1, false, true);
+    }
 
 private:
     void Awake() override { Instance = this; }

@@ -70,7 +70,7 @@ void SkinQuest::ResetSkinProgress() {
 
 const std::vector<app::QuestRotationConfig>& LimitedQuestSkinCalculator::GetEnabledQuests() {
     if (!_enabledQuests) {
-        _enabledQuests = std::make_unique<std::vector<app::QuestRotationConfig>>();
+        _enabledQuests.emplace();
         if (const app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig()) {
             for (const auto& row : config->LimitedQuestRotation) {
                 if (row && row->Enable) _enabledQuests->push_back(*row);
@@ -78,10 +78,6 @@ const std::vector<app::QuestRotationConfig>& LimitedQuestSkinCalculator::GetEnab
         }
     }
     return *_enabledQuests;
-}
-
-void LimitedQuestSkinCalculator::Reset() {
-    _enabledQuests.reset();
 }
 
 int LimitedQuestSkinCalculator::GetIndexFromOrigin(std::int64_t origin, std::int64_t now, int& secondsElapsed) {
@@ -195,7 +191,7 @@ void SkinQuestSystem::ReloadPool() {
 
 void SkinQuestSystem::InitQuestPool() {
     if (!HasServerTime()) return;
-    const auto& rows = LimitedQuestSkinCalculator::GetEnabledQuests();
+    const auto& rows = _limitedRotation.GetEnabledQuests();
     if (rows.empty() || !SkinController::Current) {
         _isQuestSystemActive = false;
         return;
@@ -257,8 +253,8 @@ SkinPtr SkinQuestSystem::GetNextAvailableQuestFromIndex(int calculatedIndex, int
     return nullptr;
 }
 
-int SkinQuestSystem::GetPreviouslyFailedSkinDistance(int calculatedIndex) const {
-    const auto& rows = LimitedQuestSkinCalculator::GetEnabledQuests();
+int SkinQuestSystem::GetPreviouslyFailedSkinDistance(int calculatedIndex) {
+    const auto& rows = _limitedRotation.GetEnabledQuests();
     const int count = static_cast<int>(rows.size());
     if (count < 2) return 0;
     for (int distance = 1; distance < count; ++distance) {
@@ -268,12 +264,12 @@ int SkinQuestSystem::GetPreviouslyFailedSkinDistance(int calculatedIndex) const 
     return count - 1;
 }
 
-bool SkinQuestSystem::HasRecentlyCompletedQuestUntil(std::int64_t currentTime, int forIndex) const {
+bool SkinQuestSystem::HasRecentlyCompletedQuestUntil(std::int64_t currentTime, int forIndex) {
     const std::int64_t waitTime = LocalUser::LimitedQuestWaitTime();
     if (currentTime < 1 || waitTime < 0 || waitTime <= currentTime) return false;
     int secondsElapsed = 0;
-    return LimitedQuestSkinCalculator::GetIndexFromOrigin(LocalUser::LimitedQuestOriginTime(), currentTime,
-                                                          secondsElapsed) == forIndex;
+    return _limitedRotation.GetIndexFromOrigin(LocalUser::LimitedQuestOriginTime(), currentTime, secondsElapsed) ==
+           forIndex;
 }
 
 void SkinQuestSystem::LoadASkinQuest() {
@@ -285,7 +281,7 @@ void SkinQuestSystem::LoadASkinQuest() {
         LocalUser::Update([now] { LocalUser::SetLimitedQuestOriginTime(now); });
     }
     int secondsElapsed = 0;
-    const int slot = LimitedQuestSkinCalculator::GetIndexFromOrigin(origin, now, secondsElapsed);
+    const int slot = _limitedRotation.GetIndexFromOrigin(origin, now, secondsElapsed);
     if (slot < 0 || slot >= static_cast<int>(_availableSkinQuests.size())) return;
     const SkinPtr skin = SkinOf(_availableSkinQuests[static_cast<std::size_t>(slot)]);
     if (!skin) return;

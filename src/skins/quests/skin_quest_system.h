@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/config/skin_rows.h"
@@ -48,17 +49,16 @@ public:
 /// The slots of the limited rotation, counted from the player's origin.
 class LimitedQuestSkinCalculator {
 public:
-    /// The enabled rows, copied at first use and kept for the run, as quests already running were planned on them.
-    static const std::vector<app::QuestRotationConfig>& GetEnabledQuests();
-    static int GetEnabledQuestCount() { return static_cast<int>(GetEnabledQuests().size()); }
+    /// The enabled rows, copied at first use and kept while the calculator lives, as quests already running were
+    /// planned on them.
+    const std::vector<app::QuestRotationConfig>& GetEnabledQuests();
+    int GetEnabledQuestCount() { return static_cast<int>(GetEnabledQuests().size()); }
     /// The slot of `now`, or -1 without rows, server time or a usable slot length; `secondsElapsed` is the time
     /// already spent in it. An origin slots ahead gives 0 or below.
-    static int GetIndexFromOrigin(std::int64_t origin, std::int64_t now, int& secondsElapsed);
-    /// For tests: forget the rows.
-    static void Reset();
+    int GetIndexFromOrigin(std::int64_t origin, std::int64_t now, int& secondsElapsed);
 
 private:
-    static inline std::unique_ptr<std::vector<app::QuestRotationConfig>> _enabledQuests;
+    std::optional<std::vector<app::QuestRotationConfig>> _enabledQuests;
 };
 
 /// Schedules the skin quests: the limited rotation's entries take turns in fixed slots from the player's origin, and
@@ -77,6 +77,8 @@ public:
     const std::vector<int>& GetQuestSkinIDs() const { return _availableSkinQuests; }
     int GetNextQuestIndex() const { return _nextQuestIndex; }
     bool IsQuestOngoing() const { return _isQuestSystemActive; }
+    /// The slots that the limited quests take turns in.
+    LimitedQuestSkinCalculator& LimitedRotation() { return _limitedRotation; }
     /// The player's snake has died often enough since launch for the menu to show quests.
     bool IsPastSessionCount() const;
 
@@ -114,14 +116,15 @@ private:
     void EndCurrentQuest();
     void ClearQuests();
     SkinPtr GetNextAvailableQuestFromIndex(int calculatedIndex, int& outputIndex, int nThLockedSkinAvailable) const;
-    int GetPreviouslyFailedSkinDistance(int calculatedIndex) const;
-    bool HasRecentlyCompletedQuestUntil(std::int64_t currentTime, int forIndex) const;
+    int GetPreviouslyFailedSkinDistance(int calculatedIndex);
+    bool HasRecentlyCompletedQuestUntil(std::int64_t currentTime, int forIndex);
     int NormalQuestSkinID() const;
     void LogPool(std::string_view title) const;
     void TrytoUpdateQuestAfterDelay(std::int64_t delay);
     void CancelDelayedUpdate();
     void OnDelayedUpdate() { TryToStartAQuest(); }
 
+    LimitedQuestSkinCalculator _limitedRotation;
     std::unique_ptr<SkinQuest> _currentSkinQuest;
     SkinPtr _nextSkinQuest;
     std::vector<int> _availableSkinQuests;

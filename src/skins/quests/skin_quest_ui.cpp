@@ -211,7 +211,7 @@ void SkinQuestUI::ShowPreview(const SkinPtr& skin, bool asSilhouette) {
     const bool isTablet = core::DeviceSpy::IsTablet();
     skinModel->Setup(skin, ui::PlayerModelDirection::Down, isTablet ? 1.37f : 1.75f, true);
     skinModel->SetColor(asSilhouette ? Silhouette : Color::White);
-    if (SkinNameText) SkinNameText->text = QuestPanelText(engine::Format("SnakeSkinName{0}Text", skin->ID));
+    if (SkinNameText) SkinNameText->text = ui::LocalizedSkinName(skin->ID);
     if (isTablet) {
         auto& rect = engine::RectTransform::Of(skinModel->Owner());
         rect.SetOffsets({12.8f, -4.1f}, {-12.8f, 4.1f});
@@ -319,8 +319,7 @@ void SkinQuestNotifications::ScheduleQuestNotifications() {
         ++scheduled;
         engagement::Notification notice;
         notice.Identifier = skinID + engagement::SkinQuestIdOffset;
-        notice.Title =
-            QuestPanelText(engine::Format("SnakeSkinName{0}Text", skinID)) + " " + QuestPanelText("QuestAvailableText");
+        notice.Title = ui::LocalizedSkinName(skinID) + " " + QuestPanelText("QuestAvailableText");
         notice.Body = QuestPanelText("QuestNotificationMessageText");
         notice.TriggerDateTime = core::DateTime::Now().AddSeconds(static_cast<double>(delay));
         notice.ShowInForeground = false;

@@ -93,4 +93,8 @@ void LocalizationManager::ReloadLocalization(std::optional<std::string> language
     }
 }
 
+std::string LocalizedSkinName(int skinID, std::string_view fallback) {
+    return LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", skinID), fallback);
+}
+
 }  // namespace ui

@@ -66,4 +66,7 @@ std::string LocalizedCount(std::string_view key, std::int64_t count, const Args&
     return engine::Format(LocalizationManager::Instance().GetLocalizedCountText(key, count), count, args...);
 }
 
+/// A skin's name by its id, or `fallback` when the texts have none. It goes into rich text escaped, like any name.
+std::string LocalizedSkinName(int skinID, std::string_view fallback = "");
+
 }  // namespace ui

@@ -165,16 +165,16 @@ TEST_F(RankingTest, AnEventGameWithoutItsEventHasTheOrdinaryLook) {
 }
 
 TEST_F(RankingTest, AnEventsColoursAreTakenOnlyWhereTheyAreColours) {
-    liveevents::SnakeLiveEvent event;
+    auto event = std::make_shared<liveevents::SnakeLiveEvent>();
     app::LiveEventUIConfigSet look;
     look.LiveEventInGameLeaderboardDefaultColor = "#FF0000FF";
     look.LiveEventLeaderboardPlayerNameColor = "red><b";
-    event.UI.SetConfig(look);
-    liveevents::LiveEventManager::Current->ActiveLeaderboardEvent = &event;
+    event->UI.SetConfig(look);
+    liveevents::LiveEventManager::Current->SetActiveLeaderboardEvent(event);
     Match().SetGameType(GameType::Leaderboard);
     SinglePlayerInGameLeaderboardColorSettings colors;
     colors.InitDefaultColors();
-    liveevents::LiveEventManager::Current->ActiveLeaderboardEvent = nullptr;
+    liveevents::LiveEventManager::Current->SetActiveLeaderboardEvent(nullptr);
 
     EXPECT_EQ(colors.TextHexColorForItem({}), "#FF0000FF");
     EXPECT_EQ(colors.CrownColorForItem({}), Color(1, 0, 0, 1));

@@ -117,7 +117,7 @@ TEST_F(RunningEventScreens, WithTheLadderWonEveryPlayStartsTheBoardsMatch) {
         skins::SkinController::Current->UnlockSkin(skin->ID, "test");
     }
     ASSERT_TRUE(events.AllEventSkinsUnlocked());
-    ASSERT_TRUE(events.ActiveLeaderboardEvent);
+    ASSERT_TRUE(events.ActiveLeaderboardEvent());
     ASSERT_TRUE(leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI());
 
     const UImanager& router = *UImanager::current;

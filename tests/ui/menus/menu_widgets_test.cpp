@@ -5,6 +5,7 @@
 #include "main/script_driver.h"
 #include "skins/catalogue/skin.h"
 #include "support/app_test.h"
+#include "support/ui_test.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/banner_ui_controller.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
@@ -16,12 +17,12 @@ namespace {
 
 using enum BannerType;
 
-class MenuWidgetTest : public test::AppTest {
+class MenuWidgetTest : public test::WithUi<test::AppTest> {
 protected:
     void Load(const std::string& objects) {
         StartApp();
-        LoadObjects(R"(<object template="ui/canvas">)" + objects + "</object>");
-        RunFrames(4);
+        LoadCanvas(objects);
+        RunFrames(3);
     }
     void Play(const std::string& script) {
         std::istringstream lines(script);

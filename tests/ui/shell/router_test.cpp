@@ -118,10 +118,9 @@ TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
             app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
         engine::Preferences::SetString("RequestNotificationPermissionTimestampKey", lastRequest);
         bool wasRaised = false;
-        auto& event = GlobalGameController::OnNotificationPermissionRequestConditionSatisfied;
-        const auto listener = event.Add([&](NotificationRequestPopupStep) { wasRaised = true; });
+        const test::ScopedListener listener(GlobalGameController::OnNotificationPermissionRequestConditionSatisfied,
+                                            [&](NotificationRequestPopupStep) { wasRaised = true; });
         SetState(onEndMenu);
-        event.Remove(listener);
         return wasRaised;
     };
     auto& metrics = *player::GlobalGameMetricManager::Instance;

@@ -3,14 +3,12 @@
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
 #include "engine/base/clock.h"
-#include "engine/input/simulated_input.h"
-#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/alert/alert.h"
-#include "engine/ui/inspection.h"
 #include "platform/android_host.h"
 #include "support/app_test.h"
 #include "support/test_backend.h"
+#include "support/ui_test.h"
 #include "ui/shell/app_update_manager.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/web_view/page_view.h"
@@ -25,26 +23,7 @@ using engine::Preferences;
 using testing::ElementsAre;
 
 /// The app, with a canvas to load screens onto and a player's taps and keys.
-class ShellTest : public test::AppTest {
-protected:
-    void LoadCanvas(const std::string& objects) {
-        LoadObjects(R"(<object template="ui/canvas">)" + objects + "</object>");
-        RunFrames();
-    }
-    void Tap(std::string_view name) {
-        const engine::TapTarget target = engine::FindTapTarget(name);
-        ASSERT_TRUE(target.point) << target.error;
-        engine::SimulatedInput::Press(engine::Screen::ToWindow(*target.point));
-        RunFrames();
-        engine::SimulatedInput::Release();
-        RunFrames();
-    }
-    void HitKeyEscape() {
-        engine::SimulatedInput::KeyDown("Escape");
-        engine::SimulatedInput::KeyUp("Escape");
-        RunFrames(2);
-    }
-};
+using ShellTest = test::WithUi<test::AppTest>;
 
 TEST(UpdateVersions, ComparePartByPartAndRefuseWhatIsNoNumber) {
     struct Case {
@@ -90,24 +69,34 @@ protected:
     OVAppUpdateManager& manager = Spawn<OVAppUpdateManager>();
 };
 
-TEST_F(UpdatePromptTest, ARequiredUpdateAsksAtEveryCheckAndAnyCloseLetsItAskAgain) {
+TEST_F(UpdatePromptTest, ARequiredUpdateStaysUntilAnsweredAndAsksAgainAtEveryCheck) {
     Offer(R"("isOptional": 0)");
     ASSERT_TRUE(engine::Alert::IsShowing());
     EXPECT_TRUE(manager.IsShowingAppUpdatePopup());
+    HitKey("Escape");
+    EXPECT_TRUE(engine::Alert::IsShowing()) << "Escape put a required update away";
     // No second prompt over the open one.
     manager.CheckForUpdates();
-    HitKeyEscape();
-    EXPECT_FALSE(engine::Alert::IsShowing());
+    std::vector<std::string> opened;
+    engine::Application::UrlOpened.Add([&](const std::string& url) { opened.push_back(url); });
+    Tap("AlertAccept");
+    EXPECT_FALSE(engine::Alert::IsShowing()) << "a second prompt came over the first";
+    EXPECT_THAT(opened, ElementsAre("market://details?id=com.orvane.snakehalvaneandroid"));
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
 
     engine::Application::SendPause(true);
     engine::Application::SendPause(false);
     EXPECT_TRUE(engine::Alert::IsShowing());
-    std::vector<std::string> opened;
-    engine::Application::UrlOpened.Add([&](const std::string& url) { opened.push_back(url); });
-    Tap("AlertAccept");
-    EXPECT_THAT(opened, ElementsAre("market://details?id=com.orvane.snakehalvaneandroid"));
+}
+
+TEST_F(UpdatePromptTest, EscapePutsAnOptionalUpdateAwayUntilALaterCheck) {
+    Offer(R"("isOptional": 1, "optionalReminderInterval": 0)", 0);
+    ASSERT_TRUE(engine::Alert::IsShowing());
+    HitKey("Escape");
+    EXPECT_FALSE(engine::Alert::IsShowing());
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
+    manager.CheckForUpdates();
+    EXPECT_TRUE(engine::Alert::IsShowing());
 }
 
 TEST_F(UpdatePromptTest, AnOptionalUpdateWaitsForItsChecksAndItsHours) {
@@ -237,6 +226,14 @@ TEST_F(WebViewTest, TheCommunityPageOpensAndAPageFromOutsideGetsTheNotice) {
     EXPECT_FALSE(webView.ActiveSelf());
 }
 
+TEST_F(WebViewTest, APagesFolderLinkedOutOfTheDataFolderReceivesNothing) {
+    const test::TempFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.Path(), dataFolder / "web");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    RunFrames(2);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+}
+
 TEST_F(WebViewTest, AVideoCountsOnceAfterItsMinimumAndShortLinksNever) {
     LoadCanvas(R"(<object template="shell/web_view"/>)");
     WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
@@ -265,6 +262,17 @@ TEST_F(WebViewTest, ASiteAwayWhenTheViewOpensBringsTheNoticeAndItsReturnThePage)
     EXPECT_FALSE(pageShown());
     backend.Start();
     EXPECT_TRUE(RunUntil([&] { return pageShown(); }, 8));
+    EXPECT_FALSE(notice.ActiveSelf());
+}
+
+TEST_F(WebViewTest, WithoutABackEndThePageStaysAndNoNoticePromisesItsReturn) {
+    engine::Settings::Set("backend.url", "");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
+    const engine::SceneObject& notice = *manager.Owner().FindChild("Frame")->FindChild("NoInternet");
+    RunSeconds(8);
+    ASSERT_NE(manager.View(), nullptr);
+    EXPECT_TRUE(manager.View()->Owner().FindChild("Sheet")->ActiveSelf());
     EXPECT_FALSE(notice.ActiveSelf());
 }
 

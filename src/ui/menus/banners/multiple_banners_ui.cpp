@@ -29,14 +29,14 @@ void MultipleBannersUIController::ShowRightBanner() {
     if (app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::MultiplayerEnabled)) return;
     if (!BannerUIController::AreEventSkinsLoaded()) return;
     const LiveEventManager& events = *LiveEventManager::Current;
-    const bool showsLeaderboard = events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent;
+    const bool showsLeaderboard = events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent();
     ShowBanner(showsLeaderboard ? BannerType::EventLeaderboard : BannerType::LiveEvent);
 }
 
 void MultipleBannersUIController::ShowLeftBanner() {
     const auto& challenge = skins::DailySkinChallengeManager::Current;
     const LiveEventManager& events = *LiveEventManager::Current;
-    if (!challenge || (!events.ActiveLeaderboardEvent && !events.ActiveLiveEvent())) return;
+    if (!challenge || (!events.ActiveLeaderboardEvent() && !events.ActiveLiveEvent())) return;
     ShowBanner(challenge->ShouldShowChallengePanel() ? BannerType::DailySkinChallenge : BannerType::RandomSkin);
 }
 

@@ -36,8 +36,6 @@ using leaderboards::EventLeaderboardManager;
 using leaderboards::ServerEventManager;
 using liveevents::LiveEventManager;
 
-constexpr const char* OfflineFallback = "Internet unavailable. Connect to Wi-Fi and try again.";
-
 /// Unix seconds at which the board's event ends; none between events.
 std::optional<std::int64_t> BoardEventEnd() {
     const leaderboards::ServerEventPtr event = ServerEventManager::OngoingServerEvent();
@@ -163,48 +161,26 @@ void EventLeaderboardCenterBanner::JoinMenuCycle() {
 
 void EventLeaderboardCenterBanner::OnEnable() {
     JoinMenuCycle();
-    for (liveevents::ChangeableImageTexture* image : _ChangeableImageTextures) {
-        if (image) image->ChangeTextureForGameType(game::GameType::Event);
-    }
+    EnableBanner();
     SetupCountdown();
-    const std::string offline = LocalizationManager::Instance().GetLocalizedText("InternetUnavailableText");
-    if (_OverlayText) _OverlayText->text = engine::Trim(offline).empty() ? OfflineFallback : offline;
-    // The local stand-in answers without a network, so only a known loss of it counts as offline.
-    const auto& network = app::NetworkAvailabilityManager::Current;
-    ShowOffline(network && !network->IsConnected);
     const LiveEventManager* events = _LiveEventManager();
-    if (const liveevents::SnakeLiveEvent* event = events ? events->ActiveLeaderboardEvent : nullptr;
+    if (const liveevents::SnakeLiveEvent* event = events ? events->ActiveLeaderboardEvent() : nullptr;
         event && _liveEventTitleController) {
         _liveEventTitleController->SetupUsingSnakeLiveEvent(event);
     }
     SetupPlayerRankDetails();
-    StartRoutine(LayOutTitle());
     app::GlobalObserver::AddObserver<leaderboards::OnEventLeaderboardScoresFetched>(
         this, &EventLeaderboardCenterBanner::OnScoresFetched);
-    app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(
-        this, &EventLeaderboardCenterBanner::OnNetworkChanged);
 }
 
 void EventLeaderboardCenterBanner::OnDisable() {
-    if (_AnimationButtonCycler && _AnimationButtonCycler->CurrentAnimatingButton == &Owner()) {
-        _AnimationButtonCycler->AnimationHasEnded();
-    }
+    DisableBanner();
     app::GlobalObserver::RemoveObserver<leaderboards::OnEventLeaderboardScoresFetched>(
         this, &EventLeaderboardCenterBanner::OnScoresFetched);
-    app::GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(
-        this, &EventLeaderboardCenterBanner::OnNetworkChanged);
 }
 
 void EventLeaderboardCenterBanner::OnScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched&) {
     SetupPlayerRankDetails();
-}
-
-void EventLeaderboardCenterBanner::OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& change) {
-    ShowOffline(!change.IsConnected);
-}
-
-void EventLeaderboardCenterBanner::ShowOffline(bool offline) {
-    if (_OverlayTextObject && _OverlayTextObject->ActiveSelf() != offline) _OverlayTextObject->SetActive(offline);
 }
 
 void EventLeaderboardCenterBanner::SetupCountdown() {
@@ -239,7 +215,7 @@ void EventLeaderboardCenterBanner::SetupPlayerRankDetails() {
         _Details->SetScoreText(engine::Format(ScoreFormat, Localized("ScoreText"), valueColour,
                                               leaderboards::GlobalLeaderboardObject::FormatScore(score)));
     }
-    const liveevents::SnakeLiveEvent* boardEvent = events->ActiveLeaderboardEvent;
+    const liveevents::SnakeLiveEvent* boardEvent = events->ActiveLeaderboardEvent();
     if (!boardEvent) return;
     const std::string boss = engine::Format(
         LeaderboardBossSkinTextFormat,
@@ -253,17 +229,6 @@ void EventLeaderboardCenterBanner::SetupPlayerRankDetails() {
     _Details->SetScoreTextColor(ColourOf(boardEvent->UI.EventLeaderboardBannerStatsTextColor()));
     _Details->SetRankTextColor(ColourOf(boardEvent->UI.EventLeaderboardBannerStatsTextColor()));
     _Details->SetGoalTextColor(ColourOf(boardEvent->UI.EventLeaderboardGoalTextColor()));
-}
-
-Routine EventLeaderboardCenterBanner::LayOutTitle() {
-    co_await engine::NextFrame();
-    if (!_LiveEventText || !_LiveEventTextContainer) co_return;
-    _LiveEventTextContainer->SetSizeDelta(
-        Vec2(_LiveEventText->PreferredWidth(), _LiveEventTextContainer->SizeDelta().y));
-    if (_LiveEventTextHorizontalLayoutGroup) {
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(false);
-        _LiveEventTextHorizontalLayoutGroup->SetEnabled(true);
-    }
 }
 
 void EventLeaderboardCenterBanner::OnPlayButtonPressed() {
@@ -290,16 +255,6 @@ bool EventLeaderboardCenterBanner::ShouldIncludeButtonInCycle() {
     if (!_playButton || !_playButton->ActiveInHierarchy()) return false;
     const auto* button = _playButton->GetComponent<engine::Button>();
     return button && button->Enabled() && button->Interactable();
-}
-
-void EventLeaderboardCenterBanner::ExecuteAnimation() {
-    StartRoutine(Bounce());
-}
-
-Routine EventLeaderboardCenterBanner::Bounce() {
-    if (_PlayButtonController) _PlayButtonController->BounceOnce(1.15f, 0.6f);
-    co_await engine::Seconds(0.4f);
-    if (_AnimationButtonCycler) _AnimationButtonCycler->AnimationHasEnded();
 }
 
 }  // namespace ui

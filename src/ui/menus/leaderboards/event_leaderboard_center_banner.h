@@ -5,7 +5,7 @@
 #include "core/time/time_span.h"
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
-#include "ui/widgets/buttons/animation_button_cycler.h"
+#include "ui/menus/live_events/event_banner_ui.h"
 
 namespace app {
 struct OnNetworkConnectionChangedEvent;
@@ -73,7 +73,7 @@ private:
 
 /// The main menu's banner of the event board: the time left, the player's rank and score, the goal of the boss skin,
 /// a button for a board game and one for the board itself.
-class EventLeaderboardCenterBanner : public engine::Component, public iAnimationButtonCycling {
+class EventLeaderboardCenterBanner : public EventBannerUI {
 public:
     static constexpr std::string_view NotQualifiedRankFormat = "{0} <color={1}>{2}</color>";
     static constexpr std::string_view QualifiedRankFormat = "<b>{0}</b> <color={1}>{2}</color>";
@@ -81,10 +81,9 @@ public:
     static constexpr std::string_view LeaderboardBossSkinTextFormat = "<i><b>{0}</b></i>";
     static constexpr std::string_view ScoreFormat = "{0}: <color={1}>{2}</color>";
 
-    void OnPlayButtonPressed();
-    void OnInfoButtonPressed();
+    void OnPlayButtonPressed() override;
+    void OnInfoButtonPressed() override;
     bool ShouldIncludeButtonInCycle() override;
-    void ExecuteAnimation() override;
 
 private:
     void Awake() override;
@@ -92,34 +91,19 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched&);
-    void OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& change);
-    void ShowOffline(bool offline);
     void SetupCountdown();
     void SetupPlayerRankDetails();
     liveevents::LiveEventManager* _LiveEventManager();
-    Routine LayOutTitle();
-    Routine Bounce();
     void JoinMenuCycle();
 
     Ref<CenterBannerUI> _CenterBannerUI;
-    Ref<CenterBannerCountdown> _CenterBannerCountdown;
-    std::vector<Ref<liveevents::ChangeableImageTexture>> _ChangeableImageTextures;
-    Ref<ButtonController> _PlayButtonController;
     Ref<engine::SceneObject> _playButton;
-    Ref<AnimationButtonCycler> _AnimationButtonCycler;
-    Ref<engine::Text> _LiveEventText;
-    Ref<engine::RectTransform> _LiveEventTextContainer;
-    Ref<engine::HorizontalLayout> _LiveEventTextHorizontalLayoutGroup;
     Ref<liveevents::LiveEventTitleController> _liveEventTitleController;
-    Ref<engine::SceneObject> _OverlayTextObject;
-    Ref<engine::Text> _OverlayText;
     Ref<EventLeaderboardDetails> _Details;
     liveevents::LiveEventManager* _liveEventManager = nullptr;
 
-    DESCRIBE(EventLeaderboardCenterBanner, (engine::Component), _CenterBannerUI, _CenterBannerCountdown,
-             _ChangeableImageTextures, _PlayButtonController, _playButton, _AnimationButtonCycler, _LiveEventText,
-             _LiveEventTextContainer, _LiveEventTextHorizontalLayoutGroup, _liveEventTitleController,
-             _OverlayTextObject, _OverlayText, _Details, OnPlayButtonPressed, OnInfoButtonPressed)
+    DESCRIBE(EventLeaderboardCenterBanner, (EventBannerUI), _CenterBannerUI, _playButton, _liveEventTitleController,
+             _Details)
 };
 
 }  // namespace ui

@@ -34,7 +34,7 @@ SnakeLiveEvent* RewardEvent(const std::string& key) {
     const auto& events = liveevents::LiveEventManager::Current;
     if (!events) return nullptr;
     const auto id = engine::ParseNumber<int>(key);
-    SnakeLiveEvent* event = id ? events->LiveEventWithId(*id) : nullptr;
+    SnakeLiveEvent* event = id ? events->EnabledEventWithId(*id) : nullptr;
     return event ? event : events->ActiveLiveEvent();
 }
 
@@ -46,8 +46,7 @@ void ShowRewardBoss(Ref<skins::UISkinItem>& preview, const Ref<engine::SceneObje
                     const skins::SkinPtr& skin) {
     const auto& previews = skins::UISkinItemManager::Instance;
     if (!skin || !holder || !previews) return;
-    if (!preview) preview = &previews->SpawnUISkinItem(*holder);
-    preview->Setup(skin, false, 1, false, true);
+    previews->ShowPreview(preview, *holder, skin);
 }
 
 void GoToState(game::gameState state) {
@@ -119,7 +118,7 @@ void EventLeaderboardCompletionUI::UpdateUI(bool isGoalAchieved, int skinID, con
     const std::string bossColour =
         event ? engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor()) : "#FFFFFF";
     const std::string dateColour = event ? engine::EscapeMarkup(event->UI.LiveEventDateTextColor()) : "#FFFFFF";
-    const std::string boss = engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
+    const std::string boss = engine::EscapeMarkup(LocalizedSkinName(skinID));
     if (titleText) titleText->SetText(Localized("GotAwayText", engine::Format(RewardHighlight, bossColour, boss)));
     if (messageText) messageText->SetText(Localized("BossSnakeFailUnlockedText", minRankForReward));
     if (rankText) {

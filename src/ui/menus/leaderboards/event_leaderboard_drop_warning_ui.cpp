@@ -59,7 +59,7 @@ void EventLeaderboardDropWarningUI::OnDisable() {
 /// Between events it keeps its own look and says only what it knows.
 void EventLeaderboardDropWarningUI::UpdateUI() {
     const auto& events = liveevents::LiveEventManager::Current;
-    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLeaderboardEvent : nullptr;
+    const liveevents::SnakeLiveEvent* event = events ? events->ActiveLeaderboardEvent() : nullptr;
     _Rank = FetchedRankText();
     if (titleText) titleText->SetText(Localized("RankDroppedText"));
     if (!event) {
@@ -80,12 +80,9 @@ void EventLeaderboardDropWarningUI::UpdateUI() {
     const auto& catalogue = skins::SkinController::Current;
     const auto& previews = skins::UISkinItemManager::Instance;
     const skins::SkinPtr boss = catalogue ? catalogue->GetSkin(bossSkinID) : nullptr;
-    if (boss && previews && bossSkinObject) {
-        if (!_preview) _preview = &previews->SpawnUISkinItem(*bossSkinObject);
-        _preview->Setup(boss, false, 1, false, true);
-    }
+    if (boss && previews && bossSkinObject) previews->ShowPreview(_preview, *bossSkinObject, boss);
     const std::string colour = engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor());
-    const std::string bossName = engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", bossSkinID)));
+    const std::string bossName = engine::EscapeMarkup(LocalizedSkinName(bossSkinID));
     if (messageText) {
         messageText->SetText(Localized("RankDroppedMessageText",
                                        engine::Format(WarningHighlight, colour, Localized("LastChanceTopRankText")),

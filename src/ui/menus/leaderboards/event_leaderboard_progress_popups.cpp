@@ -34,7 +34,7 @@ void PlayForTheBoard() {
 SnakeLiveEvent* ProgressEvent() {
     const auto& events = LiveEventManager::Current;
     if (!events) return nullptr;
-    return LiveEventManager::MultipleEventsEnabled() ? events->ActiveLeaderboardEvent : events->ActiveLiveEvent();
+    return LiveEventManager::MultipleEventsEnabled() ? events->ActiveLeaderboardEvent() : events->ActiveLiveEvent();
 }
 
 }  // namespace
@@ -47,14 +47,13 @@ void EventLeaderboardPlayOneGamePopup::Show() {
 void EventLeaderboardPlayOneGamePopup::OnEnable() {
     app::BackButtonService::TryToRegisterAction(this, false);
     const auto& events = LiveEventManager::Current;
-    SnakeLiveEvent* boardEvent = events ? events->ActiveLeaderboardEvent : nullptr;
+    SnakeLiveEvent* boardEvent = events ? events->ActiveLeaderboardEvent() : nullptr;
     _PopupLiveEvent = nullptr;
     bossSkinID = -1;
     if (boardEvent) {
-        const SnakeLiveEvent* listed = events->GetLiveEventWithID(boardEvent->ID);
+        SnakeLiveEvent* listed = events->EnabledEventWithId(boardEvent->ID);
         bossSkinID = listed ? listed->BossSkinID : -1;
-        _PopupLiveEvent = events->LiveEventWithId(boardEvent->ID);
-        if (!_PopupLiveEvent) _PopupLiveEvent = boardEvent;
+        _PopupLiveEvent = listed ? listed : boardEvent;
     }
     ShowEventBoardLook(
         _PopupLiveEvent,
@@ -76,8 +75,7 @@ void EventLeaderboardPlayOneGamePopup::UpdateBossSnake() {
     const auto& previews = skins::UISkinItemManager::Instance;
     const skins::SkinPtr boss = catalogue && bossSkinID >= 0 ? catalogue->GetSkin(bossSkinID) : nullptr;
     if (!boss || !previews || !bossSkinObject) return;
-    if (!_preview) _preview = &previews->SpawnUISkinItem(*bossSkinObject);
-    _preview->Setup(boss, false, 1, false, true);
+    previews->ShowPreview(_preview, *bossSkinObject, boss);
 }
 
 void EventLeaderboardPlayOneGamePopup::HideThenMenu() {
@@ -96,7 +94,7 @@ void EventLeaderboardPlayOneGamePopup::OnBackButtonPressed() {
 
 void EventLeaderboardPlayOneGamePopup::OnPlayButtonPressed() {
     PlayButtonTap();
-    if (const auto& events = LiveEventManager::Current) events->shouldShowEventBottomPanel = true;
+    if (const auto& events = LiveEventManager::Current) events->SetShouldShowEventBottomPanel(true);
     LogChoice(analytics::PopupSource::EventLeaderboardPopup, "confirm");
     PlayForTheBoard();
 }

@@ -35,7 +35,7 @@ void LogInteraction(std::string_view choice) {
 /// The event whose board this is; null between events.
 liveevents::SnakeLiveEvent* BoardEvent() {
     const auto& events = LiveEventManager::Current;
-    return events && events->ActiveLiveEvent() ? events->ActiveLeaderboardEvent : nullptr;
+    return events && events->ActiveLiveEvent() ? events->ActiveLeaderboardEvent() : nullptr;
 }
 
 }  // namespace
@@ -138,8 +138,8 @@ void EventLeaderboardUIController::UpdateLeaderBoardText() {
         return;
     }
     const std::string colour = engine::EscapeMarkup(event->UI.EventLeaderboardBossSkinTextColor());
-    const std::string boss = engine::Format(
-        Highlighted, colour, engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", event->BossSkinID))));
+    const std::string boss =
+        engine::Format(Highlighted, colour, engine::EscapeMarkup(LocalizedSkinName(event->BossSkinID)));
     const int rank =
         board && board->playerScoreObject ? engine::ParseNumber<int>(board->playerScoreObject->rank).value_or(0) : 0;
     const bool keeps = rank > 0 && rank <= limit;
@@ -160,8 +160,7 @@ void EventLeaderboardUIController::UpdateBossSnake() {
     const skins::SkinPtr boss = event && catalogue ? catalogue->GetSkin(event->BossSkinID) : nullptr;
     if (bossSkinObject) bossSkinObject->SetActive(boss != nullptr);
     if (!boss || !previews || !bossSkinObject) return;
-    if (!_bossPreview) _bossPreview = &previews->SpawnUISkinItem(*bossSkinObject);
-    _bossPreview->Setup(boss, false, 1, false, true);
+    previews->ShowPreview(_bossPreview, *bossSkinObject, boss);
 }
 
 void EventLeaderboardUIController::OnMenuButtonPressed() {
@@ -175,7 +174,7 @@ void EventLeaderboardUIController::OnBackButtonPressed() {
 
 void EventLeaderboardUIController::Leave() {
     if (std::exchange(_isLeaving, true)) return;
-    if (const auto& events = LiveEventManager::Current) events->shouldShowEventBottomPanel = true;
+    if (const auto& events = LiveEventManager::Current) events->SetShouldShowEventBottomPanel(true);
     LogInteraction("cancel");
     const auto toMenu = [] {
         if (const auto& match = game::CoreGameController::current) match->SetState(game::gameState::onEndMenu);
@@ -187,7 +186,7 @@ void EventLeaderboardUIController::Leave() {
 void EventLeaderboardUIController::OnPlayButtonPressed() {
     PlayButtonTap();
     if (const auto& events = LiveEventManager::Current) {
-        events->shouldShowEventBottomPanel = true;
+        events->SetShouldShowEventBottomPanel(true);
         LogInteraction("confirm");
         events->ShowEventLeaderboardVideo();
     }

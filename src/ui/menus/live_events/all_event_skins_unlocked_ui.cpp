@@ -107,14 +107,32 @@ void AllEventSkinsUnlockedUI::SetupSkinImages() {
 void AllEventSkinsUnlockedUI::SetupLiveEventUI(const SnakeLiveEvent* liveEvent) {
     _CurrentLiveEvent = liveEvent;
     if (!liveEvent) return;
-    const liveevents::SnakeLiveEventSprites& sprites = liveEvent->Sprites;
-    const liveevents::SnakeLiveEventUI& look = liveEvent->UI;
+    const bool bossLayout = BossSnakeLeaderboardEnabled();
+    PaintBackgrounds(liveEvent->Sprites);
+    PaintYesButton(liveEvent->Sprites);
+    if (eventDurationText) {
+        eventDurationText->text = RunningEventDatesWithTimes();
+        eventDurationText->color = ColorHelper::HexStringToColor(liveEvent->UI.LiveEventDateTextColor());
+    }
+    SetupCongratulations(liveEvent->UI, bossLayout);
+    SetupBoss(*liveEvent);
+    if (BossSnakeElements) BossSnakeElements->SetActive(bossLayout);
+    if (MenuButtonObject) MenuButtonObject->SetActive(bossLayout);
+    if (PlayButtonObject) PlayButtonObject->SetActive(bossLayout);
+    if (YesButtonObject) YesButtonObject->SetActive(!bossLayout);
+    if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(liveEvent);
+}
+
+void AllEventSkinsUnlockedUI::PaintBackgrounds(const liveevents::SnakeLiveEventSprites& sprites) {
     if (PopupBackground) {
         PopupBackground->SetSprite(sprites.PopupBackground);
         PopupBackgroundHelper::ScalePopupBackgroundToRightSize(PopupBackground->Owner(),
                                                                sprites.PopupBackgroundShadowEnabled);
     }
     if (DateShadowImage) DateShadowImage->SetSprite(sprites.DateTextShadow);
+}
+
+void AllEventSkinsUnlockedUI::PaintYesButton(const liveevents::SnakeLiveEventSprites& sprites) {
     if (YesButtonForeground) {
         ShowPart(YesButtonForeground, sprites.ButtonEffectRectangle != nullptr);
         if (sprites.ButtonEffectRectangle) YesButtonForeground->SetSprite(sprites.ButtonEffectRectangle);
@@ -122,47 +140,38 @@ void AllEventSkinsUnlockedUI::SetupLiveEventUI(const SnakeLiveEvent* liveEvent) 
     if (YesButtonBackground && sprites.TrapezoidButtonBackground) {
         YesButtonBackground->SetSprite(sprites.TrapezoidButtonBackground);
     }
-    if (eventDurationText) {
-        eventDurationText->text = RunningEventDatesWithTimes();
-        eventDurationText->color = ColorHelper::HexStringToColor(look.LiveEventDateTextColor());
-    }
-    const bool bossLayout = BossSnakeLeaderboardEnabled();
+}
+
+void AllEventSkinsUnlockedUI::SetupCongratulations(const liveevents::SnakeLiveEventUI& look, bool bossLayout) {
     engine::Text* header = bossLayout ? _CongratulationsHeader_Left : _CongratulationsHeader_Center;
     if (header) header->color = ColorHelper::HexStringToColor(look.EventLeaderboardCongratulationsTextColor());
     if (BonusText) BonusText->color = ColorHelper::HexStringToColor(look.EventLeaderboardBonusSkinTextColor());
-
-    const std::size_t ladderSize =
-        LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEventSkins().size() : 0;
-    const std::string congratulations = Localized("AllEventSkinsUnlockedText", ladderSize);
     ShowPart(_CongratulationsHeader_Center, !bossLayout);
     ShowPart(_CongratulationsText_Center, !bossLayout);
     ShowPart(_CongratulationsHeader_Left, bossLayout);
     ShowPart(_CongratulationsText_Left, bossLayout);
     if (engine::Text* text = bossLayout ? _CongratulationsText_Left : _CongratulationsText_Center) {
-        text->text = congratulations;
+        const std::size_t ladderSize =
+            LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEventSkins().size() : 0;
+        text->text = Localized("AllEventSkinsUnlockedText", ladderSize);
     }
+}
 
+void AllEventSkinsUnlockedUI::SetupBoss(const SnakeLiveEvent& liveEvent) {
     const skins::SkinController* catalogue = skins::SkinController::Current;
-    if (const skins::SkinPtr boss = catalogue ? catalogue->GetSkin(liveEvent->BossSkinID, true) : nullptr;
+    if (const skins::SkinPtr boss = catalogue ? catalogue->GetSkin(liveEvent.BossSkinID, true) : nullptr;
         boss && BossSnakeSkinItem) {
         BossSnakeSkinItem->Setup(boss, false, 1, false, true);
         if (BossSnakeSkinItem->Model) BossSnakeSkinItem->Model->StartWiggleAnimation();
     }
-    if (BossSnakeDescriptionText) {
-        const std::string bossName =
-            engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", liveEvent->BossSkinID)));
-        const auto& board = leaderboards::EventLeaderboardManager::current;
-        const std::string reward = board ? board->GetRewardStringForLatestEvent() : "";
-        const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
-        const std::string colour = running ? running->UI.EventLeaderboardBossSkinTextColor() : "#FFFFFFFF";
-        BossSnakeDescriptionText->text = Localized("BossSkinChallengeText", reward,
-                                                   engine::Format(BossNameFormat, colour, "<b>" + bossName + "</b>"));
-    }
-    if (BossSnakeElements) BossSnakeElements->SetActive(bossLayout);
-    if (MenuButtonObject) MenuButtonObject->SetActive(bossLayout);
-    if (PlayButtonObject) PlayButtonObject->SetActive(bossLayout);
-    if (YesButtonObject) YesButtonObject->SetActive(!bossLayout);
-    if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(liveEvent);
+    if (!BossSnakeDescriptionText) return;
+    const std::string bossName = engine::EscapeMarkup(LocalizedSkinName(liveEvent.BossSkinID));
+    const auto& board = leaderboards::EventLeaderboardManager::current;
+    const std::string reward = board ? board->GetRewardStringForLatestEvent() : "";
+    const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
+    const std::string colour = running ? running->UI.EventLeaderboardBossSkinTextColor() : "#FFFFFFFF";
+    BossSnakeDescriptionText->text =
+        Localized("BossSkinChallengeText", reward, engine::Format(BossNameFormat, colour, "<b>" + bossName + "</b>"));
 }
 
 void AllEventSkinsUnlockedUI::OnYESButtonPressed() {
@@ -172,7 +181,7 @@ void AllEventSkinsUnlockedUI::OnYESButtonPressed() {
 }
 
 void AllEventSkinsUnlockedUI::YesAction() {
-    if (LiveEventManager::Current) LiveEventManager::Current->shouldShowEventBottomPanel = true;
+    if (LiveEventManager::Current) LiveEventManager::Current->SetShouldShowEventBottomPanel(true);
     HideThen(liveEventPopupElementFadeEffect, ReturnToMainMenu);
     if (const auto& log = analytics::LogManager::SharedInstance) log->LogLiveEventStep("none", game::GameType::Event);
 }

@@ -14,6 +14,8 @@ class Text;
 namespace liveevents {
 class LiveEventTitleController;
 class SnakeLiveEvent;
+class SnakeLiveEventSprites;
+class SnakeLiveEventUI;
 }  // namespace liveevents
 
 namespace skins {
@@ -70,6 +72,11 @@ private:
     void Start() override { SetupSkinImages(); }
     void SetupSkinImages();
     void SetupLiveEventUI(const liveevents::SnakeLiveEvent* liveEvent);
+    // The steps of SetupLiveEventUI, one for each group of widgets.
+    void PaintBackgrounds(const liveevents::SnakeLiveEventSprites& sprites);
+    void PaintYesButton(const liveevents::SnakeLiveEventSprites& sprites);
+    void SetupCongratulations(const liveevents::SnakeLiveEventUI& look, bool bossLayout);
+    void SetupBoss(const liveevents::SnakeLiveEvent& liveEvent);
     void YesAction();
     static bool BossSnakeLeaderboardEnabled();
 

@@ -48,10 +48,6 @@ std::string Bold(const std::string& text) {
     return "<b>" + text + "</b>";
 }
 
-std::string SkinNameOf(int skinID) {
-    return engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
-}
-
 /// The stored target of the player's Last Chance for this event, when its score reads as a number.
 std::optional<player::EventLeaderboardScoreTarget> TargetOf(const std::string& eventKey) {
     player::EventLeaderboardScoreTarget target;
@@ -164,7 +160,7 @@ void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
             message = "You didn't finish the Live Event. Reach a score of {0} in the next game to unlock {1}.";
         _MessageText->text = engine::Format(
             message, Coloured(CultureInfos::InvariantWithSpaceAsThousandthsSeparator(toBeat), YellowColor),
-            SkinNameOf(mainSkin.ID));
+            engine::EscapeMarkup(LocalizedSkinName(mainSkin.ID)));
     }
 }
 
@@ -172,7 +168,7 @@ void EventLastChancePopup::SetupTitleText(const skins::Skin& mainSkin) {
     if (!_TitleText) return;
     std::string title = Localized("LastChancePopupTitleText");
     if (engine::Trim(title).empty()) title = "Last Chance to Unlock {0}";
-    _TitleText->text = engine::Format(title, SkinNameOf(mainSkin.ID));
+    _TitleText->text = engine::Format(title, engine::EscapeMarkup(LocalizedSkinName(mainSkin.ID)));
 }
 
 void EventLastChancePopup::SetupSkinsForStep(LastChanceStep step, const skins::SkinPtr& mainSkin) {
@@ -195,7 +191,7 @@ void EventLastChancePopup::SetupSkinsForStep(LastChanceStep step, const skins::S
         if (!hasSkin) continue;
         card->Setup(sideSkins[i], static_cast<int>(i) < static_cast<int>(step), 1, false, true);
         if (i < _SideSkinDisplayNames.size() && _SideSkinDisplayNames[i]) {
-            _SideSkinDisplayNames[i]->SetName(SkinNameOf(sideSkins[i]->ID));
+            _SideSkinDisplayNames[i]->SetName(engine::EscapeMarkup(LocalizedSkinName(sideSkins[i]->ID)));
         }
     }
     const bool bossCard = ShowsLeaderboardRows(step);

@@ -20,10 +20,6 @@ namespace {
 constexpr const char* LastChanceAllSkinsSource = "last_chance_all_skins_unlocked_popup";
 constexpr float LastChancePreviewScale = 1.8f;
 
-std::string LocalizedSkinName(int skinID) {
-    return engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skinID)));
-}
-
 /// White to the last trace of rounding.
 bool IsWhite(const Color& c) {
     const float dr = c.r - 1, dg = c.g - 1, db = c.b - 1, da = c.a - 1;
@@ -63,12 +59,13 @@ void LastChanceAllSkinsUnlockedPopup::Setup(const liveevents::SnakeLiveEvent* li
         if (i < skinPreviews.size() && skinPreviews[i]) {
             skinPreviews[i]->Setup(skin, PlayerModelDirection::Down, LastChancePreviewScale, false);
         }
-        if (i < skinNames.size() && skinNames[i]) skinNames[i]->SetName(LocalizedSkinName(skin->ID));
+        if (i < skinNames.size() && skinNames[i])
+            skinNames[i]->SetName(engine::EscapeMarkup(LocalizedSkinName(skin->ID)));
     }
     if (bossPreview && liveEvent->BossSkin()) {
         bossPreview->Setup(liveEvent->BossSkin(), PlayerModelDirection::Down, LastChancePreviewScale, false);
     }
-    if (bossName) bossName->SetName(LocalizedSkinName(liveEvent->BossSkinID));
+    if (bossName) bossName->SetName(engine::EscapeMarkup(LocalizedSkinName(liveEvent->BossSkinID)));
     if (centerText) centerText->text = Localized(CongratulationsText) + "\n" + Localized(UnlockedAllSkinsText);
 }
 

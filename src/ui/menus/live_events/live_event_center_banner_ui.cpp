@@ -82,19 +82,11 @@ int LiveEventCenterBannerUI::_ActiveLiveEventSkinIndex() const {
 void LiveEventCenterBannerUI::OnEnable() {
     CloudSaveManager::OnCloudSaveDownloadStarted.Add(this, &LiveEventCenterBannerUI::OnDownloadStarted);
     CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventCenterBannerUI::OnDownloadFinished);
-    app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(
-        this, &LiveEventCenterBannerUI::OnNetworkStateChanged);
-
-    if (_OverlayText) _OverlayText->text = OfflineMessage();
-    OnInternetUnavailable(IsKnownOffline());
-
     if (engine::Preferences::GetInt(LiveEventManager::ShouldResetLiveEventSkinsKey, 0) != 0) {
         _activeLiveEventSkins.reset();
         engine::Preferences::SetInt(LiveEventManager::ShouldResetLiveEventSkinsKey, 0);
     }
-    for (liveevents::ChangeableImageTexture* image : _ChangeableImageTextures) {
-        if (image) image->ChangeTextureForGameType(GameType::Event);
-    }
+    EnableBanner();
     if (LiveEventManager* events = _LiveEventManager()) events->SetupActiveSkin();
     if (const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
         event && _liveEventTitleController) {
@@ -102,7 +94,6 @@ void LiveEventCenterBannerUI::OnEnable() {
     }
     SetupSkins();
     SetupCountdown();
-    StartRoutine(FitCaption(_LiveEventText, _LiveEventTextContainer, _LiveEventTextHorizontalLayoutGroup));
 
     const bool isLoading = CloudSaveManager::IsLoading();
     StartRoutine(ShowState(isLoading, 0));
@@ -113,11 +104,7 @@ void LiveEventCenterBannerUI::OnEnable() {
 void LiveEventCenterBannerUI::OnDisable() {
     CloudSaveManager::OnCloudSaveDownloadStarted.Remove(this, &LiveEventCenterBannerUI::OnDownloadStarted);
     CloudSaveManager::OnCloudSaveDownloadFinished.Remove(this, &LiveEventCenterBannerUI::OnDownloadFinished);
-    app::GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(
-        this, &LiveEventCenterBannerUI::OnNetworkStateChanged);
-    if (_AnimationButtonCycler && _AnimationButtonCycler->CurrentAnimatingButton == &Owner()) {
-        _AnimationButtonCycler->AnimationHasEnded();
-    }
+    DisableBanner();
     if (_Snake1 && _Snake1->Model) _Snake1->Model->StopWiggleAnimation(false);
 }
 
@@ -174,24 +161,11 @@ void LiveEventCenterBannerUI::OnDownloadFinished() {
     StartRoutine(ShowState(false, 0));
 }
 
-void LiveEventCenterBannerUI::OnInfoButtonPressed() {
-    PlayButtonTap();
-    UImanager::ShowLiveEventInfoPopup(nullptr);
-}
-
 void LiveEventCenterBannerUI::OnPlayButtonPressed() {
     PlayButtonTap();
     if (!_LiveEventManager()) return;
     if (_CenterBannerUI && _CenterBannerUI->OnPlayPressed) return _CenterBannerUI->OnPlayPressed(StartEventOrBoardGame);
     StartEventOrBoardGame();
-}
-
-void LiveEventCenterBannerUI::OnInternetUnavailable(bool isUnavailable) {
-    if (_OverlayTextObject) _OverlayTextObject->SetActive(isUnavailable);
-}
-
-void LiveEventCenterBannerUI::OnNetworkStateChanged(const app::OnNetworkConnectionChangedEvent& event) {
-    OnInternetUnavailable(!event.IsConnected);
 }
 
 void LiveEventCenterBannerUI::OnBannerSelectionChanged(bool isSelected) {
@@ -205,10 +179,6 @@ void LiveEventCenterBannerUI::OnBannerSelectionChanged(bool isSelected) {
 
 bool LiveEventCenterBannerUI::ShouldIncludeButtonInCycle() {
     return _playButton && _playButton->ActiveInHierarchy();
-}
-
-void LiveEventCenterBannerUI::ExecuteAnimation() {
-    StartRoutine(BounceForCycler(_PlayButtonController, _AnimationButtonCycler));
 }
 
 }  // namespace ui

@@ -48,19 +48,11 @@ const skins::SkinList* LiveEventMultiBannerUI::ActiveLiveEventSkins() {
 void LiveEventMultiBannerUI::OnEnable() {
     CloudSaveManager::OnCloudSaveDownloadStarted.Add(this, &LiveEventMultiBannerUI::OnDownloadStarted);
     CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventMultiBannerUI::OnDownloadFinished);
-    app::GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(
-        this, &LiveEventMultiBannerUI::OnNetworkStateChanged);
-    if (_OverlayText) _OverlayText->text = OfflineMessage();
-    if (_OverlayTextObject) _OverlayTextObject->SetActive(IsKnownOffline());
-
-    for (liveevents::ChangeableImageTexture* image : _ChangeableImageTextures) {
-        if (image) image->ChangeTextureForGameType(game::GameType::Event);
-    }
+    EnableBanner();
     if (LiveEventManager* events = LiveEventManager::Current) events->RefreshActiveSkin(true);
     SetupSkins();
     SetupDetails();
     SetupCountdown();
-    StartRoutine(FitCaption(_LiveEventText, _LiveEventTextContainer, _LiveEventTextHorizontalLayoutGroup));
 
     StartRoutine(ShowState(CloudSaveManager::IsLoading(), 0));
     StartRoutine(ShowState(false, ProgressShownAfter));
@@ -69,11 +61,7 @@ void LiveEventMultiBannerUI::OnEnable() {
 void LiveEventMultiBannerUI::OnDisable() {
     CloudSaveManager::OnCloudSaveDownloadStarted.Remove(this, &LiveEventMultiBannerUI::OnDownloadStarted);
     CloudSaveManager::OnCloudSaveDownloadFinished.Remove(this, &LiveEventMultiBannerUI::OnDownloadFinished);
-    app::GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(
-        this, &LiveEventMultiBannerUI::OnNetworkStateChanged);
-    if (_AnimationButtonCycler && _AnimationButtonCycler->CurrentAnimatingButton == &Owner()) {
-        _AnimationButtonCycler->AnimationHasEnded();
-    }
+    DisableBanner();
 }
 
 void LiveEventMultiBannerUI::SetupSkins() {
@@ -129,25 +117,8 @@ void LiveEventMultiBannerUI::OnDownloadFinished() {
     StartRoutine(ShowState(false, 0));
 }
 
-void LiveEventMultiBannerUI::OnNetworkStateChanged(const app::OnNetworkConnectionChangedEvent& event) {
-    if (_OverlayTextObject) _OverlayTextObject->SetActive(!event.IsConnected);
-}
-
-void LiveEventMultiBannerUI::OnInfoButtonPressed() {
-    PlayButtonTap();
-    UImanager::ShowLiveEventInfoPopup(nullptr);
-}
-
-void LiveEventMultiBannerUI::OnPlayButtonPressed() {
-    PlayEventGame();
-}
-
 bool LiveEventMultiBannerUI::ShouldIncludeButtonInCycle() {
     return _PlayButton && _PlayButton->IsActiveAndEnabled() && _PlayButton->IsInteractable();
-}
-
-void LiveEventMultiBannerUI::ExecuteAnimation() {
-    StartRoutine(BounceForCycler(_PlayButtonController, _AnimationButtonCycler));
 }
 
 }  // namespace ui

@@ -26,10 +26,6 @@ constexpr const char* RequiredValueFormat = "<color={0}>{1}</color>";
 /// Any progress at all shows at least this much of the bar.
 constexpr float SmallestVisibleFill = 0.1f;
 
-std::string SkinNameText(int skinID) {
-    return LocalizationManager::Instance().GetLocalizedText(fmt::format("SnakeSkinName{}Text", skinID));
-}
-
 /// The value of the rung, from 0 to 3, among four of the event's colours; white for any other.
 std::string ByRung(int index, std::string a, std::string b, std::string c, std::string d) {
     switch (index) {
@@ -100,16 +96,28 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
                                    bool isUnlocked, int prerequisiteSkinId) {
     if (!item) return;
     if (!liveEvent) liveEvent = liveevents::LiveEventManager::RunningEvent();
-
-    const std::string name = SkinNameText(item->SkinID());
-    std::string condition = LocalizationManager::Instance().GetLocalizedCountText(
-        "UnlockCondition" + item->UnlockConditionTypeTextFormat(), item->ProgressRequiredValue());
     const bool hasPrerequisite = HasPrerequisiteSkinRequirement(liveEvent, *item, prerequisiteSkinId);
-    if (hasPrerequisite) {
-        condition =
-            Localized("UnlockConditionUnlockEventSkinFirst", engine::EscapeMarkup(SkinNameText(prerequisiteSkinId)));
-    }
+    ShowParts(isUnlocked, hasPrerequisite);
 
+    if (!Title) return;
+    Title->text = engine::EscapeMarkup(LocalizedSkinName(item->SkinID()));
+    if (!liveEvent) return;
+    const int index = EventSkinIndex(liveEvent, item->SkinID());
+    PaintTitle(*liveEvent, index, isUnlocked);
+    PaintUnlockText(liveEvent->UI);
+    if (isUnlocked) return;
+
+    const std::string valueColor = UnlockValueTextColor(liveEvent, index);
+    const std::string condition =
+        hasPrerequisite ? Localized("UnlockConditionUnlockEventSkinFirst",
+                                    engine::EscapeMarkup(LocalizedSkinName(prerequisiteSkinId)))
+                        : LocalizationManager::Instance().GetLocalizedCountText(
+                              "UnlockCondition" + item->UnlockConditionTypeTextFormat(), item->ProgressRequiredValue());
+    SetupDescription(*liveEvent, *item, condition, hasPrerequisite, index);
+    SetupProgress(*item, valueColor);
+}
+
+void LiveEventSkinDetailsUI::ShowParts(bool isUnlocked, bool hasPrerequisite) {
     const bool isLocked = !isUnlocked;
     if (ProgressText) ProgressText->Owner().SetActive(!hasPrerequisite && isLocked);
     if (ProgressBarContainer) ProgressBarContainer->SetActive(!hasPrerequisite && isLocked);
@@ -120,40 +128,44 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
         }
     }
     if (Unlock) Unlock->SetActive(isUnlocked);
+}
 
-    if (!Title) return;
-    Title->text = engine::EscapeMarkup(name);
-    if (!liveEvent) return;
-    const SnakeLiveEventUI& look = liveEvent->UI;
+void LiveEventSkinDetailsUI::PaintTitle(const SnakeLiveEvent& liveEvent, int skinIndex, bool isUnlocked) {
+    const SnakeLiveEventUI& look = liveEvent.UI;
     Title->color = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitle());
     Title->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowStartGradientColor());
     Title->outlineColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowEndGradientColor());
-    const int index = EventSkinIndex(liveEvent, item->SkinID());
-    Title->gradient.colors = {SkinTitleStartGradientColor(liveEvent, index),
-                              SkinTitleEndGradientColor(liveEvent, index)};
-
+    Title->gradient.colors = {SkinTitleStartGradientColor(&liveEvent, skinIndex),
+                              SkinTitleEndGradientColor(&liveEvent, skinIndex)};
     Title->Transform().SetSizeDelta(isUnlocked ? SkinTitleSizeUnlocked : SkinTitleSizeDefault);
     if (SkinTitleObject)
         SkinTitleObject->SetLocalPosition(Vec3(isUnlocked ? SkinTitlePosUnlocked : SkinTitlePosDefault, 0));
-    if (UnlockText) {
-        UnlockText->color = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextColor());
-        UnlockText->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextShadowColor());
-    }
-    if (isUnlocked) return;
+}
 
-    const std::string valueColor = UnlockValueTextColor(liveEvent, index);
-    if (Description) {
-        Description->color = UnlockDescriptionTextColor(liveEvent, hasPrerequisite, index);
-        const std::string value = engine::Format(RequiredValueFormat, valueColor, item->ProgressRequiredValue());
-        Description->text = engine::Format(condition, value);
-        Description->shadowColor = ColorHelper::HexStringToColor(look.LiveEventSkinUnlockDescriptionTextShadowColor());
-    }
+void LiveEventSkinDetailsUI::PaintUnlockText(const SnakeLiveEventUI& look) {
+    if (!UnlockText) return;
+    UnlockText->color = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextColor());
+    UnlockText->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextShadowColor());
+}
+
+void LiveEventSkinDetailsUI::SetupDescription(const SnakeLiveEvent& liveEvent, const skins::ISkinItem& item,
+                                              const std::string& condition, bool hasPrerequisite, int skinIndex) {
+    if (!Description) return;
+    Description->color = UnlockDescriptionTextColor(&liveEvent, hasPrerequisite, skinIndex);
+    const std::string valueColor = UnlockValueTextColor(&liveEvent, skinIndex);
+    Description->text =
+        engine::Format(condition, engine::Format(RequiredValueFormat, valueColor, item.ProgressRequiredValue()));
+    Description->shadowColor =
+        ColorHelper::HexStringToColor(liveEvent.UI.LiveEventSkinUnlockDescriptionTextShadowColor());
+}
+
+void LiveEventSkinDetailsUI::SetupProgress(const skins::ISkinItem& item, const std::string& valueColor) {
     if (ProgressText) {
-        ProgressText->text = NewProgressText(*item, shouldShowProgressRequiredValue);
+        ProgressText->text = NewProgressText(item, shouldShowProgressRequiredValue);
         if (shouldUseUnlockValueColorForProgressText) ProgressText->color = ColorHelper::HexStringToColor(valueColor);
     }
     if (ProgressBar) {
-        float fill = item->ProgressPercentage();
+        float fill = item.ProgressPercentage();
         if (fill > std::numeric_limits<float>::min() && fill < SmallestVisibleFill) fill = SmallestVisibleFill;
         ProgressBar->SetFillAmount(fill);
     }

@@ -13,7 +13,8 @@ class Text;
 
 namespace liveevents {
 class SnakeLiveEvent;
-}
+class SnakeLiveEventUI;
+}  // namespace liveevents
 
 namespace skins {
 class ISkinItem;
@@ -57,6 +58,16 @@ public:
     static std::string UnlockValueTextColor(const liveevents::SnakeLiveEvent* liveEvent, int activeSkinIndex);
     static std::string NewProgressText(const skins::ISkinItem& item, bool requiredValueEnabled);
 
+private:
+    // The steps of a set-up, one for each widget.
+    void ShowParts(bool isUnlocked, bool hasPrerequisite);
+    void PaintTitle(const liveevents::SnakeLiveEvent& liveEvent, int skinIndex, bool isUnlocked);
+    void PaintUnlockText(const liveevents::SnakeLiveEventUI& look);
+    void SetupDescription(const liveevents::SnakeLiveEvent& liveEvent, const skins::ISkinItem& item,
+                          const std::string& condition, bool hasPrerequisite, int skinIndex);
+    void SetupProgress(const skins::ISkinItem& item, const std::string& valueColor);
+
+public:
     DESCRIBE(LiveEventSkinDetailsUI, (engine::Component), Title, SkinTitleObject, Description, ProgressText,
              ProgressBarContainer, ProgressBar, Unlock, UnlockText, shouldShowProgressRequiredValue,
              shouldUseUnlockValueColorForProgressText, SkinTitleSizeDefault, SkinTitleSizeUnlocked, SkinTitlePosDefault,

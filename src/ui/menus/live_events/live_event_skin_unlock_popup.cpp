@@ -79,7 +79,7 @@ void LiveEventSkinUnlockPopup::Setup(const std::shared_ptr<skins::Skin>& skin) {
     if (!skin) return;
     Listen(true);
     if (skinName) {
-        skinName->text = engine::EscapeMarkup(Localized(fmt::format("SnakeSkinName{}Text", skin->ID)));
+        skinName->text = engine::EscapeMarkup(LocalizedSkinName(skin->ID));
     }
     if (playerModel) playerModel->Setup(skin, PlayerModelDirection::Down, 1, false);
     if (unlockLabel) unlockLabel->text = Localized("LiveEventSkinUnlockPopupHeaderText");

@@ -131,7 +131,7 @@ bool UIstatsmenu::ShouldShowPlayButton() const {
     if (type != GameType::Event && type != GameType::Leaderboard) return true;
     const LiveEventManager* events = LiveEventManager::Current;
     return events && events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsOngoing() &&
-           !events->IsLastChanceActive && !events->AllEventSkinsUnlocked();
+           !events->IsLastChanceActive() && !events->AllEventSkinsUnlocked();
 }
 
 void UIstatsmenu::UpdateButtonsAndAnimations() {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/event.h"
+#include "liveevents/events/snake_live_event.h"
+
+namespace leaderboards {
+struct OnEventLeaderboardScoresFetched;
+}
+
+namespace liveevents {
+
+class LiveEventManager;
+
+enum class LastChancePopupShowResult { Ok, SetupInvalid, SkinIndexExceedsLiveEventSkins, BlockedForNewUser };
+
+/// One more event game after an event has ended: for the next skin of its ladder, or for its boss skin once the
+/// ladder is won and the board's reward was missed. The manager chooses the event as it takes the configuration in,
+/// and hands the offer, the game and its end on to this.
+class LastChance {
+public:
+    static constexpr int StepFourDefaultScoreToBeat = 19000;
+
+    explicit LastChance(LiveEventManager& events) : _events(events) {}
+    LastChance(const LastChance&) = delete;
+    LastChance& operator=(const LastChance&) = delete;
+    ~LastChance();
+
+    SnakeLiveEvent* Event() const { return _event.get(); }
+    /// The offer is showing, or its game runs.
+    bool IsActive() const { return _isActive; }
+    /// From the start of the game until it ends.
+    bool IsStartingGame() const { return _isStartingGame; }
+    LastChanceStep ActiveStep() const { return _activeStep; }
+    int ScoreToBeat() const { return _scoreToBeat; }
+    skins::SkinPtr SkinToUnlock() const { return _skinToUnlock; }
+    skins::SkinPtr BossSkin() const;
+    bool IsBossGame() const;
+    std::string BossName() const;
+    LastChanceStep Step() const;
+
+    /// Takes an event of the configuration in; the last one that qualifies is kept.
+    void Consider(const std::shared_ptr<SnakeLiveEvent>& event);
+    void LoadEvent();
+    bool IsQualified(const SnakeLiveEvent* liveEvent) const;
+    bool IsQualifiedForBoss();
+    bool IsSetupValid() const;
+    bool ShouldBlockForNewUser() const;
+    LastChancePopupShowResult TryToSetupGame(LastChanceStep step);
+    void ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    bool UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    static void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin);
+    void ShowAllSkinsUnlockedPopup();
+    void StartGame();
+    void OnEnded(const std::function<void()>& saveCompletion);
+    /// Another player's record: nothing of the last one's offer stays.
+    void OnProfileReplaced();
+
+    void OnGameStart();
+    void OnGameEnd();
+    void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) const;
+
+private:
+    void OnBossScoreUpdate(int score);
+
+    LiveEventManager& _events;
+    std::shared_ptr<SnakeLiveEvent> _event;
+    int _scoreToBeat = StepFourDefaultScoreToBeat;
+    skins::SkinPtr _skinToUnlock;
+    bool _isActive = false;
+    bool _isStartingGame = false;
+    LastChanceStep _activeStep = LastChanceStep::Step1;
+    bool _hasShownCurrentLiveEventTutorialCache = false;
+    /// The rank of the event's missed board reward, when the board's claim reported one.
+    std::optional<std::string> _cachedRewardRank;
+    /// Whether the game took the tutorial flag over.
+    bool _hasCachedTutorialFlag = false;
+    engine::ListenerId _bossScoreListener = engine::ListenerId::None;
+};
+
+}  // namespace liveevents
