@@ -238,7 +238,7 @@ TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
     game::CoreGameController::current->SetState(game::gameState::onEventLeaderboardCompletionSuccessPopup);
     RunSeconds(1);
     const liveevents::SnakeLiveEvent* event =
-        liveevents::LiveEventManager::Current->LiveEventWithId(std::stoi(previous));
+        liveevents::LiveEventManager::Current->EnabledEventWithId(std::stoi(previous));
     ASSERT_NE(event, nullptr);
     EXPECT_THAT(Texts(),
                 testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));
