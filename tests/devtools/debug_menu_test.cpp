@@ -136,7 +136,7 @@ TEST_F(DebugMenuTest, AHiddenInterfaceLeavesAnEventMatchWithoutNamesListOrTaskLi
     ASSERT_EQ(Probe("gametype"), "Event");
     EXPECT_EQ(engine::SceneObject::Find("TopList"), nullptr);
     EXPECT_FALSE(CoreGameController::current->player->PlayerNameText->Owner().ActiveSelf());
-    EXPECT_THAT(Texts(), Not(Contains(testing::HasSubstr("Total score"))));
+    EXPECT_THAT(Texts(), Not(Contains(testing::HasSubstr("Event score"))));
 }
 
 TEST_F(DebugMenuTest, TheAutopilotDrivesThePlayerOnlyInAMatch) {

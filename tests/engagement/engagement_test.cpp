@@ -10,7 +10,10 @@
 #include "engagement/rating/rate_me_controller.h"
 #include "engagement/support/helpshift_adapter.h"
 #include "engagement/toasts/toast.h"
+#include "engine/render/bounds.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/match/core_game_controller.h"
 #include "support/game_test.h"
 #include "ui/shell/popups/localized_native_popup.h"
@@ -156,6 +159,29 @@ TEST_F(EngagementTest, TheOlderLayerSchedulesByIdAndHandsBackWhatATapCarries) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].type, "local");
     EXPECT_FALSE(received[0].reward);
+}
+
+TEST_F(EngagementTest, ALongMessageKeepsToItsCardInTheTray) {
+    LaunchToMenu();
+    NotificationCenter::OpenNotificationSettings();
+    ASSERT_TRUE(Shows("Settings:"));
+    Play("tap AlertAccept\n frames 5");
+    std::string body;
+    while (body.size() < 15'000) body += "Come back and play, the arena misses you. ";
+    LocalNotification::SetNotification(33, std::string(300, 'W'), body, 60'000);
+    Play("clock +120\n frames 70");
+    ASSERT_TRUE(Shows("Come back"));
+
+    const engine::SceneObject& card = *engine::SceneObject::Find("TrayItem1");
+    const engine::Rect2 cardBounds = card.GetComponent<engine::RectTransform>()->ScreenBounds();
+    for (const char* part : {"Title", "Body"}) {
+        const engine::Text& text = *card.FindChild(part)->GetComponent<engine::Text>();
+        const engine::Rect2 drawn =
+            engine::MappedBounds(text.Owner().LocalToWorld(), text.Lines().Bounds(text.Transform().Rect()));
+        EXPECT_GE(drawn.y, cardBounds.y) << part;
+        EXPECT_LE(drawn.y + drawn.height, cardBounds.y + cardBounds.height) << part;
+        EXPECT_LE(drawn.x + drawn.width, cardBounds.x + cardBounds.width) << part;
+    }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "app/context/application_info.h"
 #include "backend/services/event_calendar.h"
+#include "engine/scene/scene.h"
+#include "game/match/core_game_controller.h"
 #include "leaderboards/event/event_leaderboard.h"
 #include "leaderboards/event/event_leaderboard_plain_requests.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
 #include "leaderboards/event/server_event_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "leaderboards/global/leaderboard_requests.h"
+#include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
+#include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
+#include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
 
 namespace leaderboards {
 namespace {
@@ -224,6 +229,19 @@ TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
     outcomes.ShowPendingPopups();
     ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
     EXPECT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+}
+
+TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
+    const auto popups = engine::Scenes::FindComponents<ui::EventLeaderboardCompletionSuccessPopup>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    popups.front()->SetupUI(previous, "3");
+    game::CoreGameController::current->SetState(game::gameState::onEventLeaderboardCompletionSuccessPopup);
+    RunSeconds(1);
+    const liveevents::SnakeLiveEvent* event =
+        liveevents::LiveEventManager::Current->EnabledEventWithId(std::stoi(previous));
+    ASSERT_NE(event, nullptr);
+    EXPECT_THAT(Texts(),
+                testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));
 }
 
 class OfflineEventBoard : public test::GameTest {

@@ -65,7 +65,9 @@ def frost_floor(s, t):
             shade = mix("#1f4e78", "#2a6592", chance.random())
             s.fill(ngon(x, y + 1, 34, 6, 30, 4), dark(shade, 0.2))
             s.fill(ngon(x, y, 33, 6, 30, 4), s.vertical(y - 33, y + 33, light(shade, 0.1), shade))
-            s.line(f"M{x - 16} {y - 9}L{x - 4} {y - 2}L{x + 3} {y - 14}", WHITE, 1.4, 0.18)
+            # A glint along the tile's upper left face, as light on ice falls: straight, never a bent stroke.
+            s.line(f"M{x - 19} {y - 4}L{x - 9} {y - 19}", WHITE, 1.6, 0.2)
+            s.line(f"M{x - 13} {y + 1}L{x - 6} {y - 10}", WHITE, 1.2, 0.12)
     for _ in range(9):
         snowflake(s, chance.uniform(-230, 230), chance.uniform(-230, 230), chance.uniform(6, 11), WHITE, 1.3, 0.22)
 

@@ -108,7 +108,7 @@ std::string GameTime::GetFormattedLocalTime(DateTime dateTime, std::optional<std
 }
 
 std::string GameTime::LocalTimezoneStandardName() {
-    return LocalDeviceTimezone().StandardName(ui::CultureInfos::CurrentCulture());
+    return LocalDeviceTimezone().ShortName(ui::CultureInfos::CurrentCulture());
 }
 
 std::string GameTime::GetFormattedStartDatePST(DateTime eventDateStart) {

@@ -71,6 +71,13 @@ std::string TimeZone::StandardName(const std::string& culture) const {
     return _rules->zone->getDisplayName(false, icu::TimeZone::LONG, locale, name).toUTF8String(text);
 }
 
+std::string TimeZone::ShortName(const std::string& culture) const {
+    const icu::Locale locale(culture.empty() ? "en" : culture.c_str());
+    icu::UnicodeString name;
+    std::string text;
+    return _rules->zone->getDisplayName(false, icu::TimeZone::SHORT_COMMONLY_USED, locale, name).toUTF8String(text);
+}
+
 DateTime TimeZone::Convert(DateTime time) const {
     const DateTime utc = time.ToUniversalTime();
     return DateTime::Clamped(utc.Ticks() + UtcOffset(utc).Ticks());

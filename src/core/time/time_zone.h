@@ -22,6 +22,9 @@ public:
     std::string Id() const;
     /// Such as "Central European Standard Time", in the language of `culture`; without one, English.
     std::string StandardName(const std::string& culture = "") const;
+    /// Such as "UTC", "MEZ" or "JST", as players write it in the language of `culture`; an offset such as "GMT+1"
+    /// where that language has no short name for the zone.
+    std::string ShortName(const std::string& culture = "") const;
 
     TimeSpan UtcOffset(DateTime time) const { return OffsetsAt(time).Total(); }
     /// The offset without daylight saving.

@@ -2,6 +2,7 @@
 
 #include "app/config/shared_app_config.h"
 #include "engine/base/clock.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/match_events.h"
 #include "player/toggles/player_toggle_settings.h"
@@ -30,6 +31,10 @@ InGameTextEndPositionCalculator::Slot InGameTextEndPositionCalculator::GetTaskEn
 
 void InGameText::Awake() {
     if (SnakeModel) SnakeModel->SetColor(GetTransparent());
+    if (Backing) {
+        backingAlpha = Backing->color.a;
+        Backing->color = Backing->color.WithAlpha(0);
+    }
 }
 
 void InGameText::OnEnable() {
@@ -78,6 +83,24 @@ void InGameText::SetupSnakeIcon(int skinID, bool shouldFlipSkin) {
 
 void InGameText::ChangeText(const std::string& text) {
     textComponent->text = text;
+    FitBacking();
+}
+
+void InGameText::FitBacking() {
+    if (!Backing) return;
+    engine::RectTransform& backing = Backing->Transform();
+    const bool isRightAligned = textComponent->alignment == engine::TextAlignment::UpperRight;
+    const float width = textComponent->PreferredWidth() + BackingPadding.x;
+    const float height = textComponent->PreferredHeight() + BackingPadding.y;
+    // Pinned at the side where the text starts, where the snake is, and centred on the text's first line.
+    const float side = isRightAligned ? 1.f : 0.f;
+    backing.SetAnchorMin({side, 1});
+    backing.SetAnchorMax({side, 1});
+    backing.SetPivot({side, 0.5f});
+    backing.SetSizeDelta({width, height});
+    const float underSnake = BackingPadding.x * 0.75f;
+    backing.SetAnchoredPosition({isRightAligned ? underSnake : -underSnake, -height / 2 + BackingPadding.y / 2});
+    Backing->SetEnabled(!textComponent->text.empty());
 }
 
 void InGameText::ChangeTextColor(std::string_view colorHexValue) {
@@ -87,11 +110,13 @@ void InGameText::ChangeTextColor(std::string_view colorHexValue) {
 void InGameText::SetTextAndImageColor(Color color) {
     textComponent->color = color;
     if (SnakeModel) SnakeModel->SetColor(color);
+    if (Backing) Backing->color = Backing->color.WithAlpha(color.a * backingAlpha);
 }
 
 void InGameText::SetOrientation(DeviceOrientation orientation) {
     using enum engine::TextAlignment;
     textComponent->alignment = orientation == DeviceOrientation::LandscapeRight ? UpperRight : UpperLeft;
+    FitBacking();
 }
 
 void InGameText::Place(Vec2 anchor, Vec2 anchoredPosition) {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -78,6 +79,7 @@ private:
 
     void SetupSnakeIcon(int skinID, bool shouldFlipSkin);
     void Place(Vec2 anchor, Vec2 anchoredPosition);
+    void FitBacking();
     Routine AnimateInGameTaskText();
     Routine FadeIn();
     Routine FadeOut();
@@ -86,16 +88,24 @@ private:
     Ref<engine::Text> textComponent;
     Ref<engine::RectTransform> AnimateContainer;
     Ref<ui::PlayerModel> SnakeModel;
+    /// A panel behind the snake and the text, as wide as the text, so that the arena's names do not run through it. It
+    /// fades with the text, at its own colour's alpha at most.
+    Ref<engine::Image> Backing;
+    /// Room that the backing leaves around the text: before it (under the snake), after it, and above and below.
+    Vec2 BackingPadding{34, 10};
 
     float DelayBeforeAnimating = 0;
     InGameTextEndPositionCalculator::Slot _end;
     /// Kept while the line is blank outside play.
     std::string lastText;
     bool _isTrackerHidden = false;
+    /// The backing's alpha as the scene gives it, which the fades scale.
+    float backingAlpha = 1;
     engine::RoutineHandle _move;
     engine::RoutineHandle _fade;
 
-    DESCRIBE(InGameText, (engine::Component), textComponent, AnimateContainer, SnakeModel, ShouldAnimate, FadeTime)
+    DESCRIBE(InGameText, (engine::Component), textComponent, AnimateContainer, SnakeModel, Backing, BackingPadding,
+             ShouldAnimate, FadeTime)
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ std::string LiveEventTextHelper::GetReminderString() {
         const double seconds = static_cast<double>(LiveEventPopupManager::RemainingTimeBeforeEventStarts(*next));
         days = static_cast<int>(std::ceil(seconds / GameTime::SecondsInADay));
     }
-    return engine::Format(ui::LocalizationManager::Instance().GetLocalizedText("ReminderDateText", ""), days);
+    return ui::LocalizedCount("ReminderDateText", days);
 }
 
 std::string LiveEventTextHelper::GetEventDurationString() {

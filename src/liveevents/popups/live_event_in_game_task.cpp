@@ -183,7 +183,8 @@ std::string LiveEventInGameTask::GetLocalizedTaskFor(int currentValue, int requi
     const SkinPtr skin = ActiveSkin();
     const UnlockConditionType type = skin && skin->UnlockCondition() ? skin->UnlockType() : UnlockConditionType::None;
     if (type == UnlockConditionType::EventScoreTotal)
-        return engine::Format(Text("ScoreTotalText"), currentValue, requiredValue);
+        // Not the quest line's "Total score", which may show beside it.
+        return engine::Format(Text("EventScoreTotalText"), currentValue, requiredValue);
     if (type == UnlockConditionType::EventKillsTotal)
         return engine::Format(Text("KillTotalText"), currentValue, requiredValue);
     std::string pattern = Text("UnlockCondition" + typeText);

@@ -2,7 +2,9 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/screen_texts.h"
 
@@ -11,6 +13,12 @@ namespace {
 
 /// Real seconds on screen.
 constexpr double ShownFor = 3;
+
+/// Canvas orders: the tray from 15, popups from 20 and the game's overlays up to the debugging tools', then the SDK's
+/// own screens, which keep clear of the top, and the alerts from 30000.
+constexpr int TrayOrder = 15;
+constexpr int DebuggingOrder = 27990;
+constexpr int AlertOrder = 30000;
 
 Ref<AchievementBanner>& Instance() {
     static Ref<AchievementBanner> instance;
@@ -37,10 +45,11 @@ void AchievementBanner::Show(const std::string& achievement) {
         banner = root.GetComponent<AchievementBanner>();
     }
     banner->_queue.push_back(achievement);
-    if (!banner->_banner->ActiveSelf()) banner->ShowNext();
+    if (!banner->_banner->ActiveSelf() && !banner->IsTopTaken()) banner->ShowNext();
 }
 
 void AchievementBanner::ShowNext() {
+    _current.clear();
     if (_queue.empty()) return _banner->SetActive(false);
     // In the language of the moment it shows, which may have changed while it waited.
     _name->GetComponent<engine::Text>()->text =
@@ -48,13 +57,35 @@ void AchievementBanner::ShowNext() {
     _banner->FindChild("Caption")->GetComponentInChildren<engine::Text>()->text =
         ScreenText(ScreenTexts, "unlocked", "Achievement unlocked");
     UseLanguageFont(Owner());
+    _current = _queue.front();
     _queue.pop_front();
     _shownAt = engine::Time::RealNow();
     _banner->SetActive(true);
 }
 
 void AchievementBanner::Update() {
-    if (_banner->ActiveSelf() && engine::Time::RealNow() - _shownAt >= ShownFor) ShowNext();
+    if (!_banner->ActiveSelf()) {
+        if (!_queue.empty() && !IsTopTaken()) ShowNext();
+        return;
+    }
+    if (IsTopTaken()) {
+        _queue.push_front(_current);
+        _current.clear();
+        return _banner->SetActive(false);
+    }
+    if (engine::Time::RealNow() - _shownAt >= ShownFor) ShowNext();
+}
+
+bool AchievementBanner::IsTopTaken() const {
+    const engine::Canvas* own = Owner().GetComponent<engine::Canvas>();
+    for (const engine::Canvas* canvas : engine::Scenes::FindComponents<engine::Canvas>()) {
+        const int order = canvas->sortingOrder;
+        const bool isTaker = (order >= TrayOrder && order < DebuggingOrder) || order >= AlertOrder;
+        if (canvas == own || !isTaker || !canvas->Owner().ActiveInHierarchy()) continue;
+        // The tray's canvas stays on with its shade put away.
+        if (std::ranges::any_of(canvas->Owner().Children(), &engine::SceneObject::ActiveSelf)) return true;
+    }
+    return false;
 }
 
 }  // namespace platform

@@ -188,7 +188,8 @@ bool DailySkinChallengeManager::CheckTaskProgress(int score) const {
 }
 
 std::string DailySkinChallengeManager::GetCurrentTaskString() const {
-    return engine::Format(Localized("ScoreTotalText", "Score {0}/{1} Total"), _PlayerCurrentScore, scoreToUnlock());
+    return engine::Format(Localized("DailyChallengeScoreTotalText", "Score {0}/{1} Total"), _PlayerCurrentScore,
+                          scoreToUnlock());
 }
 
 std::string DailySkinChallengeManager::GetCurrentUnlockCondition() const {

@@ -27,7 +27,8 @@ std::string GetLocalizedSkinName(const ISkinItem& item) {
 std::string GetLocalizedUnlockCondition(const ISkinItem& item) {
     const std::string key = item.IsLimitedQuestSkin() ? "LimitedQuestRequirementText"
                                                       : "UnlockCondition" + item.UnlockConditionTypeTextFormat();
-    return ui::LocalizationManager::Instance().GetLocalizedText(key, item.UnlockConditionTextFormat());
+    return ui::LocalizationManager::Instance().GetLocalizedCountText(key, item.ProgressRequiredValue(),
+                                                                     item.UnlockConditionTextFormat());
 }
 
 std::string GetLocalizedThankYouText() {

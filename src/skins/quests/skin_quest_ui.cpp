@@ -243,7 +243,7 @@ void SkinQuestUI::ShowSkinQuestFor(const SkinQuest& quest) {
     if (ProgressBarImage) ProgressBarImage->fillAmount = ShownFill(current, required);
     if (BottomProgressHeaderText) {
         BottomProgressHeaderText->text =
-            engine::Format(QuestPanelText("UnlockCondition" + skin->UnlockConditionTypeTextFormat()), required);
+            ui::LocalizedCount("UnlockCondition" + skin->UnlockConditionTypeTextFormat(), required);
     }
     ShowBottomArea(false, isLimited);
 }

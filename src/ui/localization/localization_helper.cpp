@@ -129,4 +129,18 @@ std::string LocalizationHelper::CheckFileNameForUnknownEngineLanguages() {
     return GetISO3Language() == "fil" ? "tl" : "en";
 }
 
+std::string_view LocalizationHelper::PluralForm(std::string_view code, std::int64_t count) {
+    const std::int64_t n = count < 0 ? -count : count;
+    if (code == "fr") return n <= 1 ? "One" : "";
+    if (code == "pl") {
+        if (n == 1) return "One";
+        const std::int64_t ones = n % 10, tens = n % 100;
+        return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "Few" : "";
+    }
+    // Nouns after a number do not change in these.
+    constexpr std::string_view WithoutPlurals[] = {"ja", "ko", "zh-t", "zh-s", "tr", "vi", "th", "id", "ms"};
+    if (std::ranges::find(WithoutPlurals, code) != std::end(WithoutPlurals)) return "";
+    return n == 1 ? "One" : "";
+}
+
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     /// False for scripts whose short labels are set upright.
     static bool IsLatin(std::string_view code);
     static bool IsCurrentLanguageLatin() { return IsLatin(GetLanguageCode()); }
+    /// The plural form that a count takes in a language: "One", "Few", or empty for the form that the most counts
+    /// take (and for every count in languages without plurals).
+    static std::string_view PluralForm(std::string_view code, std::int64_t count);
     /// Of the device's locale; empty when it cannot be told.
     static std::string GetISO3Language();
 

@@ -47,6 +47,18 @@ std::string LocalizationManager::GetLocalizedText(std::string_view localizationK
     return std::string(defaultText);
 }
 
+std::string LocalizationManager::GetLocalizedCountText(std::string_view localizationKey, std::int64_t count,
+                                                       std::string_view defaultText) {
+    if (!_initialised) InitLocalization();
+    const std::string_view form = LocalizationHelper::PluralForm(_loadedLanguageCode, count);
+    // Only the language's own table: another language's singular would be wrong here.
+    if (!form.empty()) {
+        const auto found = CurrentLocalizationItems.find(std::string(localizationKey).append(form));
+        if (found != CurrentLocalizationItems.end()) return found->second;
+    }
+    return GetLocalizedText(localizationKey, defaultText);
+}
+
 const std::string& LocalizationManager::LoadedLanguageCode() {
     if (!_initialised) InitLocalization();
     return _loadedLanguageCode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
     static LocalizationManager& Instance();
 
     std::string GetLocalizedText(std::string_view localizationKey, std::string_view defaultText = "");
+    /// The key's text for a count of things: the key with the loaded language's plural form after it ("One",
+    /// "Few") where that language has such a text, else the key's own, which is written for the other counts.
+    std::string GetLocalizedCountText(std::string_view localizationKey, std::int64_t count,
+                                      std::string_view defaultText = "");
     /// The language that the current table was loaded for.
     const std::string& LoadedLanguageCode();
 
@@ -53,6 +58,12 @@ std::string Localized(std::string_view key, const Args&... args) {
     std::string text = LocalizationManager::Instance().GetLocalizedText(key);
     if constexpr (sizeof...(Args) > 0) return engine::Format(text, args...);
     return text;
+}
+
+/// As `Localized`, with the text's plural form chosen by `count`, which fills "{0}".
+template <class... Args>
+std::string LocalizedCount(std::string_view key, std::int64_t count, const Args&... args) {
+    return engine::Format(LocalizationManager::Instance().GetLocalizedCountText(key, count), count, args...);
 }
 
 /// A skin's name by its id, or `fallback` when the texts have none. It goes into rich text escaped, like any name.

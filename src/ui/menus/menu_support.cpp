@@ -74,7 +74,8 @@ void SwitchOffHeldBoosts() {
 }
 
 std::string UnlockConditionFormat(const skins::Skin& skin) {
-    const std::string format = Localized("UnlockCondition" + skin.UnlockConditionTypeTextFormat());
+    const std::string format = LocalizationManager::Instance().GetLocalizedCountText(
+        "UnlockCondition" + skin.UnlockConditionTypeTextFormat(), skin.ProgressRequiredValue());
     return format.empty() ? skin.UnlockConditionTextFormat() : format;
 }
 

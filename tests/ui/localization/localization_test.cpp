@@ -114,11 +114,48 @@ TEST_F(LocalizationTest, ScoresAreGroupedWithBlanksAndReadBack) {
     EXPECT_EQ(CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator("1234"), 1234);
 }
 
-TEST_F(LocalizationTest, TheZoneBesideAnEventsDatesIsNamedInTheGamesLanguage) {
-    core::TimeZone::SetLocal(core::TimeZone::Find("Europe/Berlin"));
-    EXPECT_EQ(app::GameTime::LocalTimezoneStandardName(), "Central European Standard Time");
-    Choose("de");
-    EXPECT_EQ(app::GameTime::LocalTimezoneStandardName(), "Mitteleuropäische Normalzeit");
+TEST_F(LocalizationTest, ACountTakesItsLanguagesPluralFormAndNeverAnothersLanguages) {
+    WriteAsset("localization/localization_en.xml", "<t><Days>{0} days</Days><DaysOne>{0} day</DaysOne></t>");
+    WriteAsset("localization/localization_fr.xml", "<t><Days>{0} jours</Days><DaysOne>{0} jour</DaysOne></t>");
+    WriteAsset("localization/localization_pl.xml",
+               "<t><Days>{0} dni</Days><DaysOne>{0} dzień</DaysOne><Snakes>{0} węży</Snakes>"
+               "<SnakesOne>{0} wąż</SnakesOne><SnakesFew>{0} węże</SnakesFew></t>");
+    WriteAsset("localization/localization_ja.xml", "<t><Days>{0}日</Days></t>");
+    WriteAsset("localization/localization_de.xml", "<t><Days>{0} Tage</Days></t>");
+    const struct {
+        const char* language;
+        const char* key;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"en", "Days", 1, "1 day"},      {"en", "Days", 0, "0 days"},     {"en", "Days", 2, "2 days"},
+        {"fr", "Days", 0, "0 jour"},     {"fr", "Days", 1, "1 jour"},     {"fr", "Days", 2, "2 jours"},
+        {"pl", "Days", 1, "1 dzień"},    {"pl", "Days", 5, "5 dni"},      {"pl", "Snakes", 3, "3 węże"},
+        {"pl", "Snakes", 22, "22 węże"}, {"pl", "Snakes", 12, "12 węży"}, {"pl", "Snakes", 25, "25 węży"},
+        {"pl", "Snakes", 1, "1 wąż"},    {"ja", "Days", 1, "1日"},        {"de", "Days", 1, "1 Tage"},
+    };
+    for (const auto& [language, key, count, text] : cases) {
+        Choose(language);
+        EXPECT_EQ(LocalizedCount(key, count), text) << language << " " << key << " " << count;
+    }
+}
+
+TEST_F(LocalizationTest, TheZoneBesideAnEventsDatesIsItsShortNameInTheGamesLanguage) {
+    // The long names ("Coordinated Universal Time") outgrow the date line; players write the short ones.
+    const struct {
+        const char* zone;
+        const char* language;
+        const char* name;
+    } cases[] = {{"Etc/UTC", "en", "UTC"},
+                 {"Etc/UTC", "ja", "UTC"},
+                 {"Europe/Berlin", "de", "MEZ"},
+                 {"Asia/Tokyo", "ja", "JST"},
+                 {"America/New_York", "en", "EST"}};
+    for (const auto& [zone, language, name] : cases) {
+        core::TimeZone::SetLocal(core::TimeZone::Find(zone));
+        Choose(language);
+        EXPECT_EQ(app::GameTime::LocalTimezoneStandardName(), name) << zone << " in " << language;
+    }
     core::TimeZone::SetLocal(std::nullopt);
 }
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -21,6 +22,16 @@ std::multiset<std::string> FindAll(const std::string& text, const std::regex& pa
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern, 1), std::sregex_token_iterator()};
 }
 
+/// The key that a plural form such as "ReminderDateTextOne" belongs to, or nothing for a key of its own.
+std::optional<std::string> PluralFormOf(const std::string& key, const LocalizationTable& english) {
+    for (const std::string_view form : {"One", "Few"}) {
+        if (!key.ends_with(form)) continue;
+        std::string base = key.substr(0, key.size() - form.size());
+        if (english.contains(base)) return base;
+    }
+    return std::nullopt;
+}
+
 TEST_F(ShippedTextsTest, EveryLanguageHasTheEnglishKeysWithTheirPlaceholders) {
     const std::regex placeholderOrMarkup(R"((\{[^{}]*\}|<[^<>]*>|[{}]))");
     const LocalizationTable english = TextsOf("en");
@@ -28,9 +39,13 @@ TEST_F(ShippedTextsTest, EveryLanguageHasTheEnglishKeysWithTheirPlaceholders) {
         SCOPED_TRACE(code);
         const LocalizationTable texts = TextsOf(code);
         ASSERT_FALSE(texts.empty()) << "the file is missing, is malformed or repeats a key";
-        for (const auto& [key, text] : english) EXPECT_TRUE(texts.contains(key)) << key << " is missing";
+        for (const auto& [key, text] : english) {
+            // A language whose nouns do not change after a number needs no plural forms.
+            EXPECT_TRUE(texts.contains(key) || PluralFormOf(key, english)) << key << " is missing";
+        }
         for (const auto& [key, text] : texts) {
-            const auto original = english.find(key);
+            const std::optional<std::string> base = PluralFormOf(key, english);
+            const auto original = english.find(base.value_or(key));
             if (original == english.end()) {
                 ADD_FAILURE() << key << " is not in English";
                 continue;

@@ -132,6 +132,26 @@ TEST_F(MatchEndTest, SeveralNewSkinsGetOneTileEach) {
     Play("key Escape\n until state onEndMenu 2");
 }
 
+TEST_F(MatchEndTest, SeveralNewSkinsAreNamedAndWearItNamesTheOneItPutsOn) {
+    LaunchToMainMenu();
+    SkinController::Current->UnlockSkin(10, "test");
+    SkinController::Current->UnlockSkin(11, "test");
+    SkinController::Current->currentSessionUnlockedSkinIds = {10, 11};
+    Match().SetState(game::gameState::onUnlockedSkins);
+    RunSeconds(1);
+    const std::string first = SkinController::Current->GetSkin(10)->LocalizedName();
+    const std::string second = SkinController::Current->GetSkin(11)->LocalizedName();
+    const std::vector<std::string> texts = Texts();
+    EXPECT_THAT(texts, IsSupersetOf({std::string("New skins!"), first, second}));
+
+    const auto wears = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("Wear "); });
+    ASSERT_NE(wears, texts.end());
+    ASSERT_THAT(*wears, testing::AnyOf("Wear " + first, "Wear " + second));
+    const int named = *wears == "Wear " + first ? 10 : 11;
+    TapTo("Equip", "onSkinMenu");
+    EXPECT_EQ(SkinController::Current->EquippedSkinID, named);
+}
+
 TEST_F(MatchEndTest, TheStartPlaysTheMatchMusicAndOnlyARevivesCountsForTheReviveCondition) {
     LaunchToMainMenu();
     constexpr int Cherry = 0;

@@ -71,6 +71,7 @@ void EventLeaderboardCompletionSuccessPopup::SetupUI(const std::string& eventKey
                                                engine::EscapeMarkup(event->Title())));
     }
     if (narrativeText && _BossSkin) narrativeText->SetText(_BossSkin->Intro());
+    if (bossSkinNameText) bossSkinNameText->SetText(_BossSkin ? engine::EscapeMarkup(_BossSkin->LocalizedName()) : "");
 }
 
 void EventLeaderboardCompletionSuccessPopup::Show() {

@@ -41,6 +41,8 @@ private:
     Ref<engine::Image> backgroundImage;
     Ref<engine::SceneObject> bossSkinObject;
     Ref<engine::Text> rankText, unlockConditionText, narrativeText;
+    /// The boss skin's name, so that the popup says what it gives.
+    Ref<engine::Text> bossSkinNameText;
     std::string _eventKey;
     std::string _Rank = "-1";
     std::string _EventLogId = "unknown";
@@ -49,7 +51,7 @@ private:
     Ref<skins::UISkinItem> _preview;
 
     DESCRIBE(EventLeaderboardCompletionSuccessPopup, (engine::Component), backgroundImage, bossSkinObject, rankText,
-             unlockConditionText, narrativeText, OnOKButtonPressed, OnUseButtonPressed)
+             unlockConditionText, narrativeText, bossSkinNameText, OnOKButtonPressed, OnUseButtonPressed)
 };
 
 /// The boss skin of an ended event got away: the rank that was needed, and the one that was reached.

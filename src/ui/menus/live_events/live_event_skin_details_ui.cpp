@@ -108,10 +108,11 @@ void LiveEventSkinDetailsUI::Setup(const SnakeLiveEvent* liveEvent, const std::s
     if (isUnlocked) return;
 
     const std::string valueColor = UnlockValueTextColor(liveEvent, index);
-    const std::string condition = hasPrerequisite
-                                      ? Localized("UnlockConditionUnlockEventSkinFirst",
-                                                  engine::EscapeMarkup(LocalizedSkinName(prerequisiteSkinId)))
-                                      : Localized("UnlockCondition" + item->UnlockConditionTypeTextFormat());
+    const std::string condition =
+        hasPrerequisite ? Localized("UnlockConditionUnlockEventSkinFirst",
+                                    engine::EscapeMarkup(LocalizedSkinName(prerequisiteSkinId)))
+                        : LocalizationManager::Instance().GetLocalizedCountText(
+                              "UnlockCondition" + item->UnlockConditionTypeTextFormat(), item->ProgressRequiredValue());
     SetupDescription(*liveEvent, *item, condition, hasPrerequisite, index);
     SetupProgress(*item, valueColor);
 }

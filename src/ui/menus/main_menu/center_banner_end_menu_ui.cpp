@@ -110,7 +110,7 @@ void CenterBannerEndMenuUI::ShowBoostButton() {
     const int required = BoostGameResetCount();
     const int progress = LocalUser::StartBigAvailabilityProgress(required);
     _boostButtonProgressFill->SetFillAmount(static_cast<float>(progress) / static_cast<float>(std::max(required, 1)));
-    _startBigRequiredText->text = Localized("StartBigRequiredGamesText", required);
+    _startBigRequiredText->text = LocalizedCount("StartBigRequiredGamesText", required);
     _boostButtonProgressText->text = engine::Format("{0}/{1}", progress, required);
 }
 

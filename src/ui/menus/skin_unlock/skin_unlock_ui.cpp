@@ -6,14 +6,17 @@
 #include "app/device/device_info.h"
 #include "engine/base/strings.h"
 #include "engine/scene/templates.h"
+#include "engine/text/markup.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scrolling/scroll_view.h"
 #include "game/match/core_game_controller.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/menu/skin_menu_content.h"
 #include "skins/menu/ui_skin_item.h"
 #include "ui/localization/localization_manager.h"
+#include "ui/localization/localization_text_component.h"
 #include "ui/menus/menu_support.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/shell/popups/popup_transition_animation.h"
@@ -93,7 +96,12 @@ void SkinUnlockUI::CreateTiles() {
                                            : engine::Instantiate(*SkinItemTemplate, ContentPanel.Get());
         instantiatedSkins.emplace_back(&tile);
         tile.Setup(skin, false, 1, false, true);
-        if (!isSingle) continue;
+        if (!isSingle) {
+            if (engine::SceneObject* name = tile.Owner().FindChild("Name")) {
+                name->GetComponent<engine::Text>()->text = engine::EscapeMarkup(skin->LocalizedName());
+            }
+            continue;
+        }
         tile.Owner().SetLocalRotation(engine::Rotation::FromDegrees(90));
         tile.Owner().SetLocalScale(SkinItemObjectScale());
         SetSingleSkinTexts(*skin);
@@ -108,6 +116,25 @@ void SkinUnlockUI::ShowHeader() {
     const bool tellsStory = !isPlural && !instantiatedSkins.empty() && UseNewSkinUnlockPopup();
     for (engine::Text* text : {_skinNameText, SkinUnlockConditionText, SkinUnlockNarrativeLine})
         SetShown(text, tellsStory);
+    ShowEquipLabel(isPlural);
+}
+
+void SkinUnlockUI::ShowEquipLabel(bool isPlural) {
+    engine::SceneObject* labelObject = _equipButton->Owner().FindChild("Label");
+    auto* label = labelObject ? labelObject->GetComponent<LocalizationTextComponent>() : nullptr;
+    if (!label) return;
+    const skins::SkinPtr worn = isPlural ? SkinToWear() : nullptr;
+    if (!worn) return label->UpdateLocalizedText();
+    label->SetTextManually(Localized("EquipNamedSkinText", engine::EscapeMarkup(worn->LocalizedName())));
+}
+
+skins::SkinPtr SkinUnlockUI::SkinToWear() const {
+    if (currentSessionUnlockedSkins.empty()) return nullptr;
+    // The skin menu brings a skin into view, which may be new from before; one of these is put on all the same.
+    const skins::SkinPtr focus = skins::SkinMenuContent::GetFocusSkin();
+    const auto isFocus = [&](const skins::SkinPtr& skin) { return focus && skin->ID == focus->ID; };
+    const auto shown = std::ranges::find_if(currentSessionUnlockedSkins, isFocus);
+    return shown != currentSessionUnlockedSkins.end() ? *shown : currentSessionUnlockedSkins.front();
 }
 
 void SkinUnlockUI::SetSingleSkinTexts(const skins::Skin& skin) {
@@ -124,6 +151,13 @@ void SkinUnlockUI::OnOKButtonPressed() {
 
 void SkinUnlockUI::OnEquipButtonPressed() {
     PlayButtonTap();
+    // The skin menu puts on the skin that it brings into view; any other of the new ones is put on here.
+    const skins::SkinPtr worn = SkinToWear();
+    const skins::SkinPtr focus = worn ? skins::SkinMenuContent::GetFocusSkin() : nullptr;
+    if (worn && (!focus || focus->ID != worn->ID)) {
+        SkinController::Current->EquipSkin(worn->ID);
+        return CloseTo(gameState::onSkinMenu, false);
+    }
     CloseTo(gameState::onSkinMenu);
 }
 
@@ -131,10 +165,10 @@ void SkinUnlockUI::OnCloseButtonPressed() {
     CloseTo(gameState::onEndMenu);
 }
 
-void SkinUnlockUI::CloseTo(gameState state) {
-    transitionAnimation->HidePopup([this, state] {
+void SkinUnlockUI::CloseTo(gameState state, bool menuPutsOn) {
+    transitionAnimation->HidePopup([this, state, menuPutsOn] {
         // The skin menu reads the list as it opens.
-        DidPressUseSkinButton = state == gameState::onSkinMenu;
+        DidPressUseSkinButton = state == gameState::onSkinMenu && menuPutsOn;
         if (!DidPressUseSkinButton) ClearUnlockedSkins();
         game::CoreGameController::current->SetState(state);
         if (state == gameState::onSkinMenu) ClearUnlockedSkins();

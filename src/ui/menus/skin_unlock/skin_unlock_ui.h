@@ -48,8 +48,12 @@ private:
     void CreateTiles();
     void DestroyTiles();
     void ShowHeader();
+    void ShowEquipLabel(bool isPlural);
     void SetSingleSkinTexts(const skins::Skin& skin);
-    void CloseTo(game::gameState state);
+    /// To the skin menu, which puts on the skin that it brings into view unless told otherwise.
+    void CloseTo(game::gameState state, bool menuPutsOn = true);
+    /// The new skin that "Wear" puts on.
+    skins::SkinPtr SkinToWear() const;
     void ClearUnlockedSkins();
 
     Ref<engine::ScrollView> ScrollRect;
