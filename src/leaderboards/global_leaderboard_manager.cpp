@@ -1,5 +1,7 @@
 #include "leaderboards/global_leaderboard_manager.h"
 
+#include <algorithm>
+
 #include "app/config/shared_app_config.h"
 #include "app/context/application_info.h"
 #include "app/context/log.h"
@@ -7,6 +9,7 @@
 #include "app/threading/future.h"
 #include "game/names/name_script.h"
 #include "leaderboards/global/leaderboard.h"
+#include "player/profile/load_local_user_command.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "ui/menus/leaderboards/leaderboard_ui_controller.h"
@@ -48,11 +51,15 @@ void GlobalLeaderboardManager::AddHighScoreToLeaderboard(int score) {
     Leaderboard::AddScore(record);
 }
 
+/// The device's note of the score stays until an upload of at least that score succeeds, so that a kill between this
+/// and the reply loses nothing.
 void GlobalLeaderboardManager::SendHighestFailedToSubmitScore() {
     if (!LocalUser::IsLoaded()) return;
-    const int score = LocalUser::HighestFailedToSubmitScore();
+    const int score = std::max(LocalUser::HighestFailedToSubmitScore(), Leaderboard::HighestFailedToSubmitScore());
     if (score < 1) return;
-    LocalUser::Update([] { LocalUser::SetHighestFailedToSubmitScore(0); });
+    if (LocalUser::HighestFailedToSubmitScore() != 0) {
+        LocalUser::Update([] { LocalUser::SetHighestFailedToSubmitScore(0); });
+    }
     AddHighScoreToLeaderboard(score);
 }
 
@@ -63,12 +70,15 @@ void GlobalLeaderboardManager::Awake() {
     leaderboardEvents->ResponseTo("FetchFailed").Add(this, &GlobalLeaderboardManager::OnLeaderboardFetchFailed);
 }
 
+/// The profile may come after the start, and another profile's at each switch; each gets its failed score sent.
 void GlobalLeaderboardManager::Start() {
     WidgetLeaderboardFetch();
     SendHighestFailedToSubmitScore();
+    player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { SendHighestFailedToSubmitScore(); });
 }
 
 void GlobalLeaderboardManager::OnDestroy() {
+    player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
     if (Current == this) Current = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engagement/notifications/notification_center.h"
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
+#include "engine/render/screen.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/pellet_manager.h"
@@ -85,6 +86,9 @@ Value Music() {
     const auto& settings = player::GlobalGameSettings::Instance;
     return settings ? Value(settings->IsMusicEnabled() ? "on" : "off") : Value(Unset);
 }
+Value BoardTotal() {
+    return player::LocalUser::EventLeaderboardScoreTotal();
+}
 Value Rank() {
     const auto& board = leaderboards::EventLeaderboardManager::current;
     const auto rank = board ? board->ShownPlayerRank() : std::nullopt;
@@ -106,6 +110,12 @@ Value Quest() {
     const auto& quests = skins::SkinQuestSystem::Current;
     const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
     return quest && quest->SkinToUnlock ? quest->SkinToUnlock->ID : -1;
+}
+/// What the running quest's skin has banked towards its goal.
+Value QuestScore() {
+    const auto& quests = skins::SkinQuestSystem::Current;
+    const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
+    return quest && quest->SkinToUnlock ? quest->SkinToUnlock->UnlockConditionCurrentValue() : -1;
 }
 /// The notifications that the system displays, reminders and push messages alike.
 Value Tray() {
@@ -130,11 +140,24 @@ Value Ladder() {
     return place == ladder.end() ? -1 : static_cast<int>(place - ladder.begin());
 }
 
+/// The ladder skin being worked towards.
+Value LadderSkin() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    const skins::SkinPtr skin = events ? events->ActiveSkin() : nullptr;
+    return skin ? skin->ID : -1;
+}
+
 /// What the ladder skin being worked towards has banked.
 Value EventScore() {
     const auto& events = liveevents::LiveEventManager::Current;
     const skins::SkinPtr skin = events ? events->ActiveSkin() : nullptr;
     return skin ? skin->ProgressCurrentValue() : -1;
+}
+
+/// What the last picture cost, as "shapes covered", covered in screens.
+Value Drawn() {
+    const engine::Painter::Tally tally = engine::Screen::LastPictureTally();
+    return fmt::format("{} {:.2f}", tally.shapes, tally.coveredScreens);
 }
 
 constexpr Probe AllProbes[] = {
@@ -157,11 +180,15 @@ constexpr Probe AllProbes[] = {
     {"daily", Daily},
     {"dailyscore", DailyScore},
     {"quest", Quest},
+    {"questscore", QuestScore},
     {"tray", Tray},
+    {"drawn", Drawn},
     {"rank", Rank},
+    {"boardtotal", BoardTotal},
     {"event", Event},
     {"eventphase", EventPhase},
     {"ladder", Ladder},
+    {"ladderskin", LadderSkin},
     {"eventscore", EventScore},
 };
 

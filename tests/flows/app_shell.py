@@ -1,10 +1,9 @@
 """The shell's own screens: app_shell.py BINARY
 
-A required update that the back end announces is asked for at the start and again after the app returns from the
-background, and leads to the store's notice; the what's-new row that the back end switches on shows once; the
-community page opens from the main menu, gives way to the offline notice while the back end is down (also when it
-was down before the page opened) and comes back when it is up again; the settings open the privacy page, and closing
-it leads back to them.
+The what's-new row that the back end switches on shows once; the community page opens from the main menu, gives way to
+the offline notice while the back end is down (also when it was down before the page opened) and comes back when it is
+up again; the settings open the privacy page, and closing it leads back to them. The update prompt has a check of its
+own.
 """
 
 import json
@@ -12,9 +11,6 @@ import sys
 
 from game import Game, main, require
 from run_flow import play_a_match, require_no_errors, run_steps
-
-APP = "com.orvane.snakehalvaneandroid"
-
 
 def shows(dump, text):
     return any(text in shown for shown in dump["texts"])
@@ -31,25 +27,11 @@ def serve(data, table, rows):
 
 
 def check(data):
-    serve(data, "app_updates/applications.json",
-          [{"key": APP, "latestBuild": "1.1.0", "showUpdate": 1, "isOptional": 0, "optionalReminderInterval": 0,
-            "lowestSupportedSystemVersion": "21"}])
     serve(data, "main/WhatsNew.json",
           [{"WhatsNewID": 1, "Versions": "100", "WhatsNewLocalizationID": "Gone", "Enabled": False},
            {"WhatsNewID": 2, "Versions": "99,100", "WhatsNewLocalizationID": "WhatsNew100Text", "Enabled": True}])
 
     with Game(sys.argv[1], data) as game:
-        # Required: no "Later", and put away it comes back with the app.
-        sees(game, "Update available")
-        require("AlertCancel" not in game.run()["buttons"], "a required update offers Later")
-        game.run("key Escape", "frames 30")
-        require(not shows(game.run(), "Update available"), "the prompt stayed")
-        game.run("event pause", "event resume")
-        sees(game, "Update available")
-        game.click("AlertAccept")
-        sees(game, "This computer has no app store")
-        game.click("StoreClose")
-
         run_steps(game, "tutorial")
         run_steps(game, "die")
         game.reach("onEndMenu", "Continue", "Ok")

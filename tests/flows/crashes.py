@@ -1,48 +1,120 @@
-"""No saved progress is lost to a kill or to one damaged file: crashes.py BINARY [--kills N | --each-file-call]"""
+"""No saved progress is lost to a kill or to one damaged file: crashes.py BINARY [--kills N | --each-file-call]
+
+The kills come in two worlds: one with the live event running and a score quest, where every match is an event match
+that also counts for the quest and the event's board, and one between events, where the matches are the daily
+challenge's. Games, best, the event ladder, the quest, the daily score and the board's total must all be kept.
+"""
 
 import argparse
+import json
 import os
 import random
 import shutil
 import signal
 import threading
+from pathlib import Path
 
 from game import START_TIME, Game, GameEnded, main, require
 from run_flow import play_a_match, run_steps
 
 AT_MENU = ("until state onEndMenu", "frames 60")
+DAY = 86400
+COMPASS, REGAL = 111, 113
+SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 
 
 def progress(dump):
-    return dump["probes"]["games"], dump["probes"]["best"]
+    probes = dump["probes"]
+    return {"games": probes["games"], "best": probes["best"],
+            "ladder": (probes["ladderskin"], probes["ladder"], probes["eventscore"]),
+            "quest": (probes["quest"], probes["questscore"]),
+            "daily": (probes["daily"], probes["dailyscore"]),
+            "board": (probes["event"], probes["boardtotal"])}
+
+
+def lost(saved, now):
+    """What went back since it was saved. The ladder, the quest and the daily challenge move on to another skin, and the
+    board to another event, at their own time, which starts them again. The local back end draws each event's theme, and
+    so its ladder, from the seed of the launch."""
+    losses = [name for name in ("games", "best") if now[name] < saved[name]]
+    (skin, place, score), (skin_now, place_now, score_now) = saved["ladder"], now["ladder"]
+    if skin == skin_now != -1 and score_now < score:
+        losses.append("ladder")
+    for name in ("quest", "daily", "board"):
+        (what, value), (what_now, value_now) = saved[name], now[name]
+        if what == what_now != -1 and value_now < value:
+            losses.append(name)
+    return losses
 
 
 def require_kept(saved, dump, when):
-    require(all(now >= then for now, then in zip(progress(dump), saved)),
-            f"{when}: games and best were {saved} and are {progress(dump)}")
+    losses = lost(saved, progress(dump))
+    require(not losses, f"{when}: {', '.join(losses)} went back from {saved} to {progress(dump)}")
 
 
-def survive_kills(data, saved):
+def knows_all(dump, world):
+    """The launch has what it needs from the back end to tell each of them."""
+    probes = dump["probes"]
+    if world == "event":
+        return probes["quest"] != -1 and probes["eventphase"] == "Active" and probes["ladder"] != -1
+    return probes["quest"] != -1 and probes["daily"] != -1
+
+
+def play(game, world):
+    if world == "daily":
+        game.reach("inGame", "Close", "StoreClose", "PlayChallenge", "Next", "AlertAccept", "AlertCancel")
+        run_steps(game, "die")
+        run_steps(game, "to_menu")
+        return game.run()
+    return play_a_match(game)
+
+
+def survive_kills(data, saved, world, start):
     """Each launch is killed at some moment between its start and the end of a few matches."""
     chance = random.Random(1)
     for kill in range(arguments.kills + 1):
         # Every other launch is without the cloud save, which could otherwise hide a loss.
         offline = ("--backend", "off") if kill % 2 else ()
-        game = Game(arguments.binary, data, *offline, seed=kill, now=START_TIME + 600 * (kill + 1))
+        game = Game(arguments.binary, data, *offline, seed=kill, now=start + 600 * (kill + 1))
         killer = threading.Timer(chance.uniform(0, arguments.longest_life), game.process.kill)
         is_last = kill == arguments.kills
         try:
             if not is_last:
                 killer.start()
-            require_kept(saved, game.run(*AT_MENU), f"after kill {kill}")
+            dump = game.run(*AT_MENU)
+            if is_last:
+                dump = game.wait_for("the quest and the event or the challenge", lambda dump: knows_all(dump, world))
+            require_kept(saved, dump, f"{world}: after kill {kill}")
             while not is_last:
-                saved = progress(play_a_match(game))
+                saved = progress(play(game, world))
         except GameEnded:
             require(game.process.wait() == -signal.SIGKILL, f"launch {kill} ended by itself\n{game.log_tail()}")
         finally:
             killer.cancel()
             game.close()
-    print(f"{arguments.kills} kills; games and best at the end: {saved}")
+    print(f"{world}: {arguments.kills} kills; at the end: {saved}")
+
+
+def serve(data, world):
+    """The back end's tables of each world: a rotation of score quests, and no live event between events."""
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True, exist_ok=True)
+    quests = [{"Order": order, "SkinID": skin, "Enable": True} for order, skin in enumerate((COMPASS, REGAL), 1)]
+    (folder / "LimitedQuestRotation.json").write_text(json.dumps(quests))
+    switches = json.loads((SHIPPED / "FeaturesConfig.json").read_text(encoding="utf-8"))
+    for switch in switches:
+        if switch["Key"] == "LiveEventEnabled":
+            switch["Value"] = 0 if world == "daily" else 2
+    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))
+
+
+def survive_kills_in_both_worlds(sound, folder):
+    for world, start in (("event", START_TIME), ("daily", START_TIME + DAY)):
+        data = shutil.copytree(sound, folder / world)
+        serve(data, world)
+        with Game(arguments.binary, data, now=start + 60) as game:
+            dump = game.wait_for("the quest and the event or the challenge", lambda dump: knows_all(dump, world))
+        survive_kills(data, progress(dump), world, start)
 
 
 def saved_files(profile):
@@ -119,7 +191,7 @@ def check(folder):
     if arguments.each_file_call:
         survive_each_file_call(folder / "sound", folder / "killed", saved, dump["probes"]["profile"])
     elif arguments.kills:
-        survive_kills(shutil.copytree(folder / "sound", folder / "killed"), saved)
+        survive_kills_in_both_worlds(folder / "sound", folder)
     else:
         survive_damage(folder / "sound", folder / "damaged", saved)
 

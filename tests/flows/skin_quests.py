@@ -3,7 +3,8 @@
 The shipped rotation runs a limited quest with its countdown beside the menu and its line in the match, and hands over
 to the next when the slot ends. Then, with the back end's tables, a quest skin is won within a match, the panel offers
 to remind the player of what comes next and keeps the answer over a restart, and a rotation with nothing left to win
-falls back to a quest without a limit. Another player on the device neither takes nor wipes the first one's progress.
+falls back to a quest without a limit. Another player on the device neither takes nor wipes the first one's progress,
+and a kill while the snake dies keeps the match's score for the quest.
 """
 
 import json
@@ -150,8 +151,31 @@ def win_and_remind(data):
         require_no_errors(game)
 
 
+def survive_a_kill_in_the_death_animation(data):
+    """The quest begins in a launch whose copy never reaches the cloud: the older copy must not begin it again."""
+    with Game(sys.argv[1], data) as game:
+        run_steps(game, "first_match")
+    override_tables(data, {"LimitedQuestRotation": rotation(COMPASS, SCROLL)})
+    game = Game(sys.argv[1], data)
+    try:
+        game.run("until state onEndMenu", f"until quest {COMPASS}", "backend stop")
+        game.reach("inGame", "Play")
+        score = game.run("until state onDeath 60", "frames 5")["probes"]["score"]
+    finally:
+        game.process.kill()
+        game.close()
+    with Game(sys.argv[1], data) as game:
+        game.run("until state onEndMenu", f"until quest {COMPASS}")
+        game.wait_for("the banked score", lambda dump: dump["probes"]["questscore"] >= score)
+        game.run("frames 300")
+        kept = game.run()["probes"]["questscore"]
+        require(kept == score, f"the quest kept {kept} of the {score} that the killed match scored")
+        require_no_errors(game)
+
+
 def check(data):
-    for name, part in [("shipped", rotate_with_time), ("tables", win_and_remind)]:
+    for name, part in [("shipped", rotate_with_time), ("tables", win_and_remind),
+                       ("killed", survive_a_kill_in_the_death_animation)]:
         (data / name).mkdir()
         part(data / name)
 

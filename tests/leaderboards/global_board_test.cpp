@@ -6,6 +6,7 @@
 #include "leaderboards/event/event_leaderboard_score_object.h"
 #include "leaderboards/global/leaderboard.h"
 #include "leaderboards/global/leaderboard_requests.h"
+#include "leaderboards/global_leaderboard_manager.h"
 #include "leaderboards/global_leaderboard_object.h"
 #include "leaderboards/score_cells.h"
 #include "player/profile/local_user.h"
@@ -166,6 +167,28 @@ TEST_F(UnreachableBoard, KeepsTheBestFailedUploadInThePreferencesAndTheProfile) 
     RunSeconds(3);
     EXPECT_EQ(player::EncryptedPrefs::GetInt(Leaderboard::HighestFailedToSubmitScoreKey), 500);
     EXPECT_EQ(player::LocalUser::HighestFailedToSubmitScore(), 500);
+}
+
+TEST_F(UnreachableBoard, AFailedBestReachesTheBoardOnceTheBackEndIsBack) {
+    LaunchToMenu();
+    program->Backend().Stop();
+    GlobalLeaderboardManager::AddHighScoreToLeaderboard(4321);
+    RunSeconds(3);
+    ASSERT_EQ(player::LocalUser::HighestFailedToSubmitScore(), 4321);
+
+    std::vector<std::string> scores;
+    Leaderboard::OnLeaderboardFetched.Add(&scores, [&](LeaderboardType type, auto result) {
+        if (type != LeaderboardType::All || !result) return;
+        for (const core::Json& row : (*result)["LeaderboardData"].AsList()) scores.push_back(row["score"].AsText());
+    });
+    LaunchToMenu();
+    RunSeconds(3);
+    Leaderboard::RequestForLeaderboard(LeaderboardType::All);
+    EXPECT_TRUE(RunUntil([&] { return !scores.empty(); }));
+    Leaderboard::OnLeaderboardFetched.RemoveAll(&scores);
+    EXPECT_THAT(scores, testing::Contains("4321"));
+    EXPECT_EQ(player::LocalUser::HighestFailedToSubmitScore(), 0);
+    EXPECT_FALSE(player::EncryptedPrefs::HasKey(Leaderboard::HighestFailedToSubmitScoreKey));
 }
 
 /// A red and a blue half, 8 x 4 pixels.

@@ -79,6 +79,23 @@ TEST_F(CloudSaveTest, ProgressOnTwoDevicesMeetsOnBothAlsoAfterPlayingOffline) {
     }
 }
 
+TEST_F(CloudSaveTest, AQuestBegunSinceTheLastUploadIsNotTakenBackByTheOlderCopy) {
+    Use("one");
+    Use("one", false);
+    LocalUser::Update([] { LocalUser::SetLastQuestSkinID(111); });
+    Use("one");
+    EXPECT_EQ(LocalUser::LastQuestSkinID(), 111);
+    // Once uploaded, another device's later quest is taken as ever.
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+    Use("two");
+    LocalUser::Update([] { LocalUser::SetLastQuestSkinID(113); });
+    Cloud().UploadCloudsaveData();
+    RunSeconds(1);
+    Use("one");
+    EXPECT_EQ(LocalUser::LastQuestSkinID(), 113);
+}
+
 TEST_F(CloudSaveTest, ALoginInTheMiddleOfAMatchNeitherRollsItBackNorMixesInAnothers) {
     Use("one");
     Achieve(10, 1012);

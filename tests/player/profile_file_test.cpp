@@ -1,3 +1,4 @@
+#include "app/context/application_info.h"
 #include "app/storage/xor_encryption.h"
 #include "platform/report_journal.h"
 #include "player/pending/pending_game_end_metrics.h"
@@ -79,6 +80,33 @@ TEST_F(ProfileFileTest, AWriteThatFailsIsLoggedAndLosesNothing) {
     LocalUser::Save();
     LaunchToMenu();
     EXPECT_EQ(Best(), 900);
+}
+
+TEST_F(ProfileFileTest, WhatANewerVersionWroteStaysInTheSaveAndItsBackup) {
+    LaunchToMenu();
+    Achieve(700, 1012);
+    Close();
+    const auto& scrambler = app::XorEncryption::Default();
+    const auto read = [&](std::string_view name) {
+        return core::Json::Parse(scrambler.Decode(engine::ReadFile(SaveFile(name)).value())).AsMap();
+    };
+    core::JsonMap newer = read("player-1");
+    newer.Set("VersionCode", newer["VersionCode"].AsInt() + 1);
+    newer.Set("Pets", core::JsonList{core::JsonMap{{"ID", 3}, {"Name", "Rex"}}});
+    newer.Set("StreakShields", 2);
+    ASSERT_FALSE(engine::WriteFile(SaveFile(), scrambler.Encode(core::Json(newer).Dump())));
+
+    LaunchToMenu();
+    Achieve(900, 1013);
+    for (const char* name : {"player-1", "player-1.bak"}) {
+        const core::JsonMap written = read(name);
+        EXPECT_EQ(written["Pets"], newer["Pets"]) << name;
+        EXPECT_EQ(written["StreakShields"].AsInt(), 2) << name;
+        EXPECT_EQ(written["VersionCode"].AsInt(), app::ApplicationInfo::VersionCode) << name;
+    }
+    LaunchToMenu();
+    EXPECT_TRUE(LocalUser::IsSkinUnlocked(1013));
+    EXPECT_EQ(read("player-1")["Pets"], newer["Pets"]);
 }
 
 TEST_F(ProfileFileTest, ANewPlayerCanPlayThoughNothingCanBeWritten) {

@@ -33,7 +33,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (!error) {
         const bool isWritable = access(folder.c_str(), W_OK) == 0;
-        _descriptor = isWritable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
+        _descriptor =
+            isWritable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600) : -1;
         if (_descriptor < 0) error.assign(errno, std::generic_category());
     }
     if (error) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "engine/app/application.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -52,20 +53,46 @@ std::error_code WriteAndFlush(const fs::path& path, std::string_view bytes, bool
     return fsync(file.Descriptor()) == 0 ? std::error_code() : LastError();
 }
 
-std::atomic<bool> hasRunOutOfSpace = false;
+std::atomic<WriteTrouble> latestWriteTrouble = WriteTrouble::None;
 
 }  // namespace
 
-bool HasRunOutOfSpace() {
-    return hasRunOutOfSpace;
+std::error_code LinkInDataFolder(const fs::path& path, bool andTheFile) {
+    const fs::path& root = Application::DataPath();
+    if (root.empty()) return {};
+    std::error_code error;
+    fs::path folder = fs::absolute(root, error).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    const fs::path inside = fs::absolute(path, error).lexically_normal().lexically_relative(folder);
+    if (error || inside.empty() || *inside.begin() == "..") return {};
+
+    const fs::path last = andTheFile ? inside : inside.parent_path();
+    fs::path walked;
+    for (const fs::path& part : last) {
+        if (part.empty() || part == ".") continue;
+        walked /= part;
+        if (fs::is_symlink(fs::symlink_status(folder / walked, error))) {
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        }
+    }
+    return {};
+}
+
+WriteTrouble LatestWriteTrouble() {
+    return latestWriteTrouble;
 }
 
 void NoteWriteError(const std::error_code& error) {
-    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) hasRunOutOfSpace = true;
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT) {
+        latestWriteTrouble = WriteTrouble::NoRoom;
+    } else if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+               error == std::errc::read_only_file_system) {
+        latestWriteTrouble = WriteTrouble::NotAllowed;
+    }
 }
 
 void ForgetWriteErrors() {
-    hasRunOutOfSpace = false;
+    latestWriteTrouble = WriteTrouble::None;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
@@ -92,7 +119,8 @@ std::error_code WriteFile(const fs::path& path, std::string_view bytes, const Wr
 
     std::error_code error;
     for (const fs::path& folder : {path.parent_path(), temporary.parent_path()}) {
-        if (!folder.empty()) fs::create_directories(folder, error);
+        if (!folder.empty()) error = LinkInDataFolder(folder, true);
+        if (!error && !folder.empty()) fs::create_directories(folder, error);
         if (error) {
             NoteWriteError(error);
             return error;

@@ -21,11 +21,24 @@ struct WriteOptions {
 /// content. Missing folders are made, and writes to one path take turns.
 std::error_code WriteFile(const std::filesystem::path& path, std::string_view bytes, const WriteOptions& options = {});
 
-/// Whether a write has failed for want of room on the disk since the engine started, so that the game can say so.
-bool HasRunOutOfSpace();
-/// What WriteFile does with the error of each failed write: it notes a full disk or a spent quota.
+/// Refuses, as too many levels of links, a path that reaches a symbolic link below the data folder on its way: the
+/// folders above the file, and the file itself when `andTheFile`. What lies outside the data folder is not looked at,
+/// so that the whole folder may be a link.
+std::error_code LinkInDataFolder(const std::filesystem::path& path, bool andTheFile = false);
+
+/// Why writes have failed since the program started, where the player can do something about it and so is told.
+enum class WriteTrouble {
+    None,
+    /// A full disk or a spent quota.
+    NoRoom,
+    /// A folder or a whole disk that refuses writes.
+    NotAllowed,
+};
+/// The latest such trouble in this run of the engine.
+WriteTrouble LatestWriteTrouble();
+/// What WriteFile does with the error of each failed write.
 void NoteWriteError(const std::error_code& error);
-/// Forgets the full disk: each engine starts a run of its own.
+/// Forgets the trouble: each engine starts a run of its own.
 void ForgetWriteErrors();
 
 /// Renames an unreadable file to "<name>.damaged" (numbered if that is taken) and says so in the log.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
+
 namespace engine {
 namespace {
 
@@ -117,8 +119,8 @@ bool OpenLogFile(const std::filesystem::path& path) {
     {
         LogFile& file = TheLogFile();
         const std::lock_guard lock(file.mutex);
-        std::error_code error;
-        std::filesystem::create_directories(path.parent_path(), error);
+        std::error_code error = LinkInDataFolder(path, true);
+        if (!error) std::filesystem::create_directories(path.parent_path(), error);
         file.path = path;
         if (!error && StartFile(file)) {
             file.stream << file.kept << std::flush;

@@ -84,10 +84,19 @@ void Leaderboard::AddScore(const LeaderboardScoreObject& record) {
     if (addScoreInternal) addScoreInternal->AddScore(record);
 }
 
+int Leaderboard::HighestFailedToSubmitScore() {
+    return EncryptedPrefs::HasKey(HighestFailedToSubmitScoreKey) ? EncryptedPrefs::GetInt(HighestFailedToSubmitScoreKey)
+                                                                 : 0;
+}
+
 void Leaderboard::OnAddScoreRequestComplete(int score) {
     if (EncryptedPrefs::HasKey(HighestFailedToSubmitScoreKey) &&
         EncryptedPrefs::GetInt(HighestFailedToSubmitScoreKey) <= score) {
         EncryptedPrefs::DeleteKey(HighestFailedToSubmitScoreKey);
+    }
+    if (player::LocalUser::IsLoaded() && player::LocalUser::HighestFailedToSubmitScore() > 0 &&
+        player::LocalUser::HighestFailedToSubmitScore() <= score) {
+        player::LocalUser::Update([] { player::LocalUser::SetHighestFailedToSubmitScore(0); });
     }
     game::CoreGameController::SetLatestUploadDate(app::GameTime::Date());
     game::CoreGameController::SetDailyHighScore(score);

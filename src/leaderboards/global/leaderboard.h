@@ -29,6 +29,8 @@ public:
     static void RequestForLeaderboard(LeaderboardType type);
     /// Every board is fetched from the server after it.
     static void AddScore(const LeaderboardScoreObject& record);
+    /// The highest score that this device failed to upload and has not uploaded since; 0 for none.
+    static int HighestFailedToSubmitScore();
 
 private:
     static void OnGetScoreRequestComplete(LeaderboardType type, const core::JsonMap& result);

@@ -55,8 +55,28 @@ std::shared_ptr<User> ReadProfile(const fs::path& path) {
     return user;
 }
 
+/// The profile JSON of `user`, with the members that it does not know after its own.
+std::string ProfileJson(const User& user) {
+    std::string json = engine::ToJson(user);
+    if (user.UnknownMembers.empty()) return json;
+    core::JsonMap members = core::Json::Parse(json).AsMap();
+    members.Merge(user.UnknownMembers, false);
+    return core::Json(std::move(members)).Dump();
+}
+
+/// The members of a profile JSON that no field of this version's record reads.
+core::JsonMap UnknownMembersOf(std::string_view json) {
+    static const core::JsonMap known = core::Json::Parse(engine::ToJson(User())).AsMap();
+    const core::Json members = core::Json::Parse(json);
+    core::JsonMap unknown;
+    for (const core::JsonMember& member : members.AsMap()) {
+        if (!known.Contains(member.key)) unknown.Set(member.key, member.value);
+    }
+    return unknown;
+}
+
 std::string Scrambled(const User& user) {
-    return app::XorEncryption::Default().Encode(engine::ToJson(user));
+    return app::XorEncryption::Default().Encode(ProfileJson(user));
 }
 
 }  // namespace
@@ -196,8 +216,13 @@ bool LocalUser::LoadUserFromFile(const fs::path& pathToFile, std::shared_ptr<Use
 
 std::optional<User> LocalUser::DecodeUser(std::string_view scrambled, std::string* error) {
     const std::optional<std::string> json = app::XorEncryption::Default().TryDecode(scrambled);
-    if (!json && error) *error = "the text is not Base64";
-    return json ? engine::FromJson<User>(*json, error) : std::nullopt;
+    if (!json) {
+        if (error) *error = "the text is not Base64";
+        return std::nullopt;
+    }
+    std::optional<User> user = engine::FromJson<User>(*json, error);
+    if (user) user->UnknownMembers = UnknownMembersOf(*json);
+    return user;
 }
 
 void LocalUser::WriteUserToFile(const std::shared_ptr<User>& user, const std::string& fileName, bool shouldBackup) {

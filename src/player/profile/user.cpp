@@ -157,7 +157,8 @@ void User::MergeChallenges(const User& other) {
     TakeLarger(LastDailyChallengeAttemptTime, other.LastDailyChallengeAttemptTime);
     DailyChallengeCompleted |= other.DailyChallengeCompleted;
 
-    LastQuestSkinID = other.LastQuestSkinID;
+    // A quest begun here since the last upload stands: an older copy would have its progress reset at the next start.
+    TakeUnlessChanged(LastQuestSkinID, other.LastQuestSkinID, ChangedLastQuestSkinID);
     // A choice made here stands: joining the flags would sign a player who said no up again at every download.
     if (!HasSubscribedToQuestNotifBefore) IsSubscribedToQuestNotif |= other.IsSubscribedToQuestNotif;
     HasSubscribedToQuestNotifBefore |= other.HasSubscribedToQuestNotifBefore;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/prefs/bool_pref.h"
+#include "core/json/json.h"
 #include "engine/base/event.h"
 #include "player/profile/profile_records.h"
 
@@ -60,7 +61,7 @@ class User;
     X(Stores, bool, DailyChallengeCompleted, false, NoFlag)                                                     \
     X(Stores, std::int64_t, LastDailyChallengeAttemptTime, 0, NoFlag)                                           \
     X(Reads, int, DailyChallengeAttempts, 0, NoFlag)                                                            \
-    X(Stores, int, LastQuestSkinID, 0, NoFlag)                                                                  \
+    X(FlagsChange, int, LastQuestSkinID, 0, Flag(ChangedLastQuestSkinID))                                       \
     X(Stores, bool, IsSubscribedToQuestNotif, false, NoFlag)                                                    \
     X(Stores, bool, HasSubscribedToQuestNotifBefore, false, NoFlag)                                             \
     X(Reads, std::vector<SkinUserInfo>, Skins, {}, NoFlag)                                                      \
@@ -119,6 +120,10 @@ public:
     // What was changed on this device since the last upload, and so must win over the cloud's value in a merge.
     PLAYER_USER_FIELDS(PLAYER_USER_FLAG)
     static void ResetChangedFlags();
+
+    /// Members that a newer version of the game wrote and this one does not know. They go back into the file as they
+    /// came, after the known ones, so that the newer version finds them again.
+    core::JsonMap UnknownMembers;
 
     Ref<IPropertyValidated> Validated;
     engine::Event<std::string_view> PropertyChanged;

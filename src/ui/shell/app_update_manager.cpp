@@ -173,15 +173,18 @@ void OVAppUpdateManager::ShowPopup() {
     alert.buttons.push_back({UpdateText("UpdateAlertAcceptButtonText"), [self] {
                                  if (self) self->GoToStore();
                              }});
-    if (!IsUpdateRequired()) {
+    if (IsUpdateRequired()) {
+        // There is no declining a required update, so Escape does not put it away either.
+        alert.mustAnswer = true;
+    } else {
         alert.buttons.push_back({UpdateText("UpdateAlertCancelButtonText"), [self] {
                                      if (self) self->Cancel();
                                  }});
+        // Put away without an answer, it is asked again at a later check.
+        alert.onCancel = [self] {
+            if (self) self->OnPopupClosed();
+        };
     }
-    // Put away without an answer, even a required update is asked again at the next check.
-    alert.onCancel = [self] {
-        if (self) self->OnPopupClosed();
-    };
     app::BackButtonService::TryToSetPaused(false);
     engine::Alert::Show(std::move(alert));
 }

@@ -15,8 +15,8 @@ struct OVAppUpdateApplications;
 namespace ui {
 
 /// Asks the player to update when the maker's shared configuration names a newer build of this app. A required update
-/// asks at every check; an optional one only every so many checks and hours. The checks run shortly after the start,
-/// on every return from the background and on every new configuration.
+/// asks at every check and stays until it is answered; an optional one only every so many checks and hours. The checks
+/// run shortly after the start, on every return from the background and on every new configuration.
 class OVAppUpdateManager : public engine::Component {
 public:
     static inline Ref<OVAppUpdateManager> Current;

@@ -124,6 +124,27 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+class FilesInTheDataFolder : public test::EngineTest {};
+
+TEST_F(FilesInTheDataFolder, NothingIsWrittenThroughALinkInsideIt) {
+    const test::TempFolder elsewhere;
+    fs::create_directory_symlink(elsewhere.Path(), dataFolder / "web");
+    fs::create_directories(dataFolder / "Saves");
+    fs::create_symlink(elsewhere / "save", dataFolder / "Saves/save");
+    const std::error_code refused = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+
+    EXPECT_EQ(WriteFile(dataFolder / "web/page.html", "page"), refused);
+    EXPECT_EQ(WriteFile(dataFolder / "web/de/page.html", "page"), refused);
+    EXPECT_EQ(WriteFile(dataFolder / "Saves/profile", "save", {.temporary = dataFolder / "web/profile.tmp"}), refused);
+    EXPECT_FALSE(OpenLogFile(dataFolder / "web/game.log"));
+    // A link in the place of the file itself is replaced, not followed.
+    EXPECT_FALSE(WriteFile(dataFolder / "Saves/save", "save"));
+    EXPECT_FALSE(fs::is_symlink(dataFolder / "Saves/save"));
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    // Outside the data folder the caller's links are theirs.
+    EXPECT_FALSE(WriteFile(elsewhere / "inside/page.html", "page"));
+}
+
 TEST(Files, EscapedNamesStayInTheirFolderAndApart) {
     std::set<std::string> escaped;
     const std::vector<std::string> names{"", ".", "..", "../x", "/x", "%2Fx", "a\\b", std::string("a\0b", 3)};

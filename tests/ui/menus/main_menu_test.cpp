@@ -179,5 +179,17 @@ TEST_F(MainMenuTest, AFullDiskIsToldOnceInTheMenu) {
     EXPECT_THAT(Buttons(), Not(Contains("AlertAccept")));
 }
 
+TEST_F(MainMenuTest, ASaveFolderThatRefusesWritesIsToldInTheMenu) {
+    LaunchToMainMenu();
+    for (const std::errc refusal : {std::errc::permission_denied, std::errc::read_only_file_system}) {
+        LaunchToMenu();
+        engine::NoteWriteError(std::make_error_code(refusal));
+        TapTo("Settings", "onSettingsMenu");
+        Play("key Escape\n until state onEndMenu 2\n frames 50");
+        EXPECT_THAT(Texts(), Contains(testing::HasSubstr("not allowed to write"))) << static_cast<int>(refusal);
+        EXPECT_THAT(Texts(), Not(Contains(testing::HasSubstr("no room left"))));
+    }
+}
+
 }  // namespace
 }  // namespace ui

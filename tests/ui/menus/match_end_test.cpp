@@ -93,6 +93,18 @@ TEST_F(MatchEndTest, TheNextSkinCountsTheUnbookedScoreAndFollowsTheOneLastLooked
     EXPECT_EQ(tease.LastTappedSkinId(), 0);
 }
 
+TEST_F(MatchEndTest, TheEventSkinCountsOnlyAScoreThatTheEventBanks) {
+    LaunchToMainMenu();
+    const skins::SkinPtr skin = liveevents::LiveEventManager::Current->ActiveSkin();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_EQ(skin->UnlockType(), skins::UnlockConditionType::EventScoreTotal);
+    const int stored = skin->ProgressCurrentValue();
+    EXPECT_EQ(SkinProgressPanel::EventSkinRecord(19, true).ProgressCurrent, stored + 19);
+    const auto elsewhere = SkinProgressPanel::EventSkinRecord(19, false);
+    EXPECT_EQ(elsewhere.Skin, skin);
+    EXPECT_EQ(elsewhere.ProgressCurrent, stored);
+}
+
 TEST_F(MatchEndTest, ANewSkinIsPresentedOnceAndCanBeWornAtOnce) {
     LaunchToSkinUnlock();
     const skins::SkinPtr skin =

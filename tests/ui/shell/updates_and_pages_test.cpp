@@ -69,24 +69,34 @@ protected:
     OVAppUpdateManager& manager = Spawn<OVAppUpdateManager>();
 };
 
-TEST_F(UpdatePromptTest, ARequiredUpdateAsksAtEveryCheckAndAnyCloseLetsItAskAgain) {
+TEST_F(UpdatePromptTest, ARequiredUpdateStaysUntilAnsweredAndAsksAgainAtEveryCheck) {
     Offer(R"("isOptional": 0)");
     ASSERT_TRUE(engine::Alert::IsShowing());
     EXPECT_TRUE(manager.IsShowingAppUpdatePopup());
+    HitKey("Escape");
+    EXPECT_TRUE(engine::Alert::IsShowing()) << "Escape put a required update away";
     // No second prompt over the open one.
     manager.CheckForUpdates();
-    HitKey("Escape");
-    EXPECT_FALSE(engine::Alert::IsShowing());
+    std::vector<std::string> opened;
+    engine::Application::UrlOpened.Add([&](const std::string& url) { opened.push_back(url); });
+    Tap("AlertAccept");
+    EXPECT_FALSE(engine::Alert::IsShowing()) << "a second prompt came over the first";
+    EXPECT_THAT(opened, ElementsAre("market://details?id=com.orvane.snakehalvaneandroid"));
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
 
     engine::Application::SendPause(true);
     engine::Application::SendPause(false);
     EXPECT_TRUE(engine::Alert::IsShowing());
-    std::vector<std::string> opened;
-    engine::Application::UrlOpened.Add([&](const std::string& url) { opened.push_back(url); });
-    Tap("AlertAccept");
-    EXPECT_THAT(opened, ElementsAre("market://details?id=com.orvane.snakehalvaneandroid"));
+}
+
+TEST_F(UpdatePromptTest, EscapePutsAnOptionalUpdateAwayUntilALaterCheck) {
+    Offer(R"("isOptional": 1, "optionalReminderInterval": 0)", 0);
+    ASSERT_TRUE(engine::Alert::IsShowing());
+    HitKey("Escape");
+    EXPECT_FALSE(engine::Alert::IsShowing());
     EXPECT_FALSE(manager.IsShowingAppUpdatePopup());
+    manager.CheckForUpdates();
+    EXPECT_TRUE(engine::Alert::IsShowing());
 }
 
 TEST_F(UpdatePromptTest, AnOptionalUpdateWaitsForItsChecksAndItsHours) {
@@ -216,6 +226,14 @@ TEST_F(WebViewTest, TheCommunityPageOpensAndAPageFromOutsideGetsTheNotice) {
     EXPECT_FALSE(webView.ActiveSelf());
 }
 
+TEST_F(WebViewTest, APagesFolderLinkedOutOfTheDataFolderReceivesNothing) {
+    const test::TempFolder elsewhere;
+    std::filesystem::create_directory_symlink(elsewhere.Path(), dataFolder / "web");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    RunFrames(2);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+}
+
 TEST_F(WebViewTest, AVideoCountsOnceAfterItsMinimumAndShortLinksNever) {
     LoadCanvas(R"(<object template="shell/web_view"/>)");
     WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
@@ -244,6 +262,17 @@ TEST_F(WebViewTest, ASiteAwayWhenTheViewOpensBringsTheNoticeAndItsReturnThePage)
     EXPECT_FALSE(pageShown());
     backend.Start();
     EXPECT_TRUE(RunUntil([&] { return pageShown(); }, 8));
+    EXPECT_FALSE(notice.ActiveSelf());
+}
+
+TEST_F(WebViewTest, WithoutABackEndThePageStaysAndNoNoticePromisesItsReturn) {
+    engine::Settings::Set("backend.url", "");
+    LoadCanvas(R"(<object template="shell/web_view"/>)");
+    WebViewManager& manager = *engine::Scenes::FindComponent<WebViewManager>();
+    const engine::SceneObject& notice = *manager.Owner().FindChild("Frame")->FindChild("NoInternet");
+    RunSeconds(8);
+    ASSERT_NE(manager.View(), nullptr);
+    EXPECT_TRUE(manager.View()->Owner().FindChild("Sheet")->ActiveSelf());
     EXPECT_FALSE(notice.ActiveSelf());
 }
 

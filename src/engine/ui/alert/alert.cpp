@@ -55,6 +55,7 @@ void AlertWindow::Update() {
     // The same press may have brought the alert up.
     if (Time::FrameCount() == _shownFrame) return;
     if (Input::WasPressed(Key::Escape) || Gamepads::WasPressed(PadButton::Cancel)) {
+        if (_queue.front().mustAnswer) return;
         if (_queue.front().onCancel) return Cancel();
         Answer(_queue.front().buttons.size() - 1);
     } else if (Gamepads::WasPressed(PadButton::Confirm)) {

@@ -46,7 +46,7 @@ Record ChooseRecord(int score, int kills) {
     const bool isNormal = type == game::GameType::Normal;
     if (type == game::GameType::Event || (isNormal && tease->CanShowLiveEventSkinProgressionTease())) {
         tease->DidShowLiveEventSkinProgressionTease();
-        return SkinProgressPanel::EventSkinRecord(score);
+        return SkinProgressPanel::EventSkinRecord(score, game::CoreGameController::current->ProgressesEventTasks());
     }
     return isNormal ? SkinProgressPanel::NormalRecord(score, kills) : Record();
 }
@@ -77,13 +77,17 @@ Record SkinProgressPanel::NormalRecord(int score, int kills) {
     return *tapped;
 }
 
-Record SkinProgressPanel::EventSkinRecord(int score) {
+Record SkinProgressPanel::EventSkinRecord(int score, bool countsTowardsEvent) {
     const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
     const SkinPtr skin = events && events->IsEventActive() ? events->ActiveSkin() : nullptr;
     if (!skin || !skin->IsLocked()) return {};
+    // Every match's score goes to a skin won by score alone, but only a match that counts towards the event adds to
+    // the event's score, and the panel shows no more than the skin will keep.
+    const UnlockConditionType type = skin->UnlockType();
+    const bool banksScore =
+        type == UnlockConditionType::Score || (type == UnlockConditionType::EventScoreTotal && countsTowardsEvent);
     Record record;
-    if (skin->UnlockType() == UnlockConditionType::Score ||
-        skin->UnlockType() == UnlockConditionType::EventScoreTotal) {
+    if (banksScore) {
         OfferWithScore(record, skin, score);
     } else {
         OfferStored(record, skin);

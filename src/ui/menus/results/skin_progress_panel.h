@@ -21,8 +21,8 @@ public:
 
     /// The skin that the player last looked at, if the match has brought it closer, or else the closest of all.
     static skins::UnlockConditionProgressData NormalRecord(int score, int kills);
-    /// The live event's next skin.
-    static skins::UnlockConditionProgressData EventSkinRecord(int score);
+    /// The live event's next skin, after a match that may or may not count towards the event.
+    static skins::UnlockConditionProgressData EventSkinRecord(int score, bool countsTowardsEvent);
 
 private:
     void ShowObjective(const skins::UnlockConditionProgressData& record);

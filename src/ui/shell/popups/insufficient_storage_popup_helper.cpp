@@ -10,11 +10,12 @@ namespace ui {
 namespace {
 
 /// Otherwise the log would be the only place to say that the player's progress is not being kept.
-void ShowSavingFailedPopup() {
+void ShowSavingFailedPopup(engine::WriteTrouble trouble) {
     InsufficientStoragePopupHelper::HasShownSavingFailedPopup = true;
     LocalizationManager& texts = LocalizationManager::Instance();
-    engine::Alert::Show({.title = texts.GetLocalizedText("FullStorageTitleText", ""),
-                         .message = texts.GetLocalizedText("FullStorageSaveText", ""),
+    const bool isFull = trouble == engine::WriteTrouble::NoRoom;
+    engine::Alert::Show({.title = texts.GetLocalizedText(isFull ? "FullStorageTitleText" : "SaveRefusedTitleText", ""),
+                         .message = texts.GetLocalizedText(isFull ? "FullStorageSaveText" : "SaveRefusedText", ""),
                          .buttons = {{texts.GetLocalizedText("OkayButtonText", ""), {}}}});
 }
 
@@ -24,7 +25,8 @@ void InsufficientStoragePopupHelper::ShowInsufficientStoragePopup(std::int64_t d
     if (downloadSize != KeepSize) DownloadSize = downloadSize;
     if (freeSpace != KeepSize) FreeSpace = freeSpace;
     if (!game::CoreGameController::IsInState(game::gameState::onEndMenu)) return;
-    if (!HasShownSavingFailedPopup && engine::HasRunOutOfSpace()) ShowSavingFailedPopup();
+    const engine::WriteTrouble trouble = engine::LatestWriteTrouble();
+    if (!HasShownSavingFailedPopup && trouble != engine::WriteTrouble::None) ShowSavingFailedPopup(trouble);
     if (HasShownInsufficientStoragePopup || !ShouldShowInsufficientStoragePopup) return;
 
     HasShownInsufficientStoragePopup = true;

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-/// The notice that a download did not fit on the disk, and the one that the game could not save for want of room. Each
-/// shows once a run, in the main menu, and skips the queue.
+/// The notice that a download did not fit on the disk, and the one that the game could not save, for want of room or
+/// because the disk refuses. Each shows once a run, in the main menu, and skips the queue.
 class InsufficientStoragePopupHelper {
 public:
     static constexpr std::int64_t KeepSize = -1;

@@ -105,8 +105,10 @@ void WebViewManager::OnEnable() {
     _isHiding = false;
     ShowUrlInWebView();
     openStart = core::DateTime::Now();
-    _awaitingFirstAnswer = true;
-    if (youtubeServerCheck) youtubeServerCheck->CheckServerAvailability(ProbeUrl());
+    // A game that plays without a back end has no site that could come back, and its own pages need none: they show.
+    const std::string probe = ProbeUrl();
+    _awaitingFirstAnswer = !probe.empty();
+    if (youtubeServerCheck && !probe.empty()) youtubeServerCheck->CheckServerAvailability(probe);
     app::GlobalObserver::AddObserver<OnServerConnectionChangedEvent>(this, &WebViewManager::OnServerConnectionChanged);
     app::BackButtonService::TryToRegisterAction(this, false);
     if (const auto& sound = SoundManager::Instance) sound->PauseBGM();

@@ -30,7 +30,8 @@ public:
 
     /// The setting "webview.searchUrl", or else the configuration's search address; percent-encoded.
     static std::string SearchUrl();
-    /// What the probe asks: the setting "webview.probeUrl", or else the back end's status.
+    /// What the probe asks: the setting "webview.probeUrl", or else the back end's status. Empty for none, when the
+    /// game plays without a back end: then nothing is probed and the pages always show.
     static std::string ProbeUrl();
     /// The host of the video site, the setting "webview.videoSite".
     static std::string VideoSite();
