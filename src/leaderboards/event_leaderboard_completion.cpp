@@ -85,7 +85,7 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     const auto& events = LiveEventManager::Current;
     const auto id = engine::ParseNumber<int>(key);
     liveevents::LiveEventsFeature::EventPtr event =
-        events && events->_Feature && id ? events->_Feature->GetEventWithID(*id) : nullptr;
+        events && events->Feature() && id ? events->Feature()->GetEventWithID(*id) : nullptr;
     if (!event) return TryToClaimReward(RewardQueue.front());
     StartRoutine(LoadEndedEventThenTry(std::move(event), success));
 }

@@ -90,8 +90,8 @@ TEST_F(LiveEventsFeatureTest, AnEventIsFoundByItsIdWhileItsRowIsOnOrWhileItRuns)
     EXPECT_EQ(events->EnabledEventWithId(coming->ID), coming) << "one yet to start";
     EXPECT_EQ(events->EnabledEventWithId(-5), nullptr);
 
-    events->_Feature->UpdateLiveEventsConfig({Row(running->ID, -Day, 7 * Day, false)}, {}, [] {});
-    ASSERT_EQ(events->_Feature->GetEventWithID(running->ID), nullptr);
+    events->Feature()->UpdateLiveEventsConfig({Row(running->ID, -Day, 7 * Day, false)}, {}, [] {});
+    ASSERT_EQ(events->Feature()->GetEventWithID(running->ID), nullptr);
     EXPECT_EQ(events->EnabledEventWithId(running->ID), running) << "the feature keeps it running without its row";
 }
 

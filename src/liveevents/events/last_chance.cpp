@@ -150,18 +150,18 @@ LastChance::~LastChance() {
 }
 
 void LastChance::Consider(const std::shared_ptr<SnakeLiveEvent>& event) {
-    if (IsQualified(event.get())) _event = event;
+    if (IsQualified(event.get())) _LastChanceEvent = event;
 }
 
 void LastChance::LoadEvent() {
-    if (!_event) return;
-    app::Log::Verbose("LiveEventManager", fmt::format("{} {} loading.", _event->ID, _event->Name));
-    _event->Load(nullptr);
+    if (!_LastChanceEvent) return;
+    app::Log::Verbose("LiveEventManager", fmt::format("{} {} loading.", _LastChanceEvent->ID, _LastChanceEvent->Name));
+    _LastChanceEvent->Load(nullptr);
 }
 
 void LastChance::OnProfileReplaced() {
-    if (_event) _event->ResetActiveSkin();
-    _isActive = false;
+    if (_LastChanceEvent) _LastChanceEvent->ResetActiveSkin();
+    _IsLastChanceActive = false;
     _isStartingGame = false;
 }
 
@@ -169,7 +169,7 @@ void LastChance::OnGameStart() {
     if (!IsBossGame() || _bossScoreListener != engine::ListenerId::None) return;
     // Held by the manager, so that a manager gone takes the listener with it.
     _bossScoreListener =
-        ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnBossScoreUpdate(score); });
+        ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnLastChanceBossScoreUpdate(score); });
 }
 
 void LastChance::OnGameEnd() {
@@ -177,14 +177,15 @@ void LastChance::OnGameEnd() {
 }
 
 SkinPtr LastChance::BossSkin() const {
-    if (!_event) return nullptr;
-    if (SkinPtr boss = _event->BossSkin()) return boss;
-    return SkinOfId(_event->BossSkinID);
+    if (!_LastChanceEvent) return nullptr;
+    if (SkinPtr boss = _LastChanceEvent->BossSkin()) return boss;
+    return SkinOfId(_LastChanceEvent->BossSkinID);
 }
 
 bool LastChance::IsBossGame() const {
     const SkinPtr boss = BossSkin();
-    return _isActive && boss && _skinToUnlock && boss == _skinToUnlock && LiveEventManager::EventLeaderboardEnabled();
+    return _IsLastChanceActive && boss && _LastChanceSkinToUnlock && boss == _LastChanceSkinToUnlock &&
+           LiveEventManager::EventLeaderboardEnabled();
 }
 
 std::string LastChance::BossName() const {
@@ -193,7 +194,7 @@ std::string LastChance::BossName() const {
 }
 
 LastChanceStep LastChance::Step() const {
-    return LiveEventHelper::GetLastChanceStep(_event.get());
+    return LiveEventHelper::GetLastChanceStep(_LastChanceEvent.get());
 }
 
 bool LastChance::IsQualified(const SnakeLiveEvent* liveEvent) const {
@@ -207,46 +208,46 @@ bool LastChance::IsQualified(const SnakeLiveEvent* liveEvent) const {
 
 bool LastChance::IsQualifiedForBoss() {
     _cachedRewardRank.reset();
-    if (!LiveEventManager::EventLeaderboardEnabled() || !_event) return false;
+    if (!LiveEventManager::EventLeaderboardEnabled() || !_LastChanceEvent) return false;
     const auto& claims = leaderboards::EventLeaderboardCompletionManager::Current;
     if (!claims) return false;
-    const std::string key = std::to_string(_event->ID);
+    const std::string key = std::to_string(_LastChanceEvent->ID);
     const auto reward =
         std::ranges::find(claims->BackupRewardQueue, key, &leaderboards::EventLeaderboardReward::eventKey);
     if (reward == claims->BackupRewardQueue.end()) return false;
     _cachedRewardRank = reward->rank;
-    return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_event.get());
+    return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_LastChanceEvent.get());
 }
 
 bool LastChance::IsSetupValid() const {
-    if (!_event) return false;
-    _event->ResetSkins();
-    _event->SetupLiveEventSkins();
-    const int count = static_cast<int>(_event->EventSkins.size());
+    if (!_LastChanceEvent) return false;
+    _LastChanceEvent->ResetSkins();
+    _LastChanceEvent->SetupLiveEventSkins();
+    const int count = static_cast<int>(_LastChanceEvent->EventSkins.size());
     if (count < 3) return false;
-    return Step() == LastChanceStep::Step4 || _event->CurrentSkinIndex() < count;
+    return Step() == LastChanceStep::Step4 || _LastChanceEvent->CurrentSkinIndex() < count;
 }
 
 bool LastChance::ShouldBlockForNewUser() const {
-    return _event && app::SharedAppConfig::Tuning().PreventLastChanceForNewUsers &&
-           player::UserInstallDate::ServerEpochTimestamp() >= _event->EndDate;
+    return _LastChanceEvent && app::SharedAppConfig::Tuning().PreventLastChanceForNewUsers &&
+           player::UserInstallDate::ServerEpochTimestamp() >= _LastChanceEvent->EndDate;
 }
 
 LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
     if (!IsSetupValid()) return LastChancePopupShowResult::SetupInvalid;
     if (ShouldBlockForNewUser()) return LastChancePopupShowResult::BlockedForNewUser;
-    _event->UpdateParticipationStatus();
+    _LastChanceEvent->UpdateParticipationStatus();
     _activeStep = step;
 
-    const skins::SkinList& ladder = _event->EventSkins;
+    const skins::SkinList& ladder = _LastChanceEvent->EventSkins;
     const int index = LadderIndexOf(step);
     if (step == LastChanceStep::Step4) {
-        _skinToUnlock = BossSkin();
+        _LastChanceSkinToUnlock = BossSkin();
     } else {
         if (index >= static_cast<int>(ladder.size())) return LastChancePopupShowResult::SkinIndexExceedsLiveEventSkins;
-        _skinToUnlock = ladder[index];
+        _LastChanceSkinToUnlock = ladder[index];
     }
-    if (step == LastChanceStep::Step0 && !_event->DidParticipate) {
+    if (step == LastChanceStep::Step0 && !_LastChanceEvent->DidParticipate) {
         const auto& conditions = skins::UnlockConditionController::Current;
         int conditionId = LiveEventHelper::LastChanceStep0UnlockConditionID();
         if (conditions && !conditions->IsUnlockConditionExist(conditionId) && ladder.size() > 1) {
@@ -255,9 +256,9 @@ LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
         if (conditions) {
             if (const auto condition = conditions->GetUnlockCondition(conditionId)) condition->Reset();
         }
-        _skinToUnlock->RegisterSkinWithSpecificUnlockCondition(conditionId);
+        _LastChanceSkinToUnlock->RegisterSkinWithSpecificUnlockCondition(conditionId);
     } else if (step != LastChanceStep::Step4) {
-        _skinToUnlock->RegisterSkinUnlockCondition();
+        _LastChanceSkinToUnlock->RegisterSkinUnlockCondition();
     }
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
     _events.SetHasShownLiveEvent();
@@ -265,9 +266,9 @@ LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
 }
 
 void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
-    _isActive = true;
+    _IsLastChanceActive = true;
     if (!UpdatePopUp(liveEvent, step)) {
-        _isActive = false;
+        _IsLastChanceActive = false;
         return;
     }
     if (game::CoreGameController::current) {
@@ -289,7 +290,7 @@ bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
             popup->DismissWithErrorLog(key, "firstStepSkin is null");
             return false;
         }
-        TrySetupFirstSkinCondition(step, _skinToUnlock);
+        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
     } else if (step == LastChanceStep::Step4 && _cachedRewardRank) {
         rank = *_cachedRewardRank;
     }
@@ -309,7 +310,7 @@ void LastChance::ShowAllSkinsUnlockedPopup() {
     engine::SceneObject* popup = screens ? screens->lastChanceAllSkinsUnlockedPopup.Get() : nullptr;
     if (auto* allSkins = popup ? popup->GetComponent<ui::LastChanceAllSkinsUnlockedPopup>() : nullptr) {
         // Which records the event as shown.
-        allSkins->Setup(_event.get());
+        allSkins->Setup(_LastChanceEvent.get());
     }
     if (game::CoreGameController::current) {
         game::CoreGameController::current->SetState(game::gameState::onLastChanceAllSkinsUnlockedPopup);
@@ -338,35 +339,35 @@ void LastChance::OnEventLeaderboardScoresFetched(const leaderboards::OnEventLead
 }
 
 void LastChance::StartGame() {
-    if (!_event || !_skinToUnlock) return;
+    if (!_LastChanceEvent || !_LastChanceSkinToUnlock) return;
     _isStartingGame = true;
     if (SnakeLiveEvent* current = _events.ActiveLiveEvent()) current->UnRegisterActiveSkinUnlockCondition();
-    _events._Feature->EndEvent();
-    _events._Feature->SetEventTo(_event->ID);
-    _events._Feature->StartEvent();
+    _events.Feature()->EndEvent();
+    _events.Feature()->SetEventTo(_LastChanceEvent->ID);
+    _events.Feature()->StartEvent();
     _events.ResetSkins();
     _events.SetupLiveEventSkins(nullptr);
     if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
 
-    _scoreToBeat = StepFourDefaultScoreToBeat;
+    _LastChanceScoreToBeat = StepFourDefaultScoreToBeat;
     player::EventLeaderboardScoreTarget target;
-    if (LocalUser::TryGetLastChanceTarget(std::to_string(_event->ID), target)) {
-        if (const auto score = engine::ParseNumber<int>(target.Score)) _scoreToBeat = *score;
+    if (LocalUser::TryGetLastChanceTarget(std::to_string(_LastChanceEvent->ID), target)) {
+        if (const auto score = engine::ParseNumber<int>(target.Score)) _LastChanceScoreToBeat = *score;
     }
-    TrySetupFirstSkinCondition(Step(), _skinToUnlock);
+    TrySetupFirstSkinCondition(Step(), _LastChanceSkinToUnlock);
 
     _hasShownCurrentLiveEventTutorialCache = LocalUser::HasShownCurrentLiveEventTutorial();
     _hasCachedTutorialFlag = true;
     LocalUser::Update([] { LocalUser::SetHasShownCurrentLiveEventTutorial(true); });
-    if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->SetActiveSkin(_skinToUnlock);
-    LocalUser::Update([id = _event->ID] { LocalUser::AddShownLastChanceEventID(id); });
+    if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->SetActiveSkin(_LastChanceSkinToUnlock);
+    LocalUser::Update([id = _LastChanceEvent->ID] { LocalUser::AddShownLastChanceEventID(id); });
     _events.StartLiveEvent(GameType::Event);
 }
 
-void LastChance::OnBossScoreUpdate(int score) {
-    if (score < _scoreToBeat) {
-        if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _scoreToBeat);
+void LastChance::OnLastChanceBossScoreUpdate(int score) {
+    if (score < _LastChanceScoreToBeat) {
+        if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _LastChanceScoreToBeat);
         return;
     }
     const SkinPtr boss = BossSkin();
@@ -377,17 +378,17 @@ void LastChance::OnBossScoreUpdate(int score) {
 }
 
 void LastChance::OnEnded(const std::function<void()>& saveCompletion) {
-    const int eventId = _event ? _event->ID : 0;
+    const int eventId = _LastChanceEvent ? _LastChanceEvent->ID : 0;
     LocalUser::Update([eventId] {
         LocalUser::SetLastShownLastChanceEventID(eventId);
         LocalUser::AddShownLastChanceEventID(eventId);
     });
-    _isActive = false;
-    if (_event) {
-        _event->ResetActiveSkin();
-        _event->UnRegisterAllSkins();
+    _IsLastChanceActive = false;
+    if (_LastChanceEvent) {
+        _LastChanceEvent->ResetActiveSkin();
+        _LastChanceEvent->UnRegisterAllSkins();
     }
-    if (_events._Feature) _events._Feature->Refresh();
+    if (_events.Feature()) _events.Feature()->Refresh();
     _isStartingGame = false;
     _events.SetHasShownLiveEvent();
     // Only a game that was started took the tutorial flag over; an offer declined leaves it as it is.

@@ -30,14 +30,14 @@ public:
     LastChance& operator=(const LastChance&) = delete;
     ~LastChance();
 
-    SnakeLiveEvent* Event() const { return _event.get(); }
+    SnakeLiveEvent* Event() const { return _LastChanceEvent.get(); }
     /// The offer is showing, or its game runs.
-    bool IsActive() const { return _isActive; }
+    bool IsActive() const { return _IsLastChanceActive; }
     /// From the start of the game until it ends.
     bool IsStartingGame() const { return _isStartingGame; }
     LastChanceStep ActiveStep() const { return _activeStep; }
-    int ScoreToBeat() const { return _scoreToBeat; }
-    skins::SkinPtr SkinToUnlock() const { return _skinToUnlock; }
+    int ScoreToBeat() const { return _LastChanceScoreToBeat; }
+    skins::SkinPtr SkinToUnlock() const { return _LastChanceSkinToUnlock; }
     skins::SkinPtr BossSkin() const;
     bool IsBossGame() const;
     std::string BossName() const;
@@ -65,13 +65,13 @@ public:
     void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) const;
 
 private:
-    void OnBossScoreUpdate(int score);
+    void OnLastChanceBossScoreUpdate(int score);
 
     LiveEventManager& _events;
-    std::shared_ptr<SnakeLiveEvent> _event;
-    int _scoreToBeat = StepFourDefaultScoreToBeat;
-    skins::SkinPtr _skinToUnlock;
-    bool _isActive = false;
+    std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;
+    int _LastChanceScoreToBeat = StepFourDefaultScoreToBeat;
+    skins::SkinPtr _LastChanceSkinToUnlock;
+    bool _IsLastChanceActive = false;
     bool _isStartingGame = false;
     LastChanceStep _activeStep = LastChanceStep::Step1;
     bool _hasShownCurrentLiveEventTutorialCache = false;

@@ -42,7 +42,7 @@ bool LiveEventLadder::AllUnlocked() const {
 
 int LiveEventLadder::CurrentActiveSkinIndex() const {
     const int count = static_cast<int>(Skins().size());
-    return count == 0 ? -1 : std::min(_skinIndex, count);
+    return count == 0 ? -1 : std::min(currentSkinIndex, count);
 }
 
 SkinPtr LiveEventLadder::CurrentSkin() const {
@@ -54,8 +54,8 @@ SkinPtr LiveEventLadder::CurrentSkin() const {
 SkinPtr LiveEventLadder::LastUnlockedSkin() const {
     const skins::SkinList& ladder = Skins();
     if (AllUnlocked()) return ladder.back();
-    if (_skinIndex > 0 && _skinIndex < static_cast<int>(ladder.size())) {
-        const SkinPtr& before = ladder[_skinIndex - 1];
+    if (currentSkinIndex > 0 && currentSkinIndex < static_cast<int>(ladder.size())) {
+        const SkinPtr& before = ladder[currentSkinIndex - 1];
         if (!before->IsLocked()) return before;
     }
     return nullptr;
@@ -69,7 +69,7 @@ int LiveEventLadder::RandomSkinID() const {
 }
 
 void LiveEventLadder::Reset() {
-    _skinIndex = 0;
+    currentSkinIndex = 0;
     _activeSkin = nullptr;
     if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->EventSkins.clear();
     _premiumSkins.clear();
@@ -91,7 +91,7 @@ bool LiveEventLadder::Setup() {
     }
     _bossSkin = catalogue && event ? catalogue->GetSkin(event->BossSkinID) : nullptr;
     SetupActiveSkin();
-    _didUnlockActiveSkin = false;
+    didUnlockCurrentActiveSkin = false;
     return true;
 }
 
@@ -99,7 +99,7 @@ void LiveEventLadder::SetupActiveSkin() {
     const skins::SkinList& ladder = Skins();
     if (ladder.empty() || (AllUnlocked() && LiveEventManager::EventLeaderboardEnabled())) return;
     if (!_activeSkin) {
-        if (_skinIndex != 0) return;
+        if (currentSkinIndex != 0) return;
         _activeSkin = ladder.front();
     }
     if (IsEventSkinUnlocked(_activeSkin)) _activeSkin = NextSkin();
@@ -112,20 +112,20 @@ SkinPtr LiveEventLadder::NextSkin() {
     const skins::SkinList& ladder = Skins();
     const int count = static_cast<int>(ladder.size());
     while (true) {
-        ++_skinIndex;
-        if (_skinIndex >= count) {
+        ++currentSkinIndex;
+        if (currentSkinIndex >= count) {
             if (LiveEventManager::EventLeaderboardEnabled()) return nullptr;
-            _skinIndex = count - 1;
+            currentSkinIndex = count - 1;
             return ladder.back();
         }
-        if (ladder[_skinIndex]->IsLocked()) return ladder[_skinIndex];
+        if (ladder[currentSkinIndex]->IsLocked()) return ladder[currentSkinIndex];
     }
 }
 
 void LiveEventLadder::RefreshActiveSkin(bool forced) {
-    if (!_didUnlockActiveSkin && !forced) return;
+    if (!didUnlockCurrentActiveSkin && !forced) return;
     SetupActiveSkin();
-    _didUnlockActiveSkin = false;
+    didUnlockCurrentActiveSkin = false;
 }
 
 void LiveEventLadder::SetupSkinSprites() {
@@ -157,19 +157,19 @@ void LiveEventLadder::StartScoreTotalTracking(GameType gameType) {
     _scoreListener = ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnScoreTotalUpdate(score); });
     _isTrackingScoreTotal = true;
     _trackedCondition = _activeSkin->UnlockCondition();
-    _totalScore = _trackedCondition->CurrentValue;
+    currentTotalScore = _trackedCondition->CurrentValue;
 }
 
 void LiveEventLadder::OnScoreTotalUpdate(int newValue) {
-    if (!ShouldTrackScoreTotal(_trackedGameType) || _totalScore < 0 || !_trackedCondition) return;
-    const int total = engine::SaturatingAdd(newValue, _totalScore);
+    if (!ShouldTrackScoreTotal(_trackedGameType) || currentTotalScore < 0 || !_trackedCondition) return;
+    const int total = engine::SaturatingAdd(newValue, currentTotalScore);
     const int required = _trackedCondition->RequiredValue;
     if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(total, required);
     if (total < required) return;
     if (const auto& conditions = skins::UnlockConditionController::Current) {
         conditions->ForceUpdateUnlockedConditionValue(_trackedCondition, total);
     }
-    _totalScore = 0;
+    currentTotalScore = 0;
     EndScoreTotalTracking(_trackedGameType);
 }
 
@@ -183,9 +183,9 @@ void LiveEventLadder::EndScoreTotalTracking(GameType gameType) {
     if (gameType != GameType::Event || !event || event->AllEventSkinsUnlocked() || !condition) return;
     if (condition->Completed()) return;
     if (const auto& conditions = skins::UnlockConditionController::Current) {
-        conditions->ForceUpdateUnlockedConditionValue(condition, _totalScore);
+        conditions->ForceUpdateUnlockedConditionValue(condition, currentTotalScore);
     }
-    _totalScore = 0;
+    currentTotalScore = 0;
 }
 
 }  // namespace liveevents

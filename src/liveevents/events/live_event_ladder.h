@@ -41,9 +41,9 @@ public:
     void RefreshActiveSkin(bool forced);
     void SetupSkinSprites();
     /// The active skin was won in this event game; it is moved past at the session's end.
-    void MarkActiveSkinUnlocked() { _didUnlockActiveSkin = true; }
+    void MarkActiveSkinUnlocked() { didUnlockCurrentActiveSkin = true; }
     /// Whether the active skin was won, clearing the mark.
-    bool TakeActiveSkinUnlocked() { return std::exchange(_didUnlockActiveSkin, false); }
+    bool TakeActiveSkinUnlocked() { return std::exchange(didUnlockCurrentActiveSkin, false); }
 
     void StartScoreTotalTracking(game::GameType gameType);
     void EndScoreTotalTracking(game::GameType gameType);
@@ -56,11 +56,11 @@ private:
     const LiveEventManager& _events;
     skins::SkinPtr _bossSkin;
     skins::SkinList _premiumSkins;
-    bool _didUnlockActiveSkin = false;
-    int _skinIndex = 0;
+    bool didUnlockCurrentActiveSkin = false;
+    int currentSkinIndex = 0;
     skins::SkinPtr _activeSkin;
 
-    int _totalScore = 0;
+    int currentTotalScore = 0;
     /// The condition that the score total was read from, so that it is written back there.
     skins::UnlockConditionPtr _trackedCondition;
     bool _isTrackingScoreTotal = false;

@@ -62,7 +62,8 @@ public:
     /// After each set-up that built the current event's ladder.
     static inline engine::Event<> OnLiveEventLoadedEvent;
 
-    Ref<LiveEventsFeature> _Feature;
+    /// The configuration's events; set in the scene file.
+    const Ref<LiveEventsFeature>& Feature() const { return _Feature; }
 
     /// Null between events, and in a scene without a manager.
     static SnakeLiveEvent* RunningEvent() { return Current ? Current->ActiveLiveEvent() : nullptr; }
@@ -222,6 +223,7 @@ private:
 
     std::shared_ptr<SnakeLiveEvent> CurrentSnakeEvent() const;
 
+    Ref<LiveEventsFeature> _Feature;
     LiveEventLadder _ladder{*this};
     LastChance _lastChance{*this};
     std::shared_ptr<SnakeLiveEvent> _ActiveLeaderboardEvent;
