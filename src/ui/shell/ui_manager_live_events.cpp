@@ -8,6 +8,7 @@
 #include "liveevents/popups/live_event_popups.h"
 #include "player/profile/local_user.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/screens.h"
@@ -23,7 +24,7 @@ using namespace screens;
 
 void QueueStartPopup(NewLiveEventStartPopup* popup, SnakeLiveEvent* event) {
     if (!popup) return;
-    popup->CurrentLiveEvent = event;
+    popup->CurrentLiveEvent = liveevents::Hold(event);
     Queue(&popup->Owner());
 }
 

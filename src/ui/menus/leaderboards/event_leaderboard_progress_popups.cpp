@@ -53,11 +53,11 @@ void EventLeaderboardPlayOneGamePopup::OnEnable() {
     if (boardEvent) {
         const SnakeLiveEvent* listed = events->GetLiveEventWithID(boardEvent->ID);
         bossSkinID = listed ? listed->BossSkinID : -1;
-        _PopupLiveEvent = events->LiveEventWithId(boardEvent->ID);
-        if (!_PopupLiveEvent) _PopupLiveEvent = boardEvent;
+        _PopupLiveEvent = liveevents::Hold(events->LiveEventWithId(boardEvent->ID));
+        if (!_PopupLiveEvent) _PopupLiveEvent = liveevents::Hold(boardEvent);
     }
     ShowEventBoardLook(
-        _PopupLiveEvent,
+        _PopupLiveEvent.get(),
         {.background = backgroundImage, .title = titleController, .dates = durationText, .disclaimer = disclaimerText});
     UpdateBossSnake();
 }
