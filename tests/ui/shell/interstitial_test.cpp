@@ -48,7 +48,7 @@ TEST_F(InterstitialTest, TheShippedPageOpensOverTheScreenAndItsLinksTellTheOpene
     EXPECT_NE(log.Text().find("runs no script"), std::string::npos) << "its user agent is asked for, and not told";
 
     TapLink("Show me the event");
-    TapLink("Close");
+    TapLink("Not now");
     EXPECT_EQ(heard, "loaded triggered exit ");
     interstitial->HideWebView();
     RunFrames();
