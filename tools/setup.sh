@@ -64,11 +64,22 @@ build() {
         cmake -S "$root" --preset "$preset" -DWRIGGLEHALL_TESTS="$tests" --log-level=WARNING </dev/null >"$log" 2>&1 ||
             fail "Configuring failed" "$log"
     fi
-    # Quiet when there is nothing to build, and one line when there is.
-    if ! ninja -C "$folder" -n "$@" </dev/null 2>/dev/null | grep -q '^ninja: no work to do'; then
-        say "Building in build/$preset; the first time takes a few minutes."
-        ninja -C "$folder" ${WRIGGLEHALL_JOBS:+-j "$WRIGGLEHALL_JOBS"} "$@" </dev/null >"$log" 2>&1 || fail "The build failed" "$log"
-    fi
+    # Quiet when there is nothing to build, and one line when there is, said as the first step starts. A dry run cannot
+    # tell the two apart: it always counts the check for new and removed sources as work.
+    ninja -C "$folder" ${WRIGGLEHALL_JOBS:+-j "$WRIGGLEHALL_JOBS"} "$@" </dev/null 2>&1 | announce_work "$preset" >"$log" ||
+        fail "The build failed" "$log"
+}
+
+# Copies ninja's output through, and says once that it builds when a step other than the check of the sources starts.
+announce_work() {
+    local line said=
+    while IFS= read -r line; do
+        if [[ -z $said && $line == '['* && $line != *'Re-checking globbed directories'* ]]; then
+            say "Building in build/$1; the first time takes a few minutes."
+            said=1
+        fi
+        printf '%s\n' "$line"
+    done
 }
 
 # run_tests PRESET [CTEST OPTION...]

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 #include "engine/app/application.h"
 #include "engine/audio/audio_source.h"
@@ -19,10 +23,32 @@ void Feed(void* mixer, Uint8* bytes, int count) {
     static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)});
 }
 
+void LogSoundLibraryLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    LogInfo("Sound library: {}", text);
+}
+
+/// The Linux sound library writes its complaints, a missing sound card among them, straight to standard error,
+/// where a player would take them for the game's. SDL loads that library only when sound starts, so the handler is
+/// set through the same shared library beforehand, and the lines go to the log instead.
+void SendSoundLibraryLinesToLog() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler")))
+        setHandler(&LogSoundLibraryLine);
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(bool headless) {
     if (headless) return;
+    SendSoundLibraryLinesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         _mixer = std::make_unique<Mixer>();
         OpenDevice();
