@@ -192,7 +192,8 @@ bool ChangeableSpriteTexture::ShouldApplyNewTexture(const SpritePtr& sprite, Gam
 }
 
 void ChangeableSpriteTexture::ApplyNewSprite(const SpritePtr& sprite, const SnakeLiveEvent* liveEvent) {
-    if (!spriteRenderer || Shows(sprite) || (liveEvent == CurrentTexturedEvent.get() && !isFirstTimeChecking)) return;
+    if (!spriteRenderer || Shows(sprite) || (liveEvent == CurrentTexturedEvent.lock().get() && !isFirstTimeChecking))
+        return;
     CurrentTexturedEvent = Hold(liveEvent);
     isFirstTimeChecking = false;
     spriteRenderer->sprite = sprite;

@@ -30,15 +30,15 @@ public:
     bool IgnoreUpdate = false;
     game::GameType CurrentTextureGameType{};
     bool isFirstTimeChecking = true;
-    /// Held, so that a later event can never be taken for it.
-    std::shared_ptr<const SnakeLiveEvent> CurrentTexturedEvent;
+    /// Only which event it was: one that comes later in its place in memory is never taken for it.
+    std::weak_ptr<const SnakeLiveEvent> CurrentTexturedEvent;
 
     /// The look for a game type: the event-leaderboard event's, the live event's, or the default.
     void ChangeTextureForGameType(game::GameType gameType);
 
     /// Whether that event's look is still to be applied; records nothing.
     bool ShouldApplyNewTexture(const SnakeLiveEvent* liveEvent) const {
-        return liveEvent != CurrentTexturedEvent.get() || isFirstTimeChecking;
+        return liveEvent != CurrentTexturedEvent.lock().get() || isFirstTimeChecking;
     }
     /// Whether that game type's look is still to be applied; if so, records it as applied.
     bool ShouldApplyNewTexture(game::GameType gameType);
