@@ -10,6 +10,7 @@
 #include "ui/menus/live_events/gacha_tutorial_event_handler.h"
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/menus/live_events/live_event_start_popup.h"
+#include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/ui_manager.h"
 
 namespace ui {
@@ -64,14 +65,14 @@ protected:
     liveevents::SnakeLiveEvent* running = nullptr;
 };
 
-TEST_F(SeveralEventsStartPopup, ItPresentsTheRunningEventWithItsDatesAndTimesAndClosesThroughOkOrPlay) {
+TEST_F(SeveralEventsStartPopup, ItPresentsTheRunningEventWithItsDatesAndTimesAndCanBeClosedAsWellAsPlayed) {
     LiveEventStartPopup& popup = Open();
     ASSERT_TRUE(popup.Owner().ActiveInHierarchy());
     EXPECT_FALSE(UImanager::current->NewLiveEventStartUI->Owner().ActiveSelf());
     EXPECT_EQ(game::CoreGameController::CurrentState(), onEventStartPopup);
     ASSERT_EQ(LiveEventStartPopup::GetPopupType(), StartPopupType::StartEvent);
 
-    EXPECT_FALSE(popup.closeButton->ActiveSelf());
+    EXPECT_TRUE(popup.closeButton->ActiveSelf());
     EXPECT_TRUE(popup.StartEventOkayButton->ActiveSelf());
     EXPECT_TRUE(popup.playButton->ActiveSelf());
     EXPECT_FALSE(popup.PreEventOkayButton->ActiveSelf());
@@ -83,6 +84,22 @@ TEST_F(SeveralEventsStartPopup, ItPresentsTheRunningEventWithItsDatesAndTimesAnd
     for (std::size_t i = 0; i < std::size(pictures); ++i) {
         EXPECT_EQ(popup.skinImages[i]->sprite, running->Sprites.GetSpriteOfType(pictures[i])) << i;
     }
+}
+
+TEST_F(SeveralEventsStartPopup, TheNextEventsAnnouncementKeepsThePopupThatPresentsIt) {
+    // A day on, the next event starts within the days that announce it.
+    Play("event pause\n clock +86400\n event resume\n frames 60");
+    liveevents::SnakeLiveEvent* next = LiveEventManager::Current->NextPreEventSnakeLiveEvent();
+    ASSERT_TRUE(next && next != running && next->IsStartingSoon());
+    ASSERT_TRUE(RunUntil([&] { return next->IsReady(); }));
+
+    UImanager::ShowPreEventPopup();
+    RunSeconds(0.5f);
+    const NewLiveEventStartPopup& announcement = *UImanager::current->NewLiveEventStartUI;
+    EXPECT_TRUE(announcement.Owner().ActiveSelf());
+    EXPECT_FALSE(UImanager::current->LiveEventStartUI->Owner().ActiveSelf());
+    EXPECT_EQ(announcement.CurrentLiveEvent.get(), next);
+    EXPECT_EQ(announcement.GetPopupType(), StartPopupType::PreEvent);
 }
 
 TEST_F(SeveralEventsStartPopup, AnEnabledNotificationConfirmsClosesAndTakesTheReminder) {

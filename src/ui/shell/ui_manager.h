@@ -139,6 +139,8 @@ private:
 
     void ShowScreen(game::gameState state);
     void ShowLiveEventScreen(game::gameState state);
+    /// Whether the start popup of the menus with several events is the one to show.
+    bool ShowsSeveralEventsStartPopup() const;
     void ShowMatch();
     void ShowMainMenu();
     void ShowProfileSwitch();

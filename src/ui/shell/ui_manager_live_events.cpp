@@ -48,7 +48,7 @@ void UImanager::ShowLiveEventScreen(game::gameState state) {
             return Show(ObjectOf(NewLiveEventInfoUI));
         case onAllEventSkinsUnlockedUI: return Queue(allEventSkinsUnlockedUI, UISource::LiveEventAllSkinsUnlockedPopup);
         case onEventStartPopup:
-            return Show(hasMany() ? ObjectOf(LiveEventStartUI) : ObjectOf(NewLiveEventStartUI),
+            return Show(ShowsSeveralEventsStartPopup() ? ObjectOf(LiveEventStartUI) : ObjectOf(NewLiveEventStartUI),
                         UISource::LiveEventStartPopup);
         case OnLiveEventLastChancePopup: return Queue(LiveEventLastChancePopup);
         case onLastChanceAllSkinsUnlockedPopup: return Queue(lastChanceAllSkinsUnlockedPopup);
@@ -60,6 +60,13 @@ void UImanager::ShowLiveEventScreen(game::gameState state) {
         case onEventLeaderboardDropWarningPopup: return Queue(eventLeaderboardDropWarningUI);
         default: return;
     }
+}
+
+bool UImanager::ShowsSeveralEventsStartPopup() const {
+    if (!LiveEventManager::MultipleEventsEnabled() || !LiveEventStartUI) return false;
+    // That popup only ever presents the running event, so the announcement of the next one keeps its own.
+    const SnakeLiveEvent* queued = NewLiveEventStartUI ? NewLiveEventStartUI->CurrentLiveEvent.get() : nullptr;
+    return !queued || queued == LiveEventManager::RunningEvent();
 }
 
 void UImanager::ShowLEProgressPopup() {

@@ -119,8 +119,8 @@ void LiveEventStartPopup::SetupPopupType() {
     if (PreEventOkayButton) PreEventOkayButton->SetActive(isPreEvent);
     if (StartEventOkayButton) StartEventOkayButton->SetActive(!isPreEvent);
     if (playButton) playButton->SetActive(!isPreEvent);
-    // A running event's popup closes through OK or Play.
-    if (closeButton) closeButton->SetActive(isPreEvent);
+    // As every popup of the game, it can be closed from its corner, the running event's too, beside OK and Play.
+    if (closeButton) closeButton->SetActive(true);
     if (DateText) {
         DateText->text =
             isPreEvent ? liveevents::LiveEventTextHelper::GetReminderString() : RunningEventDatesWithTimes();
