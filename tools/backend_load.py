@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Measures the back end under load: backend_load.py BACKEND [--seconds S] [--clients 1,8,64] [--tokens N] [--slow N]
+"""Measures the back end under load: backend_load.py BACKEND [--seconds S] [--clients 1,8,64] [--kinds K,...]
+[--tokens N] [--slow N] [--scores N] [--devices N]
 
 Starts the back end on a fresh data folder and, for each number of clients, lets that many threads log in, write a
 cloud save and read it back as fast as they can for a few seconds each. Prints requests a second and the median and
 99th-percentile latency for each kind. Each client is its own account, so only the server's work is shared.
 
+--kinds picks among login, save, read, board (a daily global board), event-read and event-submit (the running event's
+board), and board+login and broadcast+login, which time logins while other clients read global boards or while the
+console sends push messages to every device.
+
 --tokens N first fills the token table with N live tokens of other accounts. --slow N keeps N connections busy sending
-one header byte a second throughout.
+one header byte a second throughout. --scores N has N players' scores of today on the global boards before the back
+end starts. --devices N registers N devices for push messages before it starts.
 """
 
 import argparse
@@ -21,9 +27,12 @@ import tempfile
 import threading
 import time
 import urllib.parse
+import urllib.request
 from pathlib import Path
 
 APP = "com.orvane.snakehalvaneandroid"
+EVENT_APP = "com.orvane.snakehalvane"
+MESSAGING_CODE = "load-console"
 
 
 class Client:
@@ -51,6 +60,41 @@ class Client:
     def login(self):
         self.login_result = self.call("orvaneAuthentication/loginWithUdid.php", self.account)
 
+    def call_text(self, path, fields):
+        fields = dict(fields, publicKey=self.keys["backend.publicKey"])
+        values = "".join(value for _, value in sorted(fields.items(), key=lambda item: item[0].lower()))
+        fields["hash"] = hashlib.md5((values + self.keys["backend.privateKey"]).encode()).hexdigest()
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=30)
+        try:
+            connection.request("POST", "/" + path, urllib.parse.urlencode(fields),
+                               {"Content-Type": "application/x-www-form-urlencoded"})
+            reply = connection.getresponse().read().decode()
+        finally:
+            connection.close()
+        if reply.startswith("Error::"):
+            raise RuntimeError(f"{path}: {reply}")
+        return reply
+
+    def board(self):
+        self.call_text("orvaneLeaderboard/getDailyScores.php", {"appName": APP, "isSandbox": "0", "uid": "me"})
+
+    def event_fields(self):
+        return {"appName": EVENT_APP, "ovUserId": self.login_result["ovUserId"],
+                "authToken": self.login_result["token"], "eventKey": self.event_key}
+
+    # A bracket's reply is long, and reading it in Python would measure the client, so only its start is checked.
+    def event_call(self, path, fields):
+        if not self.call_text(path, fields).startswith('{"status":"ok"'):
+            raise RuntimeError(f"{path} refused")
+
+    def event_submit(self):
+        self.event_call("orvaneEventLeaderboard/submitBracketScore.php",
+                        dict(self.event_fields(), score="10",
+                             metaData=json.dumps({"skinID": "3", "playerName": "Load"})))
+
+    def event_read(self):
+        self.event_call("orvaneEventLeaderboard/getScoresByUserId.php", dict(self.event_fields(), isTeam="0"))
+
     def save_fields(self):
         return {"appName": APP, "ovUserId": self.login_result["ovUserId"], "authToken": self.login_result["token"],
                 "type": "userData"}
@@ -75,10 +119,67 @@ def trickle(host, port, stop):
             pass
 
 
+def keep_reading(client, stop):
+    while not stop.is_set():
+        try:
+            client.board()
+        except (OSError, RuntimeError):
+            pass
+
+
 def fill_tokens(database, count):
     with sqlite3.connect(database, timeout=30) as connection:
         connection.executemany("INSERT INTO tokens VALUES (?, -1, 4000000000)",
                                ((secrets.token_hex(32),) for _ in range(count)))
+
+
+def running_event(client):
+    """The key of the event whose board takes points now, from the served configuration."""
+    flight = client.call("orvaneFlights/getData.php", {"appName": APP, "flight": "live", "udid": "load"})
+    now = time.time()
+    for row in flight["summaryData"]:
+        if row["dataType"] != "ServerEvent":
+            continue
+        fields = dict(field.split("=", 1) for field in row["dataValue"].split(";") if "=" in field)
+        start = int(fields.get("startTimeUnix", 0))
+        if fields.get("enable") in ("true", "1") and start <= now < start + int(fields.get("durationSeconds", 0)):
+            return fields["eventKey"]
+    raise RuntimeError("no event is running")
+
+
+def fill_scores(database, count):
+    """Today's scores of `count` players, in the table of scores by day that the back end takes over."""
+    today = int(time.time()) // 86400
+    with sqlite3.connect(database) as connection:
+        connection.execute("CREATE TABLE global_scores (app TEXT NOT NULL, sandbox INTEGER NOT NULL, uid TEXT NOT NULL,"
+                           " day INTEGER NOT NULL, name TEXT NOT NULL, skin INTEGER NOT NULL, score INTEGER NOT NULL,"
+                           " PRIMARY KEY (app, sandbox, uid, day))")
+        connection.executemany("INSERT INTO global_scores VALUES (?, 0, ?, ?, ?, 1, ?)",
+                               ((APP, f"uid-{i}", today, f"P{i}", 1 + (i * 7919) % 100000) for i in range(count)))
+
+
+def fill_devices(database, count):
+    with sqlite3.connect(database) as connection:
+        connection.execute("CREATE TABLE messaging_tokens (token TEXT PRIMARY KEY, created INTEGER NOT NULL,"
+                           " key_hash TEXT NOT NULL DEFAULT '')")
+        now = int(time.time())
+        connection.executemany("INSERT INTO messaging_tokens VALUES (?, ?, '')",
+                               ((secrets.token_hex(32), now) for _ in range(count)))
+
+
+def broadcast(url, stop, timings):
+    """Sends a push message to every device, again and again, and keeps how long each took."""
+    while not stop.is_set():
+        began = time.perf_counter()
+        request = urllib.request.Request(f"{url}/messaging/send.php", method="POST",
+                                         data=json.dumps({"password": MESSAGING_CODE, "title": "Load"}).encode(),
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(request, timeout=600) as reply:
+                reply.read()
+            timings.append(time.perf_counter() - began)
+        except OSError:
+            pass
 
 
 def percentile(sorted_values, fraction):
@@ -120,9 +221,17 @@ def main():
     parser.add_argument("--clients", default="1,8,64")
     parser.add_argument("--tokens", type=int, default=0)
     parser.add_argument("--slow", type=int, default=0)
+    parser.add_argument("--scores", type=int, default=0)
+    parser.add_argument("--devices", type=int, default=0)
+    parser.add_argument("--kinds", default="login,save,read")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory() as folder:
+        if options.scores:
+            fill_scores(Path(folder) / "backend.db", options.scores)
+        if options.devices:
+            fill_devices(Path(folder) / "backend.db", options.devices)
+        (Path(folder) / "settings.json").write_text(json.dumps({"messaging.accessCode": MESSAGING_CODE}))
         server = subprocess.Popen([options.backend, "--data-dir", folder, "--port", "0"], stdout=subprocess.PIPE,
                                   encoding="utf-8")
         try:
@@ -137,7 +246,7 @@ def main():
             for thread in slow:
                 thread.start()
             time.sleep(1 if slow else 0)
-            print(f"{'clients':>7} {'kind':>6} {'per second':>10} {'p50 ms':>8} {'p99 ms':>8} {'failed':>6}")
+            print(f"{'clients':>7} {'kind':>15} {'per second':>10} {'p50 ms':>8} {'p99 ms':>8} {'failed':>6}")
             for count in (int(text) for text in options.clients.split(",")):
                 clients = [Client(url, keys, f"load-{count}-{i}") for i in range(count)]
                 try:
@@ -149,9 +258,28 @@ def main():
                 except OSError as error:
                     print(f"{count:>7} accounts could not be made: {error}", flush=True)
                     continue
-                for kind in ("login", "save", "read"):
-                    rate, p50, p99, failed = measure(clients, kind, options.seconds)
-                    print(f"{count:>7} {kind:>6} {rate:>10.0f} {p50:>8.1f} {p99:>8.1f} {failed:>6}", flush=True)
+                event_key = running_event(clients[0])
+                for client in clients:
+                    client.event_key = event_key
+                for kind in options.kinds.split(","):
+                    background, timings, stop_background = [], [], threading.Event()
+                    if kind == "board+login":
+                        readers = [Client(url, keys, "") for _ in range(8)]
+                        background = [threading.Thread(target=keep_reading, args=(reader, stop_background))
+                                      for reader in readers]
+                    elif kind == "broadcast+login":
+                        background = [threading.Thread(target=broadcast, args=(url, stop_background, timings))]
+                    for thread in background:
+                        thread.start()
+                    if background:
+                        time.sleep(0.5)
+                    measured = kind.split("+")[-1].replace("-", "_")
+                    rate, p50, p99, failed = measure(clients, measured, options.seconds)
+                    stop_background.set()
+                    for thread in background:
+                        thread.join()
+                    extra = f"  each broadcast {max(timings):.2f} s at most" if timings else ""
+                    print(f"{count:>7} {kind:>15} {rate:>10.0f} {p50:>8.1f} {p99:>8.1f} {failed:>6}{extra}", flush=True)
             stop.set()
         finally:
             server.terminate()

@@ -62,12 +62,15 @@ Keys Keys::LoadOrCreate(const std::filesystem::path& file) {
     return keys;
 }
 
+// The access code stays with the back end: whoever holds it grants credits to any player of a shared back end.
 std::string Keys::ClientSettings(const std::string& url) const {
-    nlohmann::json json = ToJson(*this);
+    nlohmann::json json;
+    for (const auto& [name, member] : KeySettings) json[name] = this->*member;
     json[UrlSetting] = url;
     return json.dump(2) + "\n";
 }
 
+// Only a back end inside the game does this, so the code reaches no file and no other player.
 void Keys::ApplyToSettings(const std::string& url) const {
     engine::Settings::Set(UrlSetting, url);
     for (const auto& [name, member] : KeySettings) engine::Settings::Set(name, this->*member);

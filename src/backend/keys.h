@@ -25,9 +25,9 @@ struct Keys {
     /// Reads the owner-only file, or draws new keys and writes it. Throws when they cannot be kept.
     static Keys LoadOrCreate(const std::filesystem::path& file);
 
-    /// The text of a settings.json that points a game at the server with these keys.
+    /// The text of a settings.json that points a game at the server with these keys. It holds no access code.
     std::string ClientSettings(const std::string& url) const;
-    /// Points this process at that server, for this run.
+    /// Points this process at that server, for this run; its developer menu may grant credits there.
     void ApplyToSettings(const std::string& url) const;
 };
 

@@ -20,6 +20,8 @@ Server::Server(const ServerOptions& options) : _site{options.dataPath, options.a
         AddAnalyticsService(site);
         AddGlobalBoardService(site);
         AddEventBracketService(site);
+        AddEventScoreService(site);
+        AddFriendScoreService(site);
         AddMessagingService(site);
     });
     _listener =

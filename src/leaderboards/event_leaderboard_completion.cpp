@@ -113,7 +113,14 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
     const int bossSkinID = BossSkinIDForEventWithKey(reward.eventKey);
     const auto& catalogue = skins::SkinController::Current;
     const skins::SkinPtr bossSkin = catalogue && bossSkinID >= 0 ? catalogue->GetSkin(bossSkinID) : nullptr;
-    if (!bossSkin || !CanShowPopup(reward.eventKey)) return;
+    if (!bossSkin || !CanShowPopup(reward.eventKey)) {
+        // One that waits for the main menu or the tutorial stays first. One whose event the live events no longer
+        // count among the ended ones, or whose boss skin is gone, could never show in this run and would hold back
+        // the rewards behind it; it gives way. Its claim was only marked done for this run, so a later start claims
+        // it again if its event is still there.
+        if (!bossSkin || !EventOfKeyHasEnded(reward.eventKey)) return DropUnshowableReward(reward.eventKey);
+        return;
+    }
     if (!ShouldShowPopup(reward.success, reward.eventKey)) return OnPopupDismissed(reward.eventKey, true);
 
     const int limit = EventLeaderboardManager::current
@@ -144,6 +151,12 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
     if (!hasPopup) return OnPopupDismissed(reward.eventKey, false);
     _IsShowingCompletionPopup = true;
     if (const auto& match = CoreGameController::current) match->SetState(next);
+}
+
+void EventLeaderboardCompletionManager::DropUnshowableReward(const std::string& key) {
+    engine::LogInfo("[EventCompletion] the reward of event {} can no longer be shown", key);
+    RemoveCurrentKeyFromQueue(key);
+    if (!_IsShowingCompletionPopup && !RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
 }
 
 void EventLeaderboardCompletionManager::OnPopupDismissed(const std::string& key, bool queueNext) {
@@ -224,60 +237,6 @@ bool EventLeaderboardCachedRankRewardingFeature::TrySavePlayerRankDetails(const 
     }
     LocalUser::Update([&key, rank] { LocalUser::RecordEventLeaderboardCurrentRank(key, rank); });
     return true;
-}
-
-void EventLeaderboardDropWarningManager::OnPlayerRankUpdated(int rank, int eventId) {
-    _fetchedRank = rank;
-    _fetchedEventId = eventId;
-    _hasFetchedScores = true;
-    if (const auto& manager = Current; manager && manager->CanShowPopup()) manager->ShowPopup();
-}
-
-/// Due when the stored rank of the same event was inside the reward zone and the fetched one is outside it.
-bool EventLeaderboardDropWarningManager::CanShowPopup() {
-    const auto& events = LiveEventManager::Current;
-    const auto& router = ui::UImanager::current;
-    if (!app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardDropWarning) ||
-        !_hasFetchedScores || !events || events->HasLiveEventWithIDEnded(_fetchedEventId) ||
-        CoreGameController::CurrentState() != gameState::onEndMenu || (router && router->IsMenuBeingHidden()) ||
-        !LocalUser::IsLoaded() || !LocalUser::HasCompletedTutorial()) {
-        return false;
-    }
-    using engine::Preferences;
-    if (Preferences::HasKey(SavedRankKey) && Preferences::HasKey(SavedRankEventIDKey)) {
-        const int saved = Preferences::GetInt(SavedRankKey);
-        const int savedEvent = Preferences::GetInt(SavedRankEventIDKey);
-        const auto& board = EventLeaderboardManager::current;
-        const int limit = board ? board->GetRewardIntForLatestEvent() : EventLeaderboardManager::DefaultRewardRank;
-        if (saved != 0 && savedEvent == _fetchedEventId && saved < limit && limit < _fetchedRank) return true;
-    }
-    SaveFetchedRankAndEventId();
-    return false;
-}
-
-void EventLeaderboardDropWarningManager::ShowPopup() {
-    if (_isShowingPopup) return;
-    _isShowingPopup = true;
-    if (RouterShows(&ui::LiveEventScreens::eventLeaderboardDropWarningUI)) {
-        if (const auto& match = CoreGameController::current)
-            match->SetState(gameState::onEventLeaderboardDropWarningPopup);
-    }
-    app::GlobalDispatcher::InvokeAfterNumberOfFrames(1, [] {
-        SaveFetchedRankAndEventId();
-        _hasFetchedScores = false;
-    });
-}
-
-void EventLeaderboardDropWarningManager::SaveFetchedRankAndEventId() {
-    engine::Preferences::SetInt(SavedRankKey, _fetchedRank);
-    engine::Preferences::SetInt(SavedRankEventIDKey, _fetchedEventId);
-    engine::Preferences::Save();
-}
-
-bool EventLeaderboardDropWarningManager::ShouldSaveRank(const GlobalLeaderboardObject* row,
-                                                        const SnakeLiveEvent* liveEvent) {
-    if (!row) return false;
-    return liveEvent && row->rank != "0" && !(row->rank == "1" && row->score == "0");
 }
 
 }  // namespace leaderboards

@@ -14,6 +14,7 @@
 #include "engine/base/strings.h"
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
+#include "leaderboards/event_leaderboard_drop_warning.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
@@ -77,7 +78,7 @@ EventLeaderboardType EventLeaderboardManager::LeaderboardType(int eventID) {
 }
 
 SnakeLiveEvent* EventLeaderboardManager::CurrentLiveEventWithLeaderboard() {
-    const ServerEvent* ongoing = ServerEventManager::OngoingServerEvent();
+    const ServerEventPtr ongoing = ServerEventManager::OngoingServerEvent();
     const auto& events = LiveEventManager::Current;
     return ongoing && events ? events->LiveEventWithId(ongoing->EventId) : nullptr;
 }
@@ -175,18 +176,18 @@ int EventLeaderboardManager::LeaderboardScoreFromSkinUnlockBonusMultiplier(int s
 void EventLeaderboardManager::RefreshEventLeaderboard() {
     _ClaimRewardQueue.clear();
     playerScoreObject = nullptr;
-    EventLeaderboard::ClearCachedValues();
+    _client->ClearCachedValues();
     GetScoresForEvent();
 }
 
 void EventLeaderboardManager::GetUserRankForEvent(const std::string& key,
                                                   std::function<void(const std::string&)> completion) {
-    EventLeaderboard::GetPlayerBracketedRank(key, std::move(completion));
+    _client->GetPlayerBracketedRank(key, std::move(completion));
 }
 
 void EventLeaderboardManager::Awake() {
     current = this;
-    EventLeaderboard::Init(EventLeaderboardServices);
+    if (!_client) _client = std::make_unique<EventLeaderboard>(EventLeaderboardServices);
     const std::string key = LocalUser::IsLoaded() ? LocalUser::LastRegisteredEventKey() : std::string();
     if (!key.empty() && !LocalUser::HasRegisteredToEventLeaderboard(key)) {
         LocalUser::Update([&key] { LocalUser::AddEventLeaderboardRegistrationKey(key); });
@@ -198,9 +199,9 @@ void EventLeaderboardManager::Start() {
 }
 
 void EventLeaderboardManager::OnEnable() {
-    EventLeaderboard::OnLeaderboardFetched.Add(this, &EventLeaderboardManager::OnScoresFetched);
-    EventLeaderboard::OnLeaderboardFetchFailed.Add(this, &EventLeaderboardManager::OnScoresFailed);
-    EventLeaderboard::OnEventsAndRewardsFetched.Add(this, &EventLeaderboardManager::OnEventsAndRewardsFetched);
+    _client->OnLeaderboardFetched.Add(this, &EventLeaderboardManager::OnScoresFetched);
+    _client->OnLeaderboardFetchFailed.Add(this, &EventLeaderboardManager::OnScoresFailed);
+    _client->OnEventsAndRewardsFetched.Add(this, &EventLeaderboardManager::OnEventsAndRewardsFetched);
     GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, &EventLeaderboardManager::OnConfigUpdated);
     GlobalObserver::AddObserver<skins::OnSkinUnlockedEvent>(this, &EventLeaderboardManager::OnSkinUnlocked);
     GlobalObserver::AddObserver<app::OnNetworkConnectionChangedEvent>(this, &EventLeaderboardManager::OnNetworkChanged);
@@ -213,9 +214,9 @@ void EventLeaderboardManager::OnEnable() {
 }
 
 void EventLeaderboardManager::OnDisable() {
-    EventLeaderboard::OnLeaderboardFetched.RemoveAll(this);
-    EventLeaderboard::OnLeaderboardFetchFailed.RemoveAll(this);
-    EventLeaderboard::OnEventsAndRewardsFetched.RemoveAll(this);
+    _client->OnLeaderboardFetched.RemoveAll(this);
+    _client->OnLeaderboardFetchFailed.RemoveAll(this);
+    _client->OnEventsAndRewardsFetched.RemoveAll(this);
     GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(this, &EventLeaderboardManager::OnConfigUpdated);
     GlobalObserver::RemoveObserver<skins::OnSkinUnlockedEvent>(this, &EventLeaderboardManager::OnSkinUnlocked);
     GlobalObserver::RemoveObserver<app::OnNetworkConnectionChangedEvent>(this,
@@ -228,8 +229,11 @@ void EventLeaderboardManager::OnDisable() {
     app::AccessToken::OnCurrentAccessTokenSet.RemoveAll(this);
 }
 
+/// The table of server events goes with the boards' manager, as its client does.
 void EventLeaderboardManager::OnDestroy() {
-    if (current == this) current = nullptr;
+    if (current != this) return;
+    current = nullptr;
+    ServerEventManager::Clear();
 }
 
 /// The keys of the last few events of the configuration, oldest first, even of events still to come.
@@ -248,7 +252,7 @@ void EventLeaderboardManager::UpdateRewardableEventKeys() {
 void EventLeaderboardManager::SetActiveServerEvent() {
     if (!ShouldEnableEventLeaderboard()) return;
     if (const SnakeLiveEvent* event = CurrentLiveEventWithLeaderboard())
-        EventLeaderboard::SetActiveEvent(std::to_string(event->ID));
+        _client->SetActiveEvent(std::to_string(event->ID));
 }
 
 /// Once for each event and profile. The key recorded is that of the board's event, which is the one tested.
@@ -264,7 +268,7 @@ void EventLeaderboardManager::RegisterEvent() {
 }
 
 void EventLeaderboardManager::SetupAPIAndGetEventsAndRewards() {
-    _EventLeaderboard = std::make_unique<BracketsEventLeaderboard>();
+    if (!_EventLeaderboard) _EventLeaderboard = std::make_unique<BracketsEventLeaderboard>(*_client);
     RegisterEvent();
     GetEventsAndRewards();
 }
@@ -410,14 +414,14 @@ void EventLeaderboardManager::ClaimRewards() {
 
 bool EventLeaderboardManager::CanClaimReward(const std::string& key) const {
     if (key.empty()) return false;
-    const ServerEvent* event = ServerEventManager::ServerEventWitEventKey(key);
+    const ServerEventPtr event = ServerEventManager::ServerEventWithEventKey(key);
     const auto id = NumberOf(key);
     const auto& events = LiveEventManager::Current;
     return event && !event->IsOngoing() && id && events && events->HasLiveEventWithIDEnded(*id);
 }
 
 bool EventLeaderboardManager::CanAddRewardToClaimQueue(const std::string& key) const {
-    if (!EventLeaderboard::HasEventsAndRewardsFetched()) return false;
+    if (!_client->HasEventsAndRewardsFetched()) return false;
     const auto found = std::ranges::find(_ClaimRewardQueue, key, &std::pair<std::string, RequestStatus>::first);
     return found == _ClaimRewardQueue.end() || found->second == RequestStatus::Failed;
 }
@@ -425,8 +429,7 @@ bool EventLeaderboardManager::CanAddRewardToClaimQueue(const std::string& key) c
 bool EventLeaderboardManager::TryToClaimRewardFromCachedRank(const std::string& key) {
     int rank = DefaultRank;
     if (!EventLeaderboardCachedRankRewardingFeature::ShouldRewardFromCachedRank(key, rank)) return false;
-    if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) ||
-        !EventLeaderboard::HasEventsAndRewardsFetched()) {
+    if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !_client->HasEventsAndRewardsFetched()) {
         return false;
     }
     if (const auto& outcomes = EventLeaderboardCompletionManager::Current) {

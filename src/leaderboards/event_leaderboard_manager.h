@@ -45,6 +45,9 @@ public:
     /// The player's own row; none before the first answer.
     std::shared_ptr<GlobalLeaderboardObject> playerScoreObject;
 
+    /// The event boards' client, from the manager's waking on.
+    EventLeaderboard* Client() const { return _client.get(); }
+
     static bool ShouldEnableEventLeaderboardUI();
     static bool ShouldEnableEventLeaderboard();
     /// -1 stands for the event of the board that runs now.
@@ -109,6 +112,8 @@ private:
     RequestStatus* StatusOf(const std::string& key);
 
     Ref<leaderboards::EventLeaderboardServices> EventLeaderboardServices;
+    /// Made once, with the manager.
+    std::unique_ptr<EventLeaderboard> _client;
     std::unique_ptr<BracketsEventLeaderboard> _EventLeaderboard;
     std::vector<std::pair<std::string, RequestStatus>> _ClaimRewardQueue;
     std::vector<std::string> _rewardableEventKeys;
@@ -147,6 +152,7 @@ private:
     void Awake() override;
     void Start() override;
     void TryToClaimReward(EventLeaderboardReward reward);
+    void DropUnshowableReward(const std::string& key);
     /// Tries the first queued reward once the ended event's art is loaded again, or could not be.
     Routine LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event, bool success);
     bool CanShowPopup(const std::string& key) const;
@@ -163,32 +169,6 @@ public:
     static bool TrySavePlayerRankDetails(const std::string& rankText, const std::string& scoreText);
     static bool TrySavePlayerRankDetails(int rank, int score);
     static bool TrySavePlayerRankDetails(const std::string& key, int rank, int score);
-};
-
-/// Warns, on the main menu, when the player's rank falls out of the reward zone of the running event.
-class EventLeaderboardDropWarningManager : public engine::Component {
-public:
-    static constexpr std::string_view SavedRankKey = "drop_warning_rank_prefs_key";
-    static constexpr std::string_view SavedRankEventIDKey = "drop_warning_event_id_prefs_key";
-    static inline Ref<EventLeaderboardDropWarningManager> Current;
-
-    static void OnPlayerRankUpdated(int rank, int eventId);
-    bool CanShowPopup();
-    void ShowPopup();
-    static void SaveFetchedRankAndEventId();
-    static bool ShouldSaveRank(const GlobalLeaderboardObject* row, const liveevents::SnakeLiveEvent* liveEvent);
-    static int FetchedRank() { return _fetchedRank; }
-    static int FetchedEventId() { return _fetchedEventId; }
-
-private:
-    void Awake() override { Current = this; }
-
-    static inline int _fetchedRank = 0;
-    static inline int _fetchedEventId = 0;
-    static inline bool _hasFetchedScores = false;
-    bool _isShowingPopup = false;
-
-    DESCRIBE(EventLeaderboardDropWarningManager, (engine::Component))
 };
 
 }  // namespace leaderboards

@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "leaderboards/event/event_leaderboard_list.h"
+#include "leaderboards/event_leaderboard_drop_warning.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "leaderboards/global/leaderboard.h"
 #include "leaderboards/global_leaderboard_manager.h"

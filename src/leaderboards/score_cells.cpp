@@ -1,13 +1,16 @@
 #include "leaderboards/score_cells.h"
 
 #include "app/config/shared_app_config.h"
+#include "engine/base/files.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/render/picture_sprite.h"
 #include "engine/scene/scene_object.h"
 #include "game/names/name_script.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/menu/ui_skin_item.h"
 #include "skins/menu/ui_skin_item_manager.h"
+#include "ui/shell/file_manager.h"
 
 namespace leaderboards {
 namespace {
@@ -26,6 +29,19 @@ void ScoreEntryBase::BindTexts() {
 void ScoreEntryBase::SetRank(const std::string& rank) {
     BindTexts();
     if (PlayerRankText) PlayerRankText->SetText(rank);
+}
+
+void ScoreEntryBase::SetPlayerIcon(const std::string& imageName) {
+    const auto& pictures = ui::FileManager::Current;
+    engine::Image* icon = PlayerIcon ? PlayerIcon->GetComponent<engine::Image>() : nullptr;
+    if (!pictures || !icon) return;
+    if (engine::SpritePtr sprite = LoadSprite(pictures->GetFBImagePath(imageName + ".jpeg"))) icon->sprite = sprite;
+}
+
+engine::SpritePtr ScoreEntryBase::LoadSprite(const std::filesystem::path& path) {
+    if (path.empty()) return nullptr;
+    const std::optional<std::string> bytes = engine::ReadFile(path);
+    return bytes ? engine::SpriteFromPicture(path.filename().string(), *bytes) : nullptr;
 }
 
 void ScoreEntryBase::SetPlayerName(const std::string& name) {

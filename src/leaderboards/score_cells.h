@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -19,6 +20,10 @@ public:
     virtual void SetRank(const std::string& rank);
     /// A blank name becomes a made-up one such as "Player042".
     void SetPlayerName(const std::string& name);
+    /// Shows the downloaded picture "<imageName>.jpeg" of the player pictures' folder on the icon; nothing without it.
+    void SetPlayerIcon(const std::string& imageName);
+    /// None for an empty path, a missing file or one that is no picture.
+    static engine::SpritePtr LoadSprite(const std::filesystem::path& path);
 
 protected:
     void Awake() override { BindTexts(); }

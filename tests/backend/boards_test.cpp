@@ -208,6 +208,73 @@ TEST_F(BoardsTest, AGlobalBoardRefusesInItsOwnTextForm) {
                 testing::StartsWith("Error::400001::"));
 }
 
+TEST_F(BoardsTest, AGlobalBoardKeepsItsBestRowsOfAFewAppsAndFindsThemByIndex) {
+    // Straight to the routes, in one transaction, as sending each would take long.
+    const auto add = [&](const std::string& app, const std::string& uid, int score) {
+        std::string reply;
+        backend.server->WithSite([&](Site& site) {
+            const FormFields fields = Sign(
+                {{"appName", app}, {"uid", uid}, {"name", uid}, {"score", std::to_string(score)}, {"isSandbox", "0"}});
+            reply = site.router.Dispatch({.method = "POST", .path = AddPath, .body = engine::EncodeForm(fields)}).body;
+        });
+        return reply;
+    };
+    for (int i = 1; i <= 1200; ++i) ASSERT_EQ(add(App, "uid-" + std::to_string(i), i), "ok");
+    const auto rowsOf = [&](int period) {
+        return backend.Query("SELECT period, COUNT(*), MIN(score) FROM global_bests GROUP BY period").at(period);
+    };
+    for (int period = 0; period < 3; ++period) {
+        EXPECT_EQ(rowsOf(period).Integer(1), 1000) << period;
+        EXPECT_EQ(rowsOf(period).Integer(2), 201) << "the lowest go first";
+    }
+    const std::vector<std::string> names = Names(Board(DailyPath, "uid-1200"));
+    EXPECT_EQ(std::ranges::count(names, "uid-1200"), 1);
+    EXPECT_EQ(std::ranges::count(names, "uid-1100"), 0) << "a reply holds the best hundred rows";
+
+    for (int app = 1; app < 16; ++app) EXPECT_EQ(add("app-" + std::to_string(app), "someone", 5), "ok");
+    EXPECT_THAT(add("one-app-too-many", "someone", 5), testing::StartsWith("Error::400001::"));
+    EXPECT_EQ(add(App, "uid-1", 5000), "ok");
+
+    // A day's board goes once it is long over; the week's and all time's stay as long as they are read.
+    backend.server->ShiftClock(10 * Day);
+    EXPECT_EQ(add(App, "later", 7), "ok");
+    EXPECT_EQ(backend.Query("SELECT COUNT(*) FROM global_bests WHERE period = 0").at(0).Integer(0), 1);
+
+    for (const Row& plan : backend.Query(
+             "EXPLAIN QUERY PLAN SELECT uid, name, skin, score FROM global_bests WHERE app = 'a' AND sandbox = 0 AND "
+             "period = 0 AND start = 0 ORDER BY score DESC LIMIT 100")) {
+        EXPECT_THAT(plan.Text(3), HasSubstr("USING INDEX")) << "a read would go through every row";
+        EXPECT_THAT(plan.Text(3), Not(HasSubstr("TEMP B-TREE")));
+    }
+}
+
+TEST_F(BoardsTest, TheScoresOfAnEarlierVersionStayOnTheBoards) {
+    backend.Stop();
+    const std::int64_t today = StartTime / Day;
+    {
+        Database database(backend.folder / "backend.db");
+        database.Script(R"(CREATE TABLE global_scores (app TEXT NOT NULL, sandbox INTEGER NOT NULL, uid TEXT NOT NULL,
+            day INTEGER NOT NULL, name TEXT NOT NULL, skin INTEGER NOT NULL, score INTEGER NOT NULL,
+            PRIMARY KEY (app, sandbox, uid, day)))");
+        for (const auto& [uid, day, score] :
+             {std::tuple{"ann", today, 300}, {"ann", today - 1, 900}, {"bob", today - 40, 5000}}) {
+            database.Execute(
+                "INSERT INTO global_scores VALUES (?, 0, ?, ?, ?, 3, ?)",
+                {std::string(App), std::string(uid), day, std::string(uid) + "-name", std::int64_t{score}});
+        }
+    }
+    backend.Start();
+    const auto scoreOf = [&](const char* path, const std::string& name) -> std::string {
+        const BoardRows rows = Board(path, "me");
+        const auto found = std::ranges::find(rows, name, [](const auto& row) { return row.at("name"); });
+        return found == rows.end() ? "" : found->at("score");
+    };
+    EXPECT_EQ(scoreOf(DailyPath, "ann-name"), "300");
+    EXPECT_EQ(scoreOf(AllTimePath, "ann-name"), "900");
+    EXPECT_EQ(scoreOf(AllTimePath, "bob-name"), "5000");
+    EXPECT_EQ(scoreOf(DailyPath, "bob-name"), "");
+}
+
 TEST_F(BoardsTest, TheFirstSubmitJoinsABracketOfRivalsThatShowsOnlyTheCallersOwnIds) {
     ServeEvent();
     const Player ann = SignUp("ann-udid");

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -11,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/http/http_listener.h"
 #include "backend/keys.h"
 #include "backend/services/accounts.h"
 #include "engine/app/settings.h"
@@ -116,6 +118,26 @@ protected:
 
     test::TestBackend backend;
 };
+
+TEST(HttpListenerStop, AClientThatReadsNoReplyDoesNotHoldUpTheStop) {
+    std::atomic<bool> isAnswering = false;
+    auto listener = std::make_unique<HttpListener>(0, [&](const Request&) {
+        isAnswering = true;
+        // Far more than the socket's buffers take, so that the reply waits for the client.
+        return Reply{.body = std::string(64 << 20, 'x')};
+    });
+    const std::string& url = listener->Url();
+    const RawClient client(std::stoi(url.substr(url.rfind(':') + 1)));
+    ASSERT_TRUE(client.Send("GET /big HTTP/1.1\r\n\r\n"));
+    for (const auto giveUp = steady_clock::now() + 5s; !isAnswering && steady_clock::now() < giveUp;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_TRUE(isAnswering);
+    std::this_thread::sleep_for(200ms);
+
+    auto stopped = std::async(std::launch::async, [&] { listener.reset(); });
+    EXPECT_EQ(stopped.wait_for(3s), std::future_status::ready) << "the stop waits for the client";
+}
 
 TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobody) {
     constexpr int SlowClients = 8;

@@ -1,6 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/keys.h"
 #include "engine/app/settings.h"
+#include "engine/base/digest.h"
+#include "engine/net/url.h"
 #include "engine/net/web_request.h"
 #include "support/test_backend.h"
 
@@ -10,32 +13,43 @@ namespace {
 using engine::Settings;
 using Json = nlohmann::json;
 
+constexpr std::int64_t Day = 86400;
+
 class MessagingTest : public test::EngineTest {
 protected:
     MessagingTest() { Settings::Set("messaging.accessCode", "console"); }
 
-    /// The reply's code and body.
-    std::pair<int, Json> Post(const std::string& call, const Json& body) {
+    /// The reply's code and body; the body is null when the reply did not come whole.
+    std::pair<int, Json> Send(const std::string& call, std::string body, const std::string& type) {
         const auto request = engine::WebRequest::Post(Settings::Get("backend.url") + "/messaging/" + call + ".php",
-                                                      body.dump(), "application/json");
+                                                      std::move(body), type);
         request->Send();
         EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
         return {static_cast<int>(request->ResponseCode()), Json::parse(request->Text(), nullptr, false)};
     }
+    std::pair<int, Json> Post(const std::string& call, const Json& body) {
+        return Send(call, body.dump(), "application/json");
+    }
+    Json Register(const std::string& device = "device-1", bool isSigned = true) {
+        engine::FormFields fields = {{"device", device}, {"publicKey", Settings::Get(PublicKeySetting)}};
+        const std::string key = isSigned ? Settings::Get(PrivateKeySetting) : "guessed";
+        fields.emplace_back("hash", engine::ToHex(engine::Md5(device + fields[1].second + key)));
+        return Send("register", engine::EncodeForm(fields), "application/x-www-form-urlencoded").second;
+    }
+    static Json Reader(const Json& device) { return {{"token", device["token"]}, {"key", device["key"]}}; }
 
     test::TestBackend backend;
 };
 
 TEST_F(MessagingTest, OnlyTheDeviceThatHoldsTheKeyReadsWhatWaitsForItsToken) {
-    const auto [registered, device] = Post("register", Json::object());
-    ASSERT_EQ(registered, 200);
+    const Json device = Register();
     const std::string token = device["token"];
     const std::string key = device["key"];
     ASSERT_FALSE(key.empty());
     EXPECT_EQ(Post("send", {{"password", "console"}, {"token", token}, {"title", "Hi"}}).second["devices"], 1);
 
     // Knowing the address is not enough: a sender or another device knows it too.
-    const auto other = Post("register", Json::object()).second;
+    const Json other = Register("device-2");
     for (const Json& stranger :
          {Json{{"token", token}}, Json{{"token", token}, {"key", ""}}, Json{{"token", token}, {"key", other["key"]}},
           Json{{"token", other["token"]}, {"key", key}}}) {
@@ -44,17 +58,103 @@ TEST_F(MessagingTest, OnlyTheDeviceThatHoldsTheKeyReadsWhatWaitsForItsToken) {
         EXPECT_FALSE(reply.contains("messages")) << stranger.dump();
     }
 
-    const auto [code, reply] = Post("receive", {{"token", token}, {"key", key}});
+    const auto [code, reply] = Post("receive", Reader(device));
     EXPECT_EQ(code, 200);
     ASSERT_EQ(reply["messages"].size(), 1u);
     EXPECT_EQ(reply["messages"][0]["title"], "Hi");
-    EXPECT_TRUE(Post("receive", {{"token", token}, {"key", key}}).second["messages"].empty());
+    Json acknowledged = Reader(device);
+    acknowledged["ack"] = reply["last"];
+    EXPECT_TRUE(Post("receive", acknowledged).second["messages"].empty());
 }
 
 TEST_F(MessagingTest, NothingIsSentWithoutTheAccessCode) {
-    const std::string token = Post("register", Json::object()).second["token"];
+    const std::string token = Register()["token"];
     for (const Json& password : {Json(), Json(""), Json("guessed")}) {
         EXPECT_EQ(Post("send", {{"password", password}, {"token", token}, {"title", "Hi"}}).first, 401);
+    }
+}
+
+TEST_F(MessagingTest, ADeviceRegistersWithTheAppsSignatureAndKeepsAFewTokensThatLapseUnread) {
+    EXPECT_FALSE(Register("device-1", false).contains("token"));
+    EXPECT_FALSE(Post("register", Json::object()).second.contains("token"));
+
+    std::vector<Json> tokens;
+    for (int i = 0; i < 6; ++i) tokens.push_back(Register());
+    const Json elsewhere = Register("device-2");
+    const auto isKnown = [&](const Json& device) { return Post("receive", Reader(device)).first == 200; };
+    EXPECT_FALSE(isKnown(tokens[0]));
+    EXPECT_FALSE(isKnown(tokens[1]));
+    EXPECT_TRUE(isKnown(tokens[2]));
+    EXPECT_TRUE(isKnown(tokens[5]));
+    EXPECT_TRUE(isKnown(elsewhere));
+
+    // Read now and then, a token stays; one left unread for months goes with what waits for it.
+    backend.server->ShiftClock(50 * Day);
+    EXPECT_TRUE(isKnown(elsewhere));
+    Post("send", {{"password", "console"}, {"token", tokens[5]["token"]}, {"title", "Lost"}});
+    backend.server->ShiftClock(100 * Day);
+    Register("device-3");
+    EXPECT_FALSE(isKnown(tokens[5]));
+    EXPECT_TRUE(isKnown(elsewhere));
+    EXPECT_EQ(backend.Query("SELECT COUNT(*) FROM messaging_messages").at(0).Integer(0), 0);
+}
+
+TEST_F(MessagingTest, MessagesTooLargeForADeviceAreRefusedAndTheRestComeAcrossRepliesUntilTaken) {
+    const Json device = Register();
+    const std::string huge(7 << 20, 'x');
+    EXPECT_EQ(Post("send", {{"password", "console"}, {"token", device["token"]}, {"body", huge}}).first, 413);
+
+    // Each a little under the bound, and together more than a device reads of one reply.
+    constexpr int Count = 20;
+    const std::string large((1 << 20) - 300, 'x');
+    for (int i = 0; i < Count; ++i) {
+        ASSERT_EQ(
+            Post("send",
+                 {{"password", "console"}, {"token", device["token"]}, {"title", std::to_string(i)}, {"body", large}})
+                .first,
+            200);
+    }
+    Post("send", {{"password", "console"}, {"title", "To all"}});
+
+    std::vector<std::string> titles;
+    Json reader = Reader(device);
+    for (int replies = 0; replies < 10; ++replies) {
+        const auto [code, reply] = Post("receive", reader);
+        ASSERT_EQ(code, 200);
+        ASSERT_TRUE(reply.is_object()) << "a reply too large for the device";
+        if (reply["messages"].empty()) break;
+        // Unacknowledged, the same messages come again.
+        EXPECT_EQ(Post("receive", reader).second["messages"].front()["messageId"],
+                  reply["messages"].front()["messageId"]);
+        for (const Json& message : reply["messages"]) titles.push_back(message["title"]);
+        reader["ack"] = reply["last"];
+    }
+    ASSERT_EQ(titles.size(), Count + 1u);
+    for (int i = 0; i < Count; ++i) EXPECT_EQ(titles[i], std::to_string(i));
+    EXPECT_EQ(titles.back(), "To all");
+    EXPECT_EQ(backend.Query("SELECT COUNT(*) FROM messaging_messages WHERE token IS NOT NULL").at(0).Integer(0), 0);
+}
+
+TEST_F(MessagingTest, ABroadcastIsKeptOnceAndReachesEachDeviceRegisteredBeforeIt) {
+    std::vector<Json> devices;
+    for (int i = 0; i < 5; ++i) devices.push_back(Register("device-" + std::to_string(i)));
+    EXPECT_EQ(Post("send", {{"password", "console"}, {"title", "News"}}).second["devices"], 5);
+    const Json later = Register("later");
+    EXPECT_EQ(backend.Query("SELECT COUNT(*) FROM messaging_messages").at(0).Integer(0), 1)
+        << "a broadcast written for each device costs as much as there are devices";
+
+    for (const Json& device : devices) {
+        const Json reply = Post("receive", Reader(device)).second;
+        ASSERT_EQ(reply["messages"].size(), 1u);
+        EXPECT_EQ(reply["messages"][0]["title"], "News");
+        Json acknowledged = Reader(device);
+        acknowledged["ack"] = reply["last"];
+        EXPECT_TRUE(Post("receive", acknowledged).second["messages"].empty());
+    }
+    EXPECT_TRUE(Post("receive", Reader(later)).second["messages"].empty());
+    for (const Row& plan : backend.Query("EXPLAIN QUERY PLAN SELECT id FROM messaging_messages WHERE token = 'a' AND "
+                                         "id > 0 UNION ALL SELECT id FROM messaging_messages WHERE token IS NULL")) {
+        EXPECT_THAT(plan.Text(3), testing::Not(testing::HasSubstr("SCAN messaging_messages")));
     }
 }
 

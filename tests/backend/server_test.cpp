@@ -214,5 +214,30 @@ TEST_F(ServerTest, SettingsThatHoldTheKeysBecomeTheOwnersAlone) {
     }
 }
 
+TEST_F(ServerTest, TheSettingsHandedToPlayersGrantNoCredits) {
+    const Json handedOut = Json::parse(backend.server->GetKeys().ClientSettings(backend.server->Url()));
+    EXPECT_FALSE(handedOut.contains("credits.accessCode"));
+    EXPECT_FALSE(handedOut.contains("messaging.accessCode"));
+
+    const auto grant = [&](const std::string& password) {
+        const auto request =
+            engine::WebRequest::Post(Settings::Get(UrlSetting) + "/orvaneCredits/grantCredit.php",
+                                     engine::EncodeForm(Sign({{"password", password},
+                                                              {"appNameType", std::string(App) + "_skin"},
+                                                              {"amount", "1"},
+                                                              {"uniqueid", "someone"}})),
+                                     "application/x-www-form-urlencoded");
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return request->Text();
+    };
+    // A player's game knows only what it was handed; the back end inside a game gives its code to that game alone.
+    for (const auto& [key, value] : handedOut.items()) Settings::Set(key, value.get<std::string>());
+    Settings::Set("credits.accessCode", "");
+    EXPECT_THAT(grant(""), HasSubstr("Wrong access code"));
+    backend.Connect();
+    EXPECT_THAT(grant(Settings::Get("credits.accessCode")), HasSubstr(R"("status":"ok")"));
+}
+
 }  // namespace
 }  // namespace backend

@@ -1,9 +1,11 @@
 #include "app/context/application_info.h"
 #include "backend/services/event_calendar.h"
 #include "leaderboards/event/event_leaderboard.h"
+#include "leaderboards/event/event_leaderboard_plain_requests.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
 #include "leaderboards/event/server_event_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
+#include "leaderboards/global/leaderboard_requests.h"
 #include "player/profile/local_user.h"
 #include "support/game_test.h"
 
@@ -20,24 +22,26 @@ protected:
         const auto calendar = backend::EventCalendarAt(StartTime, 0);
         current = std::to_string(calendar.current.id);
         next = std::to_string(calendar.next.id);
-        EventLeaderboard::OnLeaderboardFetched.Add(&answers, [this](const auto& rows) { answers.push_back(rows); });
-        EventLeaderboard::OnLeaderboardFetchFailed.Add(&answers,
-                                                       [this](const std::string& error) { failures.push_back(error); });
-        EventLeaderboard::GetEventBracketsAndRewards();
-        EventLeaderboard::SetActiveEvent(current);
+        previous = std::to_string(calendar.previous.id);
+        Board().OnLeaderboardFetched.Add(&answers, [this](const auto& rows) { answers.push_back(rows); });
+        Board().OnLeaderboardFetchFailed.Add(&answers, [this](const std::string& error) { failures.push_back(error); });
+        Board().GetEventBracketsAndRewards();
+        Board().SetActiveEvent(current);
         // The game joins the running event's board on its own and fetches it once; the tests' answers come after.
         ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
         answers.clear();
     }
     void TearDown() override {
-        EventLeaderboard::OnLeaderboardFetched.RemoveAll(&answers);
-        EventLeaderboard::OnLeaderboardFetchFailed.RemoveAll(&answers);
+        Board().OnLeaderboardFetched.RemoveAll(&answers);
+        Board().OnLeaderboardFetchFailed.RemoveAll(&answers);
         GameTest::TearDown();
     }
 
+    static EventLeaderboard& Board() { return *EventLeaderboardManager::current->Client(); }
+
     std::string RankIn(const std::string& key) {
         std::optional<std::string> rank;
-        EventLeaderboard::GetPlayerBracketedRank(key, [&](const std::string& answer) { rank = answer; });
+        Board().GetPlayerBracketedRank(key, [&](const std::string& answer) { rank = answer; });
         EXPECT_TRUE(RunUntil([&] { return rank.has_value(); }));
         return rank.value_or("");
     }
@@ -47,22 +51,22 @@ protected:
         return own == rows.end() ? nullptr : &*own;
     }
 
-    std::string current, next;
+    std::string current, next, previous;
     std::vector<std::vector<GlobalLeaderboardObject>> answers;
     std::vector<std::string> failures;
 };
 
 TEST_F(EventBoardGame, TheCalendarsEventHasABoardWhoseRewardGoesToTheBest200) {
-    const ServerEvent* event = EventLeaderboard::ActiveServerEvent();
+    const ServerEventPtr event = Board().ActiveServerEvent();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->EventKey, current);
     EXPECT_EQ(event->MaxMembers, 500);
-    EXPECT_EQ(BracketsEventLeaderboard().GetRewardInt(current), 200) << "no board type without the event's row";
+    EXPECT_EQ(BracketsEventLeaderboard(Board()).GetRewardInt(current), 200) << "no board type without the event's row";
 }
 
 TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
-    EventLeaderboard::SubmitBracketScore(30);
-    EventLeaderboard::SubmitBracketScore(12);
+    Board().SubmitBracketScore(30);
+    Board().SubmitBracketScore(12);
     EXPECT_EQ(LocalUser::EventLeaderboardScoreTotal(), 42);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 12);
@@ -71,7 +75,7 @@ TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
     ASSERT_TRUE(Own(answers.back()));
     EXPECT_EQ(Own(answers.back())->score, "30");
 
-    EventLeaderboard::SubmitBracketScore(0);
+    Board().SubmitBracketScore(0);
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
     EXPECT_EQ(Own(answers.back())->score, "42");
@@ -79,17 +83,17 @@ TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
 }
 
 TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {
-    EventLeaderboard::SubmitBracketScore(5);
+    Board().SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
-    EventLeaderboard::GetScoresByUserId();
+    Board().GetScoresByUserId();
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     answers.clear();
-    EventLeaderboard::GetScoresByUserId();
+    Board().GetScoresByUserId();
     ASSERT_EQ(answers.size(), 1u) << "from the kept bracket, at once";
 
-    EventLeaderboard::SetActiveEvent(next);
+    Board().SetActiveEvent(next);
     answers.clear();
-    EventLeaderboard::GetScoresByUserId();
+    Board().GetScoresByUserId();
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     ASSERT_EQ(answers.back().size(), 1u) << "the stand-in row of a player who has not joined";
@@ -103,24 +107,135 @@ TEST_F(EventBoardGame, ARankThatCannotBeHadIsAnErrorAndNeverALoss) {
 
 TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {
     std::vector<std::pair<std::string, bool>> refused;
-    EventLeaderboard::OnClaimRewardFetchFailed.Add(
-        &refused, [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
-    EventLeaderboard::SubmitBracketScore(5);
+    Board().OnClaimRewardFetchFailed.Add(&refused,
+                                         [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
+    Board().SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
-    EXPECT_TRUE(EventLeaderboard::ClaimBracketReward(current, "success"));
+    EXPECT_TRUE(Board().ClaimBracketReward(current, "success"));
     EXPECT_TRUE(RunUntil([&] { return !refused.empty(); }));
-    EventLeaderboard::OnClaimRewardFetchFailed.RemoveAll(&refused);
+    Board().OnClaimRewardFetchFailed.RemoveAll(&refused);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused.front(), std::pair(current, false));
 }
 
-class OfflineEventBoard : public test::GameTest {};
+TEST_F(EventBoardGame, TheBoardWithoutBracketsJoinsTakesPointsAndAnswersTheEventsBoard) {
+    EventLeaderboard& board = Board();
+    LocalUser::Update([] { LocalUser::SetEventLeaderboardScoreTotal(9); });
+    board.RegisterEvent();
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardScoreTotal() == 0; })) << "joined afresh";
+
+    board.SubmitScore(40);
+    board.SubmitScore(2);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    ASSERT_EQ(answers.back().size(), 1u) << "the plain board has no rivals";
+    EXPECT_TRUE(answers.back().front().isPlayer);
+    EXPECT_EQ(answers.back().front().score, "40");
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 2);
+    board.SubmitScore(0);
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
+    ASSERT_EQ(answers.back().size(), 1u) << "a later reply's rows stand alone";
+    EXPECT_EQ(answers.back().front().score, "42");
+
+    board.GetScoresByEventId();
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    ASSERT_EQ(answers.back().size(), 1u);
+    EXPECT_EQ(answers.back().front().rank, "1");
+    EXPECT_EQ(answers.back().front().score, "42");
+
+    std::vector<std::pair<std::string, bool>> refused;
+    board.OnClaimRewardFetchFailed.Add(&refused,
+                                       [&](const std::string& key, bool tell) { refused.emplace_back(key, tell); });
+    EXPECT_TRUE(board.ClaimReward(current, "success"));
+    ASSERT_TRUE(RunUntil([&] { return !refused.empty(); }));
+    board.OnClaimRewardFetchFailed.RemoveAll(&refused);
+    EXPECT_EQ(refused.front(), std::pair(current, true)) << "a running event's reward is not yet to be had";
+}
+
+TEST_F(EventBoardGame, TheServersListOfEventsReplacesTheTable) {
+    Board().SubmitScore(25);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    const ServerEventPtr before = Board().ActiveServerEvent();
+    ASSERT_TRUE(before);
+    int announced = 0;
+    Board().OnEventsAndRewardsFetched.Add(&answers, [&] { ++announced; });
+    Board().GetEventsAndRewards();
+    ASSERT_TRUE(RunUntil([&] { return announced == 1; }));
+    Board().OnEventsAndRewardsFetched.RemoveAll(&answers);
+
+    const ServerEventPtr event = ServerEventManager::ServerEventWithEventKey(current);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->EventId, std::stoi(current));
+    EXPECT_EQ(event->MaxMembers, 500);
+    EXPECT_GT(event->StartTimeUnix, 0);
+    EXPECT_FALSE(event->IsOngoing()) << "the list gives no duration";
+    ASSERT_TRUE(event->RewardTierScores);
+    ASSERT_EQ(event->RewardTierScores->size(), 1u);
+    EXPECT_EQ(event->RewardTierScores->front().percentile, 40);
+    EXPECT_EQ(event->RewardTierScores->front().initialRank, 200);
+    ASSERT_TRUE(event->playerScore);
+    EXPECT_EQ(event->playerScore->score, "25");
+    EXPECT_EQ(event->playerScore->jsonData["uid"].AsText(), app::ApplicationInfo::Udid());
+    EXPECT_FALSE(ServerEventManager::ServerEventWithEventKey(next)->playerScore) << "not joined";
+    EXPECT_NE(event, before);
+    EXPECT_EQ(before->EventKey, current) << "an event handed out outlives the table it came from";
+    EXPECT_GT(before->DurationSeconds, 0);
+}
+
+TEST_F(EventBoardGame, TheBracketedListOfEventsIsAskedForOnceAtATime) {
+    GetBracketedEventsAndRewardsInternal request(
+        &engine::AssetObject::Load<app::Service>("objects/services/event_board_bracket_events"));
+    std::vector<core::Json> replies;
+    request.Complete.Add([&](const core::Json& result) { replies.push_back(result); });
+    EXPECT_TRUE(request.GetEventsAndRewards("global"));
+    EXPECT_FALSE(request.GetEventsAndRewards("global"));
+    ASSERT_TRUE(RunUntil([&] { return !replies.empty(); }));
+    RunSeconds(0.5f);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_TRUE(replies.front()[current]["flightsData"].IsMap());
+    EXPECT_TRUE(request.GetEventsAndRewards("global")) << "free again once answered";
+}
+
+TEST_F(EventBoardGame, AFriendsBestComesInTheBoardsForm) {
+    AddScoreInternal add(&engine::AssetObject::Load<app::Service>("objects/services/leaderboard_add_score"));
+    bool added = false;
+    add.Complete.Add([&](int) { added = true; });
+    add.AddScore({.username = "Wren", .score = "321", .tag = {{"skinID", "7"}}});
+    ASSERT_TRUE(RunUntil([&] { return added; }));
+
+    GetFBScoresInternal friends(&engine::AssetObject::Load<app::Service>("objects/services/leaderboard_friends"));
+    std::optional<core::JsonMap> scores;
+    friends.Complete.Add([&](const core::JsonMap& result) { scores = result; });
+    friends.RequestForLeaderboard(app::ApplicationInfo::Udid() + ",nobody");
+    ASSERT_TRUE(RunUntil([&] { return scores.has_value(); }));
+    const core::JsonList& rows = (*scores)["LeaderboardData"].AsList();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.front()["name"].AsText(), "Wren");
+    EXPECT_EQ(rows.front()["score"].AsText(), "321");
+    EXPECT_FALSE(rows.front().AsMap().Contains("uid"));
+}
+
+/// The game has queued its loss of the last event's board by now; a reward of an event that the live events no longer
+/// know stands before it.
+TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
+    auto& outcomes = *EventLeaderboardCompletionManager::Current;
+    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
+    ASSERT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+    outcomes.RewardQueue.insert(outcomes.RewardQueue.begin(), {"99999", true, "3"});
+    outcomes.ShowPendingPopups();
+    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
+    EXPECT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+}
+
+class OfflineEventBoard : public test::GameTest {
+protected:
+    static EventLeaderboard& Board() { return *EventLeaderboardManager::current->Client(); }
+};
 
 TEST_F(OfflineEventBoard, KeepsThePointsUnsentWithoutALogin) {
     options.backend = "off";
     LaunchToMenu();
-    EventLeaderboard::SubmitBracketScore(7);
-    EventLeaderboard::SubmitBracketScore(8);
+    Board().SubmitBracketScore(7);
+    Board().SubmitBracketScore(8);
     RunSeconds(1);
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 15);
     EXPECT_EQ(LocalUser::EventLeaderboardScoreTotal(), 15);

@@ -1,11 +1,17 @@
 #include "app/context/application_info.h"
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphics/image.h"
 #include "leaderboards/event/event_leaderboard_score_object.h"
 #include "leaderboards/global/leaderboard.h"
 #include "leaderboards/global/leaderboard_requests.h"
 #include "leaderboards/global_leaderboard_object.h"
+#include "leaderboards/score_cells.h"
 #include "player/profile/local_user.h"
 #include "player/stats/encrypted_prefs.h"
 #include "support/game_test.h"
+#include "ui/shell/file_manager.h"
 
 namespace leaderboards {
 namespace {
@@ -160,6 +166,52 @@ TEST_F(UnreachableBoard, KeepsTheBestFailedUploadInThePreferencesAndTheProfile) 
     RunSeconds(3);
     EXPECT_EQ(player::EncryptedPrefs::GetInt(Leaderboard::HighestFailedToSubmitScoreKey), 500);
     EXPECT_EQ(player::LocalUser::HighestFailedToSubmitScore(), 500);
+}
+
+/// A red and a blue half, 8 x 4 pixels.
+constexpr const char* HalvesJpeg =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEB"
+    "AQEBAQEBAQEBAQEBAQH/2wBDAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEB"
+    "AQEBAQEBAQH/wAARCAAEAAgDASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUF"
+    "BAQAAAF9AQIDAAQRBRIhMUEGE1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVW"
+    "V1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWGh4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi"
+    "4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEBAQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAEC"
+    "AxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYkNOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVm"
+    "Z2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq"
+    "8vP09fb3+Pn6/9oADAMBAAIRAxEAPwD+aP8Aaq/5kP8A7mj/AN12iiiv+qT9iX/yrF+jN/3mb/2ILxXP6A/a9/8AKxL6Qv8A3ib/"
+    "ANcd4Zn/2Q==";
+
+/// A row whose icon shows the player's picture, as no row of the shipped screens has.
+class PicturedRow : public LeaderboardScoreCell {
+public:
+    void UseIcon(engine::SceneObject& icon) { PlayerIcon = &icon; }
+};
+
+class PlayerPicture : public test::GameTest {};
+
+TEST_F(PlayerPicture, ADownloadedPictureShowsOnTheIconAndAMissingOneChangesNothing) {
+    LaunchToMenu();
+    const auto& pictures = ui::FileManager::Current;
+    ASSERT_TRUE(pictures);
+    ASSERT_FALSE(engine::WriteFile(pictures->GetFBImagePath("friend.jpeg"), *engine::FromBase64(HalvesJpeg)));
+    ASSERT_FALSE(engine::WriteFile(pictures->GetFBImagePath("broken.jpeg"), "not a picture"));
+
+    engine::SceneObject& row = engine::SceneObject::Create("PicturedRow");
+    engine::SceneObject& icon = engine::SceneObject::Create("Icon", &row);
+    auto& image = icon.AddComponent<engine::Image>();
+    auto& cell = row.AddComponent<PicturedRow>();
+    cell.UseIcon(icon);
+
+    cell.SetPlayerIcon("friend");
+    ASSERT_TRUE(image.sprite);
+    EXPECT_EQ(image.sprite->Size(), Vec2(8, 4));
+    EXPECT_EQ(image.sprite->Pivot(), Vec2(0.5f));
+    const engine::SpritePtr shown = image.sprite;
+    for (const char* missing : {"nobody", "broken", "../friend"}) {
+        cell.SetPlayerIcon(missing);
+        EXPECT_EQ(image.sprite, shown) << missing;
+    }
+    EXPECT_FALSE(ScoreEntryBase::LoadSprite(""));
 }
 
 }  // namespace

@@ -1,48 +1,14 @@
 #include <climits>
 
-#include "app/time/game_time.h"
 #include "core/time/time_zone.h"
-#include "engine/base/clock.h"
-#include "skins/challenge/daily_skin_challenge_manager.h"
-#include "skins_test.h"
+#include "daily_challenge_test.h"
 
 namespace skins {
 namespace {
 
 using player::LocalUser;
 
-class DailyChallenge : public test::SkinsTest {
-protected:
-    static constexpr int Tiger = 10;
-
-    void SetUp() override {
-        Launch();
-        LocalUser::SetInstallDate(app::GameTime::Ticks());
-        LocalUser::SetHasCompletedTutorial(true);
-        // The install was more than the day ago after which the challenge shows.
-        LocalUser::SetInstallDateServerTimestamp(app::GameTime::Ticks() - 2 * core::TimeSpan::TicksPerDay);
-    }
-
-    static DailySkinChallengeManager& Challenge() { return *DailySkinChallengeManager::Current; }
-
-    struct Row {
-        int skin;
-        int order;
-        bool enabled = true;
-    };
-
-    static void Rotate(std::initializer_list<Row> rows) {
-        std::string json;
-        for (const Row& row : rows) {
-            json +=
-                fmt::format(R"({}{{"SkinID": {}, "Order": {}, "Enabled": {}, "CenterBannerOverlayColor": "#102030"}})",
-                            json.empty() ? "" : ",", row.skin, row.order, row.enabled);
-        }
-        UpdateConfig(R"({"SkinChallengeRotation": [)" + json + "]}");
-    }
-
-    static void PassSeconds(std::int64_t seconds) { engine::WallClock::Skip(seconds); }
-};
+using DailyChallenge = test::DailyChallengeTest;
 
 TEST_F(DailyChallenge, TheGoalRisesWithEachWinUpToItsCapWithoutOverflow) {
     const struct {

@@ -1,7 +1,11 @@
 #include "app/config/player_rows.h"
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
+#include "core/device/device_spy.h"
 #include "engine/base/clock.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/rect_transform.h"
 #include "game/match/match_events.h"
 #include "player/settings/global_game_settings.h"
 #include "player/toggles/player_toggle_settings.h"
@@ -120,6 +124,32 @@ TEST_F(Quests, HidingQuestsClearsTheQuestWithoutEndingIt) {
     EXPECT_EQ(ProgressOf(Lantern), 2);
     SkinQuestSystem::OnSkinQuestEndedEvent.Remove(endings);
     SkinQuestSystem::SkinQuestProgressionPaused.Remove(pauses);
+}
+
+TEST_F(Quests, OnATabletThePanelKeepsItsHeightAndSetsTheRemindMeWordsApart) {
+    UpdateConfig(R"({"GameConfig": {"LimitedSkinQuestShowAfterGame": 0}})");
+    System().TryToStartAQuest();
+    const struct {
+        bool isTablet;
+        Vec4 padding;
+        float spacing;
+    } devices[] = {{false, Vec4(0), 8}, {true, {4, 0, -8, 0}, 9}};
+    for (const auto& [isTablet, padding, spacing] : devices) {
+        core::DeviceSpy::LittleBirdie::SetIsTablet(isTablet);
+        LoadObjects(R"(<object template="ui/canvas"><object name="Stage"><RectTransform/></object>
+                         <object template="menus/parts/quest_panel"/></object>)");
+        RunFrames();
+        engine::SceneObject& place = *engine::SceneObject::Find("QuestPlace");
+        engine::SceneObject& panel = *place.FindChild("QuestPanel");
+        ASSERT_TRUE(panel.ActiveSelf()) << isTablet;
+        EXPECT_EQ(engine::RectTransform::Of(panel).Size().y, 300) << "as tall as its content needs, " << isTablet;
+        const auto& row = *place.FindChild("QuestPanel/RemindMe/Subscribed")->GetComponent<engine::HorizontalLayout>();
+        EXPECT_EQ(row.Padding(), padding) << isTablet;
+        EXPECT_EQ(row.Spacing(), spacing) << isTablet;
+        engine::Destroy(place.Parent());
+        RunFrames();
+    }
+    core::DeviceSpy::LittleBirdie::SetIsTablet(false);
 }
 
 TEST_F(Quests, AProfileSwitchTakesNoQuestAlongAndTakesNothingAway) {

@@ -61,6 +61,16 @@ struct Member {
     int skin = 0;
     std::string name;
     std::string uid;
+    /// A rival's entry text without its score, kept by the bracket.
+    const std::string* rivalMeta = nullptr;
+};
+
+/// A rival as drawn for its bracket, from the start of the event to its end.
+struct Rival {
+    double final = 0;
+    double pace = 0;
+    /// The entry's "metaData", as a JSON string.
+    std::string meta;
 };
 
 /// The rivals of one bracket of one event, and where everyone stands in it.
@@ -71,7 +81,7 @@ public:
         site.database.Script(BracketTables);
     }
 
-    Json Submit(const Form& form) {
+    std::string Submit(const Form& form) {
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form);
         const std::int64_t now = _site.Now();
@@ -94,10 +104,10 @@ public:
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
-        return {{"listBracketScores", Entries(event, account)}};
+        return fmt::format(R"({{"listBracketScores":{}}})", Entries(event, account));
     }
 
-    Json Scores(const Form& form) {
+    std::string Scores(const Form& form) {
         const std::int64_t account = Sender(form);
         return Entries(FindEvent(form), account);
     }
@@ -159,20 +169,38 @@ private:
                                                                       static_cast<double>(event.end - event.start),
                                                                   0.0, 1.0)
                                                      : 1.0;
+        for (const Rival& rival : RivalsOf(event, bracket, rivals)) {
+            members.push_back(
+                {.score = std::llround(rival.final * std::pow(share, rival.pace)), .rivalMeta = &rival.meta});
+        }
+        std::ranges::stable_sort(members, std::greater(), &Member::score);
+        return members;
+    }
+
+    /// The same every time for one bracket of one event, so they are drawn once. Only the latest brackets are kept.
+    const std::vector<Rival>& RivalsOf(const BoardEvent& event, std::int64_t bracket, std::size_t count) const {
+        const auto key = std::tuple(event.key, bracket, count);
+        if (const auto found = _rivals.find(key); found != _rivals.end()) return found->second;
+        if (_rivals.size() >= KeptBrackets) _rivals.clear();
+        std::vector<Rival>& drawn = _rivals[key];
         const std::uint64_t eventKey = RivalDraws::KeyOf(event.key);
-        for (std::size_t rival = 0; rival < rivals; ++rival) {
+        for (std::size_t rival = 0; rival < count; ++rival) {
             const auto draw = [&](std::uint64_t what) {
                 return _draws.Uniform({eventKey, static_cast<std::uint64_t>(bracket), rival, what});
             };
             // Most of a bracket plays a few games; the rest keeps at it all event long.
             const double final = draw(1) < 0.6 ? 5 + 55 * draw(2) : 100 + 12'000 * std::pow(draw(2), 3);
             const double pace = 0.6 + 1.2 * draw(3);
-            members.push_back({0, std::llround(final * std::pow(share, pace)),
-                               static_cast<int>(draw(4) * 40) == 8 ? 4 : static_cast<int>(draw(4) * 40),
-                               _names[rival % _names.size()], ""});
+            const int skin = static_cast<int>(draw(4) * 40) == 8 ? 4 : static_cast<int>(draw(4) * 40);
+            drawn.push_back({final, pace, MetaText(skin, _names[rival % _names.size()], "")});
         }
-        std::ranges::stable_sort(members, std::greater(), &Member::score);
-        return members;
+        return drawn;
+    }
+
+    /// As a JSON string, since the game reads the metadata as a text of its own.
+    static std::string MetaText(int skin, const std::string& name, const std::string& uid) {
+        return JsonText(Json(fmt::format(R"({{"skinID":"{}","playerName":{},"uid":{}}})", skin, JsonText(Json(name)),
+                                         JsonText(Json(uid)))));
     }
 
     int RankOf(const BoardEvent& event, std::int64_t account) const {
@@ -181,23 +209,28 @@ private:
         return static_cast<int>(found - members.begin()) + 1;
     }
 
-    /// All strings, as the game reads them. Only the caller's own entry names its account and uid.
-    Json Entries(const BoardEvent& event, std::int64_t account) const {
-        Json entries = Json::array();
-        for (const Member& member : Standings(event, account)) {
+    /// All strings, as the game reads them. Only the caller's own entry names its account and uid. Written as text
+    /// straight away: a bracket has hundreds of entries, and a tree of them would cost several times as much.
+    std::string Entries(const BoardEvent& event, std::int64_t account) const {
+        const std::vector<Member> members = Standings(event, account);
+        std::string entries = "[";
+        entries.reserve(members.size() * 120);
+        for (const Member& member : members) {
             const bool own = member.account == account;
-            const Json meta = {
-                {"skinID", std::to_string(member.skin)}, {"playerName", member.name}, {"uid", own ? member.uid : ""}};
-            entries.push_back({{"score", std::to_string(member.score)},
-                               {"metaData", JsonText(meta)},
-                               {"ovUserId", own ? std::to_string(account) : ""}});
+            const std::string meta =
+                member.rivalMeta ? std::string() : MetaText(member.skin, member.name, own ? member.uid : "");
+            fmt::format_to(std::back_inserter(entries), R"({}{{"score":"{}","metaData":{},"ovUserId":"{}"}})",
+                           entries.size() > 1 ? "," : "", member.score, member.rivalMeta ? *member.rivalMeta : meta,
+                           own ? std::to_string(account) : "");
         }
-        return entries;
+        return entries + "]";
     }
 
     Site& _site;
     RivalDraws _draws;
     std::vector<std::string> _names;
+    static constexpr std::size_t KeptBrackets = 64;
+    mutable std::map<std::tuple<std::string, std::int64_t, std::size_t>, std::vector<Rival>> _rivals;
 };
 
 }  // namespace
@@ -238,10 +271,10 @@ void AddCalendarServerEvents(const Site& site, Json& table) {
 
 void AddEventBracketService(Site& site) {
     const auto brackets = std::make_shared<Brackets>(site);
-    site.router.Signed("/orvaneEventLeaderboard/submitBracketScore.php",
-                       [brackets](const Form& form) { return brackets->Submit(form); });
-    site.router.Signed("/orvaneEventLeaderboard/getScoresByUserId.php",
-                       [brackets](const Form& form) { return brackets->Scores(form); });
+    site.router.SignedText("/orvaneEventLeaderboard/submitBracketScore.php",
+                           [brackets](const Form& form) { return brackets->Submit(form); });
+    site.router.SignedText("/orvaneEventLeaderboard/getScoresByUserId.php",
+                           [brackets](const Form& form) { return brackets->Scores(form); });
     site.router.Signed("/orvaneEventLeaderboard/claimBracketReward.php",
                        [brackets](const Form& form) { return brackets->Claim(form); });
 }

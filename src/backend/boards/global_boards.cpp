@@ -19,11 +19,53 @@ constexpr std::int64_t MaxScore = 100'000'000;
 
 enum class Period { Day, Week, Ever };
 
+/// The best of each player on each board: a day's (from its day number), a week's (from the number of its Monday)
+/// and all time's (from 0). Each board keeps its best rows only, and a day's or a week's goes once it is long over.
 constexpr Sql GlobalBoardTables = R"(
-    CREATE TABLE IF NOT EXISTS global_scores (
-        app TEXT NOT NULL, sandbox INTEGER NOT NULL, uid TEXT NOT NULL, day INTEGER NOT NULL, name TEXT NOT NULL,
-        skin INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (app, sandbox, uid, day));
+    CREATE TABLE IF NOT EXISTS global_bests (
+        app TEXT NOT NULL, sandbox INTEGER NOT NULL, period INTEGER NOT NULL, start INTEGER NOT NULL, uid TEXT NOT NULL,
+        name TEXT NOT NULL, skin INTEGER NOT NULL, score INTEGER NOT NULL,
+        PRIMARY KEY (app, sandbox, period, start, uid));
+    CREATE INDEX IF NOT EXISTS global_bests_by_score ON global_bests (app, sandbox, period, start, score);
+    CREATE INDEX IF NOT EXISTS global_bests_by_start ON global_bests (period, start);
+    CREATE TABLE IF NOT EXISTS global_board_apps (app TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL))";
+
+/// Beyond these, the lowest score of a board goes, and a score of yet another app is refused.
+constexpr std::int64_t MaxBoardRows = 1000;
+constexpr std::int64_t MaxApps = 16;
+/// How long a day's and a week's board stay once they are over, in days.
+constexpr std::int64_t KeptDays = 7;
+constexpr std::int64_t KeptWeeks = 2;
+
+/// Where the boards of a period begin on `day`. 1 January 1970 was a Thursday; weeks begin on Monday.
+std::int64_t PeriodStart(Period period, std::int64_t day) {
+    return period == Period::Day ? day : period == Period::Week ? day - (day + 3) % 7 : 0;
+}
+
+/// The day rows of before, one a player and day, become the boards' rows: each board's best, ranked as they go in.
+void FoldDayRows(Site& site) {
+    if (!site.database.QueryOne("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'global_scores'")) return;
+    const std::int64_t today = site.Now() / DaySeconds;
+    site.database.Execute(
+        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 0, day, uid, name, skin, score FROM (SELECT *, "
+        "ROW_NUMBER() OVER (PARTITION BY app, sandbox, day ORDER BY score DESC) AS place FROM global_scores WHERE "
+        "day >= ?) WHERE place <= ?",
+        {today - KeptDays, MaxBoardRows});
+    site.database.Execute(
+        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 1, week, uid, name, skin, best FROM (SELECT *, "
+        "ROW_NUMBER() OVER (PARTITION BY app, sandbox, week ORDER BY best DESC) AS place FROM (SELECT app, sandbox, "
+        "uid, day - (day + 3) % 7 AS week, name, skin, MAX(score) AS best FROM global_scores WHERE day >= ? GROUP BY "
+        "app, sandbox, uid, week)) WHERE place <= ?",
+        {PeriodStart(Period::Week, today) - 7 * KeptWeeks, MaxBoardRows});
+    site.database.Execute(
+        "INSERT OR IGNORE INTO global_bests SELECT app, sandbox, 2, 0, uid, name, skin, best FROM (SELECT *, "
+        "ROW_NUMBER() OVER (PARTITION BY app, sandbox ORDER BY best DESC) AS place FROM (SELECT app, sandbox, uid, "
+        "name, skin, MAX(score) AS best FROM global_scores GROUP BY app, sandbox, uid)) WHERE place <= ?",
+        {MaxBoardRows});
+    site.database.Execute("INSERT OR IGNORE INTO global_board_apps SELECT DISTINCT app FROM global_bests");
+    site.database.Execute("DROP TABLE global_scores");
+}
 
 struct BoardRow {
     std::string name;
@@ -39,6 +81,7 @@ public:
     GlobalRivals(Site& site, const RivalDraws& draws)
         : _draws(draws), _names(RivalNames(site.assetsPath, draws, RivalCount)) {
         site.database.Script(GlobalBoardTables);
+        FoldDayRows(site);
         const auto origin = site.database.QueryOne("SELECT day FROM global_board_origin");
         _originDay = origin ? origin->Integer(0) : site.Now() / DaySeconds - RivalHistoryDays;
         if (!origin) site.database.Execute("INSERT INTO global_board_origin VALUES (?)", {_originDay});
@@ -116,31 +159,49 @@ public:
     std::string Board(const Form& form, Period period) {
         const std::string uid = form.Required("uid");
         const std::int64_t now = _site.Now();
-        const std::int64_t today = now / DaySeconds;
-        const std::int64_t firstDay = period == Period::Day    ? today
-                                      : period == Period::Week ? today - (today + 3) % 7
-                                                               : 0;
         std::vector<BoardRow> rows = _rivals.Rows(period, now);
         for (const Row& row : _site.database.Query(
-                 "SELECT uid, name, skin, MAX(score) FROM global_scores WHERE app = ? AND sandbox = ? AND day >= ? "
-                 "GROUP BY uid ORDER BY 4 DESC LIMIT ?",
-                 {form.Required("appName"), Sandbox(form), firstDay, MaxReplyRows})) {
+                 "SELECT uid, name, skin, score FROM global_bests WHERE app = ? AND sandbox = ? AND period = ? AND "
+                 "start = ? ORDER BY score DESC LIMIT ?",
+                 {form.Required("appName"), Sandbox(form), static_cast<std::int64_t>(period),
+                  PeriodStart(period, now / DaySeconds), MaxReplyRows})) {
             rows.push_back({row.Text(1), row.Integer(3), static_cast<int>(row.Integer(2)), ""});
             if (row.Text(0) == uid) rows.back().uid = uid;
         }
         return BoardText(std::move(rows));
     }
 
-    /// A player's best of each day is kept, so that each board can take the best of its period.
+    /// A player's best of each period is kept, up to the best rows of each board.
     std::string AddScore(const Form& form) {
         const std::int64_t score = form.Integer("score");
         if (score <= 0 || score > MaxScore) throw ServiceError(BadRequest, "Bad score");
-        std::string name = CleanPlayerName(form.Optional("name"));
+        const std::string app = form.Required("appName");
+        if (!_site.database.QueryOne("SELECT 1 FROM global_board_apps WHERE app = ?", {app})) {
+            if (_site.database.QueryOne("SELECT COUNT(*) FROM global_board_apps")->Integer(0) >= MaxApps) {
+                throw ServiceError(BadRequest, "Too many apps");
+            }
+            _site.database.Execute("INSERT INTO global_board_apps VALUES (?)", {app});
+        }
+        const std::string name = CleanPlayerName(form.Optional("name"));
+        const std::int64_t skin = TaggedSkin(form.Optional("tag", 1024));
+        const std::int64_t today = _site.Now() / DaySeconds;
+        for (const Period period : {Period::Day, Period::Week, Period::Ever}) {
+            const std::vector<SqlValue> board = {app, Sandbox(form), static_cast<std::int64_t>(period),
+                                                 PeriodStart(period, today)};
+            _site.database.Execute(
+                "INSERT INTO global_bests VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET "
+                "name = excluded.name, skin = excluded.skin, score = MAX(score, excluded.score)",
+                {board[0], board[1], board[2], board[3], form.Required("uid"), name, skin, score});
+            _site.database.Execute(
+                "DELETE FROM global_bests WHERE rowid IN (SELECT rowid FROM global_bests WHERE app = ? AND sandbox = ? "
+                "AND period = ? AND start = ? ORDER BY score DESC LIMIT -1 OFFSET ?)",
+                {board[0], board[1], board[2], board[3], MaxBoardRows});
+        }
+        _site.database.Execute("DELETE FROM global_bests WHERE period = ? AND start < ?",
+                               {static_cast<std::int64_t>(Period::Day), today - KeptDays});
         _site.database.Execute(
-            "INSERT INTO global_scores VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET name = excluded.name, "
-            "skin = excluded.skin, score = MAX(score, excluded.score)",
-            {form.Required("appName"), Sandbox(form), form.Required("uid"), _site.Now() / DaySeconds, std::move(name),
-             std::int64_t{TaggedSkin(form.Optional("tag", 1024))}, score});
+            "DELETE FROM global_bests WHERE period = ? AND start < ?",
+            {static_cast<std::int64_t>(Period::Week), PeriodStart(Period::Week, today) - 7 * KeptWeeks});
         return "ok";
     }
 

@@ -59,7 +59,11 @@ std::string WithRawStrings(Json json) {
 }  // namespace
 
 std::string OkEnvelope(const Json& result) {
-    return JsonText({{"status", "ok"}, {"result", result}});
+    return OkEnvelopeOfText(JsonText(result));
+}
+
+std::string OkEnvelopeOfText(std::string_view result) {
+    return fmt::format(R"({{"status":"ok","result":{}}})", result);
 }
 
 std::string ErrorEnvelope(const ServiceError& error) {

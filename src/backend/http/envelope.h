@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -36,6 +37,8 @@ private:
 
 /// {"status":"ok","result":...}
 std::string OkEnvelope(const Json& result);
+/// The same of a result that is JSON text already.
+std::string OkEnvelopeOfText(std::string_view result);
 /// {"error":{"code":"...","message":"...","details":""}}
 std::string ErrorEnvelope(const ServiceError& error);
 /// The envelope, or "Error::code::message" for an end point whose clients read that.

@@ -18,6 +18,7 @@
 #include <list>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -256,6 +257,8 @@ public:
         {
             const std::lock_guard lock(_mutex);
             _isStopping = true;
+            // A reply on its way to a client that reads slowly would hold its worker for the whole write time.
+            for (const int socket : _writing) shutdown(socket, SHUT_RDWR);
         }
         _ready.notify_all();
         Wake();
@@ -389,7 +392,15 @@ private:
             _jobs.pop_front();
             lock.unlock();
 
-            Write(job.socket, Answer(job.request), job.request.method == "HEAD");
+            const Reply reply = Answer(job.request);
+            lock.lock();
+            if (_isStopping) shutdown(job.socket, SHUT_RDWR);
+            _writing.insert(job.socket);
+            lock.unlock();
+            Write(job.socket, reply, job.request.method == "HEAD");
+            lock.lock();
+            _writing.erase(job.socket);
+            lock.unlock();
             close(job.socket);
             --_answering;
             Wake();
@@ -414,6 +425,8 @@ private:
     std::mutex _mutex;
     std::condition_variable _ready;
     std::deque<Job> _jobs;
+    /// The sockets that workers are writing replies to.
+    std::set<int> _writing;
     std::atomic<std::size_t> _answering = 0;
     bool _isStopping = false;
 

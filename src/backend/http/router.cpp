@@ -14,6 +14,14 @@ void Router::Signed(const std::string& path, FormHandler handler, std::string se
     });
 }
 
+void Router::SignedText(const std::string& path, FormTextHandler handler) {
+    Post(path, [this, handler](const Request& request) {
+        const Form form = Form::Parse(request.body);
+        CheckSignature(form, _keys);
+        return Reply{OkEnvelopeOfText(handler(form))};
+    });
+}
+
 void Router::SignedWithPlainRefusals(const std::string& path, FormHandler handler) {
     Signed(path, std::move(handler));
     Post(path, [signedPost = std::move(_posts.at(path))](const Request& request) {

@@ -32,19 +32,21 @@ fs::path FolderOf(std::string_view appName) {
 }
 
 /// A table of keys and values adds to one that is already there; any other replaces it.
+void ReadTable(const fs::path& file, Json& known) {
+    Json table = Json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+    if (table.is_discarded()) throw std::runtime_error(file.string() + " is no JSON");
+    if (known.is_object() && table.is_object()) {
+        known.update(table);
+    } else {
+        known = std::move(table);
+    }
+}
+
 void ReadTables(const fs::path& folder, Tables& tables) {
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(folder, missing)) {
         const fs::path& file = entry.path();
-        if (file.extension() != ".json") continue;
-        Json table = Json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
-        if (table.is_discarded()) throw std::runtime_error(file.string() + " is no JSON");
-        Json& known = tables[file.stem()];
-        if (known.is_object() && table.is_object()) {
-            known.update(table);
-        } else {
-            known = std::move(table);
-        }
+        if (file.extension() == ".json") ReadTable(file, tables[file.stem()]);
     }
 }
 
@@ -109,11 +111,13 @@ Json GetData(const Site& site, const Form& form) {
 }  // namespace
 
 Json ServedTable(const Site& site, std::string_view appName, const std::string& table) {
-    const fs::path folder = FolderOf(appName);
-    Tables tables;
-    ReadTables(site.assetsPath / folder, tables);
-    ReadTables(site.dataPath / folder, tables);
-    return tables[table];
+    // Only its own files, which the boards read on every call.
+    const fs::path file = FolderOf(appName) / (table + ".json");
+    Json served;
+    for (const fs::path& base : {site.assetsPath, site.dataPath}) {
+        if (std::error_code missing; fs::is_regular_file(base / file, missing)) ReadTable(base / file, served);
+    }
+    return served;
 }
 
 void AddFlightService(Site& site) {

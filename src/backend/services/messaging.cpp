@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "backend/http/signature.h"
 #include "backend/keys.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
@@ -9,16 +10,42 @@
 namespace backend {
 namespace {
 
-/// Messages that nobody fetches are dropped after this many.
-constexpr int KeptMessages = 100;
+/// Messages that nobody fetches are dropped after this many: of each token's own, and of those sent to every device.
+constexpr std::int64_t KeptMessages = 100;
+/// A device keeps this many tokens; a new one ends its oldest, so that registering again and again fills no disk.
+constexpr std::int64_t MaxTokensPerDevice = 4;
+/// A token that has not asked for its messages for this long is forgotten with what waits for it.
+constexpr std::int64_t TokenLifeSeconds = 60 * 24 * 3600;
+/// How many forgotten tokens one registration clears away, so that none takes long however many have lapsed.
+constexpr std::int64_t ExpiredPerRegistration = 64;
+/// What one message may take, and what one reply hands out: well within the 16 MB that a device reads of a reply.
+/// A reply holds at least one message, so the first bound stays below the second.
+constexpr std::size_t MaxMessageBytes = 1 << 20;
+constexpr std::size_t MaxReplyBytes = 8 << 20;
 
 /// A token is the device's address, which senders know; reading what waits for it also takes the key that only the
-/// device was given, of which the service keeps the hash.
+/// device was given, of which the service keeps the hash. A device has taken every message up to `taken`, the id
+/// that it last acknowledged. A message without a token goes to every device that was registered when it was sent:
+/// it is stored once, so a broadcast costs the same however many devices there are.
 constexpr Sql MessagingTables = R"(
     CREATE TABLE IF NOT EXISTS messaging_tokens (
         token TEXT PRIMARY KEY, created INTEGER NOT NULL, key_hash TEXT NOT NULL DEFAULT '');
-    CREATE TABLE IF NOT EXISTS messaging_inbox (
-        id INTEGER PRIMARY KEY, token TEXT NOT NULL, message TEXT NOT NULL))";
+    CREATE TABLE IF NOT EXISTS messaging_messages (
+        id INTEGER PRIMARY KEY AUTOINCREMENT, token TEXT, message TEXT NOT NULL);
+    CREATE INDEX IF NOT EXISTS messaging_messages_by_token ON messaging_messages (token, id))";
+
+/// Columns that tokens gained after they were first kept, each with what a token of before is given.
+constexpr Sql TokenColumns[] = {
+    "ALTER TABLE messaging_tokens ADD COLUMN key_hash TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE messaging_tokens ADD COLUMN device TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE messaging_tokens ADD COLUMN seen INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE messaging_tokens ADD COLUMN taken INTEGER NOT NULL DEFAULT 0",
+};
+constexpr const char* TokenColumnNames[] = {"key_hash", "device", "seen", "taken"};
+
+constexpr Sql TokenIndexes = R"(
+    CREATE INDEX IF NOT EXISTS messaging_tokens_by_device ON messaging_tokens (device, created);
+    CREATE INDEX IF NOT EXISTS messaging_tokens_by_seen ON messaging_tokens (seen))";
 
 Reply JsonReply(const Json& json, int status = 200) {
     return {.body = JsonText(json), .status = status};
@@ -41,46 +68,118 @@ std::string KeyHash(std::string_view key) {
     return engine::ToHex(engine::Sha256(key));
 }
 
-/// Tokens issued before devices had keys cannot be read any more; their devices ask for new ones.
-void AddKeysToOldTokens(Site& site) {
-    if (!site.database.QueryOne("SELECT 1 FROM pragma_table_info('messaging_tokens') WHERE name = 'key_hash'")) {
-        site.database.Execute("ALTER TABLE messaging_tokens ADD COLUMN key_hash TEXT NOT NULL DEFAULT ''");
+/// Brings the tables of an earlier version up to date. Tokens issued before devices had keys cannot be read any more;
+/// their devices ask for new ones. What waited in the inbox of before moves over as each token's own.
+void UpgradeTables(Site& site) {
+    for (std::size_t i = 0; i < std::size(TokenColumns); ++i) {
+        if (site.database.QueryOne("SELECT 1 FROM pragma_table_info('messaging_tokens') WHERE name = ?",
+                                   {std::string(TokenColumnNames[i])})) {
+            continue;
+        }
+        site.database.Execute(TokenColumns[i]);
+        if (std::string_view(TokenColumnNames[i]) == "seen") {
+            site.database.Execute("UPDATE messaging_tokens SET seen = created");
+        }
+    }
+    site.database.Script(TokenIndexes);
+    if (site.database.QueryOne("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'messaging_inbox'")) {
+        site.database.Execute(
+            "INSERT INTO messaging_messages (token, message) SELECT token, message FROM messaging_inbox ORDER BY id");
+        site.database.Execute("DROP TABLE messaging_inbox");
     }
 }
 
-/// A device asks for its token and the key that goes with it.
-Reply Register(Site& site) {
+void ForgetToken(Site& site, const std::string& token) {
+    site.database.Execute("DELETE FROM messaging_messages WHERE token = ?", {token});
+    site.database.Execute("DELETE FROM messaging_tokens WHERE token = ?", {token});
+}
+
+/// Forgets a few of the tokens that have not been read with for long, and the oldest of the device's beyond its bound.
+void ForgetOldTokens(Site& site, const std::string& device) {
+    for (const Row& row : site.database.Query("SELECT token FROM messaging_tokens WHERE seen < ? ORDER BY seen LIMIT ?",
+                                              {site.Now() - TokenLifeSeconds, ExpiredPerRegistration})) {
+        ForgetToken(site, row.Text(0));
+    }
+    for (const Row& row : site.database.Query(
+             "SELECT token FROM messaging_tokens WHERE device = ? ORDER BY created DESC, rowid DESC LIMIT -1 OFFSET ?",
+             {device, MaxTokensPerDevice})) {
+        ForgetToken(site, row.Text(0));
+    }
+}
+
+/// The last message of all so far; a new device has taken everything up to it.
+std::int64_t LastMessage(Site& site) {
+    return site.database.QueryOne("SELECT IFNULL(MAX(id), 0) FROM messaging_messages")->Integer(0);
+}
+
+/// A device asks for its token and the key that goes with it, with the app's signature as on every other call.
+Reply Register(Site& site, const Request& request) {
+    const Form form = Form::Parse(request.body);
+    CheckSignature(form, site.keys);
+    const std::string device = form.Required("device");
     const std::string token = engine::NewGuid(false) + engine::NewGuid(false);
     const std::string key = engine::ToHex(engine::RandomBytes(32));
-    site.database.Execute("INSERT INTO messaging_tokens (token, created, key_hash) VALUES (?, ?, ?)",
-                          {token, site.Now(), KeyHash(key)});
+    site.database.Execute(
+        "INSERT INTO messaging_tokens (token, created, key_hash, device, seen, taken) VALUES (?, ?, ?, ?, ?, ?)",
+        {token, site.Now(), KeyHash(key), device, site.Now(), LastMessage(site)});
+    ForgetOldTokens(site, device);
     return JsonReply({{"token", token}, {"key", key}});
 }
 
-/// A device fetches what waits for its token; each message is handed over once. A wrong key reads as an unknown
-/// token, so that a caller learns nothing of which tokens exist.
+/// A device fetches what waits for its token, as much as one reply carries, oldest first. Nothing is deleted until
+/// the device acknowledges it: it sends back the "last" id of the reply it has taken, usually with its next request,
+/// and gets what came after. "more" says that more waits already. A wrong key reads as an unknown token, so that a
+/// caller learns nothing of which tokens exist.
 Reply Receive(Site& site, const Request& request) {
     const Json body = ParseObject(request.body);
     const std::string token = Text(body, "token");
     const std::string key = Text(body, "key");
     const std::optional<Row> device =
         token.empty() ? std::nullopt
-                      : site.database.QueryOne("SELECT key_hash FROM messaging_tokens WHERE token = ?", {token});
+                      : site.database.QueryOne("SELECT key_hash, taken FROM messaging_tokens WHERE token = ?", {token});
     if (!device || key.empty() || !engine::SecretsEqual(KeyHash(key), device->Text(0))) {
         return Refusal(404, "Unknown token");
     }
-    Json messages = Json::array();
-    for (const Row& row :
-         site.database.Query("SELECT message FROM messaging_inbox WHERE token = ? ORDER BY id", {token})) {
-        messages.push_back(Json::parse(row.Text(0), nullptr, false));
+    std::int64_t taken = device->Integer(1);
+    if (body.contains("ack") && body["ack"].is_number_integer()) {
+        const std::int64_t ack = std::min(body["ack"].get<std::int64_t>(), LastMessage(site));
+        if (ack > taken) {
+            taken = ack;
+            site.database.Execute("DELETE FROM messaging_messages WHERE token = ? AND id <= ?", {token, taken});
+        }
     }
-    site.database.Execute("DELETE FROM messaging_inbox WHERE token = ?", {token});
-    return JsonReply({{"messages", messages}});
+    site.database.Execute("UPDATE messaging_tokens SET seen = ?, taken = ? WHERE token = ?",
+                          {site.Now(), taken, token});
+
+    constexpr Sql Waiting =
+        "SELECT id, length(CAST(message AS BLOB)) FROM messaging_messages WHERE token = ?1 AND id > ?2 "
+        "UNION ALL SELECT id, length(CAST(message AS BLOB)) FROM messaging_messages WHERE token IS NULL AND id > ?2 "
+        "ORDER BY 1";
+    std::int64_t last = taken;
+    std::size_t bytes = 0;
+    bool more = false;
+    for (const Row& row : site.database.Query(Waiting, {token, taken})) {
+        bytes += static_cast<std::size_t>(row.Integer(1)) + 1;
+        if (bytes > MaxReplyBytes && last > taken) {
+            more = true;
+            break;
+        }
+        last = row.Integer(0);
+    }
+    std::string messages;
+    for (const Row& row : site.database.Query(
+             "SELECT message FROM messaging_messages WHERE (token = ?1 OR token IS NULL) AND id > ?2 AND id <= ?3 "
+             "ORDER BY id",
+             {token, taken, last})) {
+        messages += (messages.empty() ? "" : ",") + row.Text(0);
+    }
+    return {.body = fmt::format(R"({{"messages":[{}],"last":{},"more":{}}})", messages, last, more)};
 }
 
 /// The maker's console sends a message to one token, or to every device when it names none. Without an access code
 /// in the settings nothing can be sent.
 Reply Send(Site& site, const Request& request) {
+    if (request.body.size() > MaxMessageBytes) return Refusal(413, "The message is too large");
     const Json body = ParseObject(request.body);
     const std::string accessCode = engine::Settings::Get(MessagingAccessCodeSetting);
     if (accessCode.empty() || !engine::SecretsEqual(Text(body, "password"), accessCode)) {
@@ -98,22 +197,26 @@ Reply Send(Site& site, const Request& request) {
                           {"body", text},
                           {"data", data},
                           {"sent", site.Now()}};
+    const std::string stored = JsonText(message);
+    if (stored.size() > MaxMessageBytes) return Refusal(413, "The message is too large");
 
-    std::vector<std::string> tokens;
+    std::int64_t sent = 0;
     if (const std::string token = Text(body, "token"); !token.empty()) {
-        tokens.push_back(token);
+        if (site.database.QueryOne("SELECT 1 FROM messaging_tokens WHERE token = ?", {token})) {
+            site.database.Execute("INSERT INTO messaging_messages (token, message) VALUES (?, ?)", {token, stored});
+            site.database.Execute(
+                "DELETE FROM messaging_messages WHERE token = ?1 AND id <= "
+                "(SELECT id FROM messaging_messages WHERE token = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+                {token, KeptMessages});
+            sent = 1;
+        }
     } else {
-        for (const Row& row : site.database.Query("SELECT token FROM messaging_tokens")) tokens.push_back(row.Text(0));
-    }
-    int sent = 0;
-    for (const std::string& token : tokens) {
-        if (!site.database.QueryOne("SELECT 1 FROM messaging_tokens WHERE token = ?", {token})) continue;
-        site.database.Execute("INSERT INTO messaging_inbox VALUES (NULL, ?, ?)", {token, JsonText(message)});
+        site.database.Execute("INSERT INTO messaging_messages (token, message) VALUES (NULL, ?)", {stored});
         site.database.Execute(
-            "DELETE FROM messaging_inbox WHERE token = ? AND id NOT IN "
-            "(SELECT id FROM messaging_inbox WHERE token = ? ORDER BY id DESC LIMIT ?)",
-            {token, token, std::int64_t{KeptMessages}});
-        ++sent;
+            "DELETE FROM messaging_messages WHERE token IS NULL AND id <= "
+            "(SELECT id FROM messaging_messages WHERE token IS NULL ORDER BY id DESC LIMIT 1 OFFSET ?)",
+            {KeptMessages});
+        sent = site.database.QueryOne("SELECT COUNT(*) FROM messaging_tokens")->Integer(0);
     }
     return JsonReply({{"messageId", message["messageId"]}, {"devices", sent}});
 }
@@ -122,8 +225,8 @@ Reply Send(Site& site, const Request& request) {
 
 void AddMessagingService(Site& site) {
     site.database.Script(MessagingTables);
-    AddKeysToOldTokens(site);
-    site.router.Post("/messaging/register.php", [&site](const Request&) { return Register(site); });
+    UpgradeTables(site);
+    site.router.Post("/messaging/register.php", [&site](const Request& request) { return Register(site, request); });
     site.router.Post("/messaging/receive.php", [&site](const Request& request) { return Receive(site, request); });
     site.router.Post("/messaging/send.php", [&site](const Request& request) { return Send(site, request); });
 }

@@ -26,6 +26,10 @@ void AddAnalyticsService(Site& site);
 void AddGlobalBoardService(Site& site);
 /// A board for each live event, in brackets that rivals fill up, with the claim of the reward once it is over.
 void AddEventBracketService(Site& site);
+/// The event boards without brackets: registration, the events with their rewards, submissions, scores and claims.
+void AddEventScoreService(Site& site);
+/// The global board's bests of a list of friends; needs the global boards' tables.
+void AddFriendScoreService(Site& site);
 /// Push messages: tokens for devices, and an inbox for each that the maker's console fills.
 void AddMessagingService(Site& site);
 

@@ -19,6 +19,7 @@ namespace game {
 struct OnGameStateChangedEvent;
 
 enum class DeviceOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+DESCRIBE_ENUM(DeviceOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight)
 
 /// Stacks the task lines of one life in a top corner, each below the last.
 class InGameTextEndPositionCalculator {

@@ -1,14 +1,13 @@
 #include "leaderboards/event/event_leaderboard.h"
 
-#include <memory>
-
 #include "app/auth/access_token.h"
 #include "app/config/shared_app_config.h"
+#include "app/context/application_info.h"
 #include "app/context/log.h"
 #include "app/time/game_time.h"
 #include "engine/base/saturating.h"
 #include "game/names/name_script.h"
-#include "leaderboards/event/event_leaderboard_requests.h"
+#include "leaderboards/event/event_leaderboard_plain_requests.h"
 #include "player/profile/local_user.h"
 
 namespace leaderboards {
@@ -19,11 +18,6 @@ using player::LocalUser;
 constexpr const char* Region = "global";
 constexpr int DefaultRewardRank = 200;
 
-std::unique_ptr<GetScoresByUserIdInternal> scoresRequest;
-std::unique_ptr<GetPlayerRankByUserIdInternal> rankRequest;
-std::unique_ptr<SubmitBracketedScoreInternal> submitRequest;
-std::unique_ptr<ClaimBracketedRewardInternal> claimRequest;
-
 bool HasToken() {
     return app::AccessToken::CurrentAccessToken() != nullptr;
 }
@@ -32,34 +26,69 @@ std::string Flight() {
     return app::SharedAppConfig::Tuning().EventLeaderboardFlightNumber;
 }
 
-void HandRowsToNames(const std::vector<GlobalLeaderboardObject>& rows) {
-    if (const auto& names = game::nameScript::Current) names->TryToUpdateLeaderboardNames(rows);
+app::Service* Call(const EventLeaderboardServices* services, Ref<app::Service> EventLeaderboardServices::*call) {
+    return services ? (services->*call).Get() : nullptr;
 }
 
 }  // namespace
 
-void EventLeaderboard::Init(const EventLeaderboardServices* services) {
-    scoresRequest =
-        std::make_unique<GetScoresByUserIdInternal>(services ? services->GetEventScoresByUserIDService.Get() : nullptr);
-    rankRequest = std::make_unique<GetPlayerRankByUserIdInternal>(
-        services ? services->GetEventScoresByUserIDService.Get() : nullptr);
-    submitRequest =
-        std::make_unique<SubmitBracketedScoreInternal>(services ? services->SubmitBracketScoreService.Get() : nullptr);
-    claimRequest =
-        std::make_unique<ClaimBracketedRewardInternal>(services ? services->ClaimBracketRewardService.Get() : nullptr);
-    scoresRequest->Complete.Add(&OnGetScoresByUserIdComplete);
-    scoresRequest->Failed.Add(&OnGetScoresByUserIdFailed);
-    submitRequest->Complete.Add(&OnSubmitScoreComplete);
-    submitRequest->Failed.Add(&OnSubmitScoreFailed);
-    claimRequest->Complete.Add([](const std::string& key) { OnClaimRewardFetched.Invoke(key); });
-    claimRequest->Failed.Add(
-        [](const std::string&, const std::string& key, bool tell) { OnClaimRewardFetchFailed.Invoke(key, tell); });
-    _IsSubmitting = false;
+/// One request object per call; the two bracket reads share the one call.
+struct EventLeaderboard::Requests {
+    using S = EventLeaderboardServices;
+    explicit Requests(const S* services)
+        : registerEvent(Call(services, &S::RegisterEventService)),
+          eventsAndRewards(Call(services, &S::GetEventsAndRewardsService)),
+          submit(Call(services, &S::SubmitScoreService)),
+          scoresByEventId(Call(services, &S::GetEventScoresService)),
+          claim(Call(services, &S::ClaimRewardService)),
+          scoresByUserId(Call(services, &S::GetEventScoresByUserIDService)),
+          bracketedEventsAndRewards(Call(services, &S::GetEventBracketsAndRewardsService)),
+          bracketedSubmit(Call(services, &S::SubmitBracketScoreService)),
+          bracketedClaim(Call(services, &S::ClaimBracketRewardService)),
+          playerRank(Call(services, &S::GetEventScoresByUserIDService)) {}
+
+    RegisterEventInternal registerEvent;
+    GetEventsAndRewardsInternal eventsAndRewards;
+    SubmitScoreInternal submit;
+    GetScoresByEventIdInternal scoresByEventId;
+    ClaimRewardInternal claim;
+    GetScoresByUserIdInternal scoresByUserId;
+    GetBracketedEventsAndRewardsInternal bracketedEventsAndRewards;
+    SubmitBracketedScoreInternal bracketedSubmit;
+    ClaimBracketedRewardInternal bracketedClaim;
+    GetPlayerRankByUserIdInternal playerRank;
+};
+
+EventLeaderboard::EventLeaderboard(const EventLeaderboardServices* services)
+    : _requests(std::make_unique<Requests>(services)) {
+    Requests& r = *_requests;
+    r.registerEvent.Complete.Add([this] { OnRegisterEventComplete(); });
+    r.eventsAndRewards.Complete.Add([this](const core::Json& result) { OnGetEventsAndRewardsComplete(result); });
+    r.bracketedEventsAndRewards.Complete.Add(
+        [this](const core::Json& result) { OnGetEventsAndRewardsComplete(result); });
+    r.submit.Complete.Add([this](const auto& rows, int sent) { OnSubmitScoreComplete(rows, sent); });
+    r.submit.Failed.Add([this](const std::string& error) { OnSubmitScoreFailed(error, 0); });
+    r.bracketedSubmit.Complete.Add([this](const auto& rows, int sent) { OnSubmitScoreComplete(rows, sent); });
+    r.bracketedSubmit.Failed.Add([this](const std::string& error, int sent) { OnSubmitScoreFailed(error, sent); });
+    r.scoresByEventId.Complete.Add([this](const core::JsonList& entries) { OnGetScoresByEventIdComplete(entries); });
+    r.scoresByEventId.Failed.Add([this](const std::string& error) { OnGetScoresByUserIdFailed(error); });
+    r.scoresByUserId.Complete.Add([this](const auto& rows) { OnGetScoresByUserIdComplete(rows); });
+    r.scoresByUserId.Failed.Add([this](const std::string& error) { OnGetScoresByUserIdFailed(error); });
+    for (auto* claimed : {&r.claim.Complete, &r.bracketedClaim.Complete}) {
+        claimed->Add([this](const std::string& key) { OnClaimRewardFetched.Invoke(key); });
+    }
+    for (auto* refused : {&r.claim.Failed, &r.bracketedClaim.Failed}) {
+        refused->Add([this](const std::string&, const std::string& key, bool tell) {
+            OnClaimRewardFetchFailed.Invoke(key, tell);
+        });
+    }
 }
+
+EventLeaderboard::~EventLeaderboard() = default;
 
 void EventLeaderboard::SetActiveEvent(const std::string& eventKey) {
     if (!_EventsAndRewardsFetched) return;
-    const std::string key = ServerEventManager::ServerEventWitEventKey(eventKey) ? eventKey : std::string();
+    const std::string key = ServerEventManager::ServerEventWithEventKey(eventKey) ? eventKey : std::string();
     if (key != _ServerEventKey) {
         _CachedScores.clear();
         _ScoresByUserIdFetched = false;
@@ -68,8 +97,8 @@ void EventLeaderboard::SetActiveEvent(const std::string& eventKey) {
     _ServerEventKey = key;
 }
 
-const ServerEvent* EventLeaderboard::ActiveServerEvent() {
-    return _ServerEventKey.empty() ? nullptr : ServerEventManager::ServerEventWitEventKey(_ServerEventKey);
+ServerEventPtr EventLeaderboard::ActiveServerEvent() const {
+    return _ServerEventKey.empty() ? nullptr : ServerEventManager::ServerEventWithEventKey(_ServerEventKey);
 }
 
 void EventLeaderboard::ClearCachedValues() {
@@ -97,32 +126,44 @@ void EventLeaderboard::GetScoresByUserId() {
         OnLeaderboardFetched.Invoke(_CachedScores);
         return;
     }
-    if (scoresRequest) scoresRequest->GetScoresByUserId(_ServerEventKey, Flight(), Region);
+    _requests->scoresByUserId.GetScoresByUserId(_ServerEventKey, Flight(), Region);
 }
 
 void EventLeaderboard::OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows) {
-    _CachedScores = rows;
     _ScoresByUserIdFetched = true;
     _LastScoresFetchedTime = app::GameTime::EpochTicksInSecond();
-    OnLeaderboardFetched.Invoke(_CachedScores);
-    HandRowsToNames(_CachedScores);
+    ShowRows(rows);
 }
 
 void EventLeaderboard::OnGetScoresByUserIdFailed(const std::string& error) {
     OnLeaderboardFetchFailed.Invoke(error);
 }
 
-void EventLeaderboard::SubmitBracketScore(int score) {
-    UpdateUserCachedScore(score);
+void EventLeaderboard::ShowRows(const std::vector<GlobalLeaderboardObject>& rows) {
+    _CachedScores = rows;
+    OnLeaderboardFetched.Invoke(_CachedScores);
+    if (const auto& names = game::nameScript::Current) names->TryToUpdateLeaderboardNames(_CachedScores);
+}
+
+void EventLeaderboard::AddUnsentPoints(int score) {
     LocalUser::Update([score] {
         LocalUser::SetEventLeaderboardScoreTotal(engine::SaturatingAdd(LocalUser::EventLeaderboardScoreTotal(), score));
         LocalUser::SetEventLeaderboardFailedToSubmitScore(
             engine::SaturatingAdd(LocalUser::EventLeaderboardFailedToSubmitScore(), score));
     });
-    if (!HasToken() || !_EventsAndRewardsFetched || !ActiveServerEvent() || _IsSubmitting || !submitRequest) return;
+}
+
+bool EventLeaderboard::CanSubmit() const {
+    return HasToken() && _EventsAndRewardsFetched && ActiveServerEvent() && !_IsSubmitting;
+}
+
+void EventLeaderboard::SubmitBracketScore(int score) {
+    UpdateUserCachedScore(score);
+    AddUnsentPoints(score);
+    if (!CanSubmit()) return;
     const auto record =
         EventLeaderboardScoreObject::UserLeaderboardScoreObject(LocalUser::EventLeaderboardFailedToSubmitScore());
-    _IsSubmitting = submitRequest->SubmitScore(_ServerEventKey, record, Region);
+    _IsSubmitting = _requests->bracketedSubmit.SubmitScore(_ServerEventKey, record, Region);
 }
 
 /// Only what was sent is taken off, so points added while the submission was under way go with the next one.
@@ -134,10 +175,7 @@ void EventLeaderboard::OnSubmitScoreComplete(const std::vector<GlobalLeaderboard
             std::max(0, engine::SaturatingSubtract(LocalUser::EventLeaderboardFailedToSubmitScore(), sentPoints)));
         if (!key.empty()) LocalUser::SetLastRegisteredEventKey(key);
     });
-    if (rows.empty()) return;
-    _CachedScores = rows;
-    OnLeaderboardFetched.Invoke(_CachedScores);
-    HandRowsToNames(_CachedScores);
+    if (!rows.empty()) ShowRows(rows);
 }
 
 void EventLeaderboard::OnSubmitScoreFailed(const std::string& error, int) {
@@ -147,13 +185,11 @@ void EventLeaderboard::OnSubmitScoreFailed(const std::string& error, int) {
 
 void EventLeaderboard::GetPlayerBracketedRank(const std::string& eventKey,
                                               std::function<void(const std::string&)> completion) {
-    if (!rankRequest) return completion(std::string(GetPlayerRankByUserIdInternal::ErrorRank));
-    rankRequest->GetScoresByUserId(eventKey, Flight(), std::move(completion), Region);
+    _requests->playerRank.GetScoresByUserId(eventKey, Flight(), std::move(completion), Region);
 }
 
 bool EventLeaderboard::ClaimBracketReward(const std::string& eventKey, const std::string& reward) {
-    if (!HasToken() || !_EventsAndRewardsFetched || !claimRequest ||
-        !claimRequest->ClaimReward(eventKey, reward, Region)) {
+    if (!HasToken() || !_EventsAndRewardsFetched || !_requests->bracketedClaim.ClaimReward(eventKey, reward, Region)) {
         OnClaimRewardFetchFailed.Invoke(eventKey, false);
         return false;
     }
@@ -169,6 +205,65 @@ void EventLeaderboard::UpdateUserCachedScore(int score) {
     if (!_CachedScores.empty()) GlobalLeaderboardObjectExtensions::SortAndSetRank(_CachedScores);
 }
 
+void EventLeaderboard::RegisterEvent() {
+    const ServerEventPtr event = ActiveServerEvent();
+    if (!HasToken() || !_EventsAndRewardsFetched || !event) return;
+    _requests->registerEvent.RegisterEvent(_ServerEventKey, "", event->Region);
+}
+
+void EventLeaderboard::OnRegisterEventComplete() {
+    const std::string key = _ServerEventKey;
+    LocalUser::Update([&key] {
+        LocalUser::ResetEventLeaderboardFailedToSubmitScore();
+        LocalUser::ResetEventLeaderboardScoreTotal();
+        if (!key.empty()) LocalUser::SetLastRegisteredEventKey(key);
+    });
+}
+
+void EventLeaderboard::GetEventsAndRewards() {
+    if (HasToken()) _requests->eventsAndRewards.GetEventsAndRewards(Region);
+}
+
+void EventLeaderboard::OnGetEventsAndRewardsComplete(const core::Json& result) {
+    _EventsAndRewardsFetched = true;
+    ServerEventManager::UpdateServerEventsData(result);
+    OnEventsAndRewardsFetched.Invoke();
+}
+
+/// The points are kept in the profile at once, as the bracketed submission keeps them, so that a close before the
+/// reply loses none.
+void EventLeaderboard::SubmitScore(int score) {
+    AddUnsentPoints(score);
+    if (!CanSubmit()) return;
+    const auto record =
+        EventLeaderboardScoreObject::UserLeaderboardScoreObject(LocalUser::EventLeaderboardFailedToSubmitScore());
+    _IsSubmitting = _requests->submit.SubmitScore(_ServerEventKey, record, Region, "");
+}
+
+void EventLeaderboard::GetScoresByEventId() {
+    if (!HasToken()) return OnGetScoresByUserIdFailed("Access token has expired");
+    const ServerEventPtr event = ActiveServerEvent();
+    if (!event) return OnGetScoresByUserIdFailed("No active server event");
+    if (!_EventsAndRewardsFetched) return OnGetScoresByUserIdFailed("Waiting for events and rewards");
+    _requests->scoresByEventId.GetScoresByEventId(event->EventId, 0);
+}
+
+void EventLeaderboard::OnGetScoresByEventIdComplete(const core::JsonList& entries) {
+    try {
+        ShowRows(PlainRows(entries, app::ApplicationInfo::Udid()));
+    } catch (const std::runtime_error& error) {
+        OnGetScoresByUserIdFailed(std::string("Error: ") + error.what());
+    }
+}
+
+bool EventLeaderboard::ClaimReward(const std::string& eventKey, const std::string& reward) {
+    if (!HasToken() || !_EventsAndRewardsFetched || !_requests->claim.ClaimReward(eventKey, reward, Region, "")) {
+        OnClaimRewardFetchFailed.Invoke(eventKey, false);
+        return false;
+    }
+    return true;
+}
+
 void BracketsEventLeaderboard::RegisterEvent(const std::string& eventKey) {
     LocalUser::Update([&eventKey] {
         LocalUser::AddEventLeaderboardRegistrationKey(eventKey);
@@ -176,7 +271,7 @@ void BracketsEventLeaderboard::RegisterEvent(const std::string& eventKey) {
         LocalUser::ResetEventLeaderboardFailedToSubmitScore();
         LocalUser::ResetEventLeaderboardScoreTotal();
     });
-    EventLeaderboard::GetScoresByUserId();
+    _client.GetScoresByUserId();
 }
 
 std::string BracketsEventLeaderboard::GetRewardString(const std::string& eventKey) const {

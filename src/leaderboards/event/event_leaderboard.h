@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,73 +16,111 @@ namespace leaderboards {
 /// The calls of the event boards, as an asset.
 class EventLeaderboardServices : public engine::AssetObject {
 public:
+    Ref<app::Service> RegisterEventService;
+    Ref<app::Service> GetEventsAndRewardsService;
+    Ref<app::Service> SubmitScoreService;
+    Ref<app::Service> GetEventScoresService;
+    Ref<app::Service> ClaimRewardService;
     Ref<app::Service> GetEventScoresByUserIDService;
+    Ref<app::Service> GetEventBracketsAndRewardsService;
     Ref<app::Service> SubmitBracketScoreService;
     Ref<app::Service> ClaimBracketRewardService;
 
 private:
-    DESCRIBE(EventLeaderboardServices, (engine::AssetObject), GetEventScoresByUserIDService, SubmitBracketScoreService,
-             ClaimBracketRewardService)
+    DESCRIBE(EventLeaderboardServices, (engine::AssetObject), RegisterEventService, GetEventsAndRewardsService,
+             SubmitScoreService, GetEventScoresService, ClaimRewardService, GetEventScoresByUserIDService,
+             GetEventBracketsAndRewardsService, SubmitBracketScoreService, ClaimBracketRewardService)
 };
 
 /// The client of the event boards: it knows the board of the running event, keeps the player's bracket for a while,
-/// and keeps the points that the back end has yet to take in the profile. Main thread.
+/// and keeps the points that the back end has yet to take in the profile. The board's manager makes the one client,
+/// once. Main thread.
 class EventLeaderboard {
 public:
-    static inline engine::Event<const std::vector<GlobalLeaderboardObject>&> OnLeaderboardFetched;
-    static inline engine::Event<const std::string&> OnLeaderboardFetchFailed;
-    static inline engine::Event<> OnEventsAndRewardsFetched;
-    static inline engine::Event<const std::string&> OnClaimRewardFetched;
+    engine::Event<const std::vector<GlobalLeaderboardObject>&> OnLeaderboardFetched;
+    engine::Event<const std::string&> OnLeaderboardFetchFailed;
+    engine::Event<> OnEventsAndRewardsFetched;
+    engine::Event<const std::string&> OnClaimRewardFetched;
     /// With the event's key and whether the player is to be told.
-    static inline engine::Event<const std::string&, bool> OnClaimRewardFetchFailed;
+    engine::Event<const std::string&, bool> OnClaimRewardFetchFailed;
 
-    static void Init(const EventLeaderboardServices* services);
-    static bool HasEventsAndRewardsFetched() { return _EventsAndRewardsFetched; }
+    explicit EventLeaderboard(const EventLeaderboardServices* services);
+    ~EventLeaderboard();
+    EventLeaderboard(const EventLeaderboard&) = delete;
+    EventLeaderboard& operator=(const EventLeaderboard&) = delete;
+
+    bool HasEventsAndRewardsFetched() const { return _EventsAndRewardsFetched; }
     /// Takes effect once the events are known. Another event than before drops the bracket kept for the last one.
-    static void SetActiveEvent(const std::string& eventKey);
-    static const ServerEvent* ActiveServerEvent();
+    void SetActiveEvent(const std::string& eventKey);
+    ServerEventPtr ActiveServerEvent() const;
     /// As a profile switch needs: nothing is known, nothing is kept.
-    static void ClearCachedValues();
+    void ClearCachedValues();
 
     /// With a login, the events come from the configuration; every call then announces them.
-    static void GetEventBracketsAndRewards();
+    void GetEventBracketsAndRewards();
     /// The player's bracket in the active event, from the server unless a recent one is kept.
-    static void GetScoresByUserId();
+    void GetScoresByUserId();
     /// Adds the points to the profile and sends all that the back end has yet to take, one submission at a time.
-    static void SubmitBracketScore(int score);
+    void SubmitBracketScore(int score);
     /// The player's rank in that event's bracket: a number, "200+", or "error" when it could not be had.
-    static void GetPlayerBracketedRank(const std::string& eventKey, std::function<void(const std::string&)> completion);
+    void GetPlayerBracketedRank(const std::string& eventKey, std::function<void(const std::string&)> completion);
     /// False when it cannot be sent: no login, or the events are not known.
-    static bool ClaimBracketReward(const std::string& eventKey, const std::string& reward);
+    bool ClaimBracketReward(const std::string& eventKey, const std::string& reward);
     /// Adds the points to the player's row of the kept bracket, and ranks it again.
-    static void UpdateUserCachedScore(int score);
+    void UpdateUserCachedScore(int score);
+
+    // The boards before brackets, which the game no longer drives: one board per event, and events from the server.
+    /// Joins the active event's board with no team.
+    void RegisterEvent();
+    /// The events and their rewards from the server, which replace the table.
+    void GetEventsAndRewards();
+    /// As SubmitBracketScore, to the plain board.
+    void SubmitScore(int score);
+    /// The active event's board: every entry with points, ranked by its place.
+    void GetScoresByEventId();
+    /// As ClaimBracketReward, with the plain claim.
+    bool ClaimReward(const std::string& eventKey, const std::string& reward);
 
 private:
-    static void OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows);
-    static void OnGetScoresByUserIdFailed(const std::string& error);
-    static void OnSubmitScoreComplete(const std::vector<GlobalLeaderboardObject>& rows, int sentPoints);
-    static void OnSubmitScoreFailed(const std::string& error, int sentPoints);
+    struct Requests;
 
-    static inline std::string _ServerEventKey;
-    static inline bool _EventsAndRewardsFetched = false;
-    static inline bool _ScoresByUserIdFetched = false;
-    static inline bool _IsSubmitting = false;
-    static inline std::int64_t _LastScoresFetchedTime = -1;
-    static inline std::vector<GlobalLeaderboardObject> _CachedScores;
+    bool CanSubmit() const;
+    void AddUnsentPoints(int score);
+    void OnGetEventsAndRewardsComplete(const core::Json& result);
+    void OnRegisterEventComplete();
+    void OnGetScoresByEventIdComplete(const core::JsonList& entries);
+    void OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows);
+    void OnGetScoresByUserIdFailed(const std::string& error);
+    void OnSubmitScoreComplete(const std::vector<GlobalLeaderboardObject>& rows, int sentPoints);
+    void OnSubmitScoreFailed(const std::string& error, int sentPoints);
+    void ShowRows(const std::vector<GlobalLeaderboardObject>& rows);
+
+    std::unique_ptr<Requests> _requests;
+    std::string _ServerEventKey;
+    bool _EventsAndRewardsFetched = false;
+    bool _ScoresByUserIdFetched = false;
+    bool _IsSubmitting = false;
+    std::int64_t _LastScoresFetchedTime = -1;
+    std::vector<GlobalLeaderboardObject> _CachedScores;
 };
 
 /// The bracketed kind of event board, as the board's manager drives it.
 class BracketsEventLeaderboard {
 public:
-    bool ClaimReward(const std::string& eventKey) { return EventLeaderboard::ClaimBracketReward(eventKey, "success"); }
-    void GetEventsAndRewards() { EventLeaderboard::GetEventBracketsAndRewards(); }
-    void GetScoresForEvent() { EventLeaderboard::GetScoresByUserId(); }
+    explicit BracketsEventLeaderboard(EventLeaderboard& client) : _client(client) {}
+
+    bool ClaimReward(const std::string& eventKey) { return _client.ClaimBracketReward(eventKey, "success"); }
+    void GetEventsAndRewards() { _client.GetEventBracketsAndRewards(); }
+    void GetScoresForEvent() { _client.GetScoresByUserId(); }
     /// Records the event in the profile, starts its score afresh, and asks for the bracket.
     void RegisterEvent(const std::string& eventKey);
-    void SubmitScore(int score) { EventLeaderboard::SubmitBracketScore(score); }
+    void SubmitScore(int score) { _client.SubmitBracketScore(score); }
     std::string GetRewardString(const std::string& eventKey) const;
     /// 200 for an event without reward tiers.
     int GetRewardInt(const std::string& eventKey) const;
+
+private:
+    EventLeaderboard& _client;
 };
 
 }  // namespace leaderboards

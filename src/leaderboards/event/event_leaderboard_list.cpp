@@ -186,6 +186,9 @@ Routine EventLeaderboardScrollView::Fill(std::vector<GlobalLeaderboardObject> ro
     }
 }
 
+/// The list is one column of rows, and `visibleRows` of them fill its height, with the template's spacing between
+/// them. A fixed short row would not hold the row template: its rank and name are 18-point text, its crowns and
+/// rosette 30 pixels and its snake 32, in a row made 40 pixels tall, so the rows share the height instead.
 void EventLeaderboardScrollView::UpdateCellHeight() {
     if (!gridLayout || !scrollView || visibleRows < 1) return;
     const float height = engine::RectTransform::Of(*scrollView->Content()->Owner().Parent()).Size().y;

@@ -17,10 +17,6 @@ using Info = app::Service::ServiceRequestInfo;
 constexpr std::int64_t NotJoined = static_cast<std::int64_t>(ClaimBracketRewardError::PlayerDidNotJoin);
 constexpr std::int64_t Unreadable = -1;
 
-std::string Timestamp() {
-    return std::to_string(app::GameTime::ServerTimeNowTicksInSecond());
-}
-
 /// The reply's "error", when it has one or does not read as a JSON object.
 std::optional<app::ServerRequestError> ErrorOf(const core::Json& reply) {
     if (!reply.IsMap()) {
@@ -69,15 +65,22 @@ BracketReply ParseBracket(const std::string& text, const std::string& udid, bool
 
 }  // namespace
 
-bool EventBoardRequest::Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler) {
+std::string EventBoardRequest::Timestamp() {
+    return std::to_string(app::GameTime::ServerTimeNowTicksInSecond());
+}
+
+bool EventBoardRequest::Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler,
+                             bool boardVersion) {
     const auto token = app::AccessToken::CurrentAccessToken();
     if (!_service || !token) return false;
     _service->SetQueryItem("appName", ApplicationInfo::EventLeaderboardAppName());
     _service->SetQueryItem("ovUserId", token->UserId);
     _service->SetQueryItem("authToken", token->TokenString);
-    const app::GameConfig& tuning = app::SharedAppConfig::Tuning();
-    _service->SetQueryItem("flight", tuning.EventLeaderboardFlightNumber);
-    _service->SetQueryItem("version", tuning.EventLeaderboardAppVersion);
+    if (boardVersion) {
+        const app::GameConfig& tuning = app::SharedAppConfig::Tuning();
+        _service->SetQueryItem("flight", tuning.EventLeaderboardFlightNumber);
+        _service->SetQueryItem("version", tuning.EventLeaderboardAppVersion);
+    }
     for (const auto& [name, value] : fields) _service->SetQueryItem(name, value);
     const std::string profile = ApplicationInfo::Udid();
     const auto forProfile = [handler = std::move(handler), profile](const Info& info) {

@@ -42,8 +42,12 @@ public:
 protected:
     using Handler = std::function<void(const app::Service::ServiceRequestInfo&)>;
 
-    /// Sets the fields common to all, then these; false when nothing was sent.
-    bool Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler);
+    /// Sets the login, the board's flight and version unless `boardVersion` is false, then these fields; false when
+    /// nothing was sent.
+    bool Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler,
+              bool boardVersion = true);
+    /// The server's time now, in whole seconds, as the calls send it.
+    static std::string Timestamp();
     /// Reads a bracket off the main thread, for this device's player.
     static void ReadBracket(engine::Object* owner, std::string reply, bool underResult,
                             std::function<void(const BracketReply&)> completion);

@@ -47,7 +47,41 @@ std::vector<RewardTier> ReadTiers(const std::string& text) {
     return tiers;
 }
 
+std::optional<std::string> TextOf(const core::Json& value) {
+    return value.IsText() ? std::optional(value.AsText()) : std::nullopt;
+}
+
+/// Decimal text, as the server writes its numbers; `fallback` for anything else.
+template <class Integer>
+Integer DecimalOf(const core::Json& value, Integer fallback) {
+    return value.IsText() ? engine::ParseNumber<Integer>(value.AsText()).value_or(fallback) : fallback;
+}
+
+bool HasBracketedBoards() {
+    return EventLeaderboardManager::LeaderboardType(-1) == EventLeaderboardType::BracketsAPI;
+}
+
+/// False when the member is there but null, which ends the reading of the entry.
+bool ReadsOn(const core::JsonMap& entry, std::string_view key) {
+    const core::Json* value = entry.Find(key);
+    return !value || !value->IsNull();
+}
+
 }  // namespace
+
+ServerEventScoreObject::ServerEventScoreObject(const core::JsonMap& entry)
+    : appName(TextOf(entry["appName"])),
+      eventId(TextOf(entry["eventId"])),
+      ovUserId(TextOf(entry["ovUserId"])),
+      score(TextOf(entry["score"])),
+      timestamp(TextOf(entry["timestamp"])),
+      jsonData(entry["jsonData"]) {}
+
+RewardTiersScoreObject::RewardTiersScoreObject(const core::JsonMap& entry)
+    : scoreObject(entry),
+      percentile(DecimalOf(entry["percentile"], 0)),
+      reward(TextOf(entry["reward"]).value_or("")),
+      initialRank(DecimalOf(entry["initialRank"], 0)) {}
 
 ServerEvent::ServerEvent(const app::ServerEventConfig& config)
     : EventKey(config.eventKey),
@@ -63,6 +97,34 @@ ServerEvent::ServerEvent(const app::ServerEventConfig& config)
     if (EventLeaderboardManager::LeaderboardType(liveEventId) != EventLeaderboardType::BracketsAPI) return;
     if (engine::Trim(config.bracketRewardTiers).empty()) return;
     RewardTiers = ReadTiers(config.bracketRewardTiers);
+}
+
+ServerEvent::ServerEvent(std::string eventKey, const core::Json& entry) : EventKey(std::move(eventKey)) {
+    if (!entry.IsMap()) return;
+    const core::JsonMap& map = entry.AsMap();
+    if (!ReadsOn(map, "flightsData")) return;
+    if (const core::Json& flights = map["flightsData"]; flights.IsMap()) {
+        Enabled = TextOf(flights["enable"]) == "1";
+        Region = TextOf(flights["region"]).value_or("");
+        Recurrence = TextOf(flights["recurrence"]).value_or("");
+        if (const auto tiers = TextOf(flights["bracketRewardTiers"]); tiers && HasBracketedBoards()) {
+            RewardTiers = ReadTiers(*tiers);
+        }
+        ScoringMethod = TextOf(flights["scoringMethod"]).value_or("");
+        MaxMembers = DecimalOf(flights["maxMembers"], 0);
+    }
+    if (!ReadsOn(map, "metaData")) return;
+    if (const core::Json& meta = map["metaData"]; meta.IsMap()) {
+        EventId = DecimalOf(meta["eventId"], EventId);
+        StartTimeUnix = DecimalOf(meta["eventStart"], StartTimeUnix);
+    }
+    if (const core::Json& tiers = map["listRewardTiers"]; tiers.IsList()) {
+        auto& scores = RewardTierScores.emplace();
+        for (const core::Json& tier : tiers.AsList()) {
+            scores.emplace_back(tier.IsMap() ? tier.AsMap() : core::JsonMap());
+        }
+    }
+    if (const core::Json& own = map["playerScore"]; own.IsMap()) playerScore.emplace(own.AsMap());
 }
 
 std::int64_t ServerEvent::EndTimeUnix() const {
@@ -85,8 +147,8 @@ void ServerEventManager::InitializeServerEvents() {
     _built = true;
     for (const auto& row : config->ServerEvent) {
         if (!row) continue;
-        ServerEvent event(*row);
-        const auto known = std::ranges::find(_events, row->eventKey, &std::pair<std::string, ServerEvent>::first);
+        auto event = std::make_shared<const ServerEvent>(*row);
+        const auto known = std::ranges::find(_events, row->eventKey, &std::pair<std::string, ServerEventPtr>::first);
         if (known != _events.end()) {
             known->second = std::move(event);
         } else {
@@ -95,25 +157,40 @@ void ServerEventManager::InitializeServerEvents() {
     }
 }
 
+void ServerEventManager::UpdateServerEventsData(const core::Json& events) {
+    if (!events.IsMap()) return;
+    std::vector<std::pair<std::string, ServerEventPtr>> table;
+    for (const auto& [key, entry] : events.AsMap()) {
+        table.emplace_back(key, std::make_shared<const ServerEvent>(key, entry));
+    }
+    _events = std::move(table);
+    _built = true;
+}
+
 void ServerEventManager::Clear() {
     _events.clear();
     _built = false;
 }
 
-const ServerEvent* ServerEventManager::OngoingServerEvent() {
+ServerEventPtr ServerEventManager::Find(const std::string& key) {
+    const auto found = std::ranges::find(_events, key, &std::pair<std::string, ServerEventPtr>::first);
+    return found != _events.end() ? found->second : nullptr;
+}
+
+ServerEventPtr ServerEventManager::OngoingServerEvent() {
     for (const auto& [key, event] : _events) {
-        if (event.Enabled && event.IsOngoing()) return &event;
+        if (event->Enabled && event->IsOngoing()) return event;
     }
     return nullptr;
 }
 
-const ServerEvent* ServerEventManager::ServerEventWitEventKey(const std::string& key) {
-    const auto found = std::ranges::find(_events, key, &std::pair<std::string, ServerEvent>::first);
-    return found != _events.end() && found->second.Enabled ? &found->second : nullptr;
+ServerEventPtr ServerEventManager::ServerEventWithEventKey(const std::string& key) {
+    ServerEventPtr event = Find(key);
+    return event && event->Enabled ? event : nullptr;
 }
 
 std::string ServerEventManager::ServerEventDurationString() {
-    const ServerEvent* event = OngoingServerEvent();
+    const ServerEventPtr event = OngoingServerEvent();
     if (!event) return {};
     using app::GameTime;
     const auto local = [](std::int64_t unix) {
@@ -125,17 +202,15 @@ std::string ServerEventManager::ServerEventDurationString() {
 
 /// P x M / 100, from the first tier's share P and the bracket's size M.
 int ServerEventManager::RankPositionForRewardForKey(const std::string& key) {
-    const auto found = std::ranges::find(_events, key, &std::pair<std::string, ServerEvent>::first);
-    if (found == _events.end() || !found->second.RewardTiers || found->second.RewardTiers->empty()) return -1;
-    const std::int64_t product =
-        static_cast<std::int64_t>(found->second.RewardTiers->front().percentile) * found->second.MaxMembers;
+    const ServerEventPtr event = Find(key);
+    if (!event || !event->RewardTiers || event->RewardTiers->empty()) return -1;
+    const std::int64_t product = static_cast<std::int64_t>(event->RewardTiers->front().percentile) * event->MaxMembers;
     // In whole numbers: a float hundredth makes 40 % of 500 members 199.
     return static_cast<int>(std::clamp<std::int64_t>(product / 100, 0, std::numeric_limits<int>::max()));
 }
 
 int ServerEventManager::GetRankPositionForRewardForKey(const std::string& key) {
-    const auto found = std::ranges::find(_events, key, &std::pair<std::string, ServerEvent>::first);
-    if (found == _events.end()) {
+    if (!Find(key)) {
         app::Log::Verbose(TierTag, fmt::format("Event {} doesn't exist.", key));
         return -1;
     }

@@ -143,4 +143,26 @@ void AddScoreInternal::OnReply(const app::Service::ServiceRequestInfo& info) {
     Complete.Invoke(score);
 }
 
+void GetFBScoresInternal::RequestForLeaderboard(const std::string& facebookIds) {
+    if (!_service) return;
+    _isRequesting = true;
+    _service->SetQueryItem("appName", ApplicationInfo::AppName);
+    _service->SetQueryItem("isSandbox", SandboxField());
+    _service->SetQueryItem("uid", ApplicationInfo::Udid());
+    _service->SetQueryItem("facebookIds", facebookIds);
+    if (_service->Execute(app::WhileAlive(this, &GetFBScoresInternal::OnReply)) == app::Service::Refused) {
+        _isRequesting = false;
+    }
+}
+
+/// The list is short, so it is read at once.
+void GetFBScoresInternal::OnReply(const app::Service::ServiceRequestInfo& info) {
+    _isRequesting = false;
+    if (const std::string error = ErrorMessageOf(info); !error.empty() || info.Error) {
+        return Failed.Invoke(error.empty() ? std::string(app::UnknownErrorText) : error);
+    }
+    const auto parsed = LeaderboardServerResponseParser::GetParsedData(info.ResponseString);
+    if (parsed && !parsed->empty()) Complete.Invoke(*parsed);
+}
+
 }  // namespace leaderboards

@@ -71,6 +71,24 @@ private:
     bool _isRequesting = false;
 };
 
+/// The scores of a list of friends, in a board's reply form. A reply that does not read calls nothing back.
+class GetFBScoresInternal : public engine::Object {
+public:
+    engine::Event<const core::JsonMap&> Complete;
+    engine::Event<const std::string&> Failed;
+
+    explicit GetFBScoresInternal(app::Service* service) : _service(service) {}
+
+    /// `facebookIds` as the friend list gives them: their ids, apart by commas.
+    void RequestForLeaderboard(const std::string& facebookIds);
+
+private:
+    void OnReply(const app::Service::ServiceRequestInfo& info);
+
+    Ref<app::Service> _service;
+    bool _isRequesting = false;
+};
+
 /// "1" in a debug build, for the back end to keep such scores apart.
 std::string SandboxField();
 

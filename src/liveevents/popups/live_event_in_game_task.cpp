@@ -220,4 +220,10 @@ int LiveEventInGameTask::GetGoalPanelItemCount() const {
     return _isShowing && !currentTaskString.empty() ? 1 : 0;
 }
 
+void LiveEventInGameTask::OnTopListOrientationChanged(game::DeviceOrientation orientation) {
+    if (!TaskText) return;
+    TaskText->SetOrientation(orientation);
+    TaskText->MoveToEndPosition();
+}
+
 }  // namespace liveevents

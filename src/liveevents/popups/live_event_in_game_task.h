@@ -27,6 +27,8 @@ public:
     void ShowTaskUI(bool show);
     /// 1 while the line shows a text.
     int GetGoalPanelItemCount() const;
+    /// The line follows the top list to its side of the screen.
+    void OnTopListOrientationChanged(game::DeviceOrientation orientation);
     /// The text on the line; empty when it is hidden.
     const std::string& CurrentTaskString() const { return currentTaskString; }
 

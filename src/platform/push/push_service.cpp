@@ -5,8 +5,12 @@
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
 #include "engine/base/clock.h"
+#include "engine/base/digest.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/net/url.h"
 #include "engine/scene/frame.h"
+#include "platform/android/java_classes.h"
 #include "platform/notifications/notification_service.h"
 
 namespace platform {
@@ -21,15 +25,7 @@ constexpr double PollInterval = 3;
 /// The library's answers to its dependency check.
 constexpr int Available = 0;
 
-JavaObject MessageObject(const Json& message, bool openedApp) {
-    return JavaObject::Implement("com.google.firebase.messaging.RemoteMessage")
-        .Set("messageId", message.value("messageId", ""))
-        .Set("hasNotification", message.value("notification", false))
-        .Set("title", message.value("title", ""))
-        .Set("body", message.value("body", ""))
-        .Set("data", message.contains("data") ? message["data"].dump() : "{}")
-        .Set("openedApp", openedApp);
-}
+// A field of the wrong kind reads as missing, so that one odd message cannot cost the others of its reply.
 
 /// The text under `name`, or the empty text when there is none.
 std::string TextOf(const Json& json, const char* name) {
@@ -37,8 +33,39 @@ std::string TextOf(const Json& json, const char* name) {
     return found != json.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
+bool FlagOf(const Json& json, const char* name) {
+    const auto found = json.find(name);
+    return found != json.end() && found->is_boolean() && found->get<bool>();
+}
+
+std::int64_t NumberOf(const Json& json, const char* name) {
+    const auto found = json.find(name);
+    return found != json.end() && found->is_number_integer() ? found->get<std::int64_t>() : 0;
+}
+
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+JavaObject MessageObject(const Json& message, bool openedApp) {
+    const auto data = message.find("data");
+    return JavaObject::Implement("com.google.firebase.messaging.RemoteMessage")
+        .Set("messageId", TextOf(message, "messageId"))
+        .Set("hasNotification", FlagOf(message, "notification"))
+        .Set("title", TextOf(message, "title"))
+        .Set("body", TextOf(message, "body"))
+        .Set("data", data != message.end() && data->is_object() ? Dump(*data) : "{}")
+        .Set("openedApp", openedApp);
+}
+
+/// The form of a call to the service, signed with the app's keys as its other calls to the back end are.
+std::string SignedForm(engine::FormFields fields) {
+    fields.emplace_back("publicKey", engine::Settings::Get("backend.publicKey"));
+    std::ranges::stable_sort(fields, {}, [](const auto& field) { return engine::AsciiLower(field.first); });
+    std::string values;
+    for (const auto& [name, value] : fields) values += value;
+    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + engine::Settings::Get("backend.privateKey"))));
+    return engine::EncodeForm(fields);
 }
 
 }  // namespace
@@ -91,7 +118,8 @@ void PushService::GetToken(const JavaObject& callback) {
         _callbacks.Post([callback] { callback.Call("onComplete", nullptr, "SERVICE_NOT_AVAILABLE"); });
         return;
     }
-    const auto request = engine::WebRequest::Post(url, "{}", "application/json");
+    const auto request =
+        engine::WebRequest::Post(url, SignedForm({{"device", AndroidId()}}), "application/x-www-form-urlencoded");
     request->completed.Add([this, self = Ref(this), callback](engine::WebRequest& reply) {
         if (!self) return;
         const Json answer = reply.Succeeded() ? Json::parse(reply.Text(), nullptr, false) : Json();
@@ -104,6 +132,7 @@ void PushService::GetToken(const JavaObject& callback) {
         }
         _state->token = token;
         _state->key = key;
+        _state->taken = 0;
         _state.Save();
         _callbacks.Post([callback, value = _state->token] { callback.Call("onComplete", value, nullptr); });
         if (_listener)
@@ -132,8 +161,8 @@ void PushService::Poll() {
     if (url.empty()) return;
     _lastPoll = engine::Time::RealNow();
     const bool wasAway = std::exchange(_wasAway, false);
-    _request =
-        engine::WebRequest::Post(url, Dump({{"token", _state->token}, {"key", _state->key}}), "application/json");
+    _request = engine::WebRequest::Post(
+        url, Dump({{"token", _state->token}, {"key", _state->key}, {"ack", _state->taken}}), "application/json");
     _request->completed.Add([this, self = Ref(this), wasAway](engine::WebRequest& reply) {
         if (!self) return;
         if (reply.Succeeded()) {
@@ -142,6 +171,7 @@ void PushService::Poll() {
             // The service forgot the token, or never gave it this key: the next request for one makes a new one.
             _state->token.clear();
             _state->key.clear();
+            _state->taken = 0;
             _state.Save();
         }
     });
@@ -152,20 +182,29 @@ void PushService::Receive(const std::string& reply, bool wasAway) {
     const Json answer = Json::parse(reply, nullptr, false);
     if (!answer.is_object() || !answer.contains("messages") || !answer["messages"].is_array()) return;
     for (const Json& message : answer["messages"]) {
-        if (!message.is_object()) continue;
-        if (wasAway && message.value("notification", false)) {
-            const std::string id = message.value("messageId", "");
-            _notifications.Display({.id = static_cast<int>(std::hash<std::string>()(id) & 0x7fffffff),
-                                    .title = message.value("title", ""),
-                                    .text = message.value("body", ""),
-                                    .fireTime = message.value("sent", std::int64_t{0}) * 1000,
-                                    .number = 1,
-                                    .intentData = Dump(message)});
-        } else if (_listener) {
-            _callbacks.Post([listener = _listener, object = MessageObject(message, false)] {
-                listener.Call("onMessageReceived", object);
-            });
-        }
+        if (message.is_object()) Take(message, wasAway);
+    }
+    if (const std::int64_t last = NumberOf(answer, "last"); last > _state->taken) {
+        _state->taken = last;
+        _state.Save();
+    }
+    // What did not fit into this reply comes with the next, at once.
+    if (FlagOf(answer, "more")) _lastPoll = -PollInterval;
+}
+
+void PushService::Take(const Json& message, bool wasAway) {
+    if (wasAway && FlagOf(message, "notification")) {
+        const std::string id = TextOf(message, "messageId");
+        _notifications.Display({.id = static_cast<int>(std::hash<std::string>()(id) & 0x7fffffff),
+                                .title = TextOf(message, "title"),
+                                .text = TextOf(message, "body"),
+                                .fireTime = NumberOf(message, "sent") * 1000,
+                                .number = 1,
+                                .intentData = Dump(message)});
+    } else if (_listener) {
+        _callbacks.Post([listener = _listener, object = MessageObject(message, false)] {
+            listener.Call("onMessageReceived", object);
+        });
     }
 }
 

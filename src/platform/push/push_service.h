@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/java/java.h"
 #include "engine/net/web_request.h"
@@ -15,7 +18,7 @@ class NotificationService;
 /// The push-messaging library, as the classes "com.google.firebase.FirebaseApp" and
 /// "com.google.firebase.messaging.FirebaseMessaging". The back end stands in for the messaging service: it issues the
 /// token, the device's address, with a key that only this device may read its messages with; both are kept owner-only
-/// in platform/push.json, and the service holds each message for the token until it is fetched.
+/// in platform/push.json, and the service holds each message for the token until the device acknowledges it.
 /// While the game runs it asks every few seconds; what was sent while the game was away comes as the library would
 /// show it, in the notification tray on the push channel, and reaches the game when the player taps it. Callbacks come
 /// as on Android, off the main thread.
@@ -28,8 +31,10 @@ private:
     struct State {
         std::string token;
         std::string key;
+        /// The last message taken, which the next poll acknowledges so that the service lets go of it.
+        std::int64_t taken = 0;
 
-        DESCRIBE(State, (), token, key)
+        DESCRIBE(State, (), token, key, taken)
     };
 
     bool IsRegistered() const;
@@ -39,6 +44,7 @@ private:
     void OnPause(bool isPaused);
     void Poll();
     void Receive(const std::string& reply, bool wasAway);
+    void Take(const nlohmann::json& message, bool wasAway);
     static std::string ServiceUrl(std::string_view call);
 
     NotificationService& _notifications;

@@ -29,6 +29,8 @@
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/banners/daily_skin_challenge_center_banner.h"
+#include "ui/menus/banners/daily_skin_challenge_in_game_image.h"
+#include "ui/menus/banners/daily_skin_challenge_ui_controller.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/results/game_session_end_event.h"
 #include "ui/shell/ui_manager.h"
@@ -132,7 +134,7 @@ int DailySkinChallengeManager::GetIncrement() const {
 int DailySkinChallengeManager::scoreToUnlock() const {
     const app::GameConfig& tuning = SharedAppConfig::Tuning();
     int goal = engine::SaturatingAdd(tuning.DailySkinChallengeScoreGoal, GetIncrement());
-    if (goal == 0) goal = 3000;
+    if (goal == 0) goal = DailySkinChallengeConstants::FallbackScoreGoal;
     return std::min(goal, tuning.DailySkinChallengeMaxScoreGoal);
 }
 
@@ -199,7 +201,7 @@ std::string DailySkinChallengeManager::LocalizedCurrentSkinName() const {
 }
 
 const DailyChallengeCenterBannerBackground* DailySkinChallengeManager::FindCenterBannerBackground() const {
-    int id = 2;
+    int id = DailyChallengeBannerBackgrounds::DefaultID;
     if (const int skinID = SkinID(); skinID >= 0 && SkinController::Current) {
         id = GetBGBannerIDForSkinBiome(SkinController::Current->GetSkin(skinID));
     }
@@ -208,15 +210,10 @@ const DailyChallengeCenterBannerBackground* DailySkinChallengeManager::FindCente
 }
 
 int DailySkinChallengeManager::GetBGBannerIDForSkinBiome(const SkinPtr& skin) {
-    if (!skin) return 2;
-    switch (skin->SkinBiomeType()) {
-        case SkinBiomeType::Cosmos: return 10;
-        case SkinBiomeType::Terra: return 6;
-        case SkinBiomeType::Mythos: return 1;
-        case SkinBiomeType::Anima: return 8;
-        case SkinBiomeType::Cursed: return 4;
-        default: return 2;
-    }
+    using Backgrounds = DailyChallengeBannerBackgrounds;
+    if (!skin) return Backgrounds::DefaultID;
+    const auto found = std::ranges::find(Backgrounds::ByBiome, skin->SkinBiomeType(), &BiomeBannerBackground::biome);
+    return found == Backgrounds::ByBiome.end() ? Backgrounds::DefaultID : found->backgroundID;
 }
 
 Color DailySkinChallengeManager::GetCenterBannerOverlayColor() const {
@@ -239,8 +236,15 @@ void DailySkinChallengeManager::SetTaskText(game::InGameText* line) {
     TaskTextObject = line ? &line->Owner() : nullptr;
 }
 
+void DailySkinChallengeManager::SetInGameSkinImage(ui::DailySkinChallengeInGameImage* image) {
+    InGameSkinImage = image;
+}
+
 void DailySkinChallengeTaskLine::OnEnable() {
-    if (DailySkinChallengeManager* manager = DailySkinChallengeManager::Current) manager->SetTaskText(line);
+    DailySkinChallengeManager* manager = DailySkinChallengeManager::Current;
+    if (!manager) return;
+    manager->SetTaskText(line);
+    manager->SetInGameSkinImage(skinImage);
 }
 
 // Commands
@@ -281,7 +285,10 @@ void DailySkinChallengeManager::StartDailySkinChallenge() {
 }
 
 void DailySkinChallengeManager::TryToShowDailyChallenge() {
-    if (_CenterBanner && _CenterBanner->Owner().ActiveInHierarchy()) _CenterBanner->UpdateBannerState();
+    if (ui::DailySkinChallengeUIController* panel = ui::DailySkinChallengeUIController::Current) {
+        panel->RefreshDailyChallenge();
+    }
+    OnDailyChallengeChanged.Invoke();
 }
 
 void DailySkinChallengeManager::ShowTaskUI(bool show) {
@@ -303,6 +310,15 @@ void DailySkinChallengeManager::UpdateTaskText() {
 void DailySkinChallengeManager::DisableInGameTaskText() {
     if (TaskText) TaskText->HideText(true);
     if (TaskCompleteText) TaskCompleteText->HideText(true);
+    if (InGameSkinImage) InGameSkinImage->HideSkin();
+}
+
+void DailySkinChallengeManager::OnTopListOrientationChanged(game::DeviceOrientation orientation) {
+    for (game::InGameText* line : {TaskText.Get(), TaskCompleteText.Get()}) {
+        if (!line) continue;
+        line->SetOrientation(orientation);
+        line->MoveToEndPosition();
+    }
 }
 
 void DailySkinChallengeManager::CompleteTask() {
@@ -337,9 +353,7 @@ void DailySkinChallengeManager::CompleteTask() {
 void DailySkinChallengeManager::SetupProgressUI() {
     _TotalScoreForCurrentSkin = LocalUser::DailyChallengeScore();
     if (_IsAppOnBackground || !_CenterBanner) return;
-    const DailyChallengeSetupProgressUIValues values = GetCurrentProgressValues();
-    OnCachedScoreFinalized.Invoke(values);
-    _CenterBanner->SetupProgressUI(values);
+    OnCachedScoreFinalized.Invoke(GetCurrentProgressValues());
 }
 
 void DailySkinChallengeManager::UpdateLastDailyChallengeAttemptTime() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct ConfigUpdatedEvent;
 struct OnServerTimeRequestCompleteEvent;
 }  // namespace app
 namespace game {
+enum class DeviceOrientation;
 class InGameText;
 struct OnGameEndEvent;
 struct OnGameStartEvent;
@@ -21,6 +23,7 @@ struct OnGameStateChangedEvent;
 }  // namespace game
 namespace ui {
 class DailySkinChallengeCenterBanner;
+class DailySkinChallengeInGameImage;
 struct OnGameSessionEndEvent;
 }  // namespace ui
 
@@ -49,6 +52,27 @@ struct DailySkinChallengeConstants {
     static constexpr std::string_view SkinChallengeInvincibilityKey = "SkinChallengeInvincibility";
     static constexpr std::string_view SkinChallengeMoreMassKey = "SkinChallengeMoreMass";
     static constexpr std::string_view SkinChallengeSpeedKey = "SkinChallengeSpeed";
+
+    /// The goal when the configured goal and its increments come to nothing.
+    static constexpr int FallbackScoreGoal = 3000;
+};
+
+/// Which of the banner's backgrounds shows the homeland of today's skin.
+struct BiomeBannerBackground {
+    SkinBiomeType biome;
+    int backgroundID;
+};
+
+struct DailyChallengeBannerBackgrounds {
+    /// For a skin of no biome, or of one without a background of its own.
+    static constexpr int DefaultID = 2;
+    static constexpr std::array<BiomeBannerBackground, 5> ByBiome{{
+        {SkinBiomeType::Cosmos, 10},
+        {SkinBiomeType::Terra, 6},
+        {SkinBiomeType::Mythos, 1},
+        {SkinBiomeType::Anima, 8},
+        {SkinBiomeType::Cursed, 4},
+    }};
 };
 
 /// The daily skin challenge: one skin of a rotation a day, won by the score of Daily matches added up across matches
@@ -56,7 +80,10 @@ struct DailySkinChallengeConstants {
 /// unlocks, equips and marks the skin and starts the sum afresh.
 class DailySkinChallengeManager : public core::KomponentSingleton<DailySkinChallengeManager> {
 public:
+    /// The stored score has been taken in; the banner reads the progress again.
     static inline engine::Event<const DailyChallengeSetupProgressUIValues&> OnCachedScoreFinalized;
+    /// Today's skin, or whether it is won, may have changed; whatever shows the challenge builds itself again.
+    static inline engine::Event<> OnDailyChallengeChanged;
 
     /// A challenge match is under way. The match controller clears it in the menu states.
     bool taskEnabled = false;
@@ -99,8 +126,9 @@ public:
     Color GetCenterBannerOverlayColor() const;
     bool IsBannerSwapped() const;
     void SetCenterBanner(ui::DailySkinChallengeCenterBanner* banner);
-    /// The match display lends its line as it opens.
+    /// The match display lends its line and its picture of today's skin as it opens.
     void SetTaskText(game::InGameText* line);
+    void SetInGameSkinImage(ui::DailySkinChallengeInGameImage* image);
 
     // Commands.
     void StartDailySkinChallenge();
@@ -110,6 +138,8 @@ public:
     void StartAnimatingInGameTaskText();
     void UpdateTaskText();
     void DisableInGameTaskText();
+    /// The lines follow the top list to its side of the screen.
+    void OnTopListOrientationChanged(game::DeviceOrientation orientation);
     void CompleteTask();
     /// Brings the stored score into the cache and the banner.
     void SetupProgressUI();
@@ -140,6 +170,7 @@ private:
     Ref<game::InGameText> TaskText;
     Ref<game::InGameText> TaskCompleteText;
     Ref<engine::SceneObject> TaskTextObject;
+    Ref<ui::DailySkinChallengeInGameImage> InGameSkinImage;
     /// The banner puts itself here as it wakes.
     Ref<ui::DailySkinChallengeCenterBanner> _CenterBanner;
     std::vector<DailyChallengeCenterBannerBackground> centerBannerBackgrounds;
@@ -157,13 +188,15 @@ private:
     DESCRIBE(DailySkinChallengeManager, (KomponentSingleton), BossSkinID, centerBannerBackgrounds)
 };
 
-/// Hands its line of the match display to the daily challenge, which lives in another part of the scene.
+/// Hands its line of the match display, and the picture of today's skin, to the daily challenge, which lives in another
+/// part of the scene.
 class DailySkinChallengeTaskLine : public engine::Component {
     void OnEnable() override;
 
     Ref<game::InGameText> line;
+    Ref<ui::DailySkinChallengeInGameImage> skinImage;
 
-    DESCRIBE(DailySkinChallengeTaskLine, (engine::Component), line)
+    DESCRIBE(DailySkinChallengeTaskLine, (engine::Component), line, skinImage)
 };
 
 }  // namespace skins

@@ -122,11 +122,11 @@ private:
     void CancelDelayedUpdate();
     void OnDelayedUpdate() { TryToStartAQuest(); }
 
-    static inline std::unique_ptr<SkinQuest> _currentSkinQuest;
-    static inline SkinPtr _nextSkinQuest;
-    static inline std::vector<int> _availableSkinQuests;
-    static inline int _nextQuestIndex = 0;
-    static inline bool _isQuestSystemActive = false;
+    std::unique_ptr<SkinQuest> _currentSkinQuest;
+    SkinPtr _nextSkinQuest;
+    std::vector<int> _availableSkinQuests;
+    int _nextQuestIndex = 0;
+    bool _isQuestSystemActive = false;
 
     int QuestShowedCount = 0;
     int SessionGameCount = 0;

@@ -12,6 +12,7 @@
 #include "engine/base/unicode.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/hud/count_down.h"
@@ -38,6 +39,16 @@ constexpr std::size_t ShortLabel = 9;
 constexpr Color Silhouette = Color::Black;
 /// Between the panel and the menu beside it.
 constexpr float StageGap = 10;
+constexpr float PhonePanelWidth = 120;
+constexpr float TabletPanelWidth = 110;
+constexpr float PhoneBottomOffset = 40;
+constexpr float PhoneTopOffset = -110;
+/// What the phone's offsets leave of the shortest screen.
+constexpr float PanelHeight = 450 + PhoneTopOffset - PhoneBottomOffset;
+// The remind-me row on a tablet, whose larger check mark needs the words a little further off.
+constexpr float TabletRemindMeLeftMargin = 4;
+constexpr float TabletRemindMeRightMargin = -8;
+constexpr float TabletRemindMeSpacing = 9;
 
 std::string QuestPanelText(std::string_view key) {
     return ui::LocalizationManager::Instance().GetLocalizedText(key);
@@ -124,6 +135,21 @@ void SkinQuestUI::Place(float x) {
     QuestMenuRectTransform->SetAnchoredPosition({x, QuestMenuRectTransform->AnchoredPosition().y});
 }
 
+/// On a phone the panel fills the height between the menu's top row and the screen's foot. A tablet's screen is taller
+/// in units; there the panel stands in the middle of it, as tall as on a phone, which is what its content is laid out
+/// for.
+void SkinQuestUI::FitToDevice() {
+    if (!QuestMenuRectTransform) return;
+    engine::RectTransform& rect = *QuestMenuRectTransform;
+    engine::SceneObject* parent = rect.Owner().Parent();
+    const float height = parent ? engine::RectTransform::Of(*parent).Size().y : 0;
+    const bool isTablet = core::DeviceSpy::IsTablet();
+    const float tabletMargin = std::max(0.f, (height - PanelHeight) / 2);
+    rect.SetSizeDelta({isTablet ? TabletPanelWidth : PhonePanelWidth, rect.SizeDelta().y});
+    rect.SetOffsets({rect.OffsetMin().x, isTablet ? tabletMargin : PhoneBottomOffset},
+                    {rect.OffsetMax().x, isTablet ? -tabletMargin : PhoneTopOffset});
+}
+
 void SkinQuestUI::MakeRoom(bool isPanelShown) {
     if (!_menuStage || !_menuStage->Owner().Parent()) return;
     if (!_stageRestingPosition) _stageRestingPosition = _menuStage->AnchoredPosition();
@@ -155,12 +181,7 @@ void SkinQuestUI::TryToShowAQuest() {
         return;
     }
     MakeRoom(true);
-    if (QuestMenuRectTransform) {
-        const bool isTablet = core::DeviceSpy::IsTablet();
-        QuestMenuRectTransform->SetSizeDelta({isTablet ? 110.f : 120.f, QuestMenuRectTransform->SizeDelta().y});
-        QuestMenuRectTransform->SetOffsets({QuestMenuRectTransform->OffsetMin().x, isTablet ? 190.f : 40.f},
-                                           {QuestMenuRectTransform->OffsetMax().x, isTablet ? -190.f : -110.f});
-    }
+    FitToDevice();
     const bool animate = !app::RamHelper::IsLowEndDevice() && ShouldAnimateMenu();
     ui::SetShown(QuestMenuPanel.Get(), true);
     if (animate) {
@@ -242,6 +263,11 @@ void SkinQuestUI::UpdateRemindMe(bool notificationsEnabled) {
     ui::SetShown(RemindMeButtonPanel.Get(), showButton);
     ui::SetShown(RemindMeCheckMarkPanel.Get(), !showButton);
     ui::SetShown(CheckMarkObject.Get(), isSubscribed);
+    if (RemindMeLayoutGroup && core::DeviceSpy::IsTablet()) {
+        const Vec4 padding = RemindMeLayoutGroup->Padding();
+        RemindMeLayoutGroup->SetPadding({TabletRemindMeLeftMargin, padding.y, TabletRemindMeRightMargin, padding.w});
+        RemindMeLayoutGroup->SetSpacing(TabletRemindMeSpacing);
+    }
 }
 
 void SkinQuestUI::OnRemindMeButtonPressed() {

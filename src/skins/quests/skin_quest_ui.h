@@ -7,6 +7,7 @@
 #include "skins/catalogue/skin.h"
 
 namespace engine {
+class HorizontalLayout;
 class Image;
 class RectTransform;
 class Text;
@@ -72,6 +73,7 @@ private:
     void ShowPreview(const SkinPtr& skin, bool asSilhouette);
     float RestingX() const;
     void Place(float x);
+    void FitToDevice();
     /// Moves the rest of the menu aside, and shrinks it where the screen is too narrow for both.
     void MakeRoom(bool isPanelShown);
     void TryAgainAfterResume() { TryToShowAQuest(); }
@@ -96,6 +98,8 @@ private:
     Ref<game::CountDownText> BottomTimer;
     Ref<ui::PlayerModel> skinModel;
     Ref<engine::RectTransform> QuestMenuRectTransform;
+    /// The check mark and its words, which a tablet sets a little apart.
+    Ref<engine::HorizontalLayout> RemindMeLayoutGroup;
     /// What makes room for the panel.
     Ref<engine::RectTransform> _menuStage;
     std::optional<Vec2> _stageRestingPosition;
@@ -104,7 +108,7 @@ private:
              BottomRemindMeHeaderText, BottomProgressStatusText, QuestMenuPanel, QuestionMarkPanel, MiddleTimeTextPanel,
              ProgressPanel, RemindMePanel, RemindMeCheckMarkPanel, RemindMeButtonPanel, CheckMarkObject,
              InitialXPosition, InitialXPositionIpad, ProgressBarImage, MiddleTimer, BottomTimer, skinModel,
-             QuestMenuRectTransform, _menuStage, OnRemindMeButtonPressed, OnCheckMarkPressed)
+             QuestMenuRectTransform, RemindMeLayoutGroup, _menuStage, OnRemindMeButtonPressed, OnCheckMarkPressed)
 };
 
 /// Announces the quests to come while the game is in the background, for a player who asked to be reminded.

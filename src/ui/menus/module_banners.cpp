@@ -13,6 +13,8 @@
 #include "skins/quests/skin_quest_ui.h"
 #include "ui/menus/banners/banner_ui_controller.h"
 #include "ui/menus/banners/daily_skin_challenge_center_banner.h"
+#include "ui/menus/banners/daily_skin_challenge_in_game_image.h"
+#include "ui/menus/banners/daily_skin_challenge_ui_controller.h"
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 #include "ui/menus/banners/multiple_banners_ui.h"
 #include "ui/menus/banners/random_skin_banner.h"
@@ -48,7 +50,8 @@ void RegisterBannersAndDisplays() {
     Registry::Add<FloatingTextUI, TimerCircle, SpeedBurstSliderHandler, HUDSceneObject, HighScoreUIController,
                   ControllerIconIndicator, TierDotAnimationController, TierShineAnimationController, FadeOnStart>();
     Registry::Add<PlayerModel, PlayerModelWiggler, UISkinCategoryMenuItem>();
-    Registry::Add<DailySkinChallengeCenterBanner, DailyChallengeSkinDetailsUI, CustomMainMenuText>();
+    Registry::Add<DailySkinChallengeCenterBanner, DailyChallengeSkinDetailsUI, CustomMainMenuText,
+                  DailySkinChallengeUIController, DailySkinChallengeInGameImage>();
 }
 
 }  // namespace ui::menu_classes

@@ -79,14 +79,17 @@ void DailySkinChallengeCenterBanner::OnDestroy() {
 void DailySkinChallengeCenterBanner::OnEnable() {
     if (DailySkinChallengeManager* manager = Manager()) {
         manager->SetCenterBanner(this);
-        DailySkinChallengeManager::OnCachedScoreFinalized.Add(
-            this, [this](const skins::DailyChallengeSetupProgressUIValues& values) { SetupProgressUI(values); });
+        DailySkinChallengeManager::OnCachedScoreFinalized.Add(this,
+                                                              &DailySkinChallengeCenterBanner::OnDCScoreFinalized);
+        DailySkinChallengeManager::OnDailyChallengeChanged.Add(this,
+                                                               &DailySkinChallengeCenterBanner::UpdateBannerState);
     }
     UpdateBannerState();
 }
 
 void DailySkinChallengeCenterBanner::OnDisable() {
     DailySkinChallengeManager::OnCachedScoreFinalized.RemoveAll(this);
+    DailySkinChallengeManager::OnDailyChallengeChanged.RemoveAll(this);
     UnloadCurrentBackground();
     if (_SkinItem && _SkinItem->Model) _SkinItem->Model->StopWiggleAnimation(false);
     if (_AnimationButtonCycler && _AnimationButtonCycler->CurrentAnimatingButton.Get() == &Owner()) {
@@ -182,7 +185,7 @@ void DailySkinChallengeCenterBanner::SetupBackground() {
         _currentBackgroundInstance.emplace(background->CenterBannerBackgroundImagePath).Load()));
     const Color overlay = manager->GetCenterBannerOverlayColor();
     for (engine::Image* image : {OverlayHeader.Get(), OverlayProgress.Get(), OverlayCountdown.Get()}) {
-        if (image) image->color = overlay.WithAlpha(image->color.a);
+        if (image) image->color = overlay;
     }
 }
 

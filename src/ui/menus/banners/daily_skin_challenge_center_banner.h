@@ -57,6 +57,7 @@ public:
     void UpdateBannerState();
     void SetupProgressUI();
     void SetupProgressUI(const skins::DailyChallengeSetupProgressUIValues& values);
+    void OnDCScoreFinalized(const skins::DailyChallengeSetupProgressUIValues& values) { SetupProgressUI(values); }
 
     void OnPlayButtonPressed();
     void OnNextButtonPressed();

@@ -29,9 +29,4 @@ void ShowEventBoardLook(const liveevents::SnakeLiveEvent* event, const EventBoar
     }
 }
 
-void HideThen(PopupTransitionAnimation* animation, std::function<void()> next) {
-    if (animation) return animation->HidePopup(std::move(next));
-    next();
-}
-
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 
 namespace liveevents {
@@ -25,8 +26,5 @@ struct EventBoardLook {
 /// The event's popup background, title, dates in its date colour and disclaimer. Without an event the popup keeps
 /// its own look; the disclaimer then hides.
 void ShowEventBoardLook(const liveevents::SnakeLiveEvent* event, const EventBoardLook& look);
-
-/// Plays the popup's hide animation, when it has one, and then goes on.
-void HideThen(PopupTransitionAnimation* animation, std::function<void()> next);
 
 }  // namespace ui

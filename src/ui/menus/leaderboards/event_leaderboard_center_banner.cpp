@@ -40,7 +40,7 @@ constexpr const char* OfflineFallback = "Internet unavailable. Connect to Wi-Fi 
 
 /// Unix seconds at which the board's event ends; none between events.
 std::optional<std::int64_t> BoardEventEnd() {
-    const leaderboards::ServerEvent* event = ServerEventManager::OngoingServerEvent();
+    const leaderboards::ServerEventPtr event = ServerEventManager::OngoingServerEvent();
     if (!event) return std::nullopt;
     return engine::SaturatingAdd(event->StartTimeUnix, event->DurationSeconds);
 }

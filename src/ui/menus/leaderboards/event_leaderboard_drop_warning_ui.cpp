@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_drop_warning.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "skins/catalogue/skin_controller.h"

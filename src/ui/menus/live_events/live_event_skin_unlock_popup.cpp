@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/hud/in_game_text.h"
 #include "game/hud/in_game_ui.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
@@ -237,6 +238,12 @@ void LiveEventSkinUnlockPopup::OnLandscapeRight() {
     if (!mainPopup) return;
     PinTo(*mainPopup, Vec2(0, 1));
     mainPopup->SetAnchoredPosition(Vec2(xOffset, yOffset));
+}
+
+void LiveEventSkinUnlockPopup::OnToplistOrientationChanged(game::DeviceOrientation orientation) {
+    using enum game::DeviceOrientation;
+    if (orientation == LandscapeRight) return OnLandscapeRight();
+    if (orientation == LandscapeLeft) OnLandscapeLeft();
 }
 
 void LiveEventSkinUnlockPopupExit::OnExitAnimation() {

@@ -11,6 +11,7 @@ class Text;
 }  // namespace engine
 
 namespace game {
+enum class DeviceOrientation;
 struct OnGameStateChangedEvent;
 struct OnGameWillStartEvent;
 }  // namespace game
@@ -56,6 +57,8 @@ public:
     void ForceHidePopup();
     void OnLandscapeLeft();
     void OnLandscapeRight();
+    /// To the corner across from the top list; a portrait orientation leaves it where it is.
+    void OnToplistOrientationChanged(game::DeviceOrientation orientation);
 
 private:
     void Awake() override;
@@ -78,7 +81,8 @@ private:
 
     DESCRIBE(LiveEventSkinUnlockPopup, (engine::Component), mainPopup, mainCanvas, popupBackground,
              popupHeaderBackground, unlockHeader, unlockHeaderBackground, skinName, skinItemPanel, playerModel,
-             unlockLabel, SkinUnlockBackground, PanelTransform, xOffset, yOffset, OnLandscapeLeft, OnLandscapeRight)
+             unlockLabel, SkinUnlockBackground, PanelTransform, xOffset, yOffset, OnLandscapeLeft, OnLandscapeRight,
+             OnToplistOrientationChanged)
 };
 
 /// For the exit clip of the popup's animation: ends the popup's hide.
