@@ -255,6 +255,19 @@ TEST_F(LiveEventsFeatureTest, ThePhasesFollowTheServersClock) {
     }
 }
 
+TEST(SnakeLiveEventDates, TheDatesReadAsCalendarTimesCountedFromTheEpoch) {
+    using namespace std::chrono;
+    SnakeLiveEvent event;
+    event.StartDate = 1709164800;  // the leap day of 2024, at midnight
+    event.EndDate = event.StartDate + 7 * Day - 1;
+    const auto day = [](local_seconds time) { return year_month_day{floor<days>(time)}; };
+    EXPECT_EQ(day(event.GetStartDateTime()), 2024y / February / 29d);
+    EXPECT_EQ(day(event.GetEndDateTime()), 2024y / March / 6d);
+    EXPECT_EQ(event.GetEndDateTime() - floor<days>(event.GetEndDateTime()), hours{23} + minutes{59} + seconds{59});
+    EXPECT_EQ(day(BaseLiveEvent::GetEpochOfTimeTick(0)), 1970y / January / 1d);
+    EXPECT_EQ(day(BaseLiveEvent::GetEpochOfTimeTick(-1)), 1969y / December / 31d);
+}
+
 TEST(SnakeLiveEventRow, MalformedListsAreDroppedWholeAndTheRestIsRead) {
     LiveEventConfig row;
     row.ID = 80;

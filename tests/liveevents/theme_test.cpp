@@ -189,7 +189,8 @@ protected:
     }
     engine::Text& Text() { return *engine::SceneObject::Find("Title")->GetComponent<engine::Text>(); }
 
-    SnakeLiveEvent event;
+    std::shared_ptr<SnakeLiveEvent> shared = std::make_shared<SnakeLiveEvent>();
+    SnakeLiveEvent& event = *shared;
 };
 
 TEST_F(Title, WithoutARowItHasTheGamesLookAndItsTextFallsBackOnEnglish) {

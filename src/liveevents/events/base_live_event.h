@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,6 +62,14 @@ public:
 
     void Start();
     void End() { _isActive = false; }
+
+    /// The dates as calendar times, with no time zone attached.
+    std::chrono::local_seconds GetStartDateTime() const { return GetEpochOfTimeTick(StartDate); }
+    std::chrono::local_seconds GetEndDateTime() const { return GetEpochOfTimeTick(EndDate); }
+    /// That many seconds after 1 January 1970, 00:00:00.
+    static std::chrono::local_seconds GetEpochOfTimeTick(std::int64_t seconds) {
+        return std::chrono::local_seconds{std::chrono::seconds{seconds}};
+    }
 
 protected:
     virtual bool ValidatePreviousEvent() = 0;

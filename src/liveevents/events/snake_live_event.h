@@ -112,4 +112,13 @@ private:
 /// Whether the skin is won, by its condition or by other means.
 bool IsEventSkinUnlocked(const skins::SkinPtr& skin);
 
+/// A share of the event, for a screen that keeps it between frames: it stays whole for as long as that screen shows it,
+/// even once its row has been disabled. Null for null.
+inline std::shared_ptr<SnakeLiveEvent> Hold(SnakeLiveEvent* event) {
+    return event ? std::static_pointer_cast<SnakeLiveEvent>(event->shared_from_this()) : nullptr;
+}
+inline std::shared_ptr<const SnakeLiveEvent> Hold(const SnakeLiveEvent* event) {
+    return event ? std::static_pointer_cast<const SnakeLiveEvent>(event->shared_from_this()) : nullptr;
+}
+
 }  // namespace liveevents

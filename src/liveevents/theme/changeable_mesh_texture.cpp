@@ -29,7 +29,7 @@ void ChangeableMeshTexture::ApplyTexture(const SpritePtr& texture) {
 
 void ChangeableMeshTexture::ApplyNewTexture(const SpritePtr& texture, const SnakeLiveEvent* liveEvent) {
     if (!texture || !ShouldApplyNewTexture(liveEvent)) return;
-    CurrentTexturedEvent = liveEvent;
+    CurrentTexturedEvent = Hold(liveEvent);
     isFirstTimeChecking = false;
     SetTexture(texture);
 }

@@ -192,8 +192,9 @@ bool ChangeableSpriteTexture::ShouldApplyNewTexture(const SpritePtr& sprite, Gam
 }
 
 void ChangeableSpriteTexture::ApplyNewSprite(const SpritePtr& sprite, const SnakeLiveEvent* liveEvent) {
-    if (!spriteRenderer || Shows(sprite) || (liveEvent == CurrentTexturedEvent && !isFirstTimeChecking)) return;
-    CurrentTexturedEvent = liveEvent;
+    if (!spriteRenderer || Shows(sprite) || (liveEvent == CurrentTexturedEvent.lock().get() && !isFirstTimeChecking))
+        return;
+    CurrentTexturedEvent = Hold(liveEvent);
     isFirstTimeChecking = false;
     spriteRenderer->sprite = sprite;
 }

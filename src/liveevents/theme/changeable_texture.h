@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -29,14 +30,15 @@ public:
     bool IgnoreUpdate = false;
     game::GameType CurrentTextureGameType{};
     bool isFirstTimeChecking = true;
-    const SnakeLiveEvent* CurrentTexturedEvent = nullptr;
+    /// Only which event it was: one that comes later in its place in memory is never taken for it.
+    std::weak_ptr<const SnakeLiveEvent> CurrentTexturedEvent;
 
     /// The look for a game type: the event-leaderboard event's, the live event's, or the default.
     void ChangeTextureForGameType(game::GameType gameType);
 
     /// Whether that event's look is still to be applied; records nothing.
     bool ShouldApplyNewTexture(const SnakeLiveEvent* liveEvent) const {
-        return liveEvent != CurrentTexturedEvent || isFirstTimeChecking;
+        return liveEvent != CurrentTexturedEvent.lock().get() || isFirstTimeChecking;
     }
     /// Whether that game type's look is still to be applied; if so, records it as applied.
     bool ShouldApplyNewTexture(game::GameType gameType);

@@ -50,7 +50,7 @@ void LiveEventTitleController::Listen(bool isListening) {
 }
 
 const SnakeLiveEvent* LiveEventTitleController::EventToDraw() const {
-    return _LiveEvent ? _LiveEvent : LiveEventManager::RunningEvent();
+    return _LiveEvent ? _LiveEvent.get() : LiveEventManager::RunningEvent();
 }
 
 void LiveEventTitleController::OnLocalizationTextChanged(const ui::OnLocalizationTextChanged&) {
@@ -58,13 +58,13 @@ void LiveEventTitleController::OnLocalizationTextChanged(const ui::OnLocalizatio
 }
 
 void LiveEventTitleController::OnUpdateUI(const UpdateUIEvent& event) {
-    if (event.isEventActive) return SetupEventFont(_LiveEvent);
+    if (event.isEventActive) return SetupEventFont(_LiveEvent.get());
     if (LiveEventManager::Current) SetupEventText(LiveEventManager::RunningEvent());
 }
 
 void LiveEventTitleController::SetupUsingSnakeLiveEvent(const SnakeLiveEvent* liveEvent) {
     if (!liveEvent) return;
-    _LiveEvent = liveEvent;
+    _LiveEvent = Hold(liveEvent);
     Listen(false);
     SetupEventText(liveEvent);
 }

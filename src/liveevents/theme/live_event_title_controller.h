@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -72,7 +73,7 @@ private:
     void OnLocalizationTextChanged(const ui::OnLocalizationTextChanged&);
     const SnakeLiveEvent* EventToDraw() const;
 
-    const SnakeLiveEvent* _LiveEvent = nullptr;
+    std::shared_ptr<const SnakeLiveEvent> _LiveEvent;
     bool _isListening = false;
 
     DESCRIBE(LiveEventTitleController, (engine::Component), textComponent, TitleEffect, TitleEffectSideLeft,

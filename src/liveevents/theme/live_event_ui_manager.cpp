@@ -142,7 +142,7 @@ bool BannerTabButton::IsDotEnabled() {
 
 void BannerTabButton::OnEnable() {
     if (!LiveEventManager::Current) return;
-    _CurrentEvent = LiveEventManager::Current->ActiveLiveEvent();
+    _CurrentEvent = Hold(LiveEventManager::Current->ActiveLiveEvent());
     if (Notification) Notification->Owner().SetActive(IsDotEnabled() && !HasCheckedToday());
 }
 

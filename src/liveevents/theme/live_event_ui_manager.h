@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/color.h"
@@ -83,7 +84,7 @@ private:
     void Paint(bool isSelected);
     static bool IsDotEnabled();
 
-    SnakeLiveEvent* _CurrentEvent = nullptr;
+    std::shared_ptr<const SnakeLiveEvent> _CurrentEvent;
 
     DESCRIBE(BannerTabButton, (engine::Component), ButtonText, ButtonImage, Notification, TextColorSelected,
              TextColorDeselected, ImageColorSelected, ImageColorDeselected, EventBannerNotificationTimeStamp, SetText,

@@ -11,12 +11,14 @@
 #include "ui/menus/banners/center_banner.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/menus/live_events/event_last_chance_popup.h"
+#include "ui/menus/live_events/gacha_tutorial_event_handler.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_center_banner_ui.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/live_event_multi_banner_ui.h"
 #include "ui/menus/live_events/live_event_skin_details_ui.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
+#include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/live_event_tutorial_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/menus/module_parts.h"
@@ -32,6 +34,7 @@ void RegisterLiveEventScreens() {
     engine::Registry::Add<NewLiveEventStartPopup, AllEventSkinsUnlockedUI, LiveEventMultiBannerUI>();
     engine::Registry::Add<LastChanceDisplayNames, LastChanceAllSkinsUnlockedPopup, EventEndedUnlockedAllSkinsPopup,
                           CustomEventPopupText, EventLastChancePopup>();
+    engine::Registry::Add<GachaTutorialEventHandler, LiveEventStartPopup>();
 }
 
 }  // namespace ui::menu_classes

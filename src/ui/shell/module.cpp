@@ -11,6 +11,7 @@
 #include "ui/localization/localization_text_component.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/menus/main_menu/classic_end_menu_ui.h"
 #include "ui/shell/app_update_manager.h"
@@ -31,6 +32,7 @@
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/popups/ui_rate_popup.h"
 #include "ui/shell/ui_manager.h"
+#include "ui/shell/web_view/interstitial_web_view.h"
 #include "ui/shell/web_view/page_view.h"
 #include "ui/shell/web_view/server_availability_manager.h"
 #include "ui/shell/web_view/web_view_manager.h"
@@ -48,7 +50,7 @@ void RegisterShellClasses() {
     Registry::Add<PopupsManager, PopupTransitionAnimation, LocalizedNativePopup, AlertView, UIratepopup>();
     Registry::Add<EmailController, HelpchatterController, MoreGamesController, PrivacyAndTermsController>();
     Registry::Add<OVAppUpdateManager, UIupdate, WhatsNewManager, WhatsNewUIController>();
-    Registry::Add<ServerAvailabilityManager, WebViewManager, PageView>();
+    Registry::Add<ServerAvailabilityManager, WebViewManager, PageView, InterstitialWebView>();
 }
 
 }  // namespace ui

@@ -26,6 +26,7 @@ class EndMenuUI;
 class IPopup;
 class LiveEventInfoPopup;
 class LoadingSpinnerWithTextUIController;
+class LiveEventStartPopup;
 class NewLiveEventStartPopup;
 
 /// Posted once the router exists and has shown its first screen.
@@ -37,8 +38,8 @@ struct LiveEventScreens {
     Ref<engine::SceneObject> newLiveEventTutorialUI;
     Ref<LiveEventInfoPopup> LiveEventInfoUI;
     Ref<LiveEventInfoPopup> NewLiveEventInfoUI;
-    /// The same popup as the one for a single event, which behaves alike.
-    Ref<NewLiveEventStartPopup> LiveEventStartUI;
+    /// The start popup of the menus with several events; the single event's is queued for both.
+    Ref<LiveEventStartPopup> LiveEventStartUI;
     Ref<NewLiveEventStartPopup> NewLiveEventStartUI;
     Ref<engine::SceneObject> allEventSkinsUnlockedUI;
     Ref<AllEventSkinsUnlockedUI> allEventSkinsUnlockedUIModel;
@@ -138,6 +139,8 @@ private:
 
     void ShowScreen(game::gameState state);
     void ShowLiveEventScreen(game::gameState state);
+    /// Whether the start popup of the menus with several events is the one to show.
+    bool ShowsSeveralEventsStartPopup() const;
     void ShowMatch();
     void ShowMainMenu();
     void ShowProfileSwitch();

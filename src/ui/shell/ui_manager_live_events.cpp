@@ -8,6 +8,7 @@
 #include "liveevents/popups/live_event_popups.h"
 #include "player/profile/local_user.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/screens.h"
@@ -23,7 +24,7 @@ using namespace screens;
 
 void QueueStartPopup(NewLiveEventStartPopup* popup, SnakeLiveEvent* event) {
     if (!popup) return;
-    popup->CurrentLiveEvent = event;
+    popup->CurrentLiveEvent = liveevents::Hold(event);
     Queue(&popup->Owner());
 }
 
@@ -47,7 +48,7 @@ void UImanager::ShowLiveEventScreen(game::gameState state) {
             return Show(ObjectOf(NewLiveEventInfoUI));
         case onAllEventSkinsUnlockedUI: return Queue(allEventSkinsUnlockedUI, UISource::LiveEventAllSkinsUnlockedPopup);
         case onEventStartPopup:
-            return Show(hasMany() ? ObjectOf(LiveEventStartUI) : ObjectOf(NewLiveEventStartUI),
+            return Show(ShowsSeveralEventsStartPopup() ? ObjectOf(LiveEventStartUI) : ObjectOf(NewLiveEventStartUI),
                         UISource::LiveEventStartPopup);
         case OnLiveEventLastChancePopup: return Queue(LiveEventLastChancePopup);
         case onLastChanceAllSkinsUnlockedPopup: return Queue(lastChanceAllSkinsUnlockedPopup);
@@ -59,6 +60,13 @@ void UImanager::ShowLiveEventScreen(game::gameState state) {
         case onEventLeaderboardDropWarningPopup: return Queue(eventLeaderboardDropWarningUI);
         default: return;
     }
+}
+
+bool UImanager::ShowsSeveralEventsStartPopup() const {
+    if (!LiveEventManager::MultipleEventsEnabled() || !LiveEventStartUI) return false;
+    // That popup only ever presents the running event, so the announcement of the next one keeps its own.
+    const SnakeLiveEvent* queued = NewLiveEventStartUI ? NewLiveEventStartUI->CurrentLiveEvent.get() : nullptr;
+    return !queued || queued == LiveEventManager::RunningEvent();
 }
 
 void UImanager::ShowLEProgressPopup() {

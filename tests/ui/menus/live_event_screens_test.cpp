@@ -11,6 +11,7 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/live_event_tutorial_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/popups/popups_manager.h"
@@ -32,7 +33,7 @@ TEST_F(LiveEventScreens, EachEventStateShowsItsScreen) {
     const UImanager& router = *UImanager::current;
     const std::pair<game::gameState, const engine::SceneObject*> rows[] = {
         {onEventInfoPopup, &router.LiveEventInfoUI->Owner()},
-        {onEventStartPopup, &router.NewLiveEventStartUI->Owner()},
+        {onEventStartPopup, &router.LiveEventStartUI->Owner()},
     };
     for (const auto& [state, screen] : rows) {
         SCOPED_TRACE(engine::EnumName(state));
@@ -44,7 +45,7 @@ TEST_F(LiveEventScreens, EachEventStateShowsItsScreen) {
 }
 
 TEST_F(LiveEventScreens, ClosingTheStartPopupTellsTheQueueOnceAndAfterTheMenuIsBack) {
-    NewLiveEventStartPopup& popup = *UImanager::current->NewLiveEventStartUI;
+    LiveEventStartPopup& popup = *UImanager::current->LiveEventStartUI;
     SetState(onEventStartPopup);
     ASSERT_TRUE(popup.Owner().ActiveSelf());
 
@@ -99,8 +100,8 @@ protected:
 
 TEST_F(RunningEventScreens, TheRunningEventsStartPopupCanBeClosedAsWellAsPlayed) {
     NewLiveEventStartPopup& popup = *UImanager::current->NewLiveEventStartUI;
-    popup.CurrentLiveEvent = event;
-    SetState(onEventStartPopup);
+    popup.CurrentLiveEvent = liveevents::Hold(event);
+    popup.Owner().SetActive(true);
     ASSERT_EQ(popup.GetPopupType(), StartPopupType::StartEvent);
     EXPECT_TRUE(popup.closeButton->ActiveSelf());
     EXPECT_TRUE(popup.StartEventOkayButton->ActiveSelf());

@@ -53,10 +53,10 @@ void EventLeaderboardPlayOneGamePopup::OnEnable() {
     if (boardEvent) {
         SnakeLiveEvent* listed = events->EnabledEventWithId(boardEvent->ID);
         bossSkinID = listed ? listed->BossSkinID : -1;
-        _PopupLiveEvent = listed ? listed : boardEvent;
+        _PopupLiveEvent = liveevents::Hold(listed ? listed : boardEvent);
     }
     ShowEventBoardLook(
-        _PopupLiveEvent,
+        _PopupLiveEvent.get(),
         {.background = backgroundImage, .title = titleController, .dates = durationText, .disclaimer = disclaimerText});
     UpdateBossSnake();
 }

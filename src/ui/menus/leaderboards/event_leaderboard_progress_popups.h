@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "app/input/back_button_service.h"
 #include "engine/ui/graphics/image.h"
@@ -48,7 +49,7 @@ private:
     Ref<liveevents::LiveEventTitleController> titleController;
     Ref<engine::Text> durationText, disclaimerText;
     Ref<engine::SceneObject> bossSkinObject;
-    liveevents::SnakeLiveEvent* _PopupLiveEvent = nullptr;
+    std::shared_ptr<liveevents::SnakeLiveEvent> _PopupLiveEvent;
     int bossSkinID = -1;
     Ref<skins::UISkinItem> _preview;
 

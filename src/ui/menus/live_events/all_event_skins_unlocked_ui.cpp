@@ -64,7 +64,7 @@ void AllEventSkinsUnlockedUI::SetAllEventSkinsPopupToShown(int id) {
 }
 
 void AllEventSkinsUnlockedUI::UpdateWithSnakeLiveEvent(const SnakeLiveEvent* liveEvent) {
-    _CurrentLiveEvent = liveEvent;
+    _CurrentLiveEvent = liveevents::Hold(liveEvent);
     SetupSkinImages();
     SetupLiveEventUI(liveEvent);
 }
@@ -75,9 +75,9 @@ void AllEventSkinsUnlockedUI::Show() {
 }
 
 void AllEventSkinsUnlockedUI::OnEnable() {
-    if (!_CurrentLiveEvent) _CurrentLiveEvent = LiveEventManager::RunningEvent();
+    if (!_CurrentLiveEvent) _CurrentLiveEvent = liveevents::Hold(LiveEventManager::RunningEvent());
     if (!_CurrentLiveEvent) return;
-    SetupLiveEventUI(_CurrentLiveEvent);
+    SetupLiveEventUI(_CurrentLiveEvent.get());
     // Counted as shown at once, so that leaving by the back key does not bring it back.
     SetAllEventSkinsPopupToShown(_CurrentLiveEvent->ID);
     app::BackButtonService::TryToRegisterAction(this, false);
@@ -90,7 +90,7 @@ void AllEventSkinsUnlockedUI::OnDisable() {
 }
 
 void AllEventSkinsUnlockedUI::SetupSkinImages() {
-    if (!_CurrentLiveEvent) _CurrentLiveEvent = LiveEventManager::RunningEvent();
+    if (!_CurrentLiveEvent) _CurrentLiveEvent = liveevents::Hold(LiveEventManager::RunningEvent());
     if (skinImages.empty() || !_CurrentLiveEvent) return;
     const bool bossLayout = BossSnakeLeaderboardEnabled();
     ShowPart(skinImages.back(), !bossLayout);
@@ -105,7 +105,7 @@ void AllEventSkinsUnlockedUI::SetupSkinImages() {
 }
 
 void AllEventSkinsUnlockedUI::SetupLiveEventUI(const SnakeLiveEvent* liveEvent) {
-    _CurrentLiveEvent = liveEvent;
+    _CurrentLiveEvent = liveevents::Hold(liveEvent);
     if (!liveEvent) return;
     const bool bossLayout = BossSnakeLeaderboardEnabled();
     PaintBackgrounds(liveEvent->Sprites);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/input/back_button_service.h"
@@ -80,7 +81,7 @@ private:
     void YesAction();
     static bool BossSnakeLeaderboardEnabled();
 
-    const liveevents::SnakeLiveEvent* _CurrentLiveEvent = nullptr;
+    std::shared_ptr<const liveevents::SnakeLiveEvent> _CurrentLiveEvent;
 
     DESCRIBE(AllEventSkinsUnlockedUI, (engine::Component), EventCompletionUI, YesButtonForeground, YesButtonBackground,
              eventDurationText, BossSnakeDescriptionText, BonusText, _CongratulationsHeader_Left,

@@ -47,7 +47,7 @@ void LastChanceDisplayNames::PlayFadeSequence() {
 }
 
 void LastChanceAllSkinsUnlockedPopup::Setup(const liveevents::SnakeLiveEvent* liveEvent) {
-    _liveEvent = liveEvent;
+    _liveEvent = liveevents::Hold(liveEvent);
     if (!liveEvent) return;
     player::LocalUser::Update(
         [id = liveEvent->ID] { player::LocalUser::SetLastShownLastChancAllSkinsUnlockedPopupEventID(id); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/input/back_button_service.h"
@@ -67,7 +68,7 @@ private:
     void OnEnable() override { app::BackButtonService::TryToRegisterAction(this, false); }
     void OnDisable() override { app::BackButtonService::TryToUnregisterAction(this); }
 
-    const liveevents::SnakeLiveEvent* _liveEvent = nullptr;
+    std::shared_ptr<const liveevents::SnakeLiveEvent> _liveEvent;
 
     DESCRIBE(LastChanceAllSkinsUnlockedPopup, (engine::Component), title, centerText, bossPreview, bossName,
              skinPreviews, skinNames, OnOkButtonPressed, OnSkinAreaPressed)

@@ -136,11 +136,11 @@ void LiveEventInfoPopup::Show() {
 }
 
 const SnakeLiveEvent* LiveEventInfoPopup::ShownEvent() const {
-    return _CurrentLiveEvent ? _CurrentLiveEvent : LiveEventManager::RunningEvent();
+    return _CurrentLiveEvent ? _CurrentLiveEvent.get() : LiveEventManager::RunningEvent();
 }
 
 void LiveEventInfoPopup::UpdateWithLiveEvent(SnakeLiveEvent* liveEvent) {
-    _CurrentLiveEvent = liveEvent;
+    _CurrentLiveEvent = liveevents::Hold(liveEvent);
     UpdateUI(liveEvent);
 }
 
@@ -149,7 +149,7 @@ void LiveEventInfoPopup::UpdateUI(const SnakeLiveEvent* liveEvent) {
     ShowEventDisclaimer(disclaimerText, LiveEventManager::RunningEvent());
     SetupSkins(liveEvent);
     SetupTheme(liveEvent);
-    SetupSkinDetails(_CurrentLiveEvent);
+    SetupSkinDetails(_CurrentLiveEvent.get());
     for (LiveEventSkinObject* card : eventSkinObjects) {
         if (card) card->UpdateLockImage(liveEvent);
     }
@@ -160,11 +160,11 @@ void LiveEventInfoPopup::UpdateUI(const SnakeLiveEvent* liveEvent) {
 void LiveEventInfoPopup::SetupSkins(const SnakeLiveEvent* liveEvent) {
     const LiveEventManager* events = LiveEventManager::Current;
     const SnakeLiveEvent* cardsEvent = nullptr;
-    if (_CurrentLiveEvent && (!events || _CurrentLiveEvent != events->ActiveLiveEvent())) {
+    if (_CurrentLiveEvent && (!events || _CurrentLiveEvent.get() != events->ActiveLiveEvent())) {
         ActiveLiveEventSkins = _CurrentLiveEvent->EventSkins;
         if (BossJoinsTheLadder() && _CurrentLiveEvent->BossSkin())
             ActiveLiveEventSkins.push_back(_CurrentLiveEvent->BossSkin());
-        cardsEvent = _CurrentLiveEvent;
+        cardsEvent = _CurrentLiveEvent.get();
     } else if (events) {
         ActiveLiveEventSkins = events->ActiveLiveEventSkins();
         const SnakeLiveEvent* running = events->ActiveLiveEvent();
@@ -240,7 +240,7 @@ void LiveEventInfoPopup::SetSelectedSkinId(int skinId) {
         if (card && card->skinID() == currentSelectedSkinId && card->skinID() != skinId) card->DeselectSkin();
     }
     currentSelectedSkinId = skinId;
-    SetupSkinDetails(_CurrentLiveEvent);
+    SetupSkinDetails(_CurrentLiveEvent.get());
     for (LiveEventSkinObject* card : eventSkinObjects) {
         if (card && card->skinID() == skinId) card->SetAsLastInHierarchy();
     }

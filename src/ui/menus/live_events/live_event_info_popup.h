@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/input/back_button_service.h"
@@ -100,7 +101,7 @@ private:
     void Log(std::string_view choice) const;
 
     int currentSelectedSkinId = 0;
-    liveevents::SnakeLiveEvent* _CurrentLiveEvent = nullptr;
+    std::shared_ptr<liveevents::SnakeLiveEvent> _CurrentLiveEvent;
     skins::SkinList ActiveLiveEventSkins;
     float initialCloseButtonYPosition = 0;
     bool hasSetInitialCloseButtonYPosition = false;

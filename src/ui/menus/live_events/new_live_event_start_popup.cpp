@@ -88,7 +88,8 @@ void NewLiveEventStartPopup::Show() {
 StartPopupType NewLiveEventStartPopup::GetPopupType() const {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events) return StartPopupType::None;
-    const bool isRunning = CurrentLiveEvent && CurrentLiveEvent == events->ActiveLiveEvent() && events->IsEventActive();
+    const bool isRunning =
+        CurrentLiveEvent && CurrentLiveEvent.get() == events->ActiveLiveEvent() && events->IsEventActive();
     return isRunning ? StartPopupType::StartEvent : StartPopupType::PreEvent;
 }
 
@@ -109,7 +110,7 @@ void NewLiveEventStartPopup::SetupLiveEventUI() {
         OkButtonForeground->Owner().SetActive(sprites.ButtonEffectRectangle != nullptr);
         if (sprites.ButtonEffectRectangle) OkButtonForeground->SetSprite(sprites.ButtonEffectRectangle);
     }
-    if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(CurrentLiveEvent);
+    if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(CurrentLiveEvent.get());
 }
 
 void NewLiveEventStartPopup::SetTextColorByEvent() {
@@ -147,7 +148,7 @@ void NewLiveEventStartPopup::SetupPopupType() {
 }
 
 void NewLiveEventStartPopup::SetupDisclaimerText() {
-    ShowEventDisclaimer(disclaimerText, CurrentLiveEvent);
+    ShowEventDisclaimer(disclaimerText, CurrentLiveEvent.get());
 }
 
 void NewLiveEventStartPopup::OnPlayButtonPress() {

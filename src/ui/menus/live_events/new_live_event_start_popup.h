@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/input/back_button_service.h"
@@ -41,7 +42,7 @@ public:
     Ref<PopupTransitionAnimation> liveEventPopupElementFadeEffect;
 
     /// The event it presents; its opener sets it, and it is cleared as the popup closes.
-    liveevents::SnakeLiveEvent* CurrentLiveEvent = nullptr;
+    std::shared_ptr<liveevents::SnakeLiveEvent> CurrentLiveEvent;
 
     PopupType Type() const override { return PopupType::EventStartPopup; }
     void Show() override;

@@ -16,6 +16,8 @@ namespace {
 using Kind = PageContent::Kind;
 
 constexpr std::string_view FileScheme = "file://";
+/// A link to this scheme hands the rest of its address to the message handler.
+constexpr std::string_view MessageScheme = "message:";
 
 std::string DecodeEntities(std::string_view text) {
     static constexpr std::pair<std::string_view, std::string_view> Entities[] = {
@@ -155,6 +157,7 @@ void PageView::LoadURL(const std::string& address) {
         if (_handlers.error) _handlers.error("This view shows only the game's own pages: " + address);
         return;
     }
+    if (_handlers.started) _handlers.started(address);
     const std::string path = engine::UnescapeUrl(address.substr(FileScheme.size()));
     const std::optional<std::string> html = engine::ReadFile(path);
     if (!html) {
@@ -188,8 +191,16 @@ void PageView::Show(const PageContent& content) {
     }
 }
 
+void PageView::EvaluateJS(std::string_view script) {
+    engine::LogInfo("The web view runs no script, so this one is not run: {}", script);
+}
+
 void PageView::OnLinkTapped(const std::string& href) {
     const std::string lower = engine::AsciiLower(href);
+    if (lower.starts_with(MessageScheme)) {
+        if (_handlers.message) _handlers.message(href.substr(MessageScheme.size()));
+        return;
+    }
     // A page of the game's own, beside this one.
     if (!lower.starts_with("http:") && !lower.starts_with("https:") && !lower.starts_with("market:")) {
         const bool isPlainName = !href.empty() && href.find('/') == href.npos && href.find('\\') == href.npos &&

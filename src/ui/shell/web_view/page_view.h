@@ -32,7 +32,8 @@ struct PageContent {
 std::string FileAddressPart(std::string_view path);
 
 /// The game's own web view: it shows the pages that the game ships, drawn with its own UI, and hands every link that
-/// leads elsewhere to the system as a web or store link. It runs no script.
+/// leads elsewhere to the system as a web or store link. It runs no script: a page speaks to the game through links to
+/// "message:" and a word, which reach the message handler as that word.
 class PageView : public engine::Component {
 public:
     struct Handlers {
@@ -40,6 +41,8 @@ public:
         std::function<void(const std::string&)> message;
         std::function<void(const std::string&)> error;
         std::function<void(const std::string&)> loaded;
+        /// The address of a page as its load begins.
+        std::function<void(const std::string&)> started;
         /// Makes another of the game's pages, by its name, ready beside this one before a link opens it; false when
         /// the game has no such page.
         std::function<bool(const std::string&)> fetch;
@@ -53,6 +56,8 @@ public:
     void SetMargins(float left, float top, float right, float bottom);
     void SetVisibility(bool visible);
     void LoadURL(const std::string& address);
+    /// This view has no script engine, so it only logs that the script is not run.
+    void EvaluateJS(std::string_view script);
 
     const std::string& Address() const { return _address; }
     const PageContent& Content() const { return _content; }

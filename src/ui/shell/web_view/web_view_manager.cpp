@@ -193,26 +193,33 @@ void WebViewManager::OpenUrlInWebView(const std::string& encodedUrl) {
     page.LoadURL("file://" + FileAddressPart(LocalPagePath(decoded)));
 }
 
+WebViewManager::CopyResult WebViewManager::CopyShippedFile(const std::string& file) {
+    const std::string target = LocalPagePath(file);
+    if (target.empty()) return CopyResult::Missing;
+    // Each page is written in every language of the game, in a folder of the language's code beside the English.
+    const std::string language = std::string(ShippedPages) + LocalizationHelper::GetLanguageCode() + "/";
+    std::optional<std::string> bytes = engine::Resources::TryRead(language + file);
+    if (!bytes) bytes = engine::Resources::TryRead(std::string(ShippedPages) + file);
+    if (!bytes) return CopyResult::Missing;
+    if (const std::error_code error = engine::WriteFile(target, *bytes)) {
+        engine::LogWarning("Cannot copy the page {}: {}", file, error.message());
+        return CopyResult::Failed;
+    }
+    return CopyResult::Copied;
+}
+
 bool WebViewManager::CopyLocalPage(const std::string& name) {
     if (LocalPagePath(name).empty()) {
         engine::LogWarning("Refused to open the page \"{}\": only a page of the game's own will do", name);
         return false;
     }
-    // Each page is written in every language of the game, in a folder of the language's code beside the English.
-    const std::string language = std::string(ShippedPages) + LocalizationHelper::GetLanguageCode() + "/";
     bool found = false;
     // A page may come with its script and its picture, of the same name.
     for (const std::string_view extension : {".jpg", ".js", ".html"}) {
         const std::string file = engine::ReplaceAll(name, ".html", extension);
-        const std::string target = LocalPagePath(file);
-        std::optional<std::string> bytes = engine::Resources::TryRead(language + file);
-        if (!bytes) bytes = engine::Resources::TryRead(std::string(ShippedPages) + file);
-        if (target.empty() || !bytes) continue;
-        if (const std::error_code error = engine::WriteFile(target, *bytes)) {
-            engine::LogWarning("Cannot copy the page {}: {}", file, error.message());
-            return false;
-        }
-        found = found || file == name;
+        const CopyResult result = CopyShippedFile(file);
+        if (result == CopyResult::Failed) return false;
+        found = found || (result == CopyResult::Copied && file == name);
     }
     if (!found) engine::LogWarning("The game has no page {}", name);
     return found;

@@ -37,6 +37,10 @@ public:
     static std::string VideoSite();
     /// Where a local page of that name goes, under the data folder; empty for a name that would leave it.
     static std::string LocalPagePath(std::string_view name);
+    enum class CopyResult { Copied, Missing, Failed };
+    /// Copies a file that the game ships among its pages, in the game's language where it has one, to its place
+    /// under the data folder. A failed write is logged.
+    static CopyResult CopyShippedFile(const std::string& file);
 
     /// Opens the view over the screen of the moment, on this page or else on the search address.
     static void Open(std::string encodedUrl = "");

@@ -1,0 +1,90 @@
+#include "app/config/live_event_rows.h"
+#include "app/config/shared_app_config.h"
+#include "app/time/game_time.h"
+#include "engine/scene/scene.h"
+#include "game/match/core_game_controller.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/flights/live_event_flights_manager.h"
+#include "liveevents/theme/live_event_ui_manager.h"
+#include "support/game_test.h"
+#include "ui/localization/localization_text_component.h"
+#include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/new_live_event_start_popup.h"
+#include "ui/shell/ui_manager.h"
+
+namespace liveevents {
+namespace {
+
+/// The tables of events in force: the separately fetched ones where the game uses them.
+app::Rows<app::LiveEventConfig>* ServedRows() {
+    const auto& flights = LiveEventFlightsManager::Current;
+    app::SharedAppConfig* flight = flights ? flights->LiveEventConfig() : nullptr;
+    app::SharedAppConfig* config = flight ? flight : app::SharedAppConfig::LocalConfig();
+    return config ? &config->LiveEvents : nullptr;
+}
+
+class EventScreensLifetime : public test::GameTest {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        Play("until eventphase Active");
+        ASSERT_TRUE(running = LiveEventManager::RunningEvent());
+    }
+
+    /// A configuration comes in whose row of that event switches it off.
+    void ServeDisabled(int id) {
+        app::Rows<app::LiveEventConfig>* rows = ServedRows();
+        ASSERT_TRUE(rows);
+        for (std::shared_ptr<app::LiveEventConfig>& row : *rows) {
+            if (row->ID != id) continue;
+            auto disabled = std::make_shared<app::LiveEventConfig>(*row);
+            disabled->Enabled = false;
+            row = disabled;
+        }
+        app::SharedAppConfig::LocalConfig()->OnConfigUpdated();
+        RunSeconds(1);
+    }
+
+    SnakeLiveEvent* running = nullptr;
+};
+
+TEST_F(EventScreensLifetime, ScreensOpenOnAnEventThatAServedRowDisablesKeepItWholeUntilTheyLetGo) {
+    const int id = running->ID;
+    const std::int64_t endsIn = running->EndDate - app::GameTime::ServerTimeStamp();
+    const std::weak_ptr<const SnakeLiveEvent> event = Hold(static_cast<const SnakeLiveEvent*>(running));
+    ui::UImanager& router = *ui::UImanager::current;
+    ASSERT_TRUE(router.NewLiveEventStartUI && router.LiveEventInfoUI && router.allEventSkinsUnlockedUIModel);
+    ui::UImanager::ShowLiveEventInfoPopup(running);
+    ui::NewLiveEventStartPopup& start = *router.NewLiveEventStartUI;
+    start.CurrentLiveEvent = Hold(running);
+    start.Owner().SetActive(true);
+    ui::AllEventSkinsUnlockedUI& allSkins = *router.allEventSkinsUnlockedUIModel;
+    allSkins.UpdateWithSnakeLiveEvent(running);
+    BannerTabButton* tab = engine::Scenes::FindComponent<BannerTabButton>();
+    RunSeconds(0.5f);
+    running = nullptr;
+
+    ServeDisabled(id);
+    ASSERT_EQ(LiveEventManager::Current->EnabledEventWithId(id), nullptr) << "the row took the event away";
+    // Once its days are over nothing of the game's own keeps it.
+    Play(fmt::format("event pause\n clock +{}\n event resume\n frames 60", endsIn + 60));
+    ASSERT_NE(LiveEventManager::RunningEvent(), event.lock().get());
+    ASSERT_FALSE(event.expired()) << "the open screens still show it";
+
+    // Every screen goes on reading the event it shows: texts that change, a new pick, a new layout.
+    app::GlobalObserver::NotifyObservers(ui::OnLocalizationTextChanged{});
+    start.SetupPopupType();
+    start.SetupLiveEventUI();
+    router.LiveEventInfoUI->SetSelectedSkinId(0);
+    allSkins.UpdateWithSnakeLiveEvent(nullptr);
+    if (tab) tab->Select(false);
+    EXPECT_EQ(start.CurrentLiveEvent->ID, id);
+
+    game::CoreGameController::current->SetState(game::gameState::onEndMenu);
+    RunSeconds(0.5f);
+    EXPECT_EQ(start.CurrentLiveEvent, nullptr) << "a closed start popup lets go of it";
+}
+
+}  // namespace
+}  // namespace liveevents

@@ -1,0 +1,65 @@
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
+#include "game/match/core_game_controller.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/theme/changeable_texture.h"
+#include "support/game_test.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/shell/ui_manager.h"
+
+namespace liveevents {
+namespace {
+
+using game::GameType;
+
+class ThemedScreens : public test::GameTest {
+protected:
+    void SetUp() override {
+        LaunchToMenu();
+        Play("until eventphase Active");
+        ASSERT_TRUE(running = LiveEventManager::RunningEvent());
+        eventButton = running->Sprites.GetSpriteOfType(LiveEventSpriteType::MainPlayButtonBackground);
+        ASSERT_TRUE(eventButton);
+    }
+    /// What the first picture of the screen's list of themed pictures shows.
+    template <class Manager>
+    static const engine::SpritePtr& FirstPicture(const engine::SceneObject& screen) {
+        const auto& widget = screen.GetComponent<Manager>()->changeableTextures.front();
+        return static_cast<const ChangeableImageTexture&>(*widget).image->sprite;
+    }
+
+    SnakeLiveEvent* running = nullptr;
+    engine::SpritePtr eventButton;
+};
+
+TEST_F(ThemedScreens, APopupsPicturesFollowTheMenusLook) {
+    const engine::SceneObject& popup = ui::UImanager::current->NewLiveEventInfoUI->Owner();
+    ui::UImanager::current->NewLiveEventInfoUI->Owner().SetActive(true);
+    const auto dress = [](GameType type, bool isEventActive) {
+        app::GlobalObserver::NotifyObservers(
+            UpdateUIEvent{.gameType = type, .isEventActive = isEventActive, .liveEventUI = nullptr});
+    };
+    dress(GameType::Normal, true);
+    EXPECT_EQ(FirstPicture<ChangeableManager>(popup), eventButton) << "the menus wear the event's look";
+    dress(GameType::Normal, false);
+    EXPECT_EQ(FirstPicture<ChangeableManager>(popup), engine::Sprite::Load("ui/button_primary"));
+    dress(GameType::Event, false);
+    EXPECT_EQ(FirstPicture<ChangeableManager>(popup), eventButton) << "an event's game";
+}
+
+TEST_F(ThemedScreens, PlayingAgainWearsTheLookOfTheMatchJustPlayed) {
+    game::CoreGameController& match = *game::CoreGameController::current;
+    const engine::SceneObject& results = *ui::UImanager::current->statsMenu;
+    for (const auto& [type, sprite] : {std::pair{GameType::Event, eventButton},
+                                       std::pair{GameType::Normal, engine::Sprite::Load("ui/button_positive")}}) {
+        SCOPED_TRACE(engine::EnumName(type));
+        match.SetGameType(type);
+        match.SetState(game::gameState::onStatsMenu);
+        EXPECT_EQ(FirstPicture<ChangeableTextureManagerWithGameMode>(results), sprite);
+        match.SetState(game::gameState::onEndMenu);
+    }
+}
+
+}  // namespace
+}  // namespace liveevents
