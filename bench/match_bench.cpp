@@ -1,6 +1,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
 #include "main/game.h"
+#include "main/script_driver.h"
 #include "player/profile/local_user.h"
 
 namespace {
@@ -112,6 +114,14 @@ public:
         }
     }
 
+    wrigglehall::Game& Game() { return *_game; }
+
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+
     /// One frame an iteration, by this thread's own clock, which other programs' work does not advance.
     void Measure(benchmark::State& state) {
         double worst = 0;
@@ -133,12 +143,6 @@ public:
     }
 
 private:
-    static double ThreadMilliseconds() {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-    }
-
     std::filesystem::path _data =
         std::filesystem::temp_directory_path() / ("wrigglehall-bench-" + std::to_string(getpid()));
     std::optional<wrigglehall::Game> _game;
@@ -164,11 +168,26 @@ void Giants(benchmark::State& state, int parts) {
     match.Measure(state);
 }
 
+/// The script driver's dump in a match, against which `Match/typical` is a frame.
+void Dump(benchmark::State& state) {
+    RunningMatch match;
+    match.Run(60);
+    std::ostringstream output;
+    wrigglehall::ScriptDriver driver(match.Game().Engine(), output);
+    for ([[maybe_unused]] auto iteration : state) {
+        const double start = RunningMatch::ThreadMilliseconds();
+        driver.RunCommand("dump");
+        state.SetIterationTime((RunningMatch::ThreadMilliseconds() - start) / 1e3);
+        output.str({});
+    }
+}
+
 void OneMinute(benchmark::internal::Benchmark* run) {
     run->Iterations(FramesPerMinute)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(Typical)->Name("Match/typical")->Apply(OneMinute);
+BENCHMARK(Dump)->Name("Script/dump")->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Giants, full, 1000)->Name("Match/giant")->Apply(OneMinute);
 BENCHMARK_CAPTURE(Giants, half, 500)->Name("Match/giant_half")->Apply(OneMinute);
 BENCHMARK_CAPTURE(Giants, quarter, 250)->Name("Match/giant_quarter")->Apply(OneMinute);

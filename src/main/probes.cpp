@@ -3,6 +3,7 @@
 #include "engagement/notifications/notification_center.h"
 #include "engine/base/log.h"
 #include "engine/describe/enum_names.h"
+#include "engine/render/screen.h"
 #include "game/boss/boss_spawn_manager.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/pellet_manager.h"
@@ -153,6 +154,12 @@ Value EventScore() {
     return skin ? skin->ProgressCurrentValue() : -1;
 }
 
+/// What the last picture cost, as "shapes covered", covered in screens.
+Value Drawn() {
+    const engine::Painter::Tally tally = engine::Screen::LastPictureTally();
+    return fmt::format("{} {:.2f}", tally.shapes, tally.coveredScreens);
+}
+
 constexpr Probe AllProbes[] = {
     {"state", State},
     {"score", Score},
@@ -175,6 +182,7 @@ constexpr Probe AllProbes[] = {
     {"quest", Quest},
     {"questscore", QuestScore},
     {"tray", Tray},
+    {"drawn", Drawn},
     {"rank", Rank},
     {"boardtotal", BoardTotal},
     {"event", Event},

@@ -220,6 +220,8 @@ void ScriptDriver::Backend(std::string_view arguments) {
 }
 
 void ScriptDriver::Screenshot(std::string_view path) {
+    // From here on a headless run draws its particles too.
+    Application::SetSeen(true);
     engine::Screen::Screenshot(path);
 }
 

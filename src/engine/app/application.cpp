@@ -21,6 +21,7 @@ struct State {
     int exitCode = 0;
     bool isPlaying = false;
     bool isHeadless = true;
+    bool isSeen = false;
     bool hasFocus = false;
     bool isPaused = false;
     bool isQuitRequested = false;
@@ -56,6 +57,12 @@ bool Application::IsPlaying() {
 }
 bool Application::IsHeadless() {
     return state.isHeadless;
+}
+bool Application::IsSeen() {
+    return state.isSeen;
+}
+void Application::SetSeen(bool isSeen) {
+    state.isSeen = isSeen;
 }
 bool Application::IsDevelopmentBuild() {
     return Settings::GetBool("developmentBuild");
@@ -137,7 +144,7 @@ void Application::RunStartupHooks(StartupPhase phase) {
 }
 
 void Application::Begin(std::filesystem::path dataPath, bool isHeadless) {
-    state = {.dataPath = std::move(dataPath), .isPlaying = true, .isHeadless = isHeadless};
+    state = {.dataPath = std::move(dataPath), .isPlaying = true, .isHeadless = isHeadless, .isSeen = !isHeadless};
     currentReachability = Reachability::LocalNetwork;
 }
 

@@ -43,6 +43,10 @@ public:
     /// True from the start of the engine until it has stopped.
     static bool IsPlaying();
     static bool IsHeadless();
+    /// Whether what is drawn is ever looked at, so that what only shows is worth running: true with a window, and in
+    /// a headless run once something says it will look, as a screenshot does.
+    static bool IsSeen();
+    static void SetSeen(bool isSeen);
     /// The setting "developmentBuild", which turns on the developers' log lines and tools.
     static bool IsDevelopmentBuild();
     static bool HasFocus();

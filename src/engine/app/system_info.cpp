@@ -1,7 +1,6 @@
 #include "engine/app/system_info.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -59,6 +58,18 @@ std::string Locale() {
     return locale.empty() || locale == "C" || locale == "POSIX" ? "en" : locale;
 }
 
+/// The columns of /proc/self/statm.
+enum MemoryColumn { Size, Resident, Shared, Text, Library, Data };
+
+std::int64_t MemoryPages(MemoryColumn column) {
+    // Samplers ask every frame, so the file stays open and nothing is allocated.
+    static const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    std::array<char, 128> buffer{};
+    std::string_view pages(buffer.data(), std::max<ssize_t>(pread(file, buffer.data(), buffer.size(), 0), 0));
+    for (int skipped = 0; skipped < column; ++skipped) pages.remove_prefix(std::min(pages.find(' ') + 1, pages.size()));
+    return ParseNumber<std::int64_t>(pages.substr(0, pages.find_first_of(" \n"))).value_or(0);
+}
+
 }  // namespace
 
 std::string SystemInfo::DeviceModel() {
@@ -94,17 +105,13 @@ int SystemInfo::SystemMemorySize() {
 }
 
 std::int64_t SystemInfo::UsedMemory() {
-    // Samplers ask every frame, so the file stays open and nothing is allocated.
-    static const int file = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    std::array<char, 64> buffer{};
-    std::string_view pages(buffer.data(), std::max<ssize_t>(pread(file, buffer.data(), buffer.size(), 0), 0));
-    pages.remove_prefix(pages.find(' ') + 1);
-    return ParseNumber<std::int64_t>(pages.substr(0, pages.find(' '))).value_or(0) * sysconf(_SC_PAGESIZE);
+    return MemoryPages(Resident) * sysconf(_SC_PAGESIZE);
 }
 
 std::int64_t SystemInfo::HeapMemory() {
-    const auto heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+    // Asking the allocator walks every heap arena, a stall of its own; the kernel's count of the process's data
+    // pages, which the heap grows, costs a read.
+    return MemoryPages(Data) * sysconf(_SC_PAGESIZE);
 }
 
 std::string SystemInfo::GraphicsDeviceVendor() {

@@ -81,7 +81,7 @@ public:
 
     /// In megabytes. The setting "device.memory" takes its place, to try the game as on a small device.
     static int SystemMemorySize();
-    /// This process's resident memory and its heap, in bytes.
+    /// This process's resident memory and its heap (with what else it maps as data), in bytes.
     static std::int64_t UsedMemory();
     static std::int64_t HeapMemory();
 

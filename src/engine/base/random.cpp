@@ -7,24 +7,37 @@ namespace {
 
 // The standard fixes this generator's output but not its distributions', so the draws are shaped here.
 std::mt19937_64 generator;
+/// Apart, so that what only shows draws nothing from the game's own chance.
+std::mt19937_64 effectsGenerator;
+/// Any fixed number: the effects' draws must not be the game's own.
+constexpr std::uint64_t EffectsSeedDifference = 1;
 
-std::uint32_t Next() {
-    return static_cast<std::uint32_t>(generator() >> 32);
+std::uint32_t Next(std::mt19937_64& from = generator) {
+    return static_cast<std::uint32_t>(from() >> 32);
+}
+
+float ValueOf(std::uint32_t draw) {
+    constexpr std::uint32_t Largest = (1u << 24) - 1;
+    return static_cast<float>(draw & Largest) / Largest;
 }
 
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
     generator.seed(seed);
+    effectsGenerator.seed(seed + EffectsSeedDifference);
 }
 
 float Random::Value() {
-    constexpr std::uint32_t Largest = (1u << 24) - 1;
-    return static_cast<float>(Next() & Largest) / Largest;
+    return ValueOf(Next());
 }
 
 float Random::Range(float low, float high) {
     return std::lerp(low, high, Value());
+}
+
+float Random::EffectsRange(float low, float high) {
+    return std::lerp(low, high, ValueOf(Next(effectsGenerator)));
 }
 
 int Random::Range(int low, int high) {

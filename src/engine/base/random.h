@@ -19,6 +19,10 @@ public:
     static int Range(int low, int high);
     static Vec2 InsideUnitCircle();
     static Vec2 Direction();
+
+    /// From a source of its own for what only shows, such as particles, so that the game plays the same whether they
+    /// run or not. `Seed` seeds it too.
+    static float EffectsRange(float low, float high);
 };
 
 }  // namespace engine

@@ -49,6 +49,9 @@ void Painter::Begin(Color background) {
     const Vec2 pixels = _window.BeginPicture(background);
     const Vec2 density = pixels / Vec2(_window.ScreenSize());
     _screenToPixels = {{density.x, 0}, {0, -density.y}, {0, pixels.y}};
+    _shapes = 0;
+    _coveredPixels = 0;
+    _picturePixels = std::max(pixels.x * pixels.y, 1.f);
     _clip.reset();
     _page = 0;
     _vertices.Clear();
@@ -64,6 +67,10 @@ void Painter::Flush() {
     _vertices.Clear();
     _indices.Clear();
     _quadsOnly = true;
+}
+
+Painter::Tally Painter::PictureTally() const {
+    return {_shapes, _coveredPixels / _picturePixels};
 }
 
 void Painter::ChangeTransform(const Affine& localToScreen) {
@@ -83,7 +90,19 @@ void Painter::SetClip(const std::optional<Rect2>& clip) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
-    DrawSprite(sprite, Quad::Of(area), paint);
+    const Rect2 hole = sprite.ClearMiddle();
+    if (hole.width <= 0 || hole.height <= 0) return DrawSprite(sprite, Quad::Of(area), paint);
+    if (IsInvisible(paint)) return;
+    // Only the frame about the clear middle, which is all that drawing there would change: below it, above it, and
+    // to its left and right.
+    const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
+    const Vec2 low = hole.Min();
+    const Vec2 high = hole.Max();
+    for (const Rect2& part :
+         {Rect2::FromCorners(Vec2(0), {1, low.y}), Rect2::FromCorners({0, high.y}, Vec2(1)),
+          Rect2::FromCorners({0, low.y}, {low.x, high.y}), Rect2::FromCorners({high.x, low.y}, {1, high.y})}) {
+        AddPiece(region, area, Rect2::FromCorners(PointIn(area, part.Min()), PointIn(area, part.Max())), part, paint);
+    }
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {
@@ -129,6 +148,7 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
     UsePage(region.page);
     ListIndices();
 
+    const std::size_t firstIndex = _indices.Size();
     const int middle = static_cast<int>(_vertices.Size());
     const auto addPoint = [&](Vec2 share) {
         *_vertices.Append(1) = {_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y),
@@ -145,6 +165,7 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
         addPoint(EdgeOfSquare(angle));
         std::ranges::copy(std::array{middle, next - 1, next}, _indices.Append(3));
     }
+    TallyTriangles(firstIndex);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint, float borderScale) {
@@ -202,7 +223,9 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
         *corner++ = {_localToPixels.Point(vertex.position), VertexColor(vertex.color, additive),
                      region.At(glm::clamp(vertex.uv, 0.f, 1.f))};
     }
+    const std::size_t firstIndex = _indices.Size();
     std::ranges::transform(indices, _indices.Append(indices.size()), [&](int index) { return first + index; });
+    TallyTriangles(firstIndex);
 }
 
 void Painter::FillRect(const Rect2& area, const Paint& paint) {
@@ -223,7 +246,7 @@ AtlasRegion Painter::RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook l
 
 AtlasRegion Painter::RegionOfSquare(const Sprite& sprite, Vec2 squaredSize, SpriteLook look) const {
     const Vec2 stretch = squaredSize / (sprite.Size() * sprite.Size());
-    return SpriteImages::Find(_atlas, sprite, std::max(stretch.x, stretch.y) * (_pixelScale * _pixelScale), look);
+    return SpriteImages::Find(_atlas, sprite, stretch * (_pixelScale * _pixelScale), look);
 }
 
 Rgba32 Painter::VertexColorOf(Color color, bool additive) {
@@ -245,6 +268,8 @@ void Painter::UsePage(int page) {
 void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors) {
     const int first = static_cast<int>(_vertices.Size());
     const Quad pixels = quad.MappedBy(_localToPixels);
+    ++_shapes;
+    _coveredPixels += std::abs(Cross(pixels.across, pixels.up));
     PixelVertex* const corners = _vertices.Append(4);
     corners[0] = {pixels.corner, colors[0], uvMin};
     corners[1] = {pixels.corner + pixels.across, colors[1], {uvMax.x, uvMin.y}};
@@ -265,6 +290,17 @@ void Painter::ListIndices() {
     if (!std::exchange(_quadsOnly, false)) return;
     const std::span<const int> quads = QuadIndices(_vertices.Size() / 4);
     std::ranges::copy(quads, _indices.Append(quads.size()));
+}
+
+void Painter::TallyTriangles(std::size_t firstIndex) {
+    ++_shapes;
+    const std::span<const int> indices = _indices.Items().subspan(firstIndex);
+    const std::span<const PixelVertex> vertices = _vertices.Items();
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const Vec2 a = vertices[indices[corner]].position;
+        _coveredPixels +=
+            std::abs(Cross(vertices[indices[corner + 1]].position - a, vertices[indices[corner + 2]].position - a)) / 2;
+    }
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,

@@ -85,6 +85,14 @@ public:
     void Begin(Color background);
     void Flush();
 
+    /// What the picture drawn last, or being drawn, cost: a shape is a quad or a mesh, and what they cover is counted
+    /// in screens, a pixel as often as it is painted.
+    struct Tally {
+        int shapes = 0;
+        float coveredScreens = 0;
+    };
+    Tally PictureTally() const;
+
 private:
     void ChangeTransform(const Affine& localToScreen);
     AtlasRegion RegionOf(const Sprite& sprite, Vec2 drawnSize, SpriteLook look) const;
@@ -97,6 +105,8 @@ private:
     std::span<const int> QuadIndices(std::size_t count);
     /// For a shape that is not a quad: from here on the batch lists its indices.
     void ListIndices();
+    /// Counts the triangles listed from `firstIndex` on as one shape.
+    void TallyTriangles(std::size_t firstIndex);
     void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
         AddQuad(quad, uvMin, uvMax, {bottom, bottom, top, top});
     }
@@ -146,6 +156,9 @@ private:
     bool _quadsOnly = true;
     AppendBuffer<int> _indices;
     std::vector<int> _quadIndices;
+    int _shapes = 0;
+    float _coveredPixels = 0;
+    float _picturePixels = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/render/bounds.h"
@@ -12,7 +13,11 @@ namespace {
 constexpr float LongestStride = 20;
 
 float Within(Vec2 range) {
-    return range.x == range.y ? range.x : Random::Range(range.x, range.y);
+    return range.x == range.y ? range.x : Random::EffectsRange(range.x, range.y);
+}
+
+Vec2 InsideUnitCircle() {
+    return Rotation::FromDegrees(Random::EffectsRange(0, 360)).Right() * std::sqrt(Random::EffectsRange(0, 1));
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    if (_state == State::Paused) return;
+    if (_state == State::Paused || !Application::IsSeen()) return;
     MoveParticles(Time::DeltaTime());
     if (_state == State::Playing) EmitFor(Time::DeltaTime());
 }
@@ -97,7 +102,7 @@ void ParticleSystem::EmitFor(float seconds) {
 void ParticleSystem::Emit(const Affine& emitter) {
     if (ParticleCount() >= maxParticles) return;
     const Vec2 heading = Rotation::FromDegrees(direction + Within(Vec2(-spread, spread) / 2.f)).Right();
-    _particles.push_back({.position = emitter.Point(radius > 0 ? Random::InsideUnitCircle() * radius : Vec2(0)),
+    _particles.push_back({.position = emitter.Point(radius > 0 ? InsideUnitCircle() * radius : Vec2(0)),
                           .velocity = emitter.Vector(heading * Within(speedRange)),
                           .size = Within(sizeRange) * glm::length(emitter.x),
                           .angle = Within(angleRange),

@@ -18,6 +18,7 @@ constexpr std::string_view IconSprite = "logos/icon";
 constexpr float IconWidth = 128;
 
 std::array<Event<Painter&>, static_cast<std::size_t>(Overlay::Count)> overlays;
+Event<bool&> askCovered;
 
 void ResetToScreen(Painter& painter) {
     painter.SetTransform({});
@@ -28,6 +29,10 @@ void ResetToScreen(Painter& painter) {
 
 Event<Painter&>& OnDraw(Overlay overlay) {
     return overlays.at(static_cast<std::size_t>(overlay));
+}
+
+Event<bool&>& OnAskCovered() {
+    return askCovered;
 }
 
 /// Everything that needs the graphics card.
@@ -42,7 +47,10 @@ struct RenderSystem::Output {
         const std::span<Camera* const> cameras = Camera::All();
         atlas.BeginPicture(exact);
         painter.Begin(cameras.empty() ? Color::Black : cameras.front()->background);
-        for (const Camera* camera : cameras) {
+        bool isCovered = false;
+        askCovered.InvokeGuarded("drawing", isCovered);
+        if (isCovered) Renderer::DrawNone();
+        for (const Camera* camera : isCovered ? std::span<Camera* const>() : cameras) {
             if (camera != cameras.front())
                 painter.FillRect(Rect2::FromCorners(Vec2(0), window.ScreenSize()), {camera->background});
             Renderer::DrawAll(*camera, painter);
@@ -79,6 +87,7 @@ RenderSystem::~RenderSystem() {
     OnFrame(FramePhase::Draw).RemoveAll(this);
     Application::LowMemory.RemoveAll(this);
     for (Event<Painter&>& overlay : overlays) overlay.Clear();
+    askCovered.Clear();
     Sprite::ForgetAll();
 }
 
@@ -89,6 +98,10 @@ const Window* RenderSystem::VisibleWindow() {
 void RenderSystem::ShowFrame() {
     _output->Draw(false);
     _output->window.Present();
+}
+
+const Painter* RenderSystem::CurrentPainter() const {
+    return _output ? &_output->painter : nullptr;
 }
 
 Bitmap RenderSystem::Capture() {

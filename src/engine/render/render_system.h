@@ -18,6 +18,9 @@ enum class Overlay { Interface, Diagnostics, Count };
 /// Listeners get a painter in screen coordinates, without a clip. They must only draw: a headless game calls them for
 /// screenshots alone. They are dropped when the engine stops.
 Event<Painter&>& OnDraw(Overlay overlay);
+/// Asked before each picture: a listener sets it when its overlay will hide the cameras' pictures wholly, which are
+/// then not drawn.
+Event<bool&>& OnAskCovered();
 
 /// Opens the window and draws every frame into it: the cameras by depth, then the overlays. Headless, it does nothing
 /// until a screenshot is asked for.
@@ -35,6 +38,7 @@ private:
     static const Window* VisibleWindow();
     void ShowFrame();
     Bitmap Capture();
+    const Painter* CurrentPainter() const;
 
     static inline RenderSystem* _current = nullptr;
     Vec2i _screenSize;

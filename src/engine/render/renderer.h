@@ -20,6 +20,8 @@ public:
 
     /// For the render system: draws the enabled renderers that the camera sees.
     static void DrawAll(const Camera& camera, Painter& painter);
+    /// For a picture that draws none of them: the list still lets go of the disabled, so that it never grows.
+    static void DrawNone() { PutInDrawingOrder(); }
 
 protected:
     /// A class that overrides these calls them too.

@@ -68,4 +68,9 @@ void Screen::Screenshot(const std::filesystem::path& path) {
     }
 }
 
+Painter::Tally Screen::LastPictureTally() {
+    const Painter* painter = RenderSystem::_current ? RenderSystem::_current->CurrentPainter() : nullptr;
+    return painter ? painter->PictureTally() : Painter::Tally{};
+}
+
 }  // namespace engine

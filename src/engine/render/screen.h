@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/painter.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
     static Bitmap Capture();
     /// The same into a PNG file. Throws when it cannot be written.
     static void Screenshot(const std::filesystem::path& path);
+    /// What the last picture drawn cost; nothing before the first.
+    static Painter::Tally LastPictureTally();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +51,23 @@ public:
     Vec4 Border() const { return _border; }
     /// In world units, with the pivot at the origin.
     const Rect2& Bounds() const { return _bounds; }
+    /// True once every picture made of it has been opaque in every pixel; false before the first.
+    bool IsKnownOpaque() const { return _opacity == Opacity::Opaque; }
+    /// The part about its middle, from 0 to 1 over the sprite, that every picture made of it has left clear, as the
+    /// inside of a frame or a vignette is; empty when there is none or before the first picture.
+    Rect2 ClearMiddle() const { return _clearMiddle.value_or(Rect2()); }
 
 private:
     friend class SpriteImages;
 
+    /// The size levels of a picture across and up.
+    struct Levels {
+        int across;
+        int up;
+        bool operator==(const Levels&) const = default;
+    };
     struct Image {
-        int level;
+        Levels levels;
         SpriteLook look;
         AtlasRegion region;
     };
@@ -78,8 +90,12 @@ private:
     Vec2 _pivot{0.5f};
     Vec4 _border{0};
     Rect2 _bounds;
+    enum class Opacity { Unknown, Opaque, Translucent };
+
     mutable std::vector<Image> _images;
     mutable int _atlasGeneration = 0;
+    mutable Opacity _opacity = Opacity::Unknown;
+    mutable std::optional<Rect2> _clearMiddle;
 };
 
 /// A sprite's name; an empty one is no sprite.

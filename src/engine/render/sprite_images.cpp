@@ -1,8 +1,10 @@
 #include "engine/render/sprite_images.h"
 
 #include <cstring>
+#include <sstream>
 
 #include <SDL2/SDL_image.h>
+#include <pugixml.hpp>
 
 #include "engine/base/log.h"
 #include "engine/render/atlas.h"
@@ -30,26 +32,108 @@ void FillLastRow(Bitmap& bitmap, float coverage) {
     }
 }
 
+/// The largest rectangle about the middle pixel whose pixels are all clear, less a margin that sampling between pixels
+/// would still reach, from 0 to 1 over the bitmap with y up; empty when the middle shows.
+Rect2 ClearMiddleOf(const Bitmap& bitmap) {
+    // In pixels, rows from the top, ends excluded.
+    Vec2i min = bitmap.size / 2;
+    Vec2i max = min + 1;
+    if (bitmap.pixels.empty() || bitmap.At(min.x, min.y).a != 0) return {};
+    const auto isClear = [&](Vec2i from, Vec2i to) {
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                if (bitmap.At(x, y).a != 0) return false;
+            }
+        }
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (min.x > 0 && isClear({min.x - 1, min.y}, {min.x, max.y})) grew = (--min.x, true);
+        if (max.x < bitmap.size.x && isClear({max.x, min.y}, {max.x + 1, max.y})) grew = (++max.x, true);
+        if (min.y > 0 && isClear({min.x, min.y - 1}, {max.x, min.y})) grew = (--min.y, true);
+        if (max.y < bitmap.size.y && isClear({min.x, max.y}, {max.x, max.y + 1})) grew = (++max.y, true);
+    }
+    constexpr int Margin = 2;
+    const Vec2 size(bitmap.size);
+    const Vec2 low = Vec2(min + Margin) / size;
+    const Vec2 high = Vec2(max - Margin) / size;
+    if (!(high.x > low.x && high.y > low.y)) return {};
+    return Rect2::FromCorners({low.x, 1 - high.y}, {high.x, 1 - low.y});
+}
+
+Rect2 Intersection(const Rect2& a, const Rect2& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    const Vec2 max = glm::min(a.Max(), b.Max());
+    return max.x > min.x && max.y > min.y ? Rect2::FromCorners(min, max) : Rect2();
+}
+
+/// The picture of `svg`, `size` pixels large, stretched to `pixels`.
+std::string StretchedSvg(const std::string& svg, Vec2 size, Vec2i pixels) {
+    pugi::xml_document document;
+    document.load_buffer(svg.data(), svg.size());
+    pugi::xml_node root = document.child("svg");
+    const auto set = [&](const char* name, const std::string& value) {
+        pugi::xml_attribute attribute = root.attribute(name);
+        if (!attribute) attribute = root.append_attribute(name);
+        attribute.set_value(value.c_str());
+    };
+    if (!root.attribute("viewBox")) set("viewBox", fmt::format("0 0 {} {}", size.x, size.y));
+    set("width", std::to_string(pixels.x));
+    set("height", std::to_string(pixels.y));
+    set("preserveAspectRatio", "none");
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+/// Copies what was drawn into `bitmap`, which may be smaller.
+void CopyInto(Bitmap& bitmap, const SDL_Surface& surface) {
+    for (int y = 0; y < std::min(bitmap.size.y, surface.h); ++y) {
+        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(surface.pixels) + y * surface.pitch,
+                    std::min(bitmap.size.x, surface.w) * sizeof(Rgba32));
+    }
+}
+
+Surface LoadSvg(const std::string& svg, int width) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Surface surface(IMG_LoadSizedSVG_RW(source, width, 0));
+    SDL_RWclose(source);
+    return surface;
+}
+
 }  // namespace
 
-AtlasRegion SpriteImages::FindNearest(Atlas& atlas, const Sprite& sprite, int level, SpriteLook look) {
+AtlasRegion SpriteImages::FindNearest(Atlas& atlas, const Sprite& sprite, Sprite::Levels levels, SpriteLook look) {
     if (sprite._atlasGeneration != atlas.Generation()) {
         sprite._atlasGeneration = atlas.Generation();
         sprite._images.clear();
     }
     const Sprite::Image* nearest = nullptr;
+    const auto distance = [&](const Sprite::Image& image) {
+        return std::abs(image.levels.across - levels.across) + std::abs(image.levels.up - levels.up);
+    };
     for (const Sprite::Image& image : sprite._images) {
         if (image.look != look) continue;
-        if (image.level == level) return image.region;
-        if (!nearest || std::abs(image.level - level) < std::abs(nearest->level - level)) nearest = &image;
+        if (image.levels == levels) return image.region;
+        if (!nearest || distance(image) < distance(*nearest)) nearest = &image;
     }
-    return nearest && !atlas.HasTimeToRefine() ? nearest->region : Add(atlas, sprite, level, look);
+    return nearest && !atlas.HasTimeToRefine() ? nearest->region : Add(atlas, sprite, levels, look);
 }
 
-AtlasRegion SpriteImages::Add(Atlas& atlas, const Sprite& sprite, int level, SpriteLook look) {
-    Bitmap bitmap = Rasterize(sprite, std::min(ScaleOfLevel(level), LargestScale(sprite)));
+AtlasRegion SpriteImages::Add(Atlas& atlas, const Sprite& sprite, Sprite::Levels levels, SpriteLook look) {
+    const float largest = LargestScale(sprite);
+    Bitmap bitmap =
+        levels.across == levels.up
+            ? Rasterize(sprite, std::min(ScaleOfLevel(levels.across), largest))
+            : Rasterize(sprite, glm::min(Vec2(ScaleOfLevel(levels.across), ScaleOfLevel(levels.up)), Vec2(largest)));
+    const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Rgba32 pixel) { return pixel.a == 255; });
+    if (sprite._opacity != Sprite::Opacity::Translucent)
+        sprite._opacity = isOpaque ? Sprite::Opacity::Opaque : Sprite::Opacity::Translucent;
+    const Rect2 clear = ClearMiddleOf(bitmap);
+    sprite._clearMiddle = sprite._clearMiddle ? Intersection(*sprite._clearMiddle, clear) : clear;
     for (Rgba32& pixel : bitmap.pixels) pixel = Premultiplied(WithLook(pixel, look));
-    sprite._images.push_back({level, look, atlas.Add(bitmap)});
+    sprite._images.push_back({levels, look, atlas.Add(bitmap)});
     return sprite._images.back().region;
 }
 
@@ -58,20 +142,27 @@ Bitmap SpriteImages::Rasterize(const Sprite& sprite, float scale) {
     const float exactHeight = sprite.Size().y * static_cast<float>(width) / sprite.Size().x;
     Bitmap bitmap({width, Clamp(RoundToInt(exactHeight), 1, Atlas::LargestPicture)});
 
-    SDL_RWops* source = SDL_RWFromConstMem(sprite._svg.data(), static_cast<int>(sprite._svg.size()));
-    const Surface surface(IMG_LoadSizedSVG_RW(source, width, 0));
-    SDL_RWclose(source);
+    const Surface surface = LoadSvg(sprite._svg, width);
     if (!surface) {
         LogError("Cannot draw the sprite {}: {}", sprite.Name(), SDL_GetError());
         return bitmap;
     }
-    for (int y = 0; y < std::min(bitmap.size.y, surface->h); ++y) {
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                    std::min(width, surface->w) * sizeof(Rgba32));
-    }
+    CopyInto(bitmap, *surface);
 
     const float lastRowCoverage = exactHeight - static_cast<float>(bitmap.size.y - 1);
     if (lastRowCoverage < 1) FillLastRow(bitmap, lastRowCoverage);
+    return bitmap;
+}
+
+Bitmap SpriteImages::Rasterize(const Sprite& sprite, Vec2 scale) {
+    const Vec2i pixels = glm::clamp(Vec2i(glm::round(sprite.Size() * scale)), Vec2i(1), Vec2i(Atlas::LargestPicture));
+    Bitmap bitmap(pixels);
+    const Surface surface = LoadSvg(StretchedSvg(sprite._svg, sprite.Size(), pixels), pixels.x);
+    if (!surface) {
+        LogError("Cannot draw the sprite {}: {}", sprite.Name(), SDL_GetError());
+        return bitmap;
+    }
+    CopyInto(bitmap, *surface);
     return bitmap;
 }
 

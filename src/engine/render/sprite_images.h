@@ -11,21 +11,23 @@ namespace engine {
 /// Turns sprites into pixels, and remembers where in the atlas each size and look of a sprite went.
 class SpriteImages {
 public:
-    /// A picture of the sprite that is sharp at a scale of real pixels to one of its own whose square is
-    /// `squaredScale`. Inline, since it runs for nearly every shape of every frame and the picture is nearly always
-    /// there already.
-    static AtlasRegion Find(Atlas& atlas, const Sprite& sprite, float squaredScale, SpriteLook look) {
-        const int level = LevelOfSquare(sprite, squaredScale);
+    /// A picture of the sprite that is sharp at scales of real pixels to one of its own whose squares are
+    /// `squaredScale`, across and up: a sprite stretched along one axis is drawn from a picture stretched the same way.
+    /// Inline, since it runs for nearly every shape of every frame and the picture is nearly always there already.
+    static AtlasRegion Find(Atlas& atlas, const Sprite& sprite, Vec2 squaredScale, SpriteLook look) {
+        const Sprite::Levels levels = LevelsOfSquare(sprite, squaredScale);
         if (sprite._atlasGeneration == atlas.Generation()) {
             for (const Sprite::Image& image : sprite._images) {
-                if (image.level == level && image.look == look) return image.region;
+                if (image.levels == levels && image.look == look) return image.region;
             }
         }
-        return FindNearest(atlas, sprite, level, look);
+        return FindNearest(atlas, sprite, levels, look);
     }
 
     /// With straight alpha. A sprite that cannot be rasterised is logged and comes out clear.
     static Bitmap Rasterize(const Sprite& sprite, float scale);
+    /// Stretched to `scale` across and up.
+    static Bitmap Rasterize(const Sprite& sprite, Vec2 scale);
 
 private:
     /// A picture that is shrunk a little as it is drawn stays sharp wherever it lies between pixels.
@@ -34,13 +36,16 @@ private:
     static float LargestScale(const Sprite& sprite) {
         return (Atlas::LargestPicture - 1) / std::max(sprite.Size().x, sprite.Size().y);
     }
-    static int LevelOfSquare(const Sprite& sprite, float squaredScale) {
+    static Sprite::Levels LevelsOfSquare(const Sprite& sprite, Vec2 squaredScale) {
         const float largest = LargestScale(sprite);
-        return SizeLevelOfSquare(std::min(squaredScale * (Oversampling * Oversampling), largest * largest));
+        const auto level = [&](float square) {
+            return SizeLevelOfSquare(std::min(square * (Oversampling * Oversampling), largest * largest));
+        };
+        return {level(squaredScale.x), level(squaredScale.y)};
     }
-    /// Where the atlas holds no picture of that level and look.
-    static AtlasRegion FindNearest(Atlas& atlas, const Sprite& sprite, int level, SpriteLook look);
-    static AtlasRegion Add(Atlas& atlas, const Sprite& sprite, int level, SpriteLook look);
+    /// Where the atlas holds no picture of those levels and that look.
+    static AtlasRegion FindNearest(Atlas& atlas, const Sprite& sprite, Sprite::Levels levels, SpriteLook look);
+    static AtlasRegion Add(Atlas& atlas, const Sprite& sprite, Sprite::Levels levels, SpriteLook look);
 };
 
 }  // namespace engine

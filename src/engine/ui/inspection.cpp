@@ -1,5 +1,7 @@
 #include "engine/ui/inspection.h"
 
+#include <unordered_map>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
@@ -10,6 +12,40 @@ namespace {
 
 /// Shares of a rectangle at which to try a tap, the middle first.
 constexpr float Probes[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
+
+/// Where presses go, as `EventSystem::FindPressTarget` has it, remembered for each object on the way up: the graphics
+/// of one screen share most of their ancestors, whose components are then looked through once.
+class PressTargets {
+public:
+    SceneObject* Of(SceneObject* hit) {
+        const Handlers found = HandlersOf(hit);
+        return !found.pressable || (found.clickable && found.clickable->IsChildOf(*found.pressable)) ? found.clickable
+                                                                                                     : found.pressable;
+    }
+
+private:
+    struct Handlers {
+        SceneObject* pressable = nullptr;
+        SceneObject* clickable = nullptr;
+    };
+
+    Handlers HandlersOf(SceneObject* object) {
+        if (!object) return {};
+        if (const auto known = _known.find(object); known != _known.end()) return known->second;
+        Handlers found = HandlersOf(object->Parent());
+        if (Has<IPointerDownHandler>(*object)) found.pressable = object;
+        if (Has<IPointerClickHandler>(*object)) found.clickable = object;
+        return _known[object] = found;
+    }
+    template <class Handler>
+    static bool Has(const SceneObject& object) {
+        return std::ranges::any_of(object.Components(), [](const auto& component) {
+            return dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled();
+        });
+    }
+
+    std::unordered_map<const SceneObject*, Handlers> _known;
+};
 
 DisplayList CurrentDisplay() {
     DisplayList display;
@@ -23,12 +59,12 @@ void FindByPath(SceneObject& object, const std::string& ending, std::vector<Scen
     for (SceneObject* child : object.Children()) FindByPath(*child, ending, found);
 }
 
-/// A point, on one of the graphics of `target` or below it, whose hit satisfies `accepts`.
+/// A point, on one of `items`, whose hit satisfies `accepts`.
 template <class Predicate>
-std::optional<Vec2> FindPoint(const DisplayList& display, const SceneObject& target, Predicate accepts) {
-    for (const DisplayList::Item& item : display.Items()) {
-        if (!item.graphic->Owner().IsChildOf(target)) continue;
-        const Rect2 bounds = item.VisibleBounds();
+std::optional<Vec2> FindPointOn(const DisplayList& display, std::span<const DisplayList::Item* const> items,
+                                Predicate accepts) {
+    for (const DisplayList::Item* item : items) {
+        const Rect2 bounds = item->VisibleBounds();
         if (bounds.width <= 0 || bounds.height <= 0) continue;
         for (const float y : Probes) {
             for (const float x : Probes) {
@@ -39,6 +75,16 @@ std::optional<Vec2> FindPoint(const DisplayList& display, const SceneObject& tar
         }
     }
     return std::nullopt;
+}
+
+/// A point, on one of the graphics of `target` or below it, whose hit satisfies `accepts`.
+template <class Predicate>
+std::optional<Vec2> FindPoint(const DisplayList& display, const SceneObject& target, Predicate accepts) {
+    std::vector<const DisplayList::Item*> items;
+    for (const DisplayList::Item& item : display.Items()) {
+        if (item.graphic->Owner().IsChildOf(target)) items.push_back(&item);
+    }
+    return FindPointOn(display, items, accepts);
 }
 
 /// A point at which a press goes where a press on `target` itself would.
@@ -85,16 +131,34 @@ TapTarget FindTapTarget(std::string_view name) {
 
 std::vector<std::string> TappableNames() {
     const DisplayList display = CurrentDisplay();
-    std::vector<const SceneObject*> seen;
-    std::vector<std::string> names;
+    // Every object that a press would go to, with the graphics on it or below it, found in one walk up from each
+    // graphic rather than in a walk of all graphics for each object.
+    struct Receiver {
+        SceneObject* object;
+        std::vector<const DisplayList::Item*> items;
+    };
+    std::vector<Receiver> receivers;
+    std::unordered_map<const SceneObject*, std::size_t> indexOf;
+    PressTargets pressTargets;
     for (const DisplayList::Item& item : display.Items()) {
-        SceneObject* receiver = EventSystem::FindPressTarget(&item.graphic->Owner());
-        if (!receiver || std::ranges::find(seen, receiver) != seen.end()) continue;
-        seen.push_back(receiver);
-        const Selectable* control = receiver->GetComponent<Selectable>();
+        SceneObject* receiver = pressTargets.Of(&item.graphic->Owner());
+        if (receiver && indexOf.try_emplace(receiver, receivers.size()).second) receivers.push_back({receiver, {}});
+    }
+    for (const DisplayList::Item& item : display.Items()) {
+        for (const SceneObject* object = &item.graphic->Owner(); object; object = object->Parent()) {
+            if (const auto found = indexOf.find(object); found != indexOf.end())
+                receivers[found->second].items.push_back(&item);
+        }
+    }
+
+    std::vector<std::string> names;
+    for (const Receiver& receiver : receivers) {
+        const Selectable* control = receiver.object->GetComponent<Selectable>();
         const bool reacts =
-            control ? control->IsInteractable() : receiver->GetComponent<IPointerClickHandler>() != nullptr;
-        if (reacts && FindOwnPoint(display, *receiver)) names.push_back(receiver->Name());
+            control ? control->IsInteractable() : receiver.object->GetComponent<IPointerClickHandler>() != nullptr;
+        const SceneObject* target = pressTargets.Of(receiver.object);
+        const auto isOwn = [&](SceneObject& hit) { return pressTargets.Of(&hit) == target; };
+        if (reacts && target && FindPointOn(display, receiver.items, isOwn)) names.push_back(receiver.object->Name());
     }
     return names;
 }

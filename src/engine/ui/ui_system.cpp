@@ -9,10 +9,12 @@ namespace engine {
 UiSystem::UiSystem() {
     OnFrame(FramePhase::Interface).Add([this] { _events.Process(); });
     OnFrame(FramePhase::Layout).Add(&Layout::Flush);
-    OnDraw(Overlay::Interface).Add([this](Painter& painter) {
+    // Collected as the picture begins, which is also when the cameras learn whether it hides them.
+    OnAskCovered().Add([this](bool& isCovered) {
         _display.Collect();
-        _display.Draw(painter);
+        isCovered = isCovered || _display.CoversScreen();
     });
+    OnDraw(Overlay::Interface).Add([this](Painter& painter) { _display.Draw(painter); });
 }
 
 }  // namespace engine

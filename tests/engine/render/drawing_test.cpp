@@ -3,11 +3,13 @@
 #include "engine/app/application.h"
 #include "engine/assets/resources.h"
 #include "engine/base/files.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_images.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
@@ -199,6 +201,7 @@ TEST_F(DrawingTest, CameraProjectsBothWays) {
 }
 
 TEST_F(DrawingTest, ParticlesPauseAndOutliveAStop) {
+    Application::SetSeen(true);
     LoadObjects(R"(<object name="Smoke"><ParticleSystem sprite="white" rate="30" burst="5" loop="false"/></object>)");
     ParticleSystem& smoke = *Scenes::FindComponent<ParticleSystem>();
     RunSeconds(0.5f);
@@ -214,6 +217,94 @@ TEST_F(DrawingTest, ParticlesPauseAndOutliveAStop) {
     EXPECT_GT(smoke.ParticleCount(), 0);
     RunSeconds(1.1f);
     EXPECT_EQ(smoke.ParticleCount(), 0);
+}
+
+// Stretched along one axis, a sprite is drawn from a picture stretched the same way, which keeps its look: the
+// halves stay halves and the edge between them sharp.
+TEST_F(DrawingTest, ASpriteIsRasterisedAtItsSizeAlongEachAxis) {
+    const SpritePtr halves = Sprite::Load("halves");
+    const Bitmap wide = SpriteImages::Rasterize(*halves, Vec2(4, 0.5f));
+    ASSERT_EQ(wide.size, Vec2i(80, 10));
+    for (const int y : {0, 5, 9}) {
+        EXPECT_THAT(wide.At(2, y), Shows(Red)) << y;
+        EXPECT_THAT(wide.At(38, y), Shows(Red)) << y;
+        EXPECT_THAT(wide.At(42, y), Shows(Blue)) << y;
+        EXPECT_THAT(wide.At(77, y), Shows(Blue)) << y;
+    }
+    EXPECT_EQ(SpriteImages::Rasterize(*halves, Vec2(0.5f, 3)).size, Vec2i(10, 60));
+
+    Show(R"(<object name="Band" position="100 50" scale="9 0.5"><SpriteRenderer sprite="halves"/></object>)");
+    EXPECT_THAT(At(12, 50), Shows(Red));
+    EXPECT_THAT(At(98, 50), Shows(Red));
+    EXPECT_THAT(At(102, 50), Shows(Blue));
+    EXPECT_THAT(At(188, 50), Shows(Blue));
+}
+
+// What an opaque graphic hides wholly is not drawn: not the world under it, nor the interface behind it. A cover that
+// lets anything through, or leaves an edge of the screen, hides nothing.
+TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotDrawn) {
+    const std::string world =
+        R"(<object name="Spot" position="100 50" scale="4 4"><SpriteRenderer sprite="white" color="#0F0"/></object>)";
+    const auto cover = [](std::string_view color, std::string_view stretch) {
+        return fmt::format(
+            R"(<object template="ui/canvas"><object name="Under"><RectTransform stretch="0"/><Image color="#00F8"/></object>
+                              <object name="Cover"><RectTransform stretch="{}"/><Image color="{}"/></object>
+                              <object name="Mark"><RectTransform size="20 20"/><Image color="#F00"/></object></object>)",
+            stretch, color);
+    };
+    Show(world + cover("#FFF", "0"));
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
+    EXPECT_NEAR(Screen::LastPictureTally().coveredScreens, 1, 0.01f);
+    EXPECT_THAT(At(100, 50), Shows(Red));
+    EXPECT_THAT(At(5, 5), Shows(Color::White));
+
+    for (const auto& [color, stretch] : {std::pair{"#FFFFFFF0", "0"}, std::pair{"#FFF", "0 0 0 2"}}) {
+        Restart();
+        Show(world + cover(color, stretch));
+        EXPECT_EQ(Screen::LastPictureTally().shapes, 4) << color << " " << stretch;
+    }
+}
+
+// A sprite with a clear middle is drawn as the frame about it, and looks as it would drawn whole.
+TEST_F(DrawingTest, AClearMiddleIsLeftOutAndNothingChanges) {
+    WriteSvg("ring", "", R"(<path fill="#F00" fill-rule="evenodd" d="M0 0H20V20H0Z M5 5V15H15V5Z"/>)");
+    const std::string floor =
+        R"(<object name="Floor" position="100 50" scale="10 5"><SpriteRenderer sprite="white" color="#00F"/></object>)";
+    Show(floor + R"(<object position="100 50" scale="10 5"><SpriteRenderer sprite="ring" sortingOrder="1"/></object>)");
+    const Bitmap whole = picture;
+
+    Restart();
+    Show(
+        floor +
+        R"(<object template="ui/canvas"><object><RectTransform stretch="0"/><Image sprite="ring" type="Simple"/></object></object>)");
+    Look();
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 5);
+    ASSERT_EQ(picture.size, whole.size);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        const Rgba32 a = whole.pixels[i], b = picture.pixels[i];
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(At(100, 50), Shows(Blue));
+    EXPECT_THAT(At(3, 3), Shows(Red));
+}
+
+// Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the
+// same either way.
+TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
+    LoadObjects(
+        R"(<object name="Smoke"><ParticleSystem sprite="white" rate="30" radius="2" speedRange="1 3"/></object>)");
+    ParticleSystem& smoke = *Scenes::FindComponent<ParticleSystem>();
+    std::vector<float> draws;
+    for (const bool isSeen : {false, true}) {
+        Application::SetSeen(isSeen);
+        Random::Seed(11);
+        RunSeconds(0.5f);
+        EXPECT_EQ(smoke.ParticleCount() > 0, isSeen);
+        draws.push_back(Random::Value());
+    }
+    EXPECT_EQ(draws[0], draws[1]);
 }
 
 TEST_F(DrawingTest, ATrailFollowsAndFades) {

@@ -2,6 +2,7 @@
 #include "engine/input/simulated_input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphics/image.h"
 #include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
@@ -38,6 +39,8 @@ TEST_F(SteadyFrameTest, AllocatesNothing) {
         </object>)");
     WriteAsset("scenes/gallery.xml", ReadFile(test::SourcePath() / "tests/engine/ui/gallery.xml").value());
     Scenes::LoadNow("gallery", LoadSceneMode::Additive);
+    // Opaque, the gallery's backdrop would hide the world, which would then not be drawn at all.
+    SceneObject::Find("Gallery")->GetComponent<Image>()->color.a = 0.99f;
     SimulatedInput::Press({40, 50});
     SceneObject::Find("Comet")->AddComponent<Orbit>();
     RunSeconds(3);

@@ -62,6 +62,23 @@ void DisplayList::Collect() {
     }
     const auto depth = [](const Item& item) { return std::pair(item.sortingOrder, item.sequence); };
     if (!std::ranges::is_sorted(_items, {}, depth)) std::ranges::sort(_items, {}, depth);
+
+    const auto cover =
+        std::ranges::find_if(_items.rbegin(), _items.rend(), [&](const Item& item) { return CoversScreen(item); });
+    _coversScreen = cover != _items.rend();
+    _firstShown = _coversScreen ? static_cast<std::size_t>(_items.rend() - cover - 1) : 0;
+}
+
+bool DisplayList::CoversScreen(const Item& item) const {
+    // Turned or skewed, its rectangle would need more than a comparison of corners.
+    if (item.toPicture.x.y != 0 || item.toPicture.y.x != 0 || !item.graphic->IsOpaque(item.tint)) return false;
+    const Rect2 screen = Rect2::FromCorners(Vec2(0), Screen::Size());
+    const Rect2 covered = MappedBounds(item.toPicture, item.graphic->Transform().Rect());
+    const Rect2 shown = item.clip ? Intersection(covered, *item.clip) : covered;
+    // A canvas laid over the screen meets its edges only to within rounding.
+    constexpr float Slack = 0.01f;
+    return shown.x <= screen.x + Slack && shown.y <= screen.y + Slack && shown.Max().x >= screen.Max().x - Slack &&
+           shown.Max().y >= screen.Max().y - Slack;
 }
 
 void DisplayList::Visit(const SceneObject& object, Context context) {
@@ -85,7 +102,7 @@ void DisplayList::Visit(const SceneObject& object, Context context) {
 }
 
 void DisplayList::Draw(Painter& painter) const {
-    for (const Item& item : _items) {
+    for (const Item& item : std::span(_items).subspan(std::min(_firstShown, _items.size()))) {
         if (!item.IsVisible()) continue;
         painter.SetClip(item.clip);
         painter.SetTransform(item.toPicture);

@@ -39,6 +39,8 @@ public:
 
     void Collect();
     std::span<const Item> Items() const { return _items; }
+    /// Whether an opaque graphic covers the whole screen, so that nothing drawn before the interface shows.
+    bool CoversScreen() const { return _coversScreen; }
 
     void Draw(Painter& painter) const;
     /// The object of the frontmost graphic that takes a hit there; null for none.
@@ -46,8 +48,12 @@ public:
 
 private:
     void Visit(const SceneObject& object, Context context);
+    bool CoversScreen(const Item& item) const;
 
     std::vector<Item> _items;
+    /// What lies behind the frontmost graphic that covers the screen is not drawn.
+    std::size_t _firstShown = 0;
+    bool _coversScreen = false;
 };
 
 }  // namespace engine

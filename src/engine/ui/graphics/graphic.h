@@ -26,6 +26,8 @@ public:
     virtual float PreferredLength(Axis /*axis*/) const { return 0; }
     /// The painter is in the object's space, and `tint` multiplies all colours.
     virtual void Draw(Painter& painter, Color tint) const = 0;
+    /// Whether drawing it so paints every pixel of its rectangle over, letting nothing behind it show.
+    virtual bool IsOpaque(Color /*tint*/) const { return false; }
 
 protected:
     void OnEnable() override;

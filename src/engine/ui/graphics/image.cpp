@@ -56,6 +56,14 @@ void Image::Draw(Painter& painter, Color tint) const {
     }
 }
 
+bool Image::IsOpaque(Color tint) const {
+    const Paint paint = PaintFor(tint);
+    if (paint.additive || paint.color.a < 1 || (paint.bottomColor && paint.bottomColor->a < 1) || fillAmount < 1)
+        return false;
+    const Sprite* shown = _overrideSprite ? _overrideSprite.get() : sprite.get();
+    return !shown || (!preserveAspect && shown->IsKnownOpaque());
+}
+
 Paint Image::PaintFor(Color tint) const {
     Paint paint{.color = color * tint * gradientTop, .additive = additive};
     if (gradientBottom != gradientTop) paint.bottomColor = color * tint * gradientBottom;

@@ -3,6 +3,7 @@
 #include "app/events/global_observer.h"
 #include "app/net/network_availability_manager.h"
 #include "engine/ui/graphics/text.h"
+#include "game/match/game_state.h"
 #include "liveevents/theme/changeable_texture.h"
 #include "ui/menus/live_events/event_screen_steps.h"
 #include "ui/shell/ui_manager.h"

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/app/system_info.h"
+
+namespace engine {
+namespace {
+
+// The figures come from the kernel's columns; reading the wrong one would show as a heap that does not follow what
+// the process holds.
+TEST(SystemInfoTest, HeapMemoryFollowsWhatIsAllocated) {
+    constexpr std::int64_t Held = 64 << 20;
+    const std::int64_t before = SystemInfo::HeapMemory();
+    auto block = std::make_unique<char[]>(Held);
+    block[0] = block[Held - 1] = 1;
+    EXPECT_GE(SystemInfo::HeapMemory() - before, Held);
+    block.reset();
+    EXPECT_LT(SystemInfo::HeapMemory() - before, Held);
+    EXPECT_GT(SystemInfo::UsedMemory(), 0);
+    EXPECT_LT(SystemInfo::UsedMemory(), SystemInfo::HeapMemory() + (1LL << 30));
+}
+
+}  // namespace
+}  // namespace engine
