@@ -5,7 +5,7 @@ the player's score and rank, which the board shows. Once the event is over, a pl
 the boss skin, and one who never scored on the board is told that it got away.
 
 A player who climbs into the winning ranks early in the event and then stays away is overtaken by rivals who keep
-playing, and is warned of it after the next match.
+playing, and is warned of it as the game wakes.
 
 A script cannot play well enough to win a ladder in a few games, so the back end's tables make each ladder skin cost
 a single point; nor well enough to beat three fifths of a full bracket, so they make the running event's bracket one
@@ -74,9 +74,8 @@ def to_menu(game):
 
 
 def play_event_game(game):
-    # The event banner's play button.
     game.wait_for("the event's banner", lambda dump: "Info" in dump["buttons"])
-    game.run("frames 45", "press 826 452", "release")
+    game.run("frames 45", "tap LiveEventCell/Play")
     game.reach("inGame", "Play", "Next", "Ok")
     run_steps(game, "die")
     to_menu(game)
@@ -187,24 +186,27 @@ def reach_the_warning(game):
     raise Failure(f"no warning of a lost rank: {dump}")
 
 
+def climb_early(game):
+    """From the first launch an hour into the event to a rank in the winning zone; gives that rank."""
+    run_steps(game, "first_match")
+    to_menu(game)
+    game.wait_for("the event's board", lambda dump: dump["probes"]["rank"] == "200+")
+    win_the_ladder(game)
+    game.click("BoardInfo")
+    game.run("until state onEventLeaderboardPlayOneGamePopup")
+    play_board_game(game, 20, "EventBoardPlayOneGame/Popup/Panel/Content/Play")
+    game.click("EventBoardProgress/Popup/Panel/Content/Menu")
+    to_menu(game)
+    rank = game.wait_for("a rank", lambda dump: dump["probes"]["rank"].isdigit())["probes"]["rank"]
+    require(int(rank) <= 200, f"an hour into the event the player's rank is {rank}")
+    return rank
+
+
 def overtaken_player(data):
     with Game(sys.argv[1], data, now=AN_HOUR_IN) as game:
-        run_steps(game, "first_match")
-        to_menu(game)
-        game.wait_for("the event's board", lambda dump: dump["probes"]["rank"] == "200+")
-        win_the_ladder(game)
-        game.click("BoardInfo")
-        game.run("until state onEventLeaderboardPlayOneGamePopup")
-        play_board_game(game, 20, "EventBoardPlayOneGame/Popup/Panel/Content/Play")
-        game.click("EventBoardProgress/Popup/Panel/Content/Menu")
-        to_menu(game)
-        before = game.wait_for("a rank", lambda dump: dump["probes"]["rank"].isdigit())["probes"]["rank"]
-        require(int(before) <= 200, f"an hour into the event the player's rank is {before}")
-
-        # Back days later for a match; the menu after it warns.
+        before = climb_early(game)
+        # Back days later: the menu warns at once, and its game is a board game.
         game.run("event pause", f"clock +{NEAR_THE_END}", "event resume")
-        game.reach("inGame", "Close", "StoreClose", "Play", "Next", "AlertAccept")
-        run_steps(game, "die")
         dump = reach_the_warning(game)
         require("Rank lost!" in dump["texts"], f"the warning says {dump['texts']}")
         after = dump["probes"]["rank"]

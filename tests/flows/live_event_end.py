@@ -33,11 +33,8 @@ def check(data):
         play_event_match(game, "Frost Festival")
         require(probes(game)["ladder"] == 0, "the first skin was won short of its goal")
 
-        # The next day the next event, two days off, is announced on the menu.
-        game.run("event pause", f"clock +{DAY}", "event resume")
-        game.reach("inGame", "Play", *CLOSERS)
-        game.run("until state onDeath 60")
-        game.reach("onEventStartPopup", "Continue", "Ok")
+        # The next day the next event, two days off, is announced on the menu as the game wakes.
+        game.run("event pause", f"clock +{DAY}", "event resume", "until state onEventStartPopup")
         sees(game, "Jungle Carnival")
         sees(game, "Starts in 2 days")
         screenshot(game, "announced")

@@ -9,6 +9,7 @@ from typing import Callable
 import emblems
 from palette import INK, WHITE, dark, light, mix
 from shapes import (arc, box, circle, ellipse, leaf, ngon, polar, polygon, rounded, sparkle, star, symmetric)
+from skins import SKINS
 from sprite import ASSETS, Sprite, drawing
 
 
@@ -21,7 +22,8 @@ class Theme:
     accent: str     # the one colour of the main action
     glow: str       # light that the theme gives off
     trim: str       # the ornament's second colour
-    snakes: tuple   # the four skins of the ladder: (body, pattern) pairs
+    snakes: tuple   # the colours of the ladder's four skins: (body, pattern) pairs
+    skins: tuple    # the ladder's skins by name, the boss's last: their own art draws every picture of them
     pellet_colours: tuple
     ornament: Callable = None
     floor: Callable = None
@@ -87,6 +89,7 @@ def frost_roaming(s, t):
 FROST = Theme("frost", deep="#0b2340", panel="#2f6fb0", rim="#0d2a4d", accent="#39c7ff", glow="#9fe7ff",
               trim="#e8f8ff", snakes=(("#8fdcff", "#ffffff"), ("#5aa8ff", "#c9ecff"), ("#b9a8ff", "#f2ecff"),
                                       ("#e9f7ff", "#6fb7ff")),
+              skins=("Snowdrop", "Icicle", "Yeti", "BlizzardKing"),
               pellet_colours=("#8fe3ff", "#5ab0ff", "#c5b4ff", "#e6faff", "#7ef0e0", "#a8c8ff"),
               ornament=frost_ornament, floor=frost_floor, pellet=frost_pellet, roaming=frost_roaming)
 
@@ -163,6 +166,7 @@ def jungle_roaming(s, t):
 JUNGLE = Theme("jungle", deep="#10301c", panel="#2f8a3f", rim="#0f3a1c", accent="#ffb524", glow="#ffe14a",
                trim="#ff3d6e", snakes=(("#3cc84a", "#ffe14a"), ("#ff7a2f", "#ffd13b"), ("#ff3d6e", "#ffe1ec"),
                                        ("#27c4b4", "#ff8a24")),
+               skins=("Toucan", "Samba", "Jaguar", "PlumeTyrant"),
                pellet_colours=("#ff3d6e", "#ffb524", "#8fe03a", "#ff7a2f", "#b35cff", "#ffe14a"),
                ornament=jungle_ornament, floor=jungle_floor, pellet=jungle_pellet, roaming=jungle_roaming)
 
@@ -219,6 +223,7 @@ def neon_roaming(s, t):
 NEON = Theme("neon", deep="#120826", panel="#3a1a6e", rim="#ff3fb0", accent="#3ff0ff", glow="#ff6fd0",
              trim="#ffe45c", snakes=(("#3ff0ff", "#ff3fb0"), ("#ff3fb0", "#ffe45c"), ("#b23cff", "#3ff0ff"),
                                      ("#ffe45c", "#ff5fa2")),
+             skins=("Glowstick", "SunsetDrive", "Pixel", "NightRider"),
              pellet_colours=("#3ff0ff", "#ff3fb0", "#ffe45c", "#b23cff", "#5cff9d", "#ff8a3d"),
              ornament=neon_ornament, floor=neon_floor, pellet=neon_pellet, roaming=neon_roaming)
 
@@ -288,23 +293,14 @@ def _button(s, t, colour, radius):
                                                                    light(colour, 0.25), colour, dark(colour, 0.1)))
 
 
-def _snake(s, body, pattern, scale=1, turn=0, seed=0):
-    """A snake curled in an S, its beads overlapping, with its face."""
-    with s.at(0, 0, scale, turn):
-        path = [(math.sin(i * 0.32 + seed) * 52, 70 - i * 11) for i in range(14)]
-        for i, (x, y) in enumerate(path):
-            r = 18 + i * 0.9
-            s.fill(circle(x, y, r + 2.5), dark(body, 0.5))
-            s.fill(circle(x, y, r), s.radial(x - r * 0.3, y - r * 0.35, r * 1.4, (0, light(body, 0.5)),
-                                             (0.55, body), (1, dark(body, 0.25))))
-            if i % 2:
-                s.fill(circle(x, y, r * 0.42), pattern, 0.85)
-            s.fill(ellipse(x - r * 0.35, y - r * 0.4, r * 0.22, r * 0.13), WHITE, 0.6)
-        hx, hy = path[-1]
-        s.fill(ellipse(hx, hy - 12, 33, 28), dark(body, 0.5))
-        s.fill(ellipse(hx, hy - 12, 30.5, 25.5), s.radial(hx - 8, hy - 22, 40, (0, light(body, 0.5)), (0.6, body),
-                                                          (1, dark(body, 0.2))))
-        _face(s, hx, hy - 10, 30, pattern)
+# An S from the head, which looks out of the picture, to the tip of the tail; in the units of the skins' art.
+WORN_SPINE = "M0 78C-60 50 -70 -10 -15 -40C40 -70 50 -106 15 -140"
+
+
+def _worn(s, name, x=0, y=0, scale=1, turn=0, spine=WORN_SPINE):
+    """A skin as the match draws it: its own head, beads and tail along a line, so that a picture of it is the skin."""
+    with s.at(x, y, scale, turn):
+        SKINS[name].pose(s, spine, 1)
 
 
 def _sliced(t, atlas, name, width, height, border):
@@ -435,9 +431,8 @@ def _popup(a, t):
     with a.sliced("ui_popup", "live_event_ops_card", 220, 300, "60 60 60 60") as s:
         _themed_panel(s, t, 28, 7)
         t.ornament(s, 0, -40, 60, t)
-        for i, (body, pattern) in enumerate(t.snakes[:3]):
-            with s.at(-60 + i * 60, 70, 0.32):
-                _snake(s, body, pattern, seed=i)
+        for i, name in enumerate(t.skins[:3]):
+            _worn(s, name, -60 + i * 60, 74, 0.2)
 
 
 def _banner(a, t):
@@ -445,8 +440,7 @@ def _banner(a, t):
         _themed_panel(s, t, 26, 6)
     with a.sliced("ui_banner", "banner_background_with_boss_snake", 200, 100, "40 40 40 36") as s:
         _themed_panel(s, t, 26, 6)
-        with s.at(62, 14, 0.26, -70):
-            _snake(s, dark(t.snakes[3][0], 0.1), t.trim, seed=2)
+        _worn(s, t.skins[3], 62, 8, 0.17, -70)
     for name, paint in (("banner_close_button", "#ff4a5f"), ("banner_info_button", t.accent)):
         with a.plain("ui_banner", name, 48) as s:
             s.solid(circle(0, 0, 21), paint, 2.5, INK)
@@ -515,16 +509,15 @@ def _mainmenu(a, t):
 
 
 def _skin_images(a, t):
-    for index, (body, pattern) in enumerate(t.snakes, 1):
+    for index, name in enumerate(t.skins, 1):
         with a.plain("skin_images", f"snake_image_{index}", 200) as s:
             s.glow(0, 10, 95, t.glow, 0.35)
-            _snake(s, body, pattern, 0.95, -12 + index * 6, seed=index)
+            _worn(s, name, 0, 14, 0.52, -10 + index * 5)
     for count in (3, 4):
         for index in range(1, count + 1):
-            body, pattern = t.snakes[index - 1]
             with a.plain("skin_images", f"snake_image_ad_{index}-{count}", 160, 200) as s:
                 s.fill(ellipse(0, 78, 60, 14), t.deep, 0.4)
-                _snake(s, body, pattern, 0.76, (index - (count + 1) / 2) * 8, seed=index)
+                _worn(s, t.skins[index - 1], 0, 16, 0.44, (index - (count + 1) / 2) * 8)
 
 
 def _pellets(a, t):
@@ -543,8 +536,7 @@ def _share(a, t):
 def _center_banner(a, t):
     with a.plain("ui_center_banner", "boss_snake_bend", 300, 200) as s:
         s.glow(0, 0, 120, t.trim, 0.3)
-        _snake(s, dark(t.snakes[3][0], 0.15), t.trim, 1.1, -70, seed=3)
-        s.fill(star(-10, -86, 18, 9, 5), emblems.GOLD, rim=emblems.GOLD_RIM, width=2)
+        _worn(s, t.skins[3], 16, 6, 0.6, -70)
     # Nothing in the middle: the middle of a sliced sprite stretches with the banner.
     with a.sliced("ui_center_banner", "center_banner_event_background", 200, 120, "44 48 44 40") as s:
         _themed_panel(s, t, 28, 7)

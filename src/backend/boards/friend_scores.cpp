@@ -17,7 +17,8 @@ std::string FriendScores(Site& site, const Form& form) {
     const std::int64_t sandbox = form.Optional("isSandbox") == "1" ? 1 : 0;
     std::string text;
     std::size_t asked = 0;
-    for (const std::string_view id : engine::Split(form.Required("facebookIds", 64 * 1024), ',')) {
+    const std::string ids = form.Required("facebookIds", 64 * 1024);
+    for (const std::string_view id : engine::Split(ids, ',')) {
         const std::string friendId(engine::Trim(id));
         if (friendId.empty()) continue;
         if (++asked > MaxFriends) throw ServiceError(BadRequest, "Too many friends");

@@ -162,10 +162,13 @@ bool DailySkinChallengeManager::IsChallengeDoneToday() const {
 }
 
 bool DailySkinChallengeManager::IsPastDelayBeforeShowing() const {
+    return IsPastDelayBeforeShowingAt(GameTime::ServerTimeNowWithTimezoneOffset().Ticks());
+}
+
+bool DailySkinChallengeManager::IsPastDelayBeforeShowingAt(std::int64_t localTicks) {
     const std::int64_t delay = engine::SaturatingCast<std::int64_t>(
         static_cast<double>(SharedAppConfig::Tuning().DaysBeforeShowingDailyChallenge) * core::TimeSpan::TicksPerDay);
-    return engine::SaturatingAdd(player::UserInstallDate::InstallDateServerTimestamp(), delay) <
-           GameTime::ServerTimeNowWithTimezoneOffset().Ticks();
+    return engine::SaturatingAdd(player::UserInstallDate::InstallDateServerTimestamp(), delay) < localTicks;
 }
 
 bool DailySkinChallengeManager::ShouldShowChallengePanel() const {

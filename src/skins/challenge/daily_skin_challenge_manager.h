@@ -109,6 +109,8 @@ public:
     /// Whether the challenge is on offer at all.
     bool ShouldShowChallengePanel() const;
     bool IsPastDelayBeforeShowing() const;
+    /// The same at a moment of the zone's clock, in ticks.
+    static bool IsPastDelayBeforeShowingAt(std::int64_t localTicks);
     bool GetTaskEnabled() const { return taskEnabled; }
     void SetTaskEnabled(bool enabled) { taskEnabled = enabled; }
     bool CheckTaskProgress(int score) const;

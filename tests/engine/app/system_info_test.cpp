@@ -16,7 +16,10 @@ TEST(SystemInfoTest, HeapMemoryFollowsWhatIsAllocated) {
     block[0] = block[Held - 1] = 1;
     EXPECT_GE(SystemInfo::HeapMemory() - before, Held);
     block.reset();
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps freed blocks aside for a while, so only an ordinary build gives them back at once.
     EXPECT_LT(SystemInfo::HeapMemory() - before, Held);
+#endif
     EXPECT_GT(SystemInfo::UsedMemory(), 0);
     EXPECT_LT(SystemInfo::UsedMemory(), SystemInfo::HeapMemory() + (1LL << 30));
 }

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "app/time/game_time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "main/script_driver.h"
@@ -105,6 +106,32 @@ TEST_F(MenuWidgetTest, TheCountdownShowsItsTwoLargestUnits) {
         EXPECT_EQ(countdown.Owner().GetComponent<engine::Text>()->text, text);
     }
     countdown.SetupCountdownText(1000, 999, "");
+    EXPECT_FALSE(IsShown("Left"));
+}
+
+/// A device that slept, or a menu left open, sees the time that is left then; once it runs out the display goes, and it
+/// comes back with the next offer.
+TEST_F(MenuWidgetTest, TheCountdownRunsByTheClock) {
+    Load(
+        R"(<object name="Left" template="ui/text"><CenterBannerCountdown countdownText="." textObject="."/></object>)");
+    auto& countdown = Find<CenterBannerCountdown>();
+    const auto& text = countdown.Owner().GetComponent<engine::Text>()->text;
+    const std::int64_t now = app::GameTime::ServerTimeNowTicksInSecond();
+    // A caller's clock of its own, such as local time, keeps its distance from the server's.
+    countdown.SetupCountdownText(now + 7200, now + 7200 + 3600 + 30, "");
+    EXPECT_EQ(text, "1h 0m");
+    Play("clock +3600\n frames 2");
+    EXPECT_EQ(text, "30s");
+    Play("clock +3600\n frames 2");
+    EXPECT_FALSE(IsShown("Left"));
+
+    const std::int64_t later = app::GameTime::ServerTimeNowTicksInSecond();
+    countdown.SetupCountdownText(later, later + 59, "");
+    EXPECT_TRUE(IsShown("Left"));
+    EXPECT_EQ(text, "59s");
+    // What the owner's set-up hid stays hidden.
+    countdown.SetupCountdownText(later, later, "");
+    countdown.SetupCountdownText(later, later + 59, "");
     EXPECT_FALSE(IsShown("Left"));
 }
 

@@ -36,12 +36,35 @@ void CenterBannerUI::Play(const Action& start) const {
 
 void CenterBannerCountdown::SetupCountdownText(std::int64_t currentDateTimestamp, std::int64_t endDateTimestamp,
                                                std::string_view label) {
-    const core::TimeSpan left = app::GameTime::TimeSpanBetween(currentDateTimestamp, endDateTimestamp);
+    _end = endDateTimestamp;
+    _clockOffset = currentDateTimestamp - app::GameTime::ServerTimeNowTicksInSecond();
+    _label = label;
+    _isCounting = true;
+    // A display that the countdown itself put away, as its time ran out, comes back for an offer with time left.
+    if (std::exchange(_hasRunOut, false) &&
+        app::GameTime::TimeSpanBetween(currentDateTimestamp, _end).TotalSeconds() >= 1) {
+        SetDisplayActive(true);
+    }
+    Show(currentDateTimestamp);
+}
+
+void CenterBannerCountdown::Update() {
+    if (!_isCounting) return;
+    const std::int64_t current = app::GameTime::ServerTimeNowTicksInSecond() + _clockOffset;
+    if (current == _shownFor) return;
+    Show(current);
+    if (!_isCounting) _hasRunOut = true;
+}
+
+void CenterBannerCountdown::Show(std::int64_t current) {
+    _shownFor = current;
+    const core::TimeSpan left = app::GameTime::TimeSpanBetween(current, _end);
     if (left.TotalSeconds() < 1) {
+        _isCounting = false;
         SetDisplayActive(false);
         return;
     }
-    _countdownText->text = (label.empty() ? "" : std::string(label) + ": ") + TimeLeftText(left);
+    _countdownText->text = (_label.empty() ? "" : _label + ": ") + TimeLeftText(left);
     if (_foregroundText) _foregroundText->text = _countdownText->text;
 }
 

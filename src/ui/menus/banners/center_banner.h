@@ -37,15 +37,28 @@ public:
     DESCRIBE(CenterBannerUI, (engine::Component), BannerType)
 };
 
-/// The time that a banner's offer has left, in its two largest units.
+/// The time that a banner's offer has left, in its two largest units. Once set up it counts down by the clock, so that
+/// a device woken from sleep shows what is left then.
 class CenterBannerCountdown : public engine::Component {
 public:
-    /// Takes Unix seconds. It hides the display when no time is left, but never shows it.
+    /// Takes seconds, both on one clock: Unix seconds, or a local clock's. It hides the display when no time is left,
+    /// but never shows it.
     void SetupCountdownText(std::int64_t currentDateTimestamp, std::int64_t endDateTimestamp, std::string_view label);
     void SetupCountdownColor(Color color);
     void SetDisplayActive(bool show);
 
 private:
+    void Update() override;
+    void Show(std::int64_t current);
+
+    /// What was set up, and how far the caller's clock stands from the server's, which the countdown follows.
+    std::int64_t _end = 0;
+    std::int64_t _clockOffset = 0;
+    std::int64_t _shownFor = 0;
+    std::string _label;
+    bool _isCounting = false;
+    bool _hasRunOut = false;
+
     Ref<engine::Text> _countdownText;
     // These are optional.
     Ref<engine::Text> _foregroundText;

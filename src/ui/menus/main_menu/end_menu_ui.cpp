@@ -83,6 +83,7 @@ void EndMenuUI::OnEnable() {
     ReportFirstTimeExperienceOnce();
     if (const auto& events = liveevents::LiveEventManager::Current) events->UpdateLiveEvent();
     InsufficientStoragePopupHelper::ShowInsufficientStoragePopup();
+    _clock.Start();
 }
 
 void EndMenuUI::OnDisable() {
@@ -90,6 +91,14 @@ void EndMenuUI::OnDisable() {
     HalvaneSdkEventBridge::OnHalvaneUIVisibleCallbacks.RemoveAll(this);
     IsMenuHidingAnimationPlaying = false;
     _isLeaving = false;
+}
+
+void EndMenuUI::Update() {
+    _clock.Watch(Owner());
+}
+
+void EndMenuUI::OnApplicationPause(bool isPaused) {
+    if (!isPaused) _clock.OnResume();
 }
 
 void EndMenuUI::Disable() {

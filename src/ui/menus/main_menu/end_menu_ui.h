@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "ui/menus/main_menu/menu_clock.h"
 #include "ui/shell/end_ui_helper.h"
 
 namespace app {
@@ -73,6 +74,8 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
+    void OnApplicationPause(bool isPaused) override;
 
     virtual void SetButtonsTransition(engine::Transition transition);
     /// Puts everything where it slides in from.
@@ -123,6 +126,7 @@ private:
     bool hasStarted = false;
     bool _isLeaving = false;
     engine::RoutineHandle _showing;
+    MenuClock _clock;
 
     DESCRIBE(EndMenuUI, (engine::Component), skinMenuContainer, UnlockedSkinIndicator, canvasGroup,
              settingsButtonTransform, customizeButtonTransform, bestScorePanelTransform, unlockSkinButton,
