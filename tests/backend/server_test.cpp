@@ -198,6 +198,23 @@ TEST_F(ServerTest, TheGameStartsItsOwnUnlessToldOtherwise) {
               perms::owner_read | perms::owner_write);
 }
 
+TEST_F(ServerTest, TheGamesBackEndOpensNoDatabaseThroughALinkInTheDataFolder) {
+    for (const char* linked : {"backend.db", "backend.db-wal"}) {
+        SCOPED_TRACE(linked);
+        const test::TempFolder elsewhere;
+        std::filesystem::remove_all(dataFolder / "backend");
+        std::filesystem::create_directories(dataFolder / "backend");
+        std::filesystem::create_symlink(elsewhere / "db", dataFolder / "backend" / linked);
+
+        // Without a back end named in the settings, the game starts its own.
+        Settings::Set(UrlSetting, "");
+        const LocalBackend local("", test::SourcePath() / "assets");
+        EXPECT_EQ(Settings::Get(UrlSetting), "");
+        EXPECT_THAT(log.Text(), HasSubstr("cannot start"));
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.Path()));
+    }
+}
+
 TEST_F(ServerTest, SettingsThatHoldTheKeysBecomeTheOwnersAlone) {
     using std::filesystem::perms;
     const auto settings = dataFolder / "settings.json";

@@ -94,6 +94,18 @@ TEST_F(ProfileFileTest, WhatANewerVersionWroteStaysInTheSaveAndItsBackup) {
     newer.Set("VersionCode", newer["VersionCode"].AsInt() + 1);
     newer.Set("Pets", core::JsonList{core::JsonMap{{"ID", 3}, {"Name", "Rex"}}});
     newer.Set("StreakShields", 2);
+    core::JsonMap tracker = newer["LoginTracker"].AsMap();
+    tracker.Set("Freezes", 1);
+    newer.Set("LoginTracker", tracker);
+    core::JsonList skins = newer["Skins"].AsList();
+    ASSERT_FALSE(skins.empty());
+    core::JsonMap skin = skins.front().AsMap();
+    core::JsonMap condition = skin["UnlockConditionUserInfo"].AsMap();
+    condition.Set("Best", 40);
+    skin.Set("UnlockConditionUserInfo", condition);
+    skin.Set("Sparkle", true);
+    skins.front() = skin;
+    newer.Set("Skins", skins);
     ASSERT_FALSE(engine::WriteFile(SaveFile(), scrambler.Encode(core::Json(newer).Dump())));
 
     LaunchToMenu();
@@ -102,6 +114,11 @@ TEST_F(ProfileFileTest, WhatANewerVersionWroteStaysInTheSaveAndItsBackup) {
         const core::JsonMap written = read(name);
         EXPECT_EQ(written["Pets"], newer["Pets"]) << name;
         EXPECT_EQ(written["StreakShields"].AsInt(), 2) << name;
+        EXPECT_EQ(written["LoginTracker"]["Freezes"].AsInt(), 1) << name;
+        const core::Json& firstSkin = written["Skins"].AsList().front();
+        EXPECT_EQ(firstSkin["ID"], skin["ID"]) << name;
+        EXPECT_TRUE(firstSkin["Sparkle"].AsBool()) << name;
+        EXPECT_EQ(firstSkin["UnlockConditionUserInfo"]["Best"].AsInt(), 40) << name;
         EXPECT_EQ(written["VersionCode"].AsInt(), app::ApplicationInfo::VersionCode) << name;
     }
     LaunchToMenu();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include "engine/base/files.h"
 
 namespace backend {
@@ -33,6 +35,15 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
+    // The database and the journals beside it are written in place, so a link inside the data folder would carry the
+    // writes, and the permissions below, out of it.
+    for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path path = file;
+        path += companion;
+        if (const std::error_code error = engine::LinkInDataFolder(path, true)) {
+            throw std::system_error(error, "database: " + path.string());
+        }
+    }
     int status = Open(file);
     if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
         _connection.reset();

@@ -55,24 +55,81 @@ std::shared_ptr<User> ReadProfile(const fs::path& path) {
     return user;
 }
 
-/// The profile JSON of `user`, with the members that it does not know after its own.
+// What a newer version wrote and this one does not read is kept as a tree beside the record: a member unknown here
+// whole, a record by the members unknown inside it, and a list of records by its elements, each with the first
+// member that names it (a skin's ID, an event's key) and the members unknown inside it, or null.
+constexpr std::string_view NamedBy = "namedBy";
+constexpr std::string_view UnknownInside = "unknown";
+
+core::JsonMap UnknownIn(const core::JsonMap& file, const core::JsonMap& known);
+
+core::JsonList UnknownInList(const core::JsonList& file, const core::JsonList& known) {
+    core::JsonList elements;
+    bool any = false;
+    for (std::size_t index = 0; index < file.size() && index < known.size(); ++index) {
+        const core::JsonMap* mine = known[index].If<core::JsonMap>();
+        const core::JsonMap* theirs = file[index].If<core::JsonMap>();
+        core::JsonMap inside = mine && theirs && !mine->empty() ? UnknownIn(*theirs, *mine) : core::JsonMap();
+        if (inside.empty()) {
+            elements.emplace_back();
+            continue;
+        }
+        elements.emplace_back(core::JsonMap{{std::string(NamedBy), mine->begin()->value},
+                                            {std::string(UnknownInside), std::move(inside)}});
+        any = true;
+    }
+    if (!any) elements.clear();
+    return elements;
+}
+
+/// The members of a profile's JSON that its record, written again as `known`, has lost.
+core::JsonMap UnknownIn(const core::JsonMap& file, const core::JsonMap& known) {
+    core::JsonMap unknown;
+    for (const core::JsonMember& member : file) {
+        const core::Json* mine = known.Find(member.key);
+        if (!mine) {
+            unknown.Set(member.key, member.value);
+        } else if (mine->IsMap() && member.value.IsMap()) {
+            if (core::JsonMap inside = UnknownIn(member.value.AsMap(), mine->AsMap()); !inside.empty()) {
+                unknown.Set(member.key, std::move(inside));
+            }
+        } else if (mine->IsList() && member.value.IsList()) {
+            if (core::JsonList inside = UnknownInList(member.value.AsList(), mine->AsList()); !inside.empty()) {
+                unknown.Set(member.key, std::move(inside));
+            }
+        }
+    }
+    return unknown;
+}
+
+/// Puts the kept members back where they came from. An element of a list that no longer has the name it had, as
+/// when the list has changed order, gets none.
+void AddUnknown(core::JsonMap& json, const core::JsonMap& unknown) {
+    for (const core::JsonMember& member : unknown) {
+        core::Json* mine = json.Find(member.key);
+        if (!mine) {
+            json.Set(member.key, member.value);
+        } else if (core::JsonMap* record = mine->If<core::JsonMap>(); record && member.value.IsMap()) {
+            AddUnknown(*record, member.value.AsMap());
+        } else if (core::JsonList* list = mine->If<core::JsonList>(); list && member.value.IsList()) {
+            const core::JsonList& elements = member.value.AsList();
+            for (std::size_t index = 0; index < elements.size() && index < list->size(); ++index) {
+                core::JsonMap* element = (*list)[index].If<core::JsonMap>();
+                if (!element || !elements[index].IsMap() || element->empty()) continue;
+                if (element->begin()->value != elements[index][NamedBy]) continue;
+                AddUnknown(*element, elements[index][UnknownInside].AsMap());
+            }
+        }
+    }
+}
+
+/// The profile JSON of `user`, with the members that it does not know put back.
 std::string ProfileJson(const User& user) {
     std::string json = engine::ToJson(user);
     if (user.UnknownMembers.empty()) return json;
     core::JsonMap members = core::Json::Parse(json).AsMap();
-    members.Merge(user.UnknownMembers, false);
+    AddUnknown(members, user.UnknownMembers);
     return core::Json(std::move(members)).Dump();
-}
-
-/// The members of a profile JSON that no field of this version's record reads.
-core::JsonMap UnknownMembersOf(std::string_view json) {
-    static const core::JsonMap known = core::Json::Parse(engine::ToJson(User())).AsMap();
-    const core::Json members = core::Json::Parse(json);
-    core::JsonMap unknown;
-    for (const core::JsonMember& member : members.AsMap()) {
-        if (!known.Contains(member.key)) unknown.Set(member.key, member.value);
-    }
-    return unknown;
 }
 
 std::string Scrambled(const User& user) {
@@ -221,7 +278,10 @@ std::optional<User> LocalUser::DecodeUser(std::string_view scrambled, std::strin
         return std::nullopt;
     }
     std::optional<User> user = engine::FromJson<User>(*json, error);
-    if (user) user->UnknownMembers = UnknownMembersOf(*json);
+    if (user) {
+        user->UnknownMembers =
+            UnknownIn(core::Json::Parse(*json).AsMap(), core::Json::Parse(engine::ToJson(*user)).AsMap());
+    }
     return user;
 }
 

@@ -121,8 +121,8 @@ public:
     PLAYER_USER_FIELDS(PLAYER_USER_FLAG)
     static void ResetChangedFlags();
 
-    /// Members that a newer version of the game wrote and this one does not know. They go back into the file as they
-    /// came, after the known ones, so that the newer version finds them again.
+    /// Members that a newer version of the game wrote and this one does not know, also those inside its records and
+    /// lists of records. They go back into the file where they came from, so that the newer version finds them again.
     core::JsonMap UnknownMembers;
 
     Ref<IPropertyValidated> Validated;
