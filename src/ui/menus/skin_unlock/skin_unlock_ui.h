@@ -5,6 +5,7 @@
 
 #include "app/input/back_button_service.h"
 #include "engine/scene/component.h"
+#include "skins/catalogue/skin.h"
 #include "ui/shell/popups/popup.h"
 
 namespace engine {
