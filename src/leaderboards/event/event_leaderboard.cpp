@@ -71,15 +71,15 @@ EventLeaderboard::EventLeaderboard(const EventLeaderboardServices* services)
     r.bracketedSubmit.Complete.Add([this](const auto& rows, int sent) { OnSubmitScoreComplete(rows, sent); });
     r.bracketedSubmit.Failed.Add([this](const std::string& error, int sent) { OnSubmitScoreFailed(error, sent); });
     r.scoresByEventId.Complete.Add([this](const core::JsonList& entries) { OnGetScoresByEventIdComplete(entries); });
-    r.scoresByEventId.Failed.Add([this](const std::string& error) { OnGetScoresByUserIdFailed(error); });
+    r.scoresByEventId.Failed.Add([this](const std::string& error) { OnGetScoresByEventIdFailed(error); });
     r.scoresByUserId.Complete.Add([this](const auto& rows) { OnGetScoresByUserIdComplete(rows); });
     r.scoresByUserId.Failed.Add([this](const std::string& error) { OnGetScoresByUserIdFailed(error); });
     for (auto* claimed : {&r.claim.Complete, &r.bracketedClaim.Complete}) {
-        claimed->Add([this](const std::string& key) { OnClaimRewardFetched.Invoke(key); });
+        claimed->Add([this](const std::string& key) { OnClaimRewardComplete(key); });
     }
     for (auto* refused : {&r.claim.Failed, &r.bracketedClaim.Failed}) {
-        refused->Add([this](const std::string&, const std::string& key, bool tell) {
-            OnClaimRewardFetchFailed.Invoke(key, tell);
+        refused->Add([this](const std::string& error, const std::string& key, bool tell) {
+            OnClaimRewardFailed(error, key, tell);
         });
     }
 }
@@ -139,6 +139,18 @@ void EventLeaderboard::OnGetScoresByUserIdFailed(const std::string& error) {
     OnLeaderboardFetchFailed.Invoke(error);
 }
 
+void EventLeaderboard::OnGetScoresByEventIdFailed(const std::string& error) {
+    OnLeaderboardFetchFailed.Invoke(error);
+}
+
+void EventLeaderboard::OnClaimRewardComplete(const std::string& eventKey) {
+    OnClaimRewardFetched.Invoke(eventKey);
+}
+
+void EventLeaderboard::OnClaimRewardFailed(const std::string&, const std::string& eventKey, bool shouldShowPopup) {
+    OnClaimRewardFetchFailed.Invoke(eventKey, shouldShowPopup);
+}
+
 void EventLeaderboard::ShowRows(const std::vector<GlobalLeaderboardObject>& rows) {
     _CachedScores = rows;
     OnLeaderboardFetched.Invoke(_CachedScores);
@@ -190,7 +202,7 @@ void EventLeaderboard::GetPlayerBracketedRank(const std::string& eventKey,
 
 bool EventLeaderboard::ClaimBracketReward(const std::string& eventKey, const std::string& reward) {
     if (!HasToken() || !_EventsAndRewardsFetched || !_requests->bracketedClaim.ClaimReward(eventKey, reward, Region)) {
-        OnClaimRewardFetchFailed.Invoke(eventKey, false);
+        OnClaimRewardFailed("", eventKey, false);
         return false;
     }
     return true;
@@ -241,10 +253,10 @@ void EventLeaderboard::SubmitScore(int score) {
 }
 
 void EventLeaderboard::GetScoresByEventId() {
-    if (!HasToken()) return OnGetScoresByUserIdFailed("Access token has expired");
+    if (!HasToken()) return OnGetScoresByEventIdFailed("Access token has expired");
     const ServerEventPtr event = ActiveServerEvent();
-    if (!event) return OnGetScoresByUserIdFailed("No active server event");
-    if (!_EventsAndRewardsFetched) return OnGetScoresByUserIdFailed("Waiting for events and rewards");
+    if (!event) return OnGetScoresByEventIdFailed("No active server event");
+    if (!_EventsAndRewardsFetched) return OnGetScoresByEventIdFailed("Waiting for events and rewards");
     _requests->scoresByEventId.GetScoresByEventId(event->EventId, 0);
 }
 
@@ -252,13 +264,13 @@ void EventLeaderboard::OnGetScoresByEventIdComplete(const core::JsonList& entrie
     try {
         ShowRows(PlainRows(entries, app::ApplicationInfo::Udid()));
     } catch (const std::runtime_error& error) {
-        OnGetScoresByUserIdFailed(std::string("Error: ") + error.what());
+        OnGetScoresByEventIdFailed(std::string("Error: ") + error.what());
     }
 }
 
 bool EventLeaderboard::ClaimReward(const std::string& eventKey, const std::string& reward) {
     if (!HasToken() || !_EventsAndRewardsFetched || !_requests->claim.ClaimReward(eventKey, reward, Region, "")) {
-        OnClaimRewardFetchFailed.Invoke(eventKey, false);
+        OnClaimRewardFailed("", eventKey, false);
         return false;
     }
     return true;

@@ -89,10 +89,14 @@ private:
     void OnGetEventsAndRewardsComplete(const core::Json& result);
     void OnRegisterEventComplete();
     void OnGetScoresByEventIdComplete(const core::JsonList& entries);
+    void OnGetScoresByEventIdFailed(const std::string& error);
     void OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows);
     void OnGetScoresByUserIdFailed(const std::string& error);
     void OnSubmitScoreComplete(const std::vector<GlobalLeaderboardObject>& rows, int sentPoints);
     void OnSubmitScoreFailed(const std::string& error, int sentPoints);
+    void OnClaimRewardComplete(const std::string& eventKey);
+    /// The error text stays here: the player is told of the event alone.
+    void OnClaimRewardFailed(const std::string& error, const std::string& eventKey, bool shouldShowPopup);
     void ShowRows(const std::vector<GlobalLeaderboardObject>& rows);
 
     std::unique_ptr<Requests> _requests;
