@@ -66,7 +66,8 @@ TEST_F(EventScreensLifetime, ScreensOpenOnAnEventThatAServedRowDisablesKeepItWho
     running = nullptr;
 
     ServeDisabled(id);
-    ASSERT_EQ(LiveEventManager::Current->EnabledEventWithId(id), nullptr) << "the row took the event away";
+    for (const SnakeLiveEvent* enabled : LiveEventManager::Current->EnabledLiveEvents())
+        ASSERT_NE(enabled->ID, id) << "the row took the event away";
     // Once its days are over nothing of the game's own keeps it.
     Play(fmt::format("event pause\n clock +{}\n event resume\n frames 60", endsIn + 60));
     ASSERT_NE(LiveEventManager::RunningEvent(), event.lock().get());
