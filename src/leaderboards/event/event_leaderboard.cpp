@@ -63,7 +63,9 @@ EventLeaderboard::EventLeaderboard(const EventLeaderboardServices* services)
     : _requests(std::make_unique<Requests>(services)) {
     Requests& r = *_requests;
     r.registerEvent.Complete.Add([this] { OnRegisterEventComplete(); });
+    r.registerEvent.Failed.Add([this](const std::string& error) { OnRegisterEventFailed(error); });
     r.eventsAndRewards.Complete.Add([this](const core::Json& result) { OnGetEventsAndRewardsComplete(result); });
+    r.eventsAndRewards.Failed.Add([this](const std::string& error) { OnGetEventsAndRewardsFailed(error); });
     r.bracketedEventsAndRewards.Complete.Add(
         [this](const core::Json& result) { OnGetEventsAndRewardsComplete(result); });
     r.submit.Complete.Add([this](const auto& rows, int sent) { OnSubmitScoreComplete(rows, sent); });
@@ -138,6 +140,11 @@ void EventLeaderboard::OnGetScoresByUserIdComplete(const std::vector<GlobalLeade
 void EventLeaderboard::OnGetScoresByUserIdFailed(const std::string& error) {
     OnLeaderboardFetchFailed.Invoke(error);
 }
+
+// A refused registration or list of events changes nothing: the board asks again at its next check.
+void EventLeaderboard::OnRegisterEventFailed(const std::string&) {}
+
+void EventLeaderboard::OnGetEventsAndRewardsFailed(const std::string&) {}
 
 void EventLeaderboard::OnGetScoresByEventIdFailed(const std::string& error) {
     OnLeaderboardFetchFailed.Invoke(error);

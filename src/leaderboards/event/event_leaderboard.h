@@ -87,7 +87,9 @@ private:
     bool CanSubmit() const;
     void AddUnsentPoints(int score);
     void OnGetEventsAndRewardsComplete(const core::Json& result);
+    void OnGetEventsAndRewardsFailed(const std::string& error);
     void OnRegisterEventComplete();
+    void OnRegisterEventFailed(const std::string& error);
     void OnGetScoresByEventIdComplete(const core::JsonList& entries);
     void OnGetScoresByEventIdFailed(const std::string& error);
     void OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows);
