@@ -6,6 +6,7 @@
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/flights/live_event_flights_manager.h"
 #include "liveevents/theme/live_event_ui_manager.h"
+#include "player/profile/local_user.h"
 #include "support/game_test.h"
 #include "ui/localization/localization_text_component.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
@@ -78,6 +79,12 @@ TEST_F(EventScreensLifetime, ScreensOpenOnAnEventThatAServedRowDisablesKeepItWho
     start.SetupPopupType();
     start.SetupLiveEventUI();
     router.LiveEventInfoUI->SetSelectedSkinId(0);
+    // Shown again with no new event, it draws the one it holds and counts that one as shown.
+    player::LocalUser::Update([] { player::LocalUser::SetLastShownAllSkinsUnlockedEventID(0); });
+    allSkins.Owner().SetActive(false);
+    allSkins.Owner().SetActive(true);
+    RunSeconds(0.1f);
+    EXPECT_EQ(player::LocalUser::LastShownAllSkinsUnlockedEventID(), id);
     allSkins.UpdateWithSnakeLiveEvent(nullptr);
     if (tab) tab->Select(false);
     EXPECT_EQ(start.CurrentLiveEvent->ID, id);
