@@ -1,5 +1,7 @@
 #include "engine/text/markup.h"
 
+#include <algorithm>
+
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
@@ -106,6 +108,14 @@ std::string EscapeMarkup(std::string_view text) {
 }
 
 std::string StripMarkup(std::string_view text) {
+    if (text.find('<') == std::string_view::npos) {
+        // Without a tag only bad bytes change, to U+FFFD; plain ASCII stays as it is.
+        if (std::ranges::all_of(text, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+            return std::string(text);
+        std::string decoded;
+        for (std::size_t offset = 0; offset < text.size();) AppendCodePoint(decoded, NextCodePoint(text, offset));
+        return decoded;
+    }
     std::vector<StyledCharacter> characters;
     ParseMarkup(text, 1, characters);
     std::string stripped;
