@@ -164,32 +164,19 @@ Value EventScore() {
     return skin ? skin->ProgressCurrentValue() : -1;
 }
 
-/// Which event's bundle each of its pictures came from.
-std::unordered_map<const engine::Sprite*, std::string> ThemeOfSprites() {
-    std::unordered_map<const engine::Sprite*, std::string> themes;
-    const auto& events = liveevents::LiveEventManager::Current;
-    if (!events) return themes;
-    for (const liveevents::SnakeLiveEvent* event : events->EnabledLiveEvents()) {
-        const liveevents::SnakeLiveEventSprites& sprites = event->Sprites;
-        auto add = [&](const engine::SpritePtr& sprite) {
-            if (sprite) themes.emplace(sprite.get(), event->AssetBundle());
-        };
-        for (int type = 0; type <= static_cast<int>(liveevents::LiveEventSpriteType::LiveEventOpsCard); ++type) {
-            add(sprites.GetSpriteOfType(static_cast<liveevents::LiveEventSpriteType>(type)));
-        }
-        for (const engine::SpritePtr& pellet : sprites.Pellets) add(pellet);
-        for (const engine::SpritePtr& sprite : {sprites.RoamingPellet, sprites.BackgroundTile, sprites.InGameVignette,
-                                                sprites.MainMenuVignette, sprites.SharePopupBackground}) {
-            add(sprite);
-        }
-    }
-    return themes;
-}
-
 /// Notes "Parent/Object:bundle" for each object that shows a picture of an event's theme, once each.
 class ThemedObjects {
 public:
-    ThemedObjects() : _themes(ThemeOfSprites()) {}
+    /// Which event's bundle each of its pictures came from, the first event's where they share one.
+    ThemedObjects() {
+        const auto& events = liveevents::LiveEventManager::Current;
+        if (!events) return;
+        for (const liveevents::SnakeLiveEvent* event : events->EnabledLiveEvents()) {
+            event->Sprites.ForEachSprite([&](const engine::SpritePtr& sprite) {
+                if (sprite) _themes.try_emplace(sprite.get(), &event->AssetBundle());
+            });
+        }
+    }
 
     bool IsEmpty() const { return _themes.empty(); }
 
@@ -199,10 +186,10 @@ public:
         const engine::SceneObject& owner = shower.Owner();
         const engine::SceneObject* parent = owner.Parent();
         // The pellets come one after another with the same name and parent.
-        if (_last.theme == &theme->second && _last.parent == parent && _last.name == owner.Name()) return;
-        _last = {&theme->second, parent, owner.Name()};
+        if (_last.theme == theme->second && _last.parent == parent && _last.name == owner.Name()) return;
+        _last = {theme->second, parent, owner.Name()};
         _shown.insert(
-            fmt::format("{}{}{}:{}", parent ? parent->Name() : "", parent ? "/" : "", owner.Name(), theme->second));
+            fmt::format("{}{}{}:{}", parent ? parent->Name() : "", parent ? "/" : "", owner.Name(), *theme->second));
     }
 
     /// The components of every active object below `object` that are enabled and show a sprite.
@@ -230,7 +217,7 @@ private:
         std::string_view name;
     };
 
-    std::unordered_map<const engine::Sprite*, std::string> _themes;
+    std::unordered_map<const engine::Sprite*, const std::string*> _themes;
     std::set<std::string> _shown;
     Key _last;
 };
