@@ -196,8 +196,9 @@ public:
     void NoteShownBelow(const engine::SceneObject& object) {
         using namespace engine;
         for (const auto& component : object.Components()) {
+            // The cheaper question first.
+            if (!component->IsActiveAndEnabled()) continue;
             const unsigned kind = KindsOf<SpriteRenderer, ParticleSystem, TrailRenderer, Image>(*component);
-            if (kind == 0 || !component->IsActiveAndEnabled()) continue;
             if (kind & 1u) Note(*component, static_cast<const SpriteRenderer&>(*component).sprite);
             if (kind & 2u) Note(*component, static_cast<const ParticleSystem&>(*component).sprite);
             if (kind & 4u) Note(*component, static_cast<const TrailRenderer&>(*component).sprite);
