@@ -2,9 +2,11 @@
 
 Back after two and a half quest slots, the tray holds the notice of the running quest alone: the earlier quests' are
 over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
-banner, or else the main menu; and the tray makes way for it.
+banner, or else the main menu; and the tray makes way for it. Two reminders of one kind that both still hold leave
+the newer alone in the tray. Each case is seen at 1280x720 and at 960x720.
 """
 
+import json
 import os
 import re
 import sys
@@ -16,6 +18,7 @@ from run_flow import require_no_errors, run_steps
 
 SLOT = 10800
 SIZES = ("1280x720", "960x720")
+HUNGRY = "Your snake is hungry!"
 NAMES = Path(__file__).resolve().parents[2] / "assets/localization/localization_en.xml"
 
 
@@ -35,21 +38,29 @@ def screenshot(game, shots, size, name):
         game.run(f"screenshot {shots}/{size}_{name}.png")
 
 
+def allow_notifications(game):
+    game.click("Settings")
+    game.click("Notifications")
+    game.wait_for("the system's question", lambda dump: shows(dump, "Allow notifications?"))
+    game.click("AlertAccept")
+    game.run("until state onSettingsMenu", "frames 30")
+    game.click("Close")
+    settle_on_menu(game)
+
+
+def quest_notices(dump):
+    return [text for text in dump["texts"] if "quest is on!" in text]
+
+
 def check_at(data, size, shots):
     with Game(sys.argv[1], data, "--size", size) as game:
         run_steps(game, "first_match")
-        game.click("Settings")
-        game.click("Notifications")
-        game.wait_for("the system's question", lambda dump: shows(dump, "Allow notifications?"))
-        game.click("AlertAccept")
-        game.run("until state onSettingsMenu", "frames 30")
-        game.click("Close")
-        settle_on_menu(game)
+        allow_notifications(game)
 
         # Friday afternoon: of the quests that began while away, only the running one's notice is left.
         dump = away(game, 2 * SLOT + SLOT // 2)
         quest = skin_name(dump["probes"]["quest"])
-        notices = [text for text in dump["texts"] if "quest is on!" in text]
+        notices = quest_notices(dump)
         require(notices == [f"{quest} quest is on!"], f"the running quest is {quest}; the tray holds {notices}")
         require(dump["probes"]["tray"] == 1, f"the tray holds {dump['probes']['tray']}")
         screenshot(game, shots, size, "quest")
@@ -85,7 +96,7 @@ def check_at(data, size, shots):
         away(game, 86400 + 3 * 3600)
         game.click("Skins")
         game.run("until state onSkinMenu")
-        require(shows(game.run(), "Your snake is hungry!"), "the hungry snake's reminder is not in the tray")
+        require(shows(game.run(), HUNGRY), "the hungry snake's reminder is not in the tray")
         game.click("TrayItem1")
         # The menu's own popups may come up over it at once.
         dump = game.wait_for("the menu", lambda dump: dump["probes"]["state"] != "onSkinMenu")
@@ -95,13 +106,38 @@ def check_at(data, size, shots):
         require_no_errors(game)
 
 
+def two_of_a_kind(data, size, shots):
+    """The server's table asks for the hungry snake's reminder a day after the player leaves and again a day later,
+    under one id. Back after both days, the tray holds the later one alone."""
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True)
+    rows = [{"ID": "7", "Enabled": True, "TitleTextKey": "NotifHungrySnakeTitleText",
+             "MessageTextKey": "NotifHungrySnakeMessageText", "TriggerType": 2, "TriggerValue": days,
+             "TriggerTimeOfDay": 1800} for days in (1, 2)]
+    (folder / "LocalNotificationConfig.json").write_text(json.dumps(rows))
+    with Game(sys.argv[1], data, "--size", size) as game:
+        run_steps(game, "first_match")
+        allow_notifications(game)
+        # Friday morning to Monday morning: the two came on Saturday and on Sunday evening.
+        dump = away(game, 3 * 86400)
+        hungry = [index for index, text in enumerate(dump["texts"]) if text == HUNGRY]
+        require(len(hungry) == 1, f"the tray holds {len(hungry)} of the hungry snake's reminders: {dump['texts']}")
+        when = dump["texts"][hungry[0] - 1]
+        require(when == "14 h", f"the hungry snake's reminder came {when} ago, not on Sunday evening")
+        screenshot(game, shots, size, "two_of_a_kind")
+        require_no_errors(game)
+
+
 def check(data):
-    os.environ["TZ"] = "UTC"
     shots = sys.argv[2] if len(sys.argv) > 2 else None
-    for size in SIZES if shots else SIZES[:1]:
-        (data / size).mkdir(parents=True)
-        check_at(data / size, size, shots)
-    print("the tray keeps what still holds, lies under popups, and opens what a reminder speaks of")
+    os.environ["TZ"] = "UTC"
+    for size in SIZES:
+        for case in (check_at, two_of_a_kind):
+            folder = data / f"{case.__name__}_{size}"
+            folder.mkdir()
+            case(folder, size, shots)
+    print("the tray keeps what still holds, the newest of a kind, lies under popups, and opens what a reminder "
+          "speaks of")
 
 
 if __name__ == "__main__":
