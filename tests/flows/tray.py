@@ -3,7 +3,8 @@
 Back after two and a half quest slots, the tray holds the notice of the running quest alone: the earlier quests' are
 over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
 banner, or else the main menu; and the tray makes way for it. Two reminders of one kind that both still hold leave
-the newer alone in the tray. Each case is seen at 1280x720 and at 960x720.
+the newer alone in the tray. On the night the clocks go back, the quests' notices still come as their quests begin.
+Each case is seen at 1280x720 and at 960x720.
 """
 
 import json
@@ -19,6 +20,10 @@ from run_flow import require_no_errors, run_steps
 SLOT = 10800
 SIZES = ("1280x720", "960x720")
 HUNGRY = "Your snake is hungry!"
+# Summer time ends two hours east of Greenwich: at 01:00 UTC, 04:00 becomes 03:00.
+ZONE = "Europe/Helsinki"
+CLOCKS_GO_BACK = 1_824_944_400
+COUNTDOWN = re.compile(r"(\d+):(\d\d):(\d\d)")
 NAMES = Path(__file__).resolve().parents[2] / "assets/localization/localization_en.xml"
 
 
@@ -128,11 +133,34 @@ def two_of_a_kind(data, size, shots):
         require_no_errors(game)
 
 
+def clocks_go_back(data, size, shots):
+    """The first quest's slot ends in the last hour of summer time; the player comes back half an hour into the slot
+    after the next, once the clocks have gone back. The tray names the running quest, whose notice came half an hour
+    ago, and not the one before, which is over."""
+    now = CLOCKS_GO_BACK - 3 * 3600 - 50 * 60
+    with Game(sys.argv[1], data, "--size", size, now=now) as game:
+        run_steps(game, "first_match")
+        allow_notifications(game)
+        dump = game.wait_for("the quest's countdown", lambda dump: any(map(COUNTDOWN.fullmatch, dump["texts"])))
+        hours, minutes, seconds = map(int, next(filter(None, map(COUNTDOWN.fullmatch, dump["texts"]))).groups())
+        left = hours * 3600 + minutes * 60 + seconds
+        ends = now + dump["frame"] // 60 + left
+        require(CLOCKS_GO_BACK - SLOT < ends <= CLOCKS_GO_BACK, "the first quest's slot does not end in summer time")
+
+        dump = away(game, left + SLOT + SLOT // 6)
+        quest = skin_name(dump["probes"]["quest"])
+        notices = quest_notices(dump)
+        require(notices == [f"{quest} quest is on!"], f"the running quest is {quest}; the tray holds {notices}")
+        require(dump["texts"][dump["texts"].index(notices[0]) - 1] == "30 min", "the notice did not come as the quest began")
+        screenshot(game, shots, size, "clocks_go_back")
+        require_no_errors(game)
+
+
 def check(data):
     shots = sys.argv[2] if len(sys.argv) > 2 else None
-    os.environ["TZ"] = "UTC"
     for size in SIZES:
-        for case in (check_at, two_of_a_kind):
+        for case, zone in ((check_at, "UTC"), (two_of_a_kind, "UTC"), (clocks_go_back, ZONE)):
+            os.environ["TZ"] = zone
             folder = data / f"{case.__name__}_{size}"
             folder.mkdir()
             case(folder, size, shots)
