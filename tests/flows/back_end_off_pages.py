@@ -4,7 +4,7 @@ No page may promise that a connection will come back, since none will: not the t
 results, the main menu, the community page, the settings' pages nor the boards. The game's own pages show whole, as
 there is no site that they could wait for.
 
-With a screenshot folder the check runs at 1280x720 and at 960x720 and keeps each page.
+The check runs at 1280x720 and at 960x720; with a screenshot folder it keeps each page.
 """
 
 import re
@@ -72,8 +72,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    sizes = ["1280x720", "960x720"] if len(sys.argv) > 2 else ["1280x720"]
-    for size in sizes:
+    for size in ("1280x720", "960x720"):
         folder = data / size
         folder.mkdir()
         check_size(sys.argv[1], folder, size)

@@ -2,7 +2,7 @@
 
 On a device that was never asked, the pre-event popup's "Remind me" asks through the system's own dialog. The
 reminder that the event begins today then comes on the day it starts on the player's calendar, two hours east of
-Greenwich here, and not on the day before.
+Greenwich here, and not on the day before. Each case is seen at 1280x720 and at 960x720.
 """
 
 import os
@@ -70,7 +70,7 @@ def check_at(data, size, shots):
 def check(data):
     os.environ["TZ"] = ZONE
     shots = sys.argv[2] if len(sys.argv) > 2 else None
-    for size in SIZES if shots else SIZES[:1]:
+    for size in SIZES:
         (data / size).mkdir(parents=True)
         check_at(data / size, size, shots)
     print("the first Remind me asks the system, and the start reminder comes on the start day of the player's zone")

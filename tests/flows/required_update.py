@@ -4,7 +4,7 @@ A required update that the back end announces is asked for at the start. It offe
 Escape nor a pad's cancel button puts it away, nor does a return from the background bring a second prompt over it.
 Its answer leads to the store's notice; after that the prompt comes back with the next return from the background.
 
-With a screenshot folder the check runs at 1280x720 and at 960x720 and keeps the prompt of each.
+The check runs at 1280x720 and at 960x720; with a screenshot folder it keeps the prompt of each.
 """
 
 import json
@@ -57,8 +57,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    sizes = ["1280x720", "960x720"] if len(sys.argv) > 2 else ["1280x720"]
-    for size in sizes:
+    for size in ("1280x720", "960x720"):
         check_size(sys.argv[1], data / size, size)
 
 

@@ -4,7 +4,7 @@ While an event runs, the first normal match of the day shows the event's skin on
 nothing to a skin won by score in event matches, so the results show the score that the skin has banked, the same as
 the main menu then shows. An event match adds its score, and the menu shows that sum afterwards.
 
-With a screenshot folder the check runs at 1280x720 and at 960x720 and keeps the results and the menu of each.
+The check runs at 1280x720 and at 960x720; with a screenshot folder it keeps the results and the menu of each.
 """
 
 import re
@@ -87,8 +87,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    sizes = ["1280x720", "960x720"] if len(sys.argv) > 2 else ["1280x720"]
-    for size in sizes:
+    for size in ("1280x720", "960x720"):
         folder = data / size
         folder.mkdir()
         check_size(sys.argv[1], folder, size)
