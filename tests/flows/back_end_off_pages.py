@@ -11,7 +11,7 @@ import re
 import sys
 
 from game import Game, main, require
-from run_flow import require_no_errors, run_steps
+from run_flow import at_each_size, require_no_errors, run_steps
 
 # What a page would say that waits for a connection.
 PROMISES = re.compile(r"\b(try again|soon|later|right now|comes? back when|when the connection|reconnect|back online)\b",
@@ -32,8 +32,8 @@ def require_text(dump, text, where):
     require(any(text in shown for shown in dump["texts"]), f"{where} lacks {text!r}: {dump['texts']}")
 
 
-def check_size(binary, data, size):
-    with Game(binary, data, "--backend", "off", "--size", size) as game:
+def check_size(data, size):
+    with Game(sys.argv[1], data, "--backend", "off", "--size", size) as game:
         game.run("until state onEndMenu")
         page(game, "title", size)
         run_steps(game, "tutorial")
@@ -72,10 +72,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    for size in ("1280x720", "960x720"):
-        folder = data / size
-        folder.mkdir()
-        check_size(sys.argv[1], folder, size)
+    at_each_size(data, check_size)
 
 
 if __name__ == "__main__":

@@ -11,12 +11,11 @@ import sys
 
 from game import START_TIME, Game, main, require
 from live_event_steps import RUNNING, TO_THE_END, settle_on_menu, start_event_match
-from run_flow import probes, require_no_errors, run_steps
+from run_flow import SIZES, at_each_size, probes, require_no_errors, run_steps
 
 WEEK = 7 * 86400
 THEMES = {RUNNING + 1: ("theme_jungle", "Jungle Carnival"), RUNNING + 2: ("theme_neon", "Neon Nights"),
           RUNNING + 3: ("theme_frost", "Frost Festival")}
-SIZES = ("1280x720", "960x720")
 
 
 def look(game, size, event, side, place):
@@ -93,11 +92,8 @@ def check_at(data, size):
             now += seconds + game.run()["frame"] // 60 + 60
 
 
-def check(folder):
-    for size in SIZES:
-        data = folder / size
-        data.mkdir()
-        check_at(data, size)
+def check(data):
+    at_each_size(data, check_at)
     print("the menus and the arena took each new event's theme whole at " + " and ".join(SIZES))
 
 

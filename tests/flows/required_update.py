@@ -12,7 +12,7 @@ import sys
 
 from game import Game, main, require
 from live_event_steps import shows
-from run_flow import require_no_errors
+from run_flow import at_each_size, require_no_errors
 
 APP = "com.orvane.snakehalvaneandroid"
 TITLE = "Update available"
@@ -29,14 +29,14 @@ def require_prompt(game, after):
     require(sum(TITLE in text for text in dump["texts"]) == 1, f"{after} brought a second prompt")
 
 
-def check_size(binary, data, size):
+def check_size(data, size):
     rows = [{"key": APP, "latestBuild": "1.1.0", "showUpdate": 1, "isOptional": 0, "optionalReminderInterval": 0,
              "lowestSupportedSystemVersion": "21"}]
     served = data / "backend/config/app_updates/applications.json"
     served.parent.mkdir(parents=True)
     served.write_text(json.dumps(rows))
 
-    with Game(binary, data, "--size", size) as game:
+    with Game(sys.argv[1], data, "--size", size) as game:
         sees(game, TITLE)
         if len(sys.argv) > 2:
             game.run("frames 30", f"screenshot {sys.argv[2]}/required_update_{size}.png")
@@ -57,8 +57,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    for size in ("1280x720", "960x720"):
-        check_size(sys.argv[1], data / size, size)
+    at_each_size(data, check_size)
 
 
 if __name__ == "__main__":
