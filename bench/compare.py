@@ -28,6 +28,8 @@ import tempfile
 
 COLLECTED = re.compile(r"Collected : (\d+)")
 NOTHING = "^nothing$"
+# The median over the repetitions of each round of a match's slowest frame.
+WORST = {}
 # Callgrind keeps off the core of the timed runs.
 OTHER_CPUS = ""
 
@@ -98,6 +100,8 @@ def wall_times(binaries, rows, rounds, repetitions, cpu):
                 name = entry["run_name"].split("/iterations")[0].split("/process_time")[0]
                 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[entry["time_unit"]]
                 medians.setdefault((binary, name), []).append(entry["real_time"] * scale)
+                if "worst_ms" in entry:
+                    WORST.setdefault((binary, name), []).append(entry["worst_ms"])
             print(f"round done: {binary}", file=sys.stderr, flush=True)
     return {key: statistics.median(values) for key, values in medians.items() if key[1] in rows}
 
@@ -143,6 +147,12 @@ def main():
         print(f"| `{name}` | {f'{before:,.1f}' if before else ''} | {f'{after:,.1f}' if after else ''} | "
               f"{change(before, after)} | {f'{slow:.3g}' if slow else ''} | {f'{fast:.3g}' if fast else ''} | "
               f"{change(slow, fast)} |")
+
+    for (binary, name), rounds in WORST.items():
+        if binary == arguments.after:
+            before = ", ".join(f"{ms:.2f}" for ms in WORST.get((arguments.before, name), []))
+            print(f"\nThe slowest frame of `{name}` in each round: {before} ms before, "
+                  f"{', '.join(f'{ms:.2f}' for ms in rounds)} ms after")
 
     if not arguments.no_counts and "Script/dump" in rows:
         dump = inside(arguments.after, "Script/dump", "wrigglehall::ScriptDriver::Dump*") / 600
