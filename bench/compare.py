@@ -25,6 +25,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 
 COLLECTED = re.compile(r"Collected : (\d+)")
 NOTHING = "^nothing$"
@@ -66,11 +67,17 @@ def counts(binaries, rows, jobs, cache_path):
         facts = os.stat(binary)
         return f"{os.path.realpath(binary)} {facts.st_size} {facts.st_mtime_ns} {name}"
 
+    # The renderer's shader cache is shared: two Sprites runs at once would both fill it.
+    sprites = threading.Lock()
+
     def count(binary, name):
         if key(binary, name) not in cache:
             if name.startswith("Sprites/"):
-                instructions(binary, name)
-            cache[key(binary, name)] = instructions(binary, name)
+                with sprites:
+                    instructions(binary, name)
+                    cache[key(binary, name)] = instructions(binary, name)
+            else:
+                cache[key(binary, name)] = instructions(binary, name)
             if cache_path:
                 with open(cache_path, "w") as out:
                     json.dump(cache, out)
