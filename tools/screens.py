@@ -39,6 +39,8 @@ CLOSERS = ("Continue", "Close", "Ok", "Next", "AlertCancel", "StoreClose")
 ACCESS_CODE = "tour-of-the-screens"
 KEYS = ("Up", "Right", "Down", "Left")
 LAUNCH = Lock()
+# The conditions of the ladder skins of the event running at the start time.
+RUNNING_LADDER = (400, 401, 402)
 
 
 def table(name):
@@ -61,11 +63,11 @@ def features(**switches):
 
 
 def conditions(event_goal=None, games=None):
-    """The unlock conditions, with the event's ladder skins costing `event_goal` points and the skins for a number of
-    matches asking for `games`."""
+    """The unlock conditions, with the running event's ladder skins costing `event_goal` points and the skins for a
+    number of matches asking for `games`; the later events keep theirs, so that their matches show both task lines."""
     rows = table("UnlockConditions")
     for row in rows:
-        if event_goal is not None and row.get("LocalizationKey") == "EventScore":
+        if event_goal is not None and row["ID"] in RUNNING_LADDER:
             row["RequiredValue"] = event_goal
         if games is not None and row.get("LocalizationKey") == "Games":
             row["RequiredValue"] = games
@@ -223,9 +225,11 @@ def achievement_run(tour):
     run_steps(tour.game, "tutorial")
     run_steps(tour.game, "die")
     shots = {"onEventTutorialPopup": "event_tutorial_several"}
+    banner = json.loads((ROOT / "assets/texts/platform_screens.json").read_text(encoding="utf-8"))
+    banner = banner[tour.language]["unlocked"]
     for _ in range(80):
         dump = tour.run("frames 10")
-        if tour.shows("Achievement", dump):
+        if tour.shows(banner, dump):
             tour.shot("achievement_banner", frames=20)
             return tour.settle()
         name = shots.get(dump["probes"]["state"])
