@@ -106,6 +106,11 @@ class Tour:
     def wait(self, what, holds, seconds=30):
         return self.game.wait_for(what, holds, seconds)
 
+    @staticmethod
+    def name_of(shots, dump):
+        name = shots.get(dump["probes"]["state"])
+        return name(dump) if callable(name) else name
+
     def through(self, shots, until, tries=40):
         """Puts away what comes up, photographing each state of `shots` (state -> name, or a function of the dump
         giving a name) the first time it shows, until `until(dump)` holds."""
@@ -114,11 +119,15 @@ class Tour:
             self.states.append(dump["probes"]["state"])
             if until(dump):
                 return dump
-            name = shots.get(dump["probes"]["state"])
-            name = name(dump) if callable(name) else name
-            if name and name not in self.seen:
-                self.run("frames 40")
-                self.shot(name)
+            state = dump["probes"]["state"]
+            if state in shots:
+                # The state is set a few frames before its popup has come in, and stays a few after it has gone.
+                dump = self.run("frames 40")
+                if dump["probes"]["state"] != state:
+                    continue
+                name = self.name_of(shots, dump)
+                if name and name not in self.seen:
+                    self.shot(name)
             if any(button in dump["buttons"] for button in CLOSERS):
                 # Past the guard against double taps, if it is still there.
                 dump = self.run("frames 25")
@@ -131,7 +140,7 @@ class Tour:
         """As `through`, on a steady beat: what the end of an event brings comes in an order that follows it."""
         for _ in range(rounds):
             dump = self.run("frames 30")
-            name = shots.get(dump["probes"]["state"])
+            name = self.name_of(shots, dump)
             if name and name not in self.seen:
                 self.shot(name)
             closable = [button for button in CLOSERS if button in dump["buttons"]]
@@ -191,8 +200,9 @@ def welcome(tour):
     """The first launch with several events on: results, the first skin won, the next event's announcement, the
     running event's start popup and its tutorial, the carousel, the quest panel, the info cards, the skin menu's event
     skins and a frost match with the quest's and the event's task lines."""
-    shots = {"onStatsMenu": "results", "onUnlockedSkins": "new_skins_one", "onEventStartPopup": "pre_event_popup",
-             "onEventTutorialPopup": "event_tutorial_several"}
+    shots = {"onStatsMenu": "results", "onUnlockedSkins": "new_skins_one",
+             "onEventStartPopup": lambda dump: "pre_event_popup" if "Remind" in dump["buttons"] else None,
+             "onEventTutorialPopup": lambda dump: "event_tutorial_several" if "Remind" not in dump["buttons"] else None}
     first_match(tour, shots)
     tour.shot("quest_panel", frames=90)
     tour.event_match(name="arena_frost")
@@ -220,11 +230,9 @@ def welcome_single(tour):
 
 
 def achievement_run(tour):
-    """The default first launch: the running event's tutorial, and the achievement of the first match, whose banner
-    waits for the popups to close."""
+    """The achievement of the first match, whose banner waits for the popups to close."""
     run_steps(tour.game, "tutorial")
     run_steps(tour.game, "die")
-    shots = {"onEventTutorialPopup": "event_tutorial_several"}
     banner = json.loads((ROOT / "assets/texts/platform_screens.json").read_text(encoding="utf-8"))
     banner = banner[tour.language]["unlocked"]
     for _ in range(80):
@@ -232,9 +240,6 @@ def achievement_run(tour):
         if tour.shows(banner, dump):
             tour.shot("achievement_banner", frames=20)
             return tour.settle()
-        name = shots.get(dump["probes"]["state"])
-        if name and name not in tour.seen:
-            tour.shot(name, frames=40)
         if any(button in dump["buttons"] for button in CLOSERS):
             dump = tour.run("frames 25")
             closable = [button for button in CLOSERS if button in dump["buttons"]]
