@@ -129,10 +129,11 @@ class Tour:
                 if name and name not in self.seen:
                     self.shot(name)
             if any(button in dump["buttons"] for button in CLOSERS):
-                # Past the guard against double taps, if it is still there.
+                # Past the guard against double taps, if it is still there: a popup that has gone meanwhile leaves
+                # the next one to be looked at first.
                 dump = self.run("frames 25")
                 closable = [button for button in CLOSERS if button in dump["buttons"]]
-                if closable:
+                if closable and dump["probes"]["state"] == state:
                     self.run(f"tap {closable[0]}")
         raise Failure(f"no way through to the end: {dump['probes']['state']} {dump['buttons']}")
 
@@ -213,17 +214,16 @@ def welcome(tour):
     tour.shot("info_cards", frames=90)
 
 
-def start_popups(tour):
+def start_popup(name):
     """The running event's start popup, as it comes when it is not merged into the tutorial."""
-    first_match(tour, {"onEventStartPopup": lambda dump: None if "Remind" in dump["buttons"] else
-                       "event_start_several"})
+    def steps(tour):
+        first_match(tour, {"onEventStartPopup": lambda dump: None if "Remind" in dump["buttons"] else name})
+    return steps
 
 
 def welcome_single(tour):
-    """The first launch with one event at a time: the start popup, tutorial and info cards of that layout."""
-    shots = {"onEventStartPopup": lambda dump: None if "Remind" in dump["buttons"] else "event_start_one",
-             "onEventTutorialPopup": "event_tutorial_one"}
-    first_match(tour, shots)
+    """The first launch with one event at a time: the tutorial and the info cards of that layout."""
+    first_match(tour, {"onEventTutorialPopup": "event_tutorial_one"})
     tour.game.click("Info")
     tour.wait("the info cards", lambda dump: dump["probes"]["state"] == "onEventInfoPopup")
     tour.shot("info_cards_one", frames=90)
@@ -355,9 +355,10 @@ RUNS = {
     # name: (tables, steps); MergedEventAndTutorialPopup off lets the start popup show beside the tutorial.
     "welcome": (lambda: {}, welcome),
     "start_popups": (lambda: {"GameConfig": {**table("GameConfig"), "MergedEventAndTutorialPopup": False}},
-                     start_popups),
-    "welcome_single": (lambda: {"GameConfig": {**table("GameConfig"), "MergedEventAndTutorialPopup": False},
-                                "FeaturesConfig": features(MultipleEventsEnabled=0)}, welcome_single),
+                     start_popup("event_start_several")),
+    "start_single": (lambda: {"GameConfig": {**table("GameConfig"), "MergedEventAndTutorialPopup": False},
+                              "FeaturesConfig": features(MultipleEventsEnabled=0)}, start_popup("event_start_one")),
+    "welcome_single": (lambda: {"FeaturesConfig": features(MultipleEventsEnabled=0)}, welcome_single),
     "achievement": (lambda: {}, achievement_run),
     "several_skins": (lambda: {"UnlockConditions": conditions(games=2)}, several_skins),
     "ladder": (lambda: {"UnlockConditions": conditions(event_goal=1), "ServerEvent": small_bracket()}, ladder),
