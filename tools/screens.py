@@ -341,7 +341,9 @@ def push(tour, send):
     for button in ("Settings", "Notifications", "AlertAccept"):
         tour.game.click(button)
     tour.run("frames 120")
-    tour.game.click("Close")
+    for _ in range(4):
+        if tour.run("key Escape", "frames 60")["probes"]["state"] == "onEndMenu":
+            break
     tour.settle()
     tour.run("event pause")
     body = ("Come back for a quick game: the arena is full of pellets tonight and the boss is out hunting. " * 160)
