@@ -9,18 +9,17 @@ import sys
 
 from game import Game, main, require
 from live_event_steps import CLOSERS, RUNNING, TO_THE_END, close_until, play_event_match, settle_on_menu, shows
-from run_flow import probes, require_no_errors, run_steps
+from run_flow import SIZES, at_each_size, probes, require_no_errors, run_steps, screenshot_at
 
 NEXT = RUNNING + 1
 DAY = 86400
 # From the start of the checks to the end of the next event.
 TO_THE_NEXT_END = TO_THE_END + 7 * DAY
-SIZES = ("1280x720", "960x720")
 
 
 def screenshot(game, size, name):
-    if len(sys.argv) > 2:
-        game.run("frames 40", f"screenshot {sys.argv[2]}/screens_{name}_{size}.png")
+    game.run("frames 40")
+    screenshot_at(game, size, f"screens_{name}")
 
 
 def looks(game):
@@ -28,7 +27,7 @@ def looks(game):
     return {tuple(entry.split(":")) for entry in game.run("frames 60")["probes"]["theme"].split()}
 
 
-def check_size(data, size):
+def overtaken_screens(data, size):
     with Game(sys.argv[1], data) as game:
         run_steps(game, "first_match")
     with Game(sys.argv[1], data, "--size", "1280x720") as game:
@@ -71,11 +70,8 @@ def check_size(data, size):
         require_no_errors(game)
 
 
-def check(folder):
-    for size in SIZES:
-        data = folder / size
-        data.mkdir()
-        check_size(data, size)
+def check(data):
+    at_each_size(data, overtaken_screens)
     print("the event screens gave way to the clock at " + " and ".join(SIZES))
 
 
