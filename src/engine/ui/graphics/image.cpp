@@ -56,12 +56,23 @@ void Image::Draw(Painter& painter, Color tint) const {
     }
 }
 
-bool Image::IsOpaque(Color tint) const {
+Rect2 Image::OpaqueArea(Color tint) const {
     const Paint paint = PaintFor(tint);
     if (paint.additive || paint.color.a < 1 || (paint.bottomColor && paint.bottomColor->a < 1) || fillAmount < 1)
-        return false;
+        return {};
+    const Rect2 area = Transform().Rect();
     const Sprite* shown = _overrideSprite ? _overrideSprite.get() : sprite.get();
-    return !shown || (!preserveAspect && shown->IsKnownOpaque());
+    if (!shown) return area;
+    if (preserveAspect) return PartOf(FitInside(area, shown->Size(), Transform().Pivot()), shown->OpaqueMiddle());
+    if (type == ImageType::Tiled) return shown->IsKnownOpaque() ? area : Rect2();
+    if (!IsSliced(*shown)) return PartOf(area, shown->OpaqueMiddle());
+    // Only the stretched middle, when all of it is opaque.
+    const Rect2 opaque = shown->OpaqueMiddle();
+    const Vec4 border = shown->Border();
+    const Vec2 size = shown->Size();
+    const bool holdsMiddle = opaque.width > 0 && opaque.x * size.x <= border.x && opaque.y * size.y <= border.y &&
+                             (1 - opaque.Max().x) * size.x <= border.z && (1 - opaque.Max().y) * size.y <= border.w;
+    return holdsMiddle ? Painter::SlicedMiddle(*shown, area, pixelScale) : Rect2();
 }
 
 Paint Image::PaintFor(Color tint) const {
