@@ -214,11 +214,30 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& p
     }
 }
 
-Rect2 Painter::SlicedMiddle(const Sprite& sprite, const Rect2& area, float borderScale) {
+Rect2 Painter::SlicedPart(const Sprite& sprite, const Rect2& area, const Rect2& part, float borderScale) {
     const Vec4 border = sprite.Border();
     const float scale = SliceScale(sprite, area, borderScale);
-    return Rect2::FromCorners(area.Min() + Vec2(border.x, border.y) * scale,
-                              area.Max() - Vec2(border.z, border.w) * scale);
+    const Vec2 low(border.x, border.y);
+    const Vec2 high(border.z, border.w);
+    const Vec2 middleMin = area.Min() + low * scale;
+    const Vec2 middleMax = area.Max() - high * scale;
+    // The borders keep their size and the middle stretches, along each axis apart.
+    const auto place = [&](Vec2 share) {
+        const Vec2 pixels = share * sprite.Size();
+        Vec2 point;
+        for (const int axis : {0, 1}) {
+            const float inMiddle = sprite.Size()[axis] - low[axis] - high[axis];
+            if (pixels[axis] <= low[axis] || inMiddle <= 0) {
+                point[axis] = area.Min()[axis] + pixels[axis] * scale;
+            } else if (pixels[axis] >= sprite.Size()[axis] - high[axis]) {
+                point[axis] = area.Max()[axis] - (sprite.Size()[axis] - pixels[axis]) * scale;
+            } else {
+                point[axis] = Lerp(middleMin[axis], middleMax[axis], (pixels[axis] - low[axis]) / inMiddle);
+            }
+        }
+        return point;
+    };
+    return Rect2::FromCorners(place(part.Min()), place(part.Max()));
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, const Paint& paint) {

@@ -64,8 +64,8 @@ public:
     /// Keeps the sprite's borders at `borderScale` units a pixel, or smaller when they do not fit, and stretches the
     /// rest.
     void DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint = {}, float borderScale = 1);
-    /// Where `DrawSliced` stretches the middle of the sprite.
-    static Rect2 SlicedMiddle(const Sprite& sprite, const Rect2& area, float borderScale);
+    /// Where `DrawSliced` draws `part` of the sprite, which goes from 0 to 1 over it.
+    static Rect2 SlicedPart(const Sprite& sprite, const Rect2& area, const Rect2& part, float borderScale);
     /// Repeats the sprite from the lower left corner. Tiles off the screen cost nothing.
     void DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, const Paint& paint = {});
     /// Triangles, plain when there is no sprite. `spriteSize` is about how large the whole sprite would appear.

@@ -62,6 +62,21 @@ Rect2 MiddleOfAlpha(const Bitmap& bitmap, std::uint8_t alpha) {
     return Rect2::FromCorners({low.x, 1 - high.y}, {high.x, 1 - low.y});
 }
 
+/// Whether the pixels between the borders, and the next ones about them that sampling reaches, are all opaque.
+bool IsMiddleOpaque(const Bitmap& bitmap, Vec2 spriteSize, Vec4 border) {
+    if (border == Vec4(0) || bitmap.pixels.empty()) return false;
+    const Vec2 scale = Vec2(bitmap.size) / spriteSize;
+    // In pixels, rows from the top, ends excluded.
+    const Vec2i min = glm::max(Vec2i(glm::floor(Vec2(border.x, border.w) * scale)) - 1, Vec2i(0));
+    const Vec2i max = glm::min(Vec2i(glm::ceil(Vec2(bitmap.size) - Vec2(border.z, border.y) * scale)) + 1, bitmap.size);
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) {
+            if (bitmap.At(x, y).a != 255) return false;
+        }
+    }
+    return min.x < max.x && min.y < max.y;
+}
+
 Rect2 Intersection(const Rect2& a, const Rect2& b) {
     const Vec2 min = glm::max(a.Min(), b.Min());
     const Vec2 max = glm::min(a.Max(), b.Max());
@@ -132,6 +147,8 @@ AtlasRegion SpriteImages::Add(Atlas& atlas, const Sprite& sprite, Sprite::Levels
         sprite._opacity = isOpaque ? Sprite::Opacity::Opaque : Sprite::Opacity::Translucent;
     const Rect2 clear = MiddleOfAlpha(bitmap, 0);
     sprite._clearMiddle = sprite._clearMiddle ? Intersection(*sprite._clearMiddle, clear) : clear;
+    sprite._isSlicedMiddleOpaque =
+        sprite._isSlicedMiddleOpaque && IsMiddleOpaque(bitmap, sprite.Size(), sprite.Border());
     const Rect2 opaque = isOpaque ? Rect2{0, 0, 1, 1} : MiddleOfAlpha(bitmap, 255);
     sprite._opaqueMiddle = sprite._opaqueMiddle ? Intersection(*sprite._opaqueMiddle, opaque) : opaque;
     for (Rgba32& pixel : bitmap.pixels) pixel = Premultiplied(WithLook(pixel, look));

@@ -66,13 +66,15 @@ Rect2 Image::OpaqueArea(Color tint) const {
     if (preserveAspect) return PartOf(FitInside(area, shown->Size(), Transform().Pivot()), shown->OpaqueMiddle());
     if (type == ImageType::Tiled) return shown->IsKnownOpaque() ? area : Rect2();
     if (!IsSliced(*shown)) return PartOf(area, shown->OpaqueMiddle());
-    // Only the stretched middle, when all of it is opaque.
-    const Rect2 opaque = shown->OpaqueMiddle();
+    // Of the opaque part about the middle and the stretched middle, when that is opaque, the larger.
+    const Rect2 opaque = Painter::SlicedPart(*shown, area, shown->OpaqueMiddle(), pixelScale);
+    if (!shown->IsSlicedMiddleOpaque()) return opaque;
     const Vec4 border = shown->Border();
     const Vec2 size = shown->Size();
-    const bool holdsMiddle = opaque.width > 0 && opaque.x * size.x <= border.x && opaque.y * size.y <= border.y &&
-                             (1 - opaque.Max().x) * size.x <= border.z && (1 - opaque.Max().y) * size.y <= border.w;
-    return holdsMiddle ? Painter::SlicedMiddle(*shown, area, pixelScale) : Rect2();
+    const Rect2 middle = Painter::SlicedPart(
+        *shown, area, Rect2::FromCorners(Vec2(border.x, border.y) / size, 1.f - Vec2(border.z, border.w) / size),
+        pixelScale);
+    return middle.width * middle.height > opaque.width * opaque.height ? middle : opaque;
 }
 
 Paint Image::PaintFor(Color tint) const {
