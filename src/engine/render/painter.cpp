@@ -498,8 +498,8 @@ void Painter::FindStillRuns(Vec2i pictureSize) {
             key.Add(shape.key);
             run->key = key.Value();
             run->end = i + 1;
-            run->bounds = Rect2::FromCorners(glm::min(run->bounds.Min(), shown.Min()),
-                                             glm::max(run->bounds.Max(), shown.Max()));
+            run->bounds =
+                Rect2::FromCorners(glm::min(run->bounds.Min(), shown.Min()), glm::max(run->bounds.Max(), shown.Max()));
         } else {
             if (run) consider(*run);
             run.reset();
@@ -542,8 +542,9 @@ void Painter::Send(std::size_t first, std::size_t end) {
     const std::span<const PixelVertex> vertices = _vertices.Items();
     const std::span<const int> indices = _indices.Items();
     const auto startOf = [&](std::size_t shape) {
-        return shape < _pictureShapes.size() ? std::pair(_pictureShapes[shape].firstVertex, _pictureShapes[shape].firstIndex)
-                                             : std::pair(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
+        return shape < _pictureShapes.size()
+                   ? std::pair(_pictureShapes[shape].firstVertex, _pictureShapes[shape].firstIndex)
+                   : std::pair(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
     };
     for (std::size_t i = first; i < end;) {
         const Shape& head = _pictureShapes[i];
