@@ -402,10 +402,6 @@ void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2
     AddQuad(Quad::Of(piece), region.At(part.Min()), region.At(part.Max()), colorAt(piece.y), colorAt(piece.Max().y));
 }
 
-}  // namespace engine
-
-namespace engine {
-
 void Painter::EndShape() {
     const std::span<const PixelVertex> vertices = _vertices.Items().subspan(_shapeVertices);
     const std::span<const int> indices = _indices.Items().subspan(_shapeIndices);
