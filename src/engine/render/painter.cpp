@@ -101,8 +101,10 @@ void Painter::Begin(Color background) {
     _vertices.Clear();
     _indices.Clear();
     _pictureShapes.clear();
+    _wholeQuads.Clear();
     _shapeVertices = 0;
     _shapeIndices = 0;
+    _shapeWholes = 0;
     ChangeTransform({});
 }
 
@@ -111,8 +113,10 @@ void Painter::Flush() {
     _vertices.Clear();
     _indices.Clear();
     _pictureShapes.clear();
+    _wholeQuads.Clear();
     _shapeVertices = 0;
     _shapeIndices = 0;
+    _shapeWholes = 0;
 }
 
 Painter::Tally Painter::PictureTally() const {
@@ -344,7 +348,18 @@ void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array
     const bool isUpright = pixels.across.y == 0 && pixels.up.x == 0 && pixels.across.x != 0 && pixels.up.y != 0;
     const bool isPlain = std::ranges::all_of(colors, [&](Rgba32 color) { return color == colors[0]; });
     if (!isUpright || !isPlain) return AddPixelQuad(pixels, uvMin, uvMax, colors);
+    // The pieces are one shape, known by the whole quad: what they leave out is painted over later, so that the quad
+    // looks the same to a picture kept of it whatever the hidden areas, which move with what hides them.
+    _isCutting = true;
     AddUnhiddenPart(pixels, uvMin, uvMax, colors[0], Vec2(0), Vec2(1), 0);
+    _isCutting = false;
+    const Vec2 far = pixels.corner + pixels.across + pixels.up;
+    std::ranges::copy(std::array<PixelVertex, 4>{{{pixels.corner, colors[0], uvMin},
+                                                  {pixels.corner + pixels.across, colors[0], {uvMax.x, uvMin.y}},
+                                                  {far, colors[0], uvMax},
+                                                  {pixels.corner + pixels.up, colors[0], {uvMin.x, uvMax.y}}}},
+                      _wholeQuads.Append(4));
+    EndShape();
 }
 
 void Painter::AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, Vec2 from, Vec2 to,
@@ -391,7 +406,7 @@ void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 
     corners[2] = {positions[2], colors[2], uvMax};
     corners[3] = {positions[3], colors[3], {uvMin.x, uvMax.y}};
     std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
-    EndShape();
+    if (!_isCutting) EndShape();
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
@@ -403,7 +418,9 @@ void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2
 }
 
 void Painter::EndShape() {
-    const std::span<const PixelVertex> vertices = _vertices.Items().subspan(_shapeVertices);
+    const bool isCut = _wholeQuads.Size() > _shapeWholes;
+    const std::span<const PixelVertex> vertices =
+        isCut ? _wholeQuads.Items().subspan(_shapeWholes) : _vertices.Items().subspan(_shapeVertices);
     const std::span<const int> indices = _indices.Items().subspan(_shapeIndices);
     const int firstVertex = static_cast<int>(_shapeVertices);
     KeyMaker key;
@@ -424,18 +441,23 @@ void Painter::EndShape() {
         const Vec2 a = all[indices[corner]].position;
         pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
     }
-    for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - firstVertex));
+    if (!isCut) {
+        for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - firstVertex));
+    }
     key.Add(static_cast<std::uint32_t>(_page));
     if (_clipIndex >= 0) {
         const Rect2& clip = _clips[_clipIndex];
         for (const float edge : {clip.x, clip.y, clip.width, clip.height}) key.AddPlace(edge);
     }
-    _pictureShapes.push_back({key.Value(), firstVertex, static_cast<int>(_shapeIndices), _page, _clipIndex, pixels,
-                              vertices.empty() ? Rect2() : Rect2::FromCorners(low, high)});
-    ++_shapes;
+    _pictureShapes.push_back({key.Value(), firstVertex, static_cast<int>(_shapeIndices),
+                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels,
+                              vertices.empty() ? Rect2() : Rect2::FromCorners(low, high),
+                              isCut ? static_cast<int>(indices.size() / 6) : 1});
+    _shapes += _pictureShapes.back().sent;
     _coveredPixels += pixels;
     _shapeVertices = _vertices.Size();
     _shapeIndices = _indices.Size();
+    _shapeWholes = _wholeQuads.Size();
 }
 
 void Painter::SendPicture() {
@@ -450,7 +472,7 @@ void Painter::SendPicture() {
         SendStill(*run.picture, run);
         sent = run.end;
         // The tally counts what is painted.
-        _shapes -= static_cast<int>(run.end - run.first) - 1;
+        _shapes += 1 - run.sent;
         _coveredPixels += AreaOf(run.bounds) - run.counted;
     }
     Send(sent, _pictureShapes.size());
@@ -499,11 +521,12 @@ void Painter::FindStillRuns(Vec2i pictureSize) {
         } else {
             if (run) consider(*run);
             run.reset();
-            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, nullptr};
+            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, nullptr};
         }
         if (run) {
             run->pixels += std::min(shape.pixels, AreaOf(shown));
             run->counted += shape.pixels;
+            run->sent += shape.sent;
         }
         lastOfPrevious = last;
     }
@@ -527,7 +550,7 @@ SDL_Texture* Painter::StillPictureOf(const Run& run) {
     }
     _window.DrawInto(picture.get());
     _windowClip = -1;
-    Send(run.first, run.end);
+    SendWhole(run.first, run.end);
     _window.DrawInto(nullptr);
     _windowClip = -1;
     _stills.push_back({run.key, std::move(picture), _atlas.Generation(), _pictureSize, true});
@@ -556,6 +579,37 @@ void Painter::Send(std::size_t first, std::size_t end) {
                                   vertices.subspan(head.firstVertex, endVertex - head.firstVertex), _batchIndices);
         }
         i = next;
+    }
+}
+
+void Painter::SendWhole(std::size_t first, std::size_t end) {
+    const std::span<const PixelVertex> vertices = _vertices.Items();
+    const std::span<const int> indices = _indices.Items();
+    for (std::size_t i = first; i < end;) {
+        const Shape& head = _pictureShapes[i];
+        _wholeVertices.clear();
+        _batchIndices.clear();
+        for (; i < end && _pictureShapes[i].page == head.page && _pictureShapes[i].clip == head.clip; ++i) {
+            const Shape& shape = _pictureShapes[i];
+            const int base = static_cast<int>(_wholeVertices.size());
+            if (shape.whole >= 0) {
+                const std::span<const PixelVertex> corners = _wholeQuads.Items().subspan(shape.whole, 4);
+                _wholeVertices.insert(_wholeVertices.end(), corners.begin(), corners.end());
+                for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
+                continue;
+            }
+            const bool isLast = i + 1 == _pictureShapes.size();
+            const int endVertex = isLast ? static_cast<int>(vertices.size()) : _pictureShapes[i + 1].firstVertex;
+            const int endIndex = isLast ? static_cast<int>(indices.size()) : _pictureShapes[i + 1].firstIndex;
+            _wholeVertices.insert(_wholeVertices.end(), vertices.begin() + shape.firstVertex,
+                                  vertices.begin() + endVertex);
+            for (int index = shape.firstIndex; index < endIndex; ++index)
+                _batchIndices.push_back(base + indices[index] - shape.firstVertex);
+        }
+        if (!_batchIndices.empty()) {
+            UseClip(head.clip);
+            _window.DrawTriangles(_atlas.PageTexture(head.page), _wholeVertices, _batchIndices);
+        }
     }
 }
 

@@ -176,16 +176,25 @@ private:
         std::uint64_t key;
         int firstVertex;
         int firstIndex;
+        /// For a quad cut about hidden areas, where in `_wholeQuads` the whole of it is; else -1.
+        int whole;
         int page;
         /// In `_clips`, or none.
         int clip;
         float pixels;
         /// In pixels.
         Rect2 bounds;
+        /// The quads and meshes that the tally counts: the pieces of a cut quad apart.
+        int sent;
     };
     std::vector<Shape> _pictureShapes;
     std::size_t _shapeVertices = 0;
     std::size_t _shapeIndices = 0;
+    /// Quads cut about hidden areas, uncut, which a kept picture is made of.
+    AppendBuffer<PixelVertex> _wholeQuads;
+    std::size_t _shapeWholes = 0;
+    /// While a quad is being cut, its pieces are one shape.
+    bool _isCutting = false;
     /// The clips of the picture, in pixels.
     std::vector<Rect2> _clips;
     int _clipIndex = -1;
@@ -208,6 +217,7 @@ private:
         /// What the shapes paint of the picture, and what the tally counts for them.
         float pixels;
         float counted;
+        int sent;
         /// Where they are kept, if they are.
         SDL_Texture* picture;
     };
@@ -223,6 +233,8 @@ private:
     /// Null when the run is not kept, or cannot be.
     SDL_Texture* StillPictureOf(const Run& run);
     void Send(std::size_t first, std::size_t end);
+    /// The same, with cut quads whole.
+    void SendWhole(std::size_t first, std::size_t end);
     void SendStill(SDL_Texture& picture, const Run& run);
     void UseClip(int clip);
 
@@ -235,6 +247,7 @@ private:
     bool _canKeepStills = true;
     /// Kept so that a picture allocates nothing.
     std::vector<int> _batchIndices;
+    std::vector<PixelVertex> _wholeVertices;
     int _windowClip = -1;
     Vec2i _pictureSize{0};
     int _shapes = 0;
