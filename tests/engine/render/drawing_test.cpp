@@ -394,6 +394,32 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
     EXPECT_GT(differing(changed, moved), 1000);
 }
 
+// Layers that an opaque panel partly hides are kept whole, so that they show where the panel, shrinking, hides them no
+// longer.
+TEST_F(DrawingTest, KeptLayersShowWhereAPanelNoLongerHidesThem) {
+    const auto scene = [](float panelScale) {
+        return fmt::format(R"(
+          <object template="ui/canvas">
+            <object><RectTransform stretch="0"/><Image color="#0F06"/></object>
+            <object><RectTransform stretch="0"/><Image color="#F004"/></object>
+            <object name="Panel" scale="{0} {0}"><RectTransform size="100 60"/><Image color="#00F"/></object>
+          </object>)",
+                           panelScale);
+    };
+    Show(scene(0.5f));
+    const Bitmap small = picture;
+    Restart();
+    // The panel shrinks from picture to picture; the layers under it stay alike and are kept from the second on.
+    Show(scene(1));
+    for (const float scale : {0.9f, 0.7f, 0.5f}) {
+        Named("Panel").SetLocalScale({scale, scale, 1});
+        Look();
+    }
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
+    ASSERT_EQ(picture.size, small.size);
+    EXPECT_EQ(picture.pixels, small.pixels);
+}
+
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the
 // same either way.
 TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
