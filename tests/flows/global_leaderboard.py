@@ -7,6 +7,7 @@ day's board no longer holds it.
 import sys
 
 from game import Game, main, require
+from live_event_steps import settle_on_menu
 from run_flow import require_no_errors, run_steps
 
 
@@ -24,9 +25,8 @@ def shown_rows(dump):
 
 
 def open_board(game):
-    # The running event's news of the day may come first.
-    game.reach("onEndMenu", "Close")
-    game.run("frames 90")
+    # The running event's news of the day, or the next one's start, may come first.
+    settle_on_menu(game)
     game.click("Settings")
     game.click("Leaderboard")
     game.run("until state onLeaderboardMenu")

@@ -88,8 +88,9 @@ def check(data):
         kept = kept["probes"]["eventscore"]
         require(kept <= banked + killed, f"a kill with {killed} scored took the event score from {banked} to {kept}")
         # Matches until the second skin is won, then the third; with the event's board on, nothing is left to work
-        # towards.
-        win_skin(game, 1, matches=10)
+        # towards. A match banks a handful of points, more or less as the seed's play goes, so the second skin's goal
+        # takes about a dozen; the bound leaves room for an unlucky run.
+        win_skin(game, 1, matches=30)
         win_skin(game, 2)
         screenshot(game, "all_won")
 
