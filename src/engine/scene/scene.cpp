@@ -35,7 +35,11 @@ Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildI
 Scene::~Scene() = default;
 
 std::shared_ptr<SceneLoad> Scenes::Load(std::string_view name, LoadSceneMode mode) {
-    return pending.emplace_back(PendingChange{.name = std::string(name), .mode = mode}).status;
+    const PendingChange& change = pending.emplace_back(PendingChange{.name = std::string(name), .mode = mode});
+    // A scene is built when its change goes ahead, so one first in line is as ready as it gets: whoever holds it back
+    // may let it go in this same frame.
+    if (pending.size() == 1) change.status->progress = HeldProgress;
+    return change.status;
 }
 
 std::shared_ptr<SceneLoad> Scenes::Load(int buildIndex, LoadSceneMode mode) {

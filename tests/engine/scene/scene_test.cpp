@@ -135,6 +135,11 @@ TEST_F(SceneTest, AHeldLoadAnnouncesTheChangeBeforeTheOldSceneGoes) {
 
     const auto load = Scenes::Load("next");
     load->allowActivation = false;
+    // Ready at once, so that it may be let go within the frame that asked for it; one behind it waits its turn.
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    const auto behind = Scenes::Load("next");
+    behind->allowActivation = false;
+    EXPECT_FLOAT_EQ(behind->progress, 0.f);
     RunFrames(3);
     EXPECT_FLOAT_EQ(load->progress, 0.9f);
     EXPECT_FALSE(load->isDone);
