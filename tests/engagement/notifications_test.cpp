@@ -4,6 +4,8 @@
 #include "app/config/player_rows.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "core/time/date_times.h"
+#include "core/time/time_zone.h"
 #include "engagement/notifications/android_notification_center_wrapper.h"
 #include "engagement/notifications/local_notification_action.h"
 #include "engagement/notifications/local_notification_type.h"
@@ -124,6 +126,42 @@ TEST(OutdatedNotificationsTest, PutsAwayWhatNoLongerHoldsAndAllButTheNewestOfAKi
                                                local(5110, SkinQuest, now - TimeSpan::FromMinutes(1)),
                                                local(5111, SkinQuest, now - TimeSpan::FromMinutes(9))};
     EXPECT_THAT(OutdatedNotifications(several, now, Slot), testing::UnorderedElementsAre(5112, 5111));
+}
+
+TEST(OutdatedNotificationsTest, AQuestsSlotAndItsNoticeKeepToRealTimeWhenTheClocksChange) {
+    core::TimeZone::SetLocal(core::TimeZone::Find("Europe/Helsinki"));
+    constexpr std::int64_t Slot = 10800, Hour = 3600;
+    // Summer time begins and ends at 01:00 UTC on these days.
+    constexpr std::int64_t Forward = 1'806'195'600, Back = 1'824'944'400;
+    const auto local = [](std::int64_t unixSeconds) {
+        return core::DateTimes::FromUnixSeconds(unixSeconds).ToLocalTime();
+    };
+    const auto quest = [&](std::int64_t fired) {
+        return Notification{
+            .Identifier = 5110,
+            .TriggerDateTime = local(fired),
+            .UserInfo = {NotificationType::Local, "", static_cast<int>(LocalNotificationType::SkinQuest)}};
+    };
+    struct Case {
+        std::int64_t fired, now;
+        bool isOver;
+    };
+    // The wall clock would end a slot across the spring night an hour early, and across the autumn night an hour late.
+    for (const Case& at :
+         {Case{Forward - Hour, Forward + Hour + Hour / 2, false}, Case{Forward - Hour, Forward + 2 * Hour, true},
+          Case{Back - Hour, Back + 2 * Hour + Hour / 2, true}, Case{Back - Hour, Back + Hour, false}}) {
+        const std::vector<Notification> displayed = {quest(at.fired)};
+        EXPECT_EQ(OutdatedNotifications(displayed, local(at.now), Slot).size(), at.isOver ? 1U : 0U)
+            << at.fired << " " << at.now;
+    }
+
+    // A notice for the next slot's start fires at that moment, not at that reading of the wall clock.
+    for (const std::int64_t now : {Forward - Hour, Back - Hour}) {
+        engine::WallClock::Set(now);
+        const DateTime fires = Manager::LocalTimeAfter(TimeSpan::FromSeconds(Slot));
+        EXPECT_EQ(std::llround(core::DateTimes::ToUnixSeconds(fires.ToUniversalTime())), now + Slot);
+    }
+    core::TimeZone::SetLocal(std::nullopt);
 }
 
 TEST(IntentDataTest, ReadsBackWhatItWroteAndTakesMalformedDataAsAbsent) {

@@ -4,14 +4,14 @@ No page may promise that a connection will come back, since none will: not the t
 results, the main menu, the community page, the settings' pages nor the boards. The game's own pages show whole, as
 there is no site that they could wait for.
 
-With a screenshot folder the check runs at 1280x720 and at 960x720 and keeps each page.
+The check runs at 1280x720 and at 960x720; with a screenshot folder it keeps each page.
 """
 
 import re
 import sys
 
 from game import Game, main, require
-from run_flow import require_no_errors, run_steps
+from run_flow import at_each_size, require_no_errors, run_steps
 
 # What a page would say that waits for a connection.
 PROMISES = re.compile(r"\b(try again|soon|later|right now|comes? back when|when the connection|reconnect|back online)\b",
@@ -32,8 +32,8 @@ def require_text(dump, text, where):
     require(any(text in shown for shown in dump["texts"]), f"{where} lacks {text!r}: {dump['texts']}")
 
 
-def check_size(binary, data, size):
-    with Game(binary, data, "--backend", "off", "--size", size) as game:
+def check_size(data, size):
+    with Game(sys.argv[1], data, "--backend", "off", "--size", size) as game:
         game.run("until state onEndMenu")
         page(game, "title", size)
         run_steps(game, "tutorial")
@@ -72,11 +72,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    sizes = ["1280x720", "960x720"] if len(sys.argv) > 2 else ["1280x720"]
-    for size in sizes:
-        folder = data / size
-        folder.mkdir()
-        check_size(sys.argv[1], folder, size)
+    at_each_size(data, check_size)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 
 On a device that was never asked, the pre-event popup's "Remind me" asks through the system's own dialog. The
 reminder that the event begins today then comes on the day it starts on the player's calendar, two hours east of
-Greenwich here, and not on the day before.
+Greenwich here, and not on the day before. Each case is seen at 1280x720 and at 960x720.
 """
 
 import os
@@ -10,7 +10,7 @@ import sys
 
 from game import START_TIME, Game, main, require
 from live_event_steps import CLOSERS, settle_on_menu, shows
-from run_flow import require_no_errors, run_steps
+from run_flow import at_each_size, require_no_errors, run_steps, screenshot_at
 
 # The next event starts at midnight UTC on Monday 18 January, 02:00 on this calendar.
 ZONE = "Europe/Helsinki"
@@ -19,12 +19,6 @@ STARTS = 1_800_000_000 + 2 * 86400 + 16 * 3600
 DAY_BEFORE = STARTS - 86400 + 9 * 3600
 START_DAY = STARTS + 9 * 3600
 BEGINS = "begins today"
-SIZES = ("1280x720", "960x720")
-
-
-def screenshot(game, shots, size, name):
-    if shots:
-        game.run(f"screenshot {shots}/{size}_{name}.png")
 
 
 def to_the_pre_event_popup(game):
@@ -41,15 +35,15 @@ def to_the_pre_event_popup(game):
     raise AssertionError(f"the pre-event popup did not come: {dump}")
 
 
-def check_at(data, size, shots):
+def check_at(data, size):
     with Game(sys.argv[1], data, "--size", size) as game:
         to_the_pre_event_popup(game)
-        screenshot(game, shots, size, "pre_event")
+        screenshot_at(game, size, "pre_event")
         game.click("Remind")
         dump = game.wait_for("the system's dialog",
                              lambda dump: shows(dump, "Allow notifications?") or shows(dump, "Notifications are off"))
         require(not shows(dump, "Notifications are off"), "the first Remind me says the device blocks notifications")
-        screenshot(game, shots, size, "system_dialog")
+        screenshot_at(game, size, "system_dialog")
         game.click("AlertAccept")
         settle_on_menu(game)
 
@@ -63,16 +57,13 @@ def check_at(data, size, shots):
         dump = game.wait_for("the start reminder", lambda dump: shows(dump, BEGINS))
         require(shows(dump, "Jungle Carnival begins today"), f"the reminder names another event: {dump['texts']}")
         settle_on_menu(game)
-        screenshot(game, shots, size, "start_day")
+        screenshot_at(game, size, "start_day")
         require_no_errors(game)
 
 
 def check(data):
     os.environ["TZ"] = ZONE
-    shots = sys.argv[2] if len(sys.argv) > 2 else None
-    for size in SIZES if shots else SIZES[:1]:
-        (data / size).mkdir(parents=True)
-        check_at(data / size, size, shots)
+    at_each_size(data, check_at)
     print("the first Remind me asks the system, and the start reminder comes on the start day of the player's zone")
 
 

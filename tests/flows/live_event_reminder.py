@@ -8,7 +8,7 @@ import json
 import sys
 
 from game import Game, main, require
-from live_event_steps import TO_THE_END, shows
+from live_event_steps import TO_THE_END, allow_notifications_in_settings, shows
 from run_flow import require_no_errors, run_steps
 
 # The running event's reminder comes a day before its end.
@@ -22,12 +22,7 @@ def check(data):
     with Game(sys.argv[1], data) as game:
         run_steps(game, "first_match")
         game.reach("onEndMenu", "Close", "AlertCancel")
-        game.click("Settings")
-        game.click("Notifications")
-        game.wait_for("the system's question", lambda dump: shows(dump, "Allow notifications?"))
-        game.click("AlertAccept")
-        game.run("until state onSettingsMenu", "frames 30")
-        game.click("Close")
+        allow_notifications_in_settings(game)
         game.run("until state onEndMenu", "until eventphase Active")
 
         game.click("MenuButton")

@@ -34,12 +34,26 @@ def settle_on_menu(game):
                 not any(name in dump["buttons"] for name in CLOSERS))
 
 
-def start_event_match(game, title, kind="Event"):
-    """From the menu into a match through the play button of the event's banner, once nothing covers it."""
+def allow_notifications_in_settings(game):
+    """Turns notifications on from the settings, says yes to the system's question, and closes the settings."""
+    game.click("Settings")
+    game.click("Notifications")
+    game.wait_for("the system's question", lambda dump: shows(dump, "Allow notifications?"))
+    game.click("AlertAccept")
+    game.run("until state onSettingsMenu", "frames 30")
+    game.click("Close")
+
+
+def start_event_match(game, title, kind="Event", by_name=False):
+    """From the menu into a match through the play button of the event's banner, once nothing covers it. The press
+    lands where the button is at 1280x720; `by_name` taps it wherever it is, as other sizes need."""
     settle_on_menu(game)
     close_until(game, "the event's banner", lambda dump: title in dump["texts"] and dump["probes"]["state"] ==
                 "onEndMenu" and not any(name in dump["buttons"] for name in CLOSERS), tries=20)
-    game.run("press 826 452", "release")
+    if by_name:
+        game.run("tap LiveEventCell/Play")
+    else:
+        game.run("press 826 452", "release")
     game.reach("inGame", *CLOSERS)
     started = probes(game)["gametype"]
     require(started == kind, f"the banner started a match of the kind {started}, not {kind}")

@@ -14,10 +14,9 @@ import daily_challenge
 import event_leaderboard as board
 from game import Game, main, require
 from live_event_steps import CLOSERS, RUNNING, TO_THE_END, settle_on_menu, shows
-from run_flow import probes, require_no_errors, run_steps
+from run_flow import SIZES, at_each_size, probes, require_no_errors, run_steps
 
 DAY, SLOT = 86400, 10800
-SIZES = ("1280x720", "960x720")
 
 
 def screenshot(game, size, name):
@@ -131,12 +130,8 @@ def rank_drop(data, size):
         require_no_errors(game)
 
 
-def check(folder):
-    for size in SIZES:
-        for case in (daily_challenge_banner, quest_panel, event_banner, rank_drop):
-            data = folder / f"{case.__name__}_{size}"
-            data.mkdir()
-            case(data, size)
+def check(data):
+    at_each_size(data, daily_challenge_banner, quest_panel, event_banner, rank_drop)
     print("the challenge, the quest, the event and the board's rank followed the clock at " + " and ".join(SIZES))
 
 

@@ -4,7 +4,7 @@ A required update that the back end announces is asked for at the start. It offe
 Escape nor a pad's cancel button puts it away, nor does a return from the background bring a second prompt over it.
 Its answer leads to the store's notice; after that the prompt comes back with the next return from the background.
 
-With a screenshot folder the check runs at 1280x720 and at 960x720 and keeps the prompt of each.
+The check runs at 1280x720 and at 960x720; with a screenshot folder it keeps the prompt of each.
 """
 
 import json
@@ -12,7 +12,7 @@ import sys
 
 from game import Game, main, require
 from live_event_steps import shows
-from run_flow import require_no_errors
+from run_flow import at_each_size, require_no_errors
 
 APP = "com.orvane.snakehalvaneandroid"
 TITLE = "Update available"
@@ -29,14 +29,14 @@ def require_prompt(game, after):
     require(sum(TITLE in text for text in dump["texts"]) == 1, f"{after} brought a second prompt")
 
 
-def check_size(binary, data, size):
+def check_size(data, size):
     rows = [{"key": APP, "latestBuild": "1.1.0", "showUpdate": 1, "isOptional": 0, "optionalReminderInterval": 0,
              "lowestSupportedSystemVersion": "21"}]
     served = data / "backend/config/app_updates/applications.json"
     served.parent.mkdir(parents=True)
     served.write_text(json.dumps(rows))
 
-    with Game(binary, data, "--size", size) as game:
+    with Game(sys.argv[1], data, "--size", size) as game:
         sees(game, TITLE)
         if len(sys.argv) > 2:
             game.run("frames 30", f"screenshot {sys.argv[2]}/required_update_{size}.png")
@@ -57,9 +57,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    sizes = ["1280x720", "960x720"] if len(sys.argv) > 2 else ["1280x720"]
-    for size in sizes:
-        check_size(sys.argv[1], data / size, size)
+    at_each_size(data, check_size)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ While an event runs, the first normal match of the day shows the event's skin on
 nothing to a skin won by score in event matches, so the results show the score that the skin has banked, the same as
 the main menu then shows. An event match adds its score, and the menu shows that sum afterwards.
 
-With a screenshot folder the check runs at 1280x720 and at 960x720 and keeps the results and the menu of each.
+The check runs at 1280x720 and at 960x720; with a screenshot folder it keeps the results and the menu of each.
 """
 
 import re
@@ -12,7 +12,7 @@ import sys
 
 from game import Game, main, require
 from live_event_steps import CLOSERS, close_until, settle_on_menu
-from run_flow import require_no_errors, run_steps
+from run_flow import at_each_size, require_no_errors, run_steps
 
 TITLE = "Frost Festival"
 GOAL = re.compile(r"Score (\d+) in event matches")
@@ -48,8 +48,8 @@ def results(game):
     return game.run("frames 90")
 
 
-def check_size(binary, data, size):
-    with Game(binary, data, "--size", size) as game:
+def check_size(data, size):
+    with Game(sys.argv[1], data, "--size", size) as game:
         game.run("until state onEndMenu")
         run_steps(game, "tutorial")
         run_steps(game, "die")
@@ -87,11 +87,7 @@ def check_size(binary, data, size):
 
 
 def check(data):
-    sizes = ["1280x720", "960x720"] if len(sys.argv) > 2 else ["1280x720"]
-    for size in sizes:
-        folder = data / size
-        folder.mkdir()
-        check_size(sys.argv[1], folder, size)
+    at_each_size(data, check_size)
 
 
 if __name__ == "__main__":

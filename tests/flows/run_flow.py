@@ -103,6 +103,25 @@ def return_to_profile(game, first):
     game.reach("onEndMenu", "Sync")
 
 
+# The two window sizes that the checks of a game left open or asleep cover: a wide one and a narrow one.
+SIZES = ("1280x720", "960x720")
+
+
+def at_each_size(data, *cases):
+    """Runs each case(folder, size) at both sizes, each on a data folder of its own."""
+    for size in SIZES:
+        for case in cases:
+            folder = data / f"{case.__name__}_{size}"
+            folder.mkdir(parents=True)
+            case(folder, size)
+
+
+def screenshot_at(game, size, name):
+    """A picture named for its size and case, into the folder given after the binary, if one was."""
+    if len(sys.argv) > 2:
+        game.run(f"screenshot {sys.argv[2]}/{size}_{name}.png")
+
+
 def require_no_errors(game):
     require(game.run()["probes"]["errors"] == 0, f"errors were logged\n{game.log_tail()}")
 

@@ -2,20 +2,27 @@
 
 Back after two and a half quest slots, the tray holds the notice of the running quest alone: the earlier quests' are
 over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
-banner, or else the main menu; and the tray makes way for it.
+banner, or else the main menu; and the tray makes way for it. Two reminders of one kind that both still hold leave
+the newer alone in the tray. On the night the clocks go back, the quests' notices still come as their quests begin.
+Each case is seen at 1280x720 and at 960x720.
 """
 
+import json
 import os
 import re
 import sys
 from pathlib import Path
 
 from game import Game, main, require
-from live_event_steps import settle_on_menu, shows
-from run_flow import require_no_errors, run_steps
+from live_event_steps import allow_notifications_in_settings, settle_on_menu, shows
+from run_flow import at_each_size, require_no_errors, run_steps, screenshot_at
 
 SLOT = 10800
-SIZES = ("1280x720", "960x720")
+HUNGRY = "Your snake is hungry!"
+# Summer time ends two hours east of Greenwich: at 01:00 UTC, 04:00 becomes 03:00.
+ZONE = "Europe/Helsinki"
+CLOCKS_GO_BACK = 1_824_944_400
+COUNTDOWN = re.compile(r"(\d+):(\d\d):(\d\d)")
 NAMES = Path(__file__).resolve().parents[2] / "assets/localization/localization_en.xml"
 
 
@@ -30,36 +37,31 @@ def away(game, seconds):
     return game.wait_for("the tray", lambda dump: "TrayItem1" in dump["buttons"])
 
 
-def screenshot(game, shots, size, name):
-    if shots:
-        game.run(f"screenshot {shots}/{size}_{name}.png")
+def quest_notices(dump):
+    return [text for text in dump["texts"] if "quest is on!" in text]
 
 
-def check_at(data, size, shots):
+def check_at(data, size):
+    os.environ["TZ"] = "UTC"
     with Game(sys.argv[1], data, "--size", size) as game:
         run_steps(game, "first_match")
-        game.click("Settings")
-        game.click("Notifications")
-        game.wait_for("the system's question", lambda dump: shows(dump, "Allow notifications?"))
-        game.click("AlertAccept")
-        game.run("until state onSettingsMenu", "frames 30")
-        game.click("Close")
+        allow_notifications_in_settings(game)
         settle_on_menu(game)
 
         # Friday afternoon: of the quests that began while away, only the running one's notice is left.
         dump = away(game, 2 * SLOT + SLOT // 2)
         quest = skin_name(dump["probes"]["quest"])
-        notices = [text for text in dump["texts"] if "quest is on!" in text]
+        notices = quest_notices(dump)
         require(notices == [f"{quest} quest is on!"], f"the running quest is {quest}; the tray holds {notices}")
         require(dump["probes"]["tray"] == 1, f"the tray holds {dump['probes']['tray']}")
-        screenshot(game, shots, size, "quest")
+        screenshot_at(game, size, "quest")
 
         # Sunday afternoon: the board's reminder is the newest. A popup lies over the tray.
         away(game, 200000 - 2 * SLOT - SLOT // 2)
         game.click("Info")
         dump = game.wait_for("the event's popup", lambda dump: dump["probes"]["state"] != "onEndMenu")
         require("TrayItem1" not in game.run("frames 30")["buttons"], "the tray lies over the popup")
-        screenshot(game, shots, size, "under_popup")
+        screenshot_at(game, size, "under_popup")
         settle_on_menu(game)
         require(shows(game.run(), "The event board is moving"), "the board's reminder is gone")
         game.click("TrayItem1")
@@ -67,7 +69,7 @@ def check_at(data, size, shots):
         require(dump["probes"]["state"] == "onEventLeaderboardPlayOneGamePopup",
                 f"the board's reminder opened {dump['probes']['state']}")
         require("TrayItem1" not in game.run("frames 60")["buttons"], "the tray stays in the way")
-        screenshot(game, shots, size, "board")
+        screenshot_at(game, size, "board")
         settle_on_menu(game)
 
         # Tuesday afternoon, on the skins screen: the challenge's reminder turns the menu's carousel to it.
@@ -79,13 +81,13 @@ def check_at(data, size, shots):
         dump = game.wait_for("the challenge's banner", lambda dump: dump["probes"]["state"] == "onEndMenu" and
                              any(text.startswith("Daily") for text in dump["texts"]))
         game.run("frames 60")
-        screenshot(game, shots, size, "challenge")
+        screenshot_at(game, size, "challenge")
 
         # Wednesday evening: the hungry snake has nothing to open but the menu.
         away(game, 86400 + 3 * 3600)
         game.click("Skins")
         game.run("until state onSkinMenu")
-        require(shows(game.run(), "Your snake is hungry!"), "the hungry snake's reminder is not in the tray")
+        require(shows(game.run(), HUNGRY), "the hungry snake's reminder is not in the tray")
         game.click("TrayItem1")
         # The menu's own popups may come up over it at once.
         dump = game.wait_for("the menu", lambda dump: dump["probes"]["state"] != "onSkinMenu")
@@ -95,13 +97,59 @@ def check_at(data, size, shots):
         require_no_errors(game)
 
 
-def check(data):
+def two_of_a_kind(data, size):
     os.environ["TZ"] = "UTC"
-    shots = sys.argv[2] if len(sys.argv) > 2 else None
-    for size in SIZES if shots else SIZES[:1]:
-        (data / size).mkdir(parents=True)
-        check_at(data / size, size, shots)
-    print("the tray keeps what still holds, lies under popups, and opens what a reminder speaks of")
+    """The server's table asks for the hungry snake's reminder a day after the player leaves and again a day later,
+    under one id. Back after both days, the tray holds the later one alone."""
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True)
+    rows = [{"ID": "7", "Enabled": True, "TitleTextKey": "NotifHungrySnakeTitleText",
+             "MessageTextKey": "NotifHungrySnakeMessageText", "TriggerType": 2, "TriggerValue": days,
+             "TriggerTimeOfDay": 1800} for days in (1, 2)]
+    (folder / "LocalNotificationConfig.json").write_text(json.dumps(rows))
+    with Game(sys.argv[1], data, "--size", size) as game:
+        run_steps(game, "first_match")
+        allow_notifications_in_settings(game)
+        settle_on_menu(game)
+        # Friday morning to Monday morning: the two came on Saturday and on Sunday evening.
+        dump = away(game, 3 * 86400)
+        hungry = [index for index, text in enumerate(dump["texts"]) if text == HUNGRY]
+        require(len(hungry) == 1, f"the tray holds {len(hungry)} of the hungry snake's reminders: {dump['texts']}")
+        when = dump["texts"][hungry[0] - 1]
+        require(when == "14 h", f"the hungry snake's reminder came {when} ago, not on Sunday evening")
+        screenshot_at(game, size, "two_of_a_kind")
+        require_no_errors(game)
+
+
+def clocks_go_back(data, size):
+    os.environ["TZ"] = ZONE
+    """The first quest's slot ends in the last hour of summer time; the player comes back half an hour into the slot
+    after the next, once the clocks have gone back. The tray names the running quest, whose notice came half an hour
+    ago, and not the one before, which is over."""
+    now = CLOCKS_GO_BACK - 3 * 3600 - 50 * 60
+    with Game(sys.argv[1], data, "--size", size, now=now) as game:
+        run_steps(game, "first_match")
+        allow_notifications_in_settings(game)
+        settle_on_menu(game)
+        dump = game.wait_for("the quest's countdown", lambda dump: any(map(COUNTDOWN.fullmatch, dump["texts"])))
+        hours, minutes, seconds = map(int, next(filter(None, map(COUNTDOWN.fullmatch, dump["texts"]))).groups())
+        left = hours * 3600 + minutes * 60 + seconds
+        ends = now + dump["frame"] // 60 + left
+        require(CLOCKS_GO_BACK - SLOT < ends <= CLOCKS_GO_BACK, "the first quest's slot does not end in summer time")
+
+        dump = away(game, left + SLOT + SLOT // 6)
+        quest = skin_name(dump["probes"]["quest"])
+        notices = quest_notices(dump)
+        require(notices == [f"{quest} quest is on!"], f"the running quest is {quest}; the tray holds {notices}")
+        require(dump["texts"][dump["texts"].index(notices[0]) - 1] == "30 min", "the notice did not come as the quest began")
+        screenshot_at(game, size, "clocks_go_back")
+        require_no_errors(game)
+
+
+def check(data):
+    at_each_size(data, check_at, two_of_a_kind, clocks_go_back)
+    print("the tray keeps what still holds, the newest of a kind, lies under popups, and opens what a reminder "
+          "speaks of")
 
 
 if __name__ == "__main__":

@@ -184,10 +184,14 @@ Notification MobileNotificationsManager::CreateNotification(const LocalNotificat
     return {.Identifier = action.ID(),
             .Title = action.Title(),
             .Body = action.Message(),
-            .TriggerDateTime = DateTime::Now() + TimeSpan::FromMilliseconds(static_cast<double>(action.DelayMillis())),
+            .TriggerDateTime = LocalTimeAfter(TimeSpan::FromMilliseconds(static_cast<double>(action.DelayMillis()))),
             .ShowInForeground = true,
             .Badge = 1,
             .UserInfo = NewLocalUserInfo(action.ID())};
+}
+
+DateTime MobileNotificationsManager::LocalTimeAfter(TimeSpan delay) {
+    return (DateTime::UtcNow() + delay).ToLocalTime();
 }
 
 std::optional<DateTime> MobileNotificationsManager::FixedDayTrigger(int dayOfWeek, int timeOfDay) {

@@ -50,6 +50,9 @@ public:
     static std::optional<core::DateTime> DaysAfterSessionTrigger(int daysAfter, int timeOfDay);
     /// On the next starting event's day in the player's zone, moved by `dayOffSet` days; none once that has passed.
     static std::optional<core::DateTime> RemindMeTimeTrigger(int dayOffSet, int timeOfDay);
+    /// The local time of the moment `delay` from now: across a change to or from summer time the wall clock moves by
+    /// an hour more or less than the delay.
+    static core::DateTime LocalTimeAfter(core::TimeSpan delay);
     /// A notification without text that sets the app's badge.
     static std::optional<Notification> DailyRedBadge(int daysAfter, int timeOfDay);
 

@@ -13,8 +13,10 @@ using core::DateTime;
 
 bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_t questSlotSeconds) {
     switch (static_cast<LocalNotificationType>(notification.UserInfo.CampaignId)) {
+        // A slot lasts so long in real time, whatever the wall clock does meanwhile.
         case LocalNotificationType::SkinQuest:
-            return now >= notification.TriggerDateTime.AddSeconds(static_cast<double>(questSlotSeconds));
+            return now.ToUniversalTime() >=
+                   notification.TriggerDateTime.ToUniversalTime().AddSeconds(static_cast<double>(questSlotSeconds));
         // "Today's challenge is ready", "the event begins today".
         case LocalNotificationType::SkinChallenge:
         case LocalNotificationType::LERemindMe: return notification.TriggerDateTime.Date() < now.Date();

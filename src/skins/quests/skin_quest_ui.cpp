@@ -321,7 +321,8 @@ void SkinQuestNotifications::ScheduleQuestNotifications() {
         notice.Identifier = skinID + engagement::SkinQuestIdOffset;
         notice.Title = ui::LocalizedSkinName(skinID) + " " + QuestPanelText("QuestAvailableText");
         notice.Body = QuestPanelText("QuestNotificationMessageText");
-        notice.TriggerDateTime = core::DateTime::Now().AddSeconds(static_cast<double>(delay));
+        notice.TriggerDateTime = engagement::MobileNotificationsManager::LocalTimeAfter(
+            core::TimeSpan::FromSeconds(static_cast<double>(delay)));
         notice.ShowInForeground = false;
         notice.Badge = 1;
         notice.UserInfo = engagement::MobileNotificationsManager::NewLocalUserInfo(
