@@ -56,7 +56,9 @@ TEST_F(EventScreensLifetime, ScreensOpenOnAnEventThatAServedRowDisablesKeepItWho
     const std::weak_ptr<const SnakeLiveEvent> event = Hold(static_cast<const SnakeLiveEvent*>(running));
     ui::UImanager& router = *ui::UImanager::current;
     ASSERT_TRUE(router.NewLiveEventStartUI && router.LiveEventInfoUI && router.allEventSkinsUnlockedUIModel);
-    ui::UImanager::ShowLiveEventInfoPopup(running);
+    // Put up by hand, past the router, which would put away screens that the event's end has overtaken.
+    router.LiveEventInfoUI->Owner().SetActive(true);
+    router.LiveEventInfoUI->UpdateWithLiveEvent(running);
     ui::NewLiveEventStartPopup& start = *router.NewLiveEventStartUI;
     start.CurrentLiveEvent = Hold(running);
     start.Owner().SetActive(true);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/config/player_rows.h"
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
@@ -143,6 +145,35 @@ TEST_F(Quests, OnATabletThePanelKeepsItsHeightAndSetsTheRemindMeWordsApart) {
         RunFrames();
     }
     core::DeviceSpy::LittleBirdie::SetIsTablet(false);
+}
+
+TEST_F(Quests, ATallPanelGivesItsRoomToTheSkinsPictureAndKeepsItsPartsApart) {
+    UpdateConfig(R"({"GameConfig": {"LimitedSkinQuestShowAfterGame": 0}})");
+    System().TryToStartAQuest();
+    // A 16:9 screen and a 4:3 one, in the layout's units.
+    for (const int height : {450, 600}) {
+        LoadObjects(fmt::format(R"(<object template="ui/canvas"><object name="Screen"><RectTransform size="800 {}"/>
+                                     <object name="Stage"><RectTransform/></object>
+                                     <object template="menus/parts/quest_panel"/></object></object>)",
+                                height));
+        RunFrames(2);
+        engine::SceneObject& panel = *engine::SceneObject::Find("QuestPanel");
+        ASSERT_TRUE(panel.ActiveSelf()) << height;
+        const auto bounds = [&](std::string_view path) {
+            return engine::RectTransform::Of(*panel.FindChild(path)).ScreenBounds();
+        };
+        const engine::Rect2 preview = bounds("Preview");
+        // The picture is a square on the shortest screen, and takes 90 of the 150 more that the tall one gives.
+        EXPECT_FLOAT_EQ(preview.height / preview.width, height == 450 ? 1 : 1.9f) << height;
+        const char* const column[] = {"Ribbon", "Preview", "SkinName", "Time", "Progress/Goal"};
+        for (std::size_t i = 1; i < std::size(column); ++i) {
+            EXPECT_FALSE(bounds(column[i - 1]).Overlaps(bounds(column[i]))) << column[i - 1] << ", " << column[i];
+        }
+        const engine::Rect2 card = bounds("Card");
+        EXPECT_TRUE(card.Contains(preview.Min()) && card.Contains(preview.Max())) << height;
+        engine::Destroy(panel.Parent()->Parent()->Parent());
+        RunFrames();
+    }
 }
 
 TEST_F(Quests, AProfileSwitchTakesNoQuestAlongAndTakesNothingAway) {

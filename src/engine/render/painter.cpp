@@ -30,6 +30,18 @@ bool IsInvisible(const Paint& paint) {
     return paint.color.a <= 0 && (!paint.bottomColor || paint.bottomColor->a <= 0);
 }
 
+/// Units a pixel of the sprite's borders, as `DrawSliced` takes them.
+float SliceScale(const Sprite& sprite, const Rect2& area, float borderScale) {
+    // Both axes shrink together, so that round corners stay round.
+    const Vec4 border = sprite.Border();
+    const Vec2 room = area.Size() / glm::max(Vec2(border.x + border.z, border.y + border.w), 1e-3f);
+    return std::min({borderScale, room.x, room.y});
+}
+
+bool Holds(const Rect2& outer, const Rect2& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
+}
+
 Vec2 PointIn(const Rect2& area, Vec2 share) {
     return area.Min() + area.Size() * share;
 }
@@ -53,6 +65,7 @@ void Painter::Begin(Color background) {
     _coveredPixels = 0;
     _picturePixels = std::max(pixels.x * pixels.y, 1.f);
     _clip.reset();
+    _hidden.clear();
     _page = 0;
     _vertices.Clear();
     _indices.Clear();
@@ -87,6 +100,16 @@ void Painter::SetClip(const std::optional<Rect2>& clip) {
     const Vec2 bottomLeft = _screenToPixels.Point(clip->Min());
     const Vec2 topRight = _screenToPixels.Point(clip->Max());
     _window.SetClip(Rect2::FromCorners({bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}));
+}
+
+void Painter::SetHidden(std::span<const Rect2> areas) {
+    _hidden.clear();
+    for (const Rect2& area : areas) {
+        const Vec2 a = _screenToPixels.Point(area.Min());
+        const Vec2 b = _screenToPixels.Point(area.Max());
+        const Rect2 pixels = Rect2::FromCorners(glm::min(a, b), glm::max(a, b));
+        if (pixels.width > 0 && pixels.height > 0) _hidden.push_back(pixels);
+    }
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
@@ -173,11 +196,9 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& p
     if (border == Vec4(0)) return DrawSprite(sprite, area, paint);
     if (IsInvisible(paint) || area.width <= 0 || area.height <= 0) return;
 
-    // Both axes shrink together, so that round corners stay round.
     const Vec2 low(border.x, border.y);
     const Vec2 high(border.z, border.w);
-    const Vec2 room = area.Size() / glm::max(low + high, 1e-3f);
-    const float scale = std::min({borderScale, room.x, room.y});
+    const float scale = SliceScale(sprite, area, borderScale);
     const AtlasRegion region = RegionOf(sprite, sprite.Size() * scale, paint.look);
 
     const std::array<Vec2, 4> places{area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
@@ -191,6 +212,32 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& p
             AddPiece(region, area, cell(places), cell(shares), paint);
         }
     }
+}
+
+Rect2 Painter::SlicedPart(const Sprite& sprite, const Rect2& area, const Rect2& part, float borderScale) {
+    const Vec4 border = sprite.Border();
+    const float scale = SliceScale(sprite, area, borderScale);
+    const Vec2 low(border.x, border.y);
+    const Vec2 high(border.z, border.w);
+    const Vec2 middleMin = area.Min() + low * scale;
+    const Vec2 middleMax = area.Max() - high * scale;
+    // The borders keep their size and the middle stretches, along each axis apart.
+    const auto place = [&](Vec2 share) {
+        const Vec2 pixels = share * sprite.Size();
+        Vec2 point;
+        for (const int axis : {0, 1}) {
+            const float inMiddle = sprite.Size()[axis] - low[axis] - high[axis];
+            if (pixels[axis] <= low[axis] || inMiddle <= 0) {
+                point[axis] = area.Min()[axis] + pixels[axis] * scale;
+            } else if (pixels[axis] >= sprite.Size()[axis] - high[axis]) {
+                point[axis] = area.Max()[axis] - (sprite.Size()[axis] - pixels[axis]) * scale;
+            } else {
+                point[axis] = Lerp(middleMin[axis], middleMax[axis], (pixels[axis] - low[axis]) / inMiddle);
+            }
+        }
+        return point;
+    };
+    return Rect2::FromCorners(place(part.Min()), place(part.Max()));
 }
 
 void Painter::DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, const Paint& paint) {
@@ -266,15 +313,62 @@ void Painter::UsePage(int page) {
 }
 
 void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors) {
-    const int first = static_cast<int>(_vertices.Size());
     const Quad pixels = quad.MappedBy(_localToPixels);
+    if (_hidden.empty()) return AddPixelQuad(pixels, uvMin, uvMax, colors);
+    const Rect2 bounds = pixels.Bounds();
+    if (std::ranges::any_of(_hidden, [&](const Rect2& hidden) { return Holds(hidden, bounds); })) return;
+    // Only an upright quad of one colour is cut: its pieces then show just what it would.
+    const bool isUpright = pixels.across.y == 0 && pixels.up.x == 0 && pixels.across.x != 0 && pixels.up.y != 0;
+    const bool isPlain = std::ranges::all_of(colors, [&](Rgba32 color) { return color == colors[0]; });
+    if (!isUpright || !isPlain) return AddPixelQuad(pixels, uvMin, uvMax, colors);
+    AddUnhiddenPart(pixels, uvMin, uvMax, colors[0], Vec2(0), Vec2(1), 0);
+}
+
+void Painter::AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, Vec2 from, Vec2 to,
+                              std::size_t firstHidden) {
+    const Vec2 size(pixels.across.x, pixels.up.y);
+    for (std::size_t i = firstHidden; i < _hidden.size(); ++i) {
+        // The hidden area in shares of the quad, which may run right to left or top to bottom.
+        const Vec2 a = (_hidden[i].Min() - pixels.corner) / size;
+        const Vec2 b = (_hidden[i].Max() - pixels.corner) / size;
+        const Vec2 low = glm::max(glm::min(a, b), from);
+        const Vec2 high = glm::min(glm::max(a, b), to);
+        if (!(low.x < high.x && low.y < high.y)) continue;
+        // What lies below the hidden area, above it, and to its two sides, each against the areas after it.
+        if (from.y < low.y) AddUnhiddenPart(pixels, uvMin, uvMax, color, from, {to.x, low.y}, i + 1);
+        if (high.y < to.y) AddUnhiddenPart(pixels, uvMin, uvMax, color, {from.x, high.y}, to, i + 1);
+        if (from.x < low.x) AddUnhiddenPart(pixels, uvMin, uvMax, color, {from.x, low.y}, {low.x, high.y}, i + 1);
+        if (high.x < to.x) AddUnhiddenPart(pixels, uvMin, uvMax, color, {high.x, low.y}, {to.x, high.y}, i + 1);
+        return;
+    }
+    if (from == Vec2(0) && to == Vec2(1)) return AddPixelQuad(pixels, uvMin, uvMax, {color, color, color, color});
+    // Corners worked out alike in every piece, so that pieces meet without a gap or an overlap.
+    const auto point = [&](float across, float up) {
+        return Vec2(pixels.corner.x + pixels.across.x * across, pixels.corner.y + pixels.up.y * up);
+    };
+    const Vec2 uvFrom = uvMin + (uvMax - uvMin) * from;
+    const Vec2 uvTo = uvMin + (uvMax - uvMin) * to;
+    const Vec2 near = point(from.x, from.y);
+    const Vec2 far = point(to.x, to.y);
+    AddCorners({near, {far.x, near.y}, far, {near.x, far.y}}, uvFrom, uvTo, {color, color, color, color});
+}
+
+void Painter::AddPixelQuad(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors) {
+    AddCorners({pixels.corner, pixels.corner + pixels.across, pixels.corner + pixels.across + pixels.up,
+                pixels.corner + pixels.up},
+               uvMin, uvMax, colors);
+}
+
+void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 uvMax,
+                         const std::array<Rgba32, 4>& colors) {
+    const int first = static_cast<int>(_vertices.Size());
     ++_shapes;
-    _coveredPixels += std::abs(Cross(pixels.across, pixels.up));
+    _coveredPixels += std::abs(Cross(positions[1] - positions[0], positions[3] - positions[0]));
     PixelVertex* const corners = _vertices.Append(4);
-    corners[0] = {pixels.corner, colors[0], uvMin};
-    corners[1] = {pixels.corner + pixels.across, colors[1], {uvMax.x, uvMin.y}};
-    corners[2] = {pixels.corner + pixels.across + pixels.up, colors[2], uvMax};
-    corners[3] = {pixels.corner + pixels.up, colors[3], {uvMin.x, uvMax.y}};
+    corners[0] = {positions[0], colors[0], uvMin};
+    corners[1] = {positions[1], colors[1], {uvMax.x, uvMin.y}};
+    corners[2] = {positions[2], colors[2], uvMax};
+    corners[3] = {positions[3], colors[3], {uvMin.x, uvMax.y}};
     if (!_quadsOnly)
         std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
 }

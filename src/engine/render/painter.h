@@ -46,6 +46,9 @@ public:
     }
     /// In screen coordinates. Nothing lifts the clip.
     void SetClip(const std::optional<Rect2>& clip);
+    /// What shapes drawn later will paint over opaquely, in screen coordinates: of what is drawn until the next call,
+    /// nothing in these areas is sent.
+    void SetHidden(std::span<const Rect2> areas);
     /// Real pixels per local unit, along the axis that is stretched most.
     float PixelScale() const { return _pixelScale; }
 
@@ -61,6 +64,8 @@ public:
     /// Keeps the sprite's borders at `borderScale` units a pixel, or smaller when they do not fit, and stretches the
     /// rest.
     void DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint = {}, float borderScale = 1);
+    /// Where `DrawSliced` draws `part` of the sprite, which goes from 0 to 1 over it.
+    static Rect2 SlicedPart(const Sprite& sprite, const Rect2& area, const Rect2& part, float borderScale);
     /// Repeats the sprite from the lower left corner. Tiles off the screen cost nothing.
     void DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, const Paint& paint = {});
     /// Triangles, plain when there is no sprite. `spriteSize` is about how large the whole sprite would appear.
@@ -112,6 +117,13 @@ private:
     }
     /// Corners in the order of `DrawRegion`.
     void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors);
+    void AddPixelQuad(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors);
+    /// In pixels, in the order of `DrawRegion`.
+    void AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors);
+    /// Of an upright quad of one colour, in pixels, the part from `from` to `to` (0 to 1 across and up) that no hidden
+    /// area from `firstHidden` on covers.
+    void AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, Vec2 from, Vec2 to,
+                         std::size_t firstHidden);
     /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
     void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
                   const Paint& paint);
@@ -147,6 +159,8 @@ private:
     Affine _localToPixels;
     float _pixelScale = 1;
     std::optional<Rect2> _clip;
+    /// In pixels.
+    std::vector<Rect2> _hidden;
     Color _lastColor;
     bool _lastAdditive = false;
     Rgba32 _lastVertexColor;

@@ -18,11 +18,12 @@ constexpr std::string_view IconSprite = "logos/icon";
 constexpr float IconWidth = 128;
 
 std::array<Event<Painter&>, static_cast<std::size_t>(Overlay::Count)> overlays;
-Event<bool&> askCovered;
+Event<CameraCover&> askCovered;
 
 void ResetToScreen(Painter& painter) {
     painter.SetTransform({});
     painter.SetClip(std::nullopt);
+    painter.SetHidden({});
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ Event<Painter&>& OnDraw(Overlay overlay) {
     return overlays.at(static_cast<std::size_t>(overlay));
 }
 
-Event<bool&>& OnAskCovered() {
+Event<CameraCover&>& OnAskCovered() {
     return askCovered;
 }
 
@@ -40,6 +41,8 @@ struct RenderSystem::Output {
     Window window;
     Atlas atlas{window};
     Painter painter{window, atlas};
+    /// Kept from one picture to the next, so that a picture allocates nothing.
+    CameraCover cover;
 
     explicit Output(const Window::Options& options) : window(options) {}
 
@@ -47,10 +50,12 @@ struct RenderSystem::Output {
         const std::span<Camera* const> cameras = Camera::All();
         atlas.BeginPicture(exact);
         painter.Begin(cameras.empty() ? Color::Black : cameras.front()->background);
-        bool isCovered = false;
-        askCovered.InvokeGuarded("drawing", isCovered);
-        if (isCovered) Renderer::DrawNone();
-        for (const Camera* camera : isCovered ? std::span<Camera* const>() : cameras) {
+        cover.isWhole = false;
+        cover.areas.clear();
+        askCovered.InvokeGuarded("drawing", cover);
+        if (cover.isWhole) Renderer::DrawNone();
+        for (const Camera* camera : cover.isWhole ? std::span<Camera* const>() : cameras) {
+            painter.SetHidden(cover.areas);
             if (camera != cameras.front())
                 painter.FillRect(Rect2::FromCorners(Vec2(0), window.ScreenSize()), {camera->background});
             Renderer::DrawAll(*camera, painter);

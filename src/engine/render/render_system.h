@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
@@ -18,9 +19,15 @@ enum class Overlay { Interface, Diagnostics, Count };
 /// Listeners get a painter in screen coordinates, without a clip. They must only draw: a headless game calls them for
 /// screenshots alone. They are dropped when the engine stops.
 Event<Painter&>& OnDraw(Overlay overlay);
-/// Asked before each picture: a listener sets it when its overlay will hide the cameras' pictures wholly, which are
-/// then not drawn.
-Event<bool&>& OnAskCovered();
+/// What the overlays will paint over opaquely, and the cameras need not draw.
+struct CameraCover {
+    /// The whole screen: the cameras are not drawn at all.
+    bool isWhole = false;
+    /// Areas of the screen.
+    std::vector<Rect2> areas;
+};
+/// Asked before each picture, with nothing covered yet: a listener adds what its overlay will cover.
+Event<CameraCover&>& OnAskCovered();
 
 /// Opens the window and draws every frame into it: the cameras by depth, then the overlays. Headless, it does nothing
 /// until a screenshot is asked for.

@@ -56,6 +56,12 @@ public:
     /// The part about its middle, from 0 to 1 over the sprite, that every picture made of it has left clear, as the
     /// inside of a frame or a vignette is; empty when there is none or before the first picture.
     Rect2 ClearMiddle() const { return _clearMiddle.value_or(Rect2()); }
+    /// The part about its middle that every picture made of it has painted opaque, as the inside of a panel is, from
+    /// 0 to 1 over the sprite; the whole of an opaque sprite, and empty when there is none or before the first picture.
+    Rect2 OpaqueMiddle() const { return _opaqueMiddle.value_or(Rect2()); }
+    /// Whether every picture made of it has painted the part between its borders opaque, which slicing stretches over
+    /// the middle of what it draws; false for a sprite without borders and before the first picture.
+    bool IsSlicedMiddleOpaque() const { return _opacity != Opacity::Unknown && _isSlicedMiddleOpaque; }
 
 private:
     friend class SpriteImages;
@@ -96,6 +102,8 @@ private:
     mutable int _atlasGeneration = 0;
     mutable Opacity _opacity = Opacity::Unknown;
     mutable std::optional<Rect2> _clearMiddle;
+    mutable std::optional<Rect2> _opaqueMiddle;
+    mutable bool _isSlicedMiddleOpaque = true;
 };
 
 /// A sprite's name; an empty one is no sprite.

@@ -32,27 +32,27 @@ void FillLastRow(Bitmap& bitmap, float coverage) {
     }
 }
 
-/// The largest rectangle about the middle pixel whose pixels are all clear, less a margin that sampling between pixels
-/// would still reach, from 0 to 1 over the bitmap with y up; empty when the middle shows.
-Rect2 ClearMiddleOf(const Bitmap& bitmap) {
+/// The largest rectangle about the middle pixel whose pixels all have `alpha`, less a margin that sampling between
+/// pixels would still reach, from 0 to 1 over the bitmap with y up; empty when the middle pixel has another.
+Rect2 MiddleOfAlpha(const Bitmap& bitmap, std::uint8_t alpha) {
     // In pixels, rows from the top, ends excluded.
     Vec2i min = bitmap.size / 2;
     Vec2i max = min + 1;
-    if (bitmap.pixels.empty() || bitmap.At(min.x, min.y).a != 0) return {};
-    const auto isClear = [&](Vec2i from, Vec2i to) {
+    if (bitmap.pixels.empty() || bitmap.At(min.x, min.y).a != alpha) return {};
+    const auto isAlike = [&](Vec2i from, Vec2i to) {
         for (int y = from.y; y < to.y; ++y) {
             for (int x = from.x; x < to.x; ++x) {
-                if (bitmap.At(x, y).a != 0) return false;
+                if (bitmap.At(x, y).a != alpha) return false;
             }
         }
         return true;
     };
     for (bool grew = true; grew;) {
         grew = false;
-        if (min.x > 0 && isClear({min.x - 1, min.y}, {min.x, max.y})) grew = (--min.x, true);
-        if (max.x < bitmap.size.x && isClear({max.x, min.y}, {max.x + 1, max.y})) grew = (++max.x, true);
-        if (min.y > 0 && isClear({min.x, min.y - 1}, {max.x, min.y})) grew = (--min.y, true);
-        if (max.y < bitmap.size.y && isClear({min.x, max.y}, {max.x, max.y + 1})) grew = (++max.y, true);
+        if (min.x > 0 && isAlike({min.x - 1, min.y}, {min.x, max.y})) grew = (--min.x, true);
+        if (max.x < bitmap.size.x && isAlike({max.x, min.y}, {max.x + 1, max.y})) grew = (++max.x, true);
+        if (min.y > 0 && isAlike({min.x, min.y - 1}, {max.x, min.y})) grew = (--min.y, true);
+        if (max.y < bitmap.size.y && isAlike({min.x, max.y}, {max.x, max.y + 1})) grew = (++max.y, true);
     }
     constexpr int Margin = 2;
     const Vec2 size(bitmap.size);
@@ -60,6 +60,21 @@ Rect2 ClearMiddleOf(const Bitmap& bitmap) {
     const Vec2 high = Vec2(max - Margin) / size;
     if (!(high.x > low.x && high.y > low.y)) return {};
     return Rect2::FromCorners({low.x, 1 - high.y}, {high.x, 1 - low.y});
+}
+
+/// Whether the pixels between the borders, and the next ones about them that sampling reaches, are all opaque.
+bool IsMiddleOpaque(const Bitmap& bitmap, Vec2 spriteSize, Vec4 border) {
+    if (border == Vec4(0) || bitmap.pixels.empty()) return false;
+    const Vec2 scale = Vec2(bitmap.size) / spriteSize;
+    // In pixels, rows from the top, ends excluded.
+    const Vec2i min = glm::max(Vec2i(glm::floor(Vec2(border.x, border.w) * scale)) - 1, Vec2i(0));
+    const Vec2i max = glm::min(Vec2i(glm::ceil(Vec2(bitmap.size) - Vec2(border.z, border.y) * scale)) + 1, bitmap.size);
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) {
+            if (bitmap.At(x, y).a != 255) return false;
+        }
+    }
+    return min.x < max.x && min.y < max.y;
 }
 
 Rect2 Intersection(const Rect2& a, const Rect2& b) {
@@ -130,8 +145,12 @@ AtlasRegion SpriteImages::Add(Atlas& atlas, const Sprite& sprite, Sprite::Levels
     const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Rgba32 pixel) { return pixel.a == 255; });
     if (sprite._opacity != Sprite::Opacity::Translucent)
         sprite._opacity = isOpaque ? Sprite::Opacity::Opaque : Sprite::Opacity::Translucent;
-    const Rect2 clear = ClearMiddleOf(bitmap);
+    const Rect2 clear = MiddleOfAlpha(bitmap, 0);
     sprite._clearMiddle = sprite._clearMiddle ? Intersection(*sprite._clearMiddle, clear) : clear;
+    sprite._isSlicedMiddleOpaque =
+        sprite._isSlicedMiddleOpaque && IsMiddleOpaque(bitmap, sprite.Size(), sprite.Border());
+    const Rect2 opaque = isOpaque ? Rect2{0, 0, 1, 1} : MiddleOfAlpha(bitmap, 255);
+    sprite._opaqueMiddle = sprite._opaqueMiddle ? Intersection(*sprite._opaqueMiddle, opaque) : opaque;
     for (Rgba32& pixel : bitmap.pixels) pixel = Premultiplied(WithLook(pixel, look));
     sprite._images.push_back({levels, look, atlas.Add(bitmap)});
     return sprite._images.back().region;

@@ -10,9 +10,10 @@ UiSystem::UiSystem() {
     OnFrame(FramePhase::Interface).Add([this] { _events.Process(); });
     OnFrame(FramePhase::Layout).Add(&Layout::Flush);
     // Collected as the picture begins, which is also when the cameras learn whether it hides them.
-    OnAskCovered().Add([this](bool& isCovered) {
+    OnAskCovered().Add([this](CameraCover& cover) {
         _display.Collect();
-        isCovered = isCovered || _display.CoversScreen();
+        cover.isWhole = cover.isWhole || _display.CoversScreen();
+        cover.areas.insert(cover.areas.end(), _display.Hidden().begin(), _display.Hidden().end());
     });
     OnDraw(Overlay::Interface).Add([this](Painter& painter) { _display.Draw(painter); });
 }

@@ -20,6 +20,13 @@ bool IsInGameState() {
     return CoreGameController::CurrentState() == gameState::inGame;
 }
 
+/// The event whose look a match wears: an ended one during its last chance, as its arena does, else the running one.
+const SnakeLiveEvent* EventOfTheMatch() {
+    const LiveEventManager* events = LiveEventManager::Current;
+    if (!events) return nullptr;
+    return events->IsLastChanceActive() ? events->LastChanceEvent() : events->ActiveLiveEvent();
+}
+
 }  // namespace
 
 void BackgroundOverlay::Awake() {
@@ -87,6 +94,9 @@ void BackgroundOverlay::RefreshOverlay() {
     currentGameType = match->GameType();
     const bool isThemed = currentGameType != GameType::Normal && currentGameType != GameType::Daily &&
                           currentGameType != GameType::DailyChallenger;
+    if (const SnakeLiveEvent* event = isThemed ? EventOfTheMatch() : nullptr) {
+        UpdateOverlaySprite(event->Sprites.MainMenuVignette);
+    }
     backgroundOverlayObject->SetActive(isThemed);
 }
 

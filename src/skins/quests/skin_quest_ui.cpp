@@ -45,6 +45,8 @@ constexpr float PhoneBottomOffset = 40;
 constexpr float PhoneTopOffset = -110;
 /// What the phone's offsets leave of the shortest screen.
 constexpr float PanelHeight = 450 + PhoneTopOffset - PhoneBottomOffset;
+/// The most that a taller panel adds to the skin's picture: the snake then still fits the panel's width.
+constexpr float LargestPreviewGrowth = 90;
 // The remind-me row on a tablet, whose larger check mark needs the words a little further off.
 constexpr float TabletRemindMeLeftMargin = 4;
 constexpr float TabletRemindMeRightMargin = -8;
@@ -148,6 +150,31 @@ void SkinQuestUI::FitToDevice() {
     rect.SetSizeDelta({isTablet ? TabletPanelWidth : PhonePanelWidth, rect.SizeDelta().y});
     rect.SetOffsets({rect.OffsetMin().x, isTablet ? tabletMargin : PhoneBottomOffset},
                     {rect.OffsetMax().x, isTablet ? -tabletMargin : PhoneTopOffset});
+    FitPreview();
+}
+
+void SkinQuestUI::FitPreview() {
+    engine::SceneObject* frame = skinModel ? skinModel->Owner().Parent() : nullptr;
+    if (!frame || !QuestMenuRectTransform) return;
+    engine::RectTransform& preview = engine::RectTransform::Of(*frame);
+    engine::RectTransform& model = engine::RectTransform::Of(skinModel->Owner());
+    if (!_middle) {
+        _middle = MiddleLayout{preview.SizeDelta(), model.AnchoredPosition(), skinModel->Owner().LocalScale(), {}};
+        for (engine::SceneObject* part :
+             {SkinNameText ? &SkinNameText->Owner() : nullptr, MiddleTimeTextPanel.Get(), QuestionMarkPanel.Get()}) {
+            if (part) _middle->below.emplace_back(&engine::RectTransform::Of(*part), 0.f);
+        }
+        for (auto& [rect, y] : _middle->below) y = rect->AnchoredPosition().y;
+    }
+    const float growth = std::clamp(QuestMenuRectTransform->Size().y - PanelHeight, 0.f, LargestPreviewGrowth);
+    const float scale = (_middle->previewSize.y + growth) / _middle->previewSize.y;
+    // The picture grows by as much upwards as what is under it moves down.
+    preview.SetSizeDelta({_middle->previewSize.x, _middle->previewSize.y + growth});
+    model.SetAnchoredPosition(_middle->modelPosition * scale);
+    skinModel->Owner().SetLocalScale(Vec3(Vec2(_middle->modelScale) * scale, _middle->modelScale.z));
+    for (const auto& [rect, y] : _middle->below) {
+        if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y - growth / 2});
+    }
 }
 
 void SkinQuestUI::MakeRoom(bool isPanelShown) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "skins/catalogue/skin.h"
@@ -74,6 +76,9 @@ private:
     float RestingX() const;
     void Place(float x);
     void FitToDevice();
+    /// Gives the height that a tall panel has beyond the shortest screen's to the skin's picture, keeping the picture,
+    /// the name and the time together in the panel's middle.
+    void FitPreview();
     /// Moves the rest of the menu aside, and shrinks it where the screen is too narrow for both.
     void MakeRoom(bool isPanelShown);
     void TryAgainAfterResume() { TryToShowAQuest(); }
@@ -103,6 +108,14 @@ private:
     /// What makes room for the panel.
     Ref<engine::RectTransform> _menuStage;
     std::optional<Vec2> _stageRestingPosition;
+    /// The middle of the panel as the scene lays it out, for the shortest screen.
+    struct MiddleLayout {
+        Vec2 previewSize;
+        Vec2 modelPosition;
+        Vec3 modelScale;
+        std::vector<std::pair<Ref<engine::RectTransform>, float>> below;
+    };
+    std::optional<MiddleLayout> _middle;
 
     DESCRIBE(SkinQuestUI, (engine::Component), TopTitleText, SkinNameText, BottomProgressHeaderText,
              BottomRemindMeHeaderText, BottomProgressStatusText, QuestMenuPanel, QuestionMarkPanel, MiddleTimeTextPanel,

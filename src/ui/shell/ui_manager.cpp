@@ -46,6 +46,7 @@ void UImanager::onStateChanged() {
         center->AccessApi().HideHalvaneAccessButton();
     }
     engine::Guarded("showing a screen", [&] { ShowScreen(state); });
+    WatchEventMarks(state);
     liveevents::LiveEventUIManager::UpdateUI();
 }
 

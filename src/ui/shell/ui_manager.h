@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "app/events/global_observer.h"
@@ -136,6 +138,7 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
     void ShowScreen(game::gameState state);
     void ShowLiveEventScreen(game::gameState state);
@@ -145,6 +148,8 @@ private:
     void ShowMainMenu();
     void ShowProfileSwitch();
     void HideLiveEventScreens();
+    /// Marks the screen of the live events just shown, when what it shows is of the running or the next event.
+    void WatchEventMarks(game::gameState state);
 
     void OnHalvaneProfileSwitched();
     void OnHalvaneSignOut();
@@ -155,6 +160,10 @@ private:
 
     Ref<engine::SceneObject> _tutorial;
     Ref<engine::SceneObject> _tutorialInSettings;
+    /// For such a screen on show: when it came up by the server's clock, and when the clock was last looked at by the
+    /// frames'.
+    std::optional<std::int64_t> _eventScreenShownAt;
+    double _eventMarksSeenAt = 0;
 
     DESCRIBE(UImanager, (engine::Component, LiveEventScreens), classicEndMenu, centerBannerEndMenu, inGameMenu,
              statsMenu, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI, reviveUI,

@@ -3,6 +3,9 @@
 #include "analytics/events/vocabulary.h"
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
+#include "app/time/game_time.h"
+#include "engine/base/clock.h"
+#include "game/match/core_game_controller.h"
 #include "game/match/game_state.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
@@ -10,6 +13,7 @@
 #include "ui/menus/live_events/live_event_info_popup.h"
 #include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
+#include "ui/menus/main_menu/menu_clock.h"
 #include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/screens.h"
 #include "ui/shell/ui_manager.h"
@@ -60,6 +64,38 @@ void UImanager::ShowLiveEventScreen(game::gameState state) {
         case onEventLeaderboardDropWarningPopup: return Queue(eventLeaderboardDropWarningUI);
         default: return;
     }
+}
+
+/// The screens that show the running event, the next one or the running board. An event's or a board's start or end
+/// overtakes what they say; the results of an ended board and the last chance of an ended event it does not.
+void UImanager::WatchEventMarks(game::gameState state) {
+    using enum game::gameState;
+    switch (state) {
+        case onEventTutorialPopup:
+        case onEventInfoPopup:
+        case onAllEventSkinsUnlockedUI:
+        case onEventStartPopup:
+        case onEventLeaderboard:
+        case onEventLeaderboardProgressPopup:
+        case onEventLeaderboardPlayOneGamePopup:
+        case onEventLeaderboardDropWarningPopup:
+            _eventScreenShownAt = app::GameTime::ServerTimeNowTicksInSecond();
+            _eventMarksSeenAt = engine::Time::UnscaledNow();
+            return;
+        default: _eventScreenShownAt.reset();
+    }
+}
+
+/// Once a second: a screen that such a mark has overtaken, with the game in front or asleep, gives way to the main
+/// menu, which shows what the new phase calls for.
+void UImanager::Update() {
+    if (!_eventScreenShownAt) return;
+    const double frames = engine::Time::UnscaledNow();
+    if (frames - _eventMarksSeenAt < 1) return;
+    _eventMarksSeenAt = frames;
+    if (EventMarksPassed(app::GameTime::ServerTimeNowTicksInSecond()) == EventMarksPassed(*_eventScreenShownAt)) return;
+    _eventScreenShownAt.reset();
+    if (const auto& match = game::CoreGameController::current) match->SetState(game::gameState::onEndMenu);
 }
 
 bool UImanager::ShowsSeveralEventsStartPopup() const {

@@ -252,16 +252,21 @@ TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotDrawn) {
                               <object name="Mark"><RectTransform size="20 20"/><Image color="#F00"/></object></object>)",
             stretch, color);
     };
+    // The cover is drawn about the mark, which hides the middle of it.
     Show(world + cover("#FFF", "0"));
-    EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 5);
     EXPECT_NEAR(Screen::LastPictureTally().coveredScreens, 1, 0.01f);
     EXPECT_THAT(At(100, 50), Shows(Red));
     EXPECT_THAT(At(5, 5), Shows(Color::White));
 
-    for (const auto& [color, stretch] : {std::pair{"#FFFFFFF0", "0"}, std::pair{"#FFF", "0 0 0 2"}}) {
+    // What lies under the mark aside, the world and the layer under a cover that lets light through are drawn; a
+    // cover that leaves an edge of the screen hides what it covers, and the edge shows what lies under it.
+    for (const auto& [color, stretch, screens] :
+         {std::tuple{"#FFFFFFF0", "0", 2.32f}, std::tuple{"#FFF", "0 0 0 2", 1.f}}) {
         Restart();
         Show(world + cover(color, stretch));
-        EXPECT_EQ(Screen::LastPictureTally().shapes, 4) << color << " " << stretch;
+        EXPECT_NEAR(Screen::LastPictureTally().coveredScreens, screens, 0.01f) << color << " " << stretch;
+        EXPECT_THAT(At(100, 50), Shows(Red));
     }
 }
 
@@ -288,6 +293,44 @@ TEST_F(DrawingTest, AClearMiddleIsLeftOutAndNothingChanges) {
     EXPECT_EQ(differing, 0);
     EXPECT_THAT(At(100, 50), Shows(Blue));
     EXPECT_THAT(At(3, 3), Shows(Red));
+}
+
+// Under opaque panels nothing is drawn, neither the world nor the interface behind them, and the picture is what it
+// would be if everything were: each panel here lets 1/255 through in the picture to compare with. What is drawn after
+// a panel, and what shows through a hole in one, still shows.
+TEST_F(DrawingTest, WhatOpaquePanelsHideIsLeftOutAndNothingChanges) {
+    WriteSvg("panel", R"(data-border="6 6 6 6")", R"(<rect x="1" y="1" width="18" height="18" rx="4" fill="#F00"/>)");
+    WriteSvg("ring", "", R"(<path fill="#FF0" fill-rule="evenodd" d="M0 0H20V20H0Z M5 5V15H15V5Z"/>)");
+    const auto show = [&](std::string_view alpha) {
+        Restart();
+        Show(fmt::format(R"(
+          <object position="100 50" scale="10 5"><SpriteRenderer sprite="halves"/></object>
+          <object position="120 75"><SpriteRenderer sprite="white" color="#0FF"/></object>
+          <object template="ui/canvas">
+            <object><RectTransform stretch="0"/><Image color="#0F08"/></object>
+            <object><RectTransform pos="-226.4 47.7" size="317.3 225.9"/><Image sprite="panel" color="#FFFFFF{0}" pixelScale="4.5"/></object>
+            <object><RectTransform pos="90 112.5" size="135 135"/><Image sprite="white" color="#FFFFFF{0}"/></object>
+            <object><RectTransform pos="-225 45" size="45 45"/><Image color="#00F"/></object>
+            <object><RectTransform pos="270 -90" size="225 225"/><Image sprite="ring" color="#FFFFFF{0}"/></object>
+          </object>)",
+                         alpha));
+        Look();
+        return std::pair(picture, Screen::LastPictureTally());
+    };
+    const auto [whole, everything] = show("FE");
+    const auto [culled, shown] = show("FF");
+    EXPECT_LT(shown.coveredScreens, everything.coveredScreens - 0.3f);
+    ASSERT_EQ(culled.size, whole.size);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+        const Rgba32 a = whole.pixels[i], b = culled.pixels[i];
+        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(At(50, 60), Shows(Blue));
+    EXPECT_THAT(At(30, 60), Shows(Red));
+    EXPECT_THAT(At(120, 75), Shows(Color::White));
+    EXPECT_THAT(At(160, 30), Shows(Color(0, 0.53f, 0.47f)));
 }
 
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the

@@ -136,6 +136,9 @@ TEST_F(MatchEndTest, SeveralNewSkinsAreNamedAndWearItNamesTheOneItPutsOn) {
     LaunchToMainMenu();
     SkinController::Current->UnlockSkin(10, "test");
     SkinController::Current->UnlockSkin(11, "test");
+    // The skin menu would bring the last one not yet seen into view, so that is the one put on; it was won first.
+    player::LocalUser::AddNewlyUnlockedSkin(10);
+    player::LocalUser::AddNewlyUnlockedSkin(11);
     SkinController::Current->currentSessionUnlockedSkinIds = {10, 11};
     Match().SetState(game::gameState::onUnlockedSkins);
     RunSeconds(1);
@@ -148,6 +151,12 @@ TEST_F(MatchEndTest, SeveralNewSkinsAreNamedAndWearItNamesTheOneItPutsOn) {
     ASSERT_NE(wears, texts.end());
     ASSERT_THAT(*wears, testing::AnyOf("Wear " + first, "Wear " + second));
     const int named = *wears == "Wear " + first ? 10 : 11;
+    EXPECT_EQ(named, 11);
+    // The one that it puts on leads the row, where the player sees it.
+    const auto tiles =
+        engine::Scenes::FindComponent<SkinUnlockUI>()->Owner().GetComponentsInChildren<skins::UISkinItem>();
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(tiles.front()->Owner().FindChild("Name")->GetComponent<engine::Text>()->text, wears->substr(5));
     TapTo("Equip", "onSkinMenu");
     EXPECT_EQ(SkinController::Current->EquippedSkinID, named);
 }

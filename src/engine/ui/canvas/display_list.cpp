@@ -63,22 +63,39 @@ void DisplayList::Collect() {
     const auto depth = [](const Item& item) { return std::pair(item.sortingOrder, item.sequence); };
     if (!std::ranges::is_sorted(_items, {}, depth)) std::ranges::sort(_items, {}, depth);
 
-    const auto cover =
-        std::ranges::find_if(_items.rbegin(), _items.rend(), [&](const Item& item) { return CoversScreen(item); });
-    _coversScreen = cover != _items.rend();
-    _firstShown = _coversScreen ? static_cast<std::size_t>(_items.rend() - cover - 1) : 0;
+    FindHidden();
 }
 
-bool DisplayList::CoversScreen(const Item& item) const {
-    // Turned or skewed, its rectangle would need more than a comparison of corners.
-    if (item.toPicture.x.y != 0 || item.toPicture.y.x != 0 || !item.graphic->IsOpaque(item.tint)) return false;
+void DisplayList::FindHidden() {
+    _hidden.clear();
+    _coversScreen = false;
+    _firstShown = 0;
     const Rect2 screen = Rect2::FromCorners(Vec2(0), Screen::Size());
-    const Rect2 covered = MappedBounds(item.toPicture, item.graphic->Transform().Rect());
-    const Rect2 shown = item.clip ? Intersection(covered, *item.clip) : covered;
     // A canvas laid over the screen meets its edges only to within rounding.
     constexpr float Slack = 0.01f;
-    return shown.x <= screen.x + Slack && shown.y <= screen.y + Slack && shown.Max().x >= screen.Max().x - Slack &&
-           shown.Max().y >= screen.Max().y - Slack;
+    for (std::size_t i = _items.size(); i-- > 0;) {
+        Item& item = _items[i];
+        item.hiddenBy = _hidden.size();
+        const Rect2 opaque = item.IsVisible() ? OpaqueArea(item) : Rect2();
+        if (opaque.width <= 0 || opaque.height <= 0) continue;
+        if (opaque.x <= screen.x + Slack && opaque.y <= screen.y + Slack && opaque.Max().x >= screen.Max().x - Slack &&
+            opaque.Max().y >= screen.Max().y - Slack) {
+            _coversScreen = true;
+            _firstShown = i;
+            return;
+        }
+        const Rect2 shown = Intersection(opaque, screen);
+        if (shown.width > 0 && shown.height > 0) _hidden.push_back(shown);
+    }
+}
+
+Rect2 DisplayList::OpaqueArea(const Item& item) {
+    // Turned or skewed, its rectangle would need more than a comparison of corners.
+    if (item.toPicture.x.y != 0 || item.toPicture.y.x != 0) return {};
+    const Rect2 opaque = item.graphic->OpaqueArea(item.tint);
+    if (opaque.width <= 0 || opaque.height <= 0) return {};
+    const Rect2 covered = MappedBounds(item.toPicture, opaque);
+    return item.clip ? Intersection(covered, *item.clip) : covered;
 }
 
 void DisplayList::Visit(const SceneObject& object, Context context) {
@@ -102,12 +119,15 @@ void DisplayList::Visit(const SceneObject& object, Context context) {
 }
 
 void DisplayList::Draw(Painter& painter) const {
+    std::size_t hidden = ~std::size_t{0};
     for (const Item& item : std::span(_items).subspan(std::min(_firstShown, _items.size()))) {
         if (!item.IsVisible()) continue;
+        if (item.hiddenBy != hidden) painter.SetHidden(std::span(_hidden).first(hidden = item.hiddenBy));
         painter.SetClip(item.clip);
         painter.SetTransform(item.toPicture);
         item.graphic->Draw(painter, item.tint);
     }
+    painter.SetHidden({});
     painter.SetClip(std::nullopt);
     painter.SetTransform({});
 }

@@ -31,6 +31,8 @@ public:
     struct Item : Context {
         Graphic* graphic = nullptr;
         int sequence = 0;
+        /// How many of the hidden areas, from the first, graphics drawn after this one paint over.
+        std::size_t hiddenBy = 0;
 
         /// The part of the screen that its rectangle may show in; empty when there is none.
         Rect2 VisibleBounds() const;
@@ -41,6 +43,9 @@ public:
     std::span<const Item> Items() const { return _items; }
     /// Whether an opaque graphic covers the whole screen, so that nothing drawn before the interface shows.
     bool CoversScreen() const { return _coversScreen; }
+    /// On the screen, what opaque graphics paint over wholly, those drawn last first: what is drawn before them there
+    /// is not seen.
+    std::span<const Rect2> Hidden() const { return _hidden; }
 
     void Draw(Painter& painter) const;
     /// The object of the frontmost graphic that takes a hit there; null for none.
@@ -48,12 +53,15 @@ public:
 
 private:
     void Visit(const SceneObject& object, Context context);
-    bool CoversScreen(const Item& item) const;
+    /// On the screen; empty for none.
+    static Rect2 OpaqueArea(const Item& item);
+    void FindHidden();
 
     std::vector<Item> _items;
     /// What lies behind the frontmost graphic that covers the screen is not drawn.
     std::size_t _firstShown = 0;
     bool _coversScreen = false;
+    std::vector<Rect2> _hidden;
 };
 
 }  // namespace engine

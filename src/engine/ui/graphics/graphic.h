@@ -26,8 +26,9 @@ public:
     virtual float PreferredLength(Axis /*axis*/) const { return 0; }
     /// The painter is in the object's space, and `tint` multiplies all colours.
     virtual void Draw(Painter& painter, Color tint) const = 0;
-    /// Whether drawing it so paints every pixel of its rectangle over, letting nothing behind it show.
-    virtual bool IsOpaque(Color /*tint*/) const { return false; }
+    /// The part of its rectangle, in the object's space, whose every pixel drawing it so paints over, letting nothing
+    /// behind show; empty for none.
+    virtual Rect2 OpaqueArea(Color /*tint*/) const { return {}; }
 
 protected:
     void OnEnable() override;

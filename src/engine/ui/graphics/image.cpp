@@ -56,12 +56,25 @@ void Image::Draw(Painter& painter, Color tint) const {
     }
 }
 
-bool Image::IsOpaque(Color tint) const {
+Rect2 Image::OpaqueArea(Color tint) const {
     const Paint paint = PaintFor(tint);
     if (paint.additive || paint.color.a < 1 || (paint.bottomColor && paint.bottomColor->a < 1) || fillAmount < 1)
-        return false;
+        return {};
+    const Rect2 area = Transform().Rect();
     const Sprite* shown = _overrideSprite ? _overrideSprite.get() : sprite.get();
-    return !shown || (!preserveAspect && shown->IsKnownOpaque());
+    if (!shown) return area;
+    if (preserveAspect) return PartOf(FitInside(area, shown->Size(), Transform().Pivot()), shown->OpaqueMiddle());
+    if (type == ImageType::Tiled) return shown->IsKnownOpaque() ? area : Rect2();
+    if (!IsSliced(*shown)) return PartOf(area, shown->OpaqueMiddle());
+    // Of the opaque part about the middle and the stretched middle, when that is opaque, the larger.
+    const Rect2 opaque = Painter::SlicedPart(*shown, area, shown->OpaqueMiddle(), pixelScale);
+    if (!shown->IsSlicedMiddleOpaque()) return opaque;
+    const Vec4 border = shown->Border();
+    const Vec2 size = shown->Size();
+    const Rect2 middle = Painter::SlicedPart(
+        *shown, area, Rect2::FromCorners(Vec2(border.x, border.y) / size, 1.f - Vec2(border.z, border.w) / size),
+        pixelScale);
+    return middle.width * middle.height > opaque.width * opaque.height ? middle : opaque;
 }
 
 Paint Image::PaintFor(Color tint) const {

@@ -52,7 +52,7 @@ public:
 
     float PreferredLength(Axis axis) const override;
     void Draw(Painter& painter, Color tint) const override;
-    bool IsOpaque(Color tint) const override;
+    Rect2 OpaqueArea(Color tint) const override;
 
 private:
     Paint PaintFor(Color tint) const;

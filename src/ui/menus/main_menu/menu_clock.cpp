@@ -36,24 +36,6 @@ std::int64_t DayOf(std::int64_t seconds) {
     return seconds / SecondsPerDay - (seconds % SecondsPerDay < 0 ? 1 : 0);
 }
 
-/// The starts and ends of the configured events and of their boards that are behind `moment`.
-int EventMarksPassed(std::int64_t moment) {
-    app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig();
-    if (!config) return 0;
-    const auto passed = [moment](std::int64_t mark) { return mark <= moment ? 1 : 0; };
-    int count = 0;
-    for (const auto& row : config->LiveEventConfigs()) {
-        if (row && row->Enabled) count += passed(row->StartDate) + passed(row->EndDate);
-    }
-    for (const auto& row : config->ServerEvent) {
-        if (row && row->enable) {
-            count +=
-                passed(row->startTimeUnix) + passed(engine::SaturatingAdd(row->startTimeUnix, row->durationSeconds));
-        }
-    }
-    return count;
-}
-
 bool HasDailyChanged(const ClockMarks& before, const ClockMarks& after) {
     return before.localDay != after.localDay || before.challengeDay != after.challengeDay ||
            before.isChallengeOffered != after.isChallengeOffered;
@@ -92,6 +74,23 @@ void RefetchBoard() {
 }
 
 }  // namespace
+
+int EventMarksPassed(std::int64_t moment) {
+    app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig();
+    if (!config) return 0;
+    const auto passed = [moment](std::int64_t mark) { return mark <= moment ? 1 : 0; };
+    int count = 0;
+    for (const auto& row : config->LiveEventConfigs()) {
+        if (row && row->Enabled) count += passed(row->StartDate) + passed(row->EndDate);
+    }
+    for (const auto& row : config->ServerEvent) {
+        if (row && row->enable) {
+            count +=
+                passed(row->startTimeUnix) + passed(engine::SaturatingAdd(row->startTimeUnix, row->durationSeconds));
+        }
+    }
+    return count;
+}
 
 ClockMarks ClockMarks::At(std::int64_t moment, std::int64_t zoneOffset) {
     using core::TimeSpan;

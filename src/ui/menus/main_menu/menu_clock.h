@@ -8,6 +8,11 @@ class SceneObject;
 
 namespace ui {
 
+/// How many of the starts and ends of the configured events and of their boards are behind `moment`, in Unix seconds
+/// by the server's clock. The events configured move on with the weeks, so only counts for two moments taken with the
+/// same configuration tell whether a mark lies between them.
+int EventMarksPassed(std::int64_t moment);
+
 /// Where a moment stands among those at which what the main menu shows changes: the local day and the challenge's day,
 /// the challenge's first offer, the quest's slot and its end, the starts and ends of events and of their boards. Read
 /// with what the game knows now, so that between two moments only the clock tells them apart, never data that arrived.

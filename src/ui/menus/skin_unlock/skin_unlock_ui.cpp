@@ -1,5 +1,7 @@
 #include "ui/menus/skin_unlock/skin_unlock_ui.h"
 
+#include <algorithm>
+
 #include "analytics/log_manager.h"
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
@@ -84,6 +86,11 @@ void SkinUnlockUI::CollectSkins() {
         const skins::SkinPtr skin = SkinController::Current->GetSkin(id);
         if (skin && std::ranges::count(currentSessionUnlockedSkins, skin) == 0)
             currentSessionUnlockedSkins.push_back(skin);
+    }
+    // The skin that "Wear" puts on leads the row, so that the player sees the one it names.
+    if (const skins::SkinPtr worn = SkinToWear()) {
+        std::ranges::stable_partition(currentSessionUnlockedSkins,
+                                      [&](const skins::SkinPtr& skin) { return skin == worn; });
     }
 }
 
