@@ -322,12 +322,11 @@ def last_chance(tour):
     tour.settle()
     tour.away(TO_THE_END + 60)
     tour.run("until event 259 60", "until eventphase Active")
-    # The next event's popups, put away at once: the last chance comes among them.
-    shots = {"OnLiveEventLastChancePopup": "last_chance_popup", "onEventLeaderboardCompletionPopup": "board_reward_lost"}
-    tour.put_away(shots)
+    # The next event's popups, put away one by one: the last chance comes among them.
+    tour.settle({"OnLiveEventLastChancePopup": "last_chance_popup",
+                 "onEventLeaderboardCompletionPopup": "board_reward_lost"})
     if "last_chance_popup" not in tour.seen:
         raise Failure("no last chance came")
-    tour.settle()
     tour.event_match(name="arena_jungle")
     tour.away(WEEK)
     tour.run("until event 260 60", "until eventphase Active")
