@@ -57,7 +57,8 @@ def rates(binary, folder, size, frames, cpu):
     with Game(binary, folder, "--size", size, headless=False) as game:
         if cpu is not None:
             subprocess.run(["taskset", "-pc", str(cpu), str(game.process.pid)], check=True, capture_output=True)
-        dump = game.wait_for("main menu", lambda dump: dump["probes"]["state"] == "onEndMenu", seconds=60)
+        # Frame by frame, so that the count is the menu's own first frame.
+        dump = game.run("until state onEndMenu 60")
         found["launch"] = (dump["frame"], time.perf_counter() - launched)
         game.wait_for("Play", lambda dump: "Play" in dump["buttons"])
         game.run("frames 60")

@@ -1,7 +1,6 @@
 #include "main/probes.h"
 
 #include <set>
-#include <type_traits>
 #include <unordered_map>
 
 #include "engagement/notifications/notification_center.h"
@@ -11,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/kinds.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
 #include "game/boss/boss_spawn_manager.h"
@@ -164,56 +164,82 @@ Value EventScore() {
     return skin ? skin->ProgressCurrentValue() : -1;
 }
 
-/// Which event's bundle each of its pictures came from.
-std::unordered_map<const engine::Sprite*, std::string> ThemeOfSprites() {
-    std::unordered_map<const engine::Sprite*, std::string> themes;
-    const auto& events = liveevents::LiveEventManager::Current;
-    if (!events) return themes;
-    for (const liveevents::SnakeLiveEvent* event : events->EnabledLiveEvents()) {
-        const liveevents::SnakeLiveEventSprites& sprites = event->Sprites;
-        auto add = [&](const engine::SpritePtr& sprite) {
-            if (sprite) themes.emplace(sprite.get(), event->AssetBundle());
-        };
-        for (int type = 0; type <= static_cast<int>(liveevents::LiveEventSpriteType::LiveEventOpsCard); ++type) {
-            add(sprites.GetSpriteOfType(static_cast<liveevents::LiveEventSpriteType>(type)));
-        }
-        for (const engine::SpritePtr& pellet : sprites.Pellets) add(pellet);
-        for (const engine::SpritePtr& sprite : {sprites.RoamingPellet, sprites.BackgroundTile, sprites.InGameVignette,
-                                                sprites.MainMenuVignette, sprites.SharePopupBackground}) {
-            add(sprite);
+/// Notes "Parent/Object:bundle" for each object that shows a picture of an event's theme, once each.
+class ThemedObjects {
+public:
+    /// Which event's bundle each of its pictures came from, the first event's where they share one.
+    ThemedObjects() {
+        const auto& events = liveevents::LiveEventManager::Current;
+        if (!events) return;
+        for (const liveevents::SnakeLiveEvent* event : events->EnabledLiveEvents()) {
+            event->Sprites.ForEachSprite([&](const engine::SpritePtr& sprite) {
+                if (sprite) _themes.try_emplace(sprite.get(), &event->AssetBundle());
+            });
         }
     }
-    return themes;
-}
+
+    bool IsEmpty() const { return _themes.empty(); }
+
+    void Note(const engine::Component& shower, const engine::SpritePtr& sprite) {
+        const auto theme = sprite ? _themes.find(sprite.get()) : _themes.end();
+        if (theme == _themes.end()) return;
+        const engine::SceneObject& owner = shower.Owner();
+        const engine::SceneObject* parent = owner.Parent();
+        // The pellets come one after another with the same name and parent.
+        if (_last.theme == theme->second && _last.parent == parent && _last.name == owner.Name()) return;
+        _last = {theme->second, parent, owner.Name()};
+        _shown.insert(
+            fmt::format("{}{}{}:{}", parent ? parent->Name() : "", parent ? "/" : "", owner.Name(), *theme->second));
+    }
+
+    /// The components of every active object below `object` that are enabled and show a sprite.
+    void NoteShownBelow(const engine::SceneObject& object) {
+        using namespace engine;
+        for (const auto& component : object.Components()) {
+            // The cheaper question first.
+            if (!component->IsActiveAndEnabled()) continue;
+            const unsigned kind = KindsOf<SpriteRenderer, ParticleSystem, TrailRenderer, Image>(*component);
+            if (kind & 1u) Note(*component, static_cast<const SpriteRenderer&>(*component).sprite);
+            if (kind & 2u) Note(*component, static_cast<const ParticleSystem&>(*component).sprite);
+            if (kind & 4u) Note(*component, static_cast<const TrailRenderer&>(*component).sprite);
+            if (kind & 8u) Note(*component, static_cast<const Image&>(*component).sprite);
+        }
+        for (const SceneObject* child : object.Children()) {
+            if (child->ActiveSelf()) NoteShownBelow(*child);
+        }
+    }
+
+    std::string Joined() const { return fmt::format("{}", fmt::join(_shown, " ")); }
+
+private:
+    struct Key {
+        const std::string* theme = nullptr;
+        const engine::SceneObject* parent = nullptr;
+        std::string_view name;
+    };
+
+    std::unordered_map<const engine::Sprite*, const std::string*> _themes;
+    std::set<std::string> _shown;
+    Key _last;
+};
 
 /// "Parent/Object:bundle" for each object that shows a picture of an event's theme, sorted, once each: the menus, the
 /// arena and every pellet in it, also those out of view.
 Value Theme() {
-    const auto themes = ThemeOfSprites();
-    std::set<std::string> shown;
-    auto note = [&](const engine::Component& shower, const engine::SpritePtr& sprite) {
-        const auto theme = sprite ? themes.find(sprite.get()) : themes.end();
-        if (theme == themes.end()) return;
-        const engine::SceneObject& owner = shower.Owner();
-        const engine::SceneObject* parent = owner.Parent();
-        shown.insert(
-            fmt::format("{}{}{}:{}", parent ? parent->Name() : "", parent ? "/" : "", owner.Name(), theme->second));
-    };
-    auto noteShown = [&]<class T>(std::type_identity<T>) {
-        for (const T* renderer : engine::Scenes::FindComponents<T>()) {
-            if (renderer->IsActiveAndEnabled()) note(*renderer, renderer->sprite);
-        }
-    };
-    noteShown(std::type_identity<engine::SpriteRenderer>{});
-    noteShown(std::type_identity<engine::ParticleSystem>{});
-    noteShown(std::type_identity<engine::TrailRenderer>{});
-    noteShown(std::type_identity<engine::Image>{});
-    if (const auto& pellets = game::PelletManager::Current) {
-        for (const Ref<game::Pellet>& pellet : pellets->AllPellets()) {
-            if (pellet->Active()) note(*pellet, pellet->Renderer().sprite);
+    ThemedObjects themed;
+    if (themed.IsEmpty()) return "";
+    // One walk for every kind of picture.
+    for (const engine::Scene* scene : engine::Scenes::All()) {
+        for (const engine::SceneObject* root : scene->Roots()) {
+            if (root->ActiveSelf()) themed.NoteShownBelow(*root);
         }
     }
-    return fmt::format("{}", fmt::join(shown, " "));
+    if (const auto& pellets = game::PelletManager::Current) {
+        for (const Ref<game::Pellet>& pellet : pellets->AllPellets()) {
+            if (pellet->Active()) themed.Note(*pellet, pellet->Renderer().sprite);
+        }
+    }
+    return themed.Joined();
 }
 
 /// What the last picture cost, as "shapes covered", covered in screens.

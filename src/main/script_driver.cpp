@@ -1,6 +1,8 @@
 #include "main/script_driver.h"
 
+#include <algorithm>
 #include <istream>
+#include <iterator>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas/display_list.h"
 #include "engine/ui/inspection.h"
 #include "main/probes.h"
 
@@ -51,6 +54,32 @@ std::string ReadProbe(std::string_view name) {
     const auto probe = std::ranges::find(Probes(), name, &Probe::name);
     if (probe == Probes().end()) Fail("there is no probe \"{}\"", name);
     return std::visit([](const auto& value) { return fmt::to_string(value); }, probe->read());
+}
+
+void AppendJson(std::string& out, std::int64_t number) {
+    fmt::format_to(std::back_inserter(out), "{}", number);
+}
+
+/// As the JSON library writes it, which the flows read: text that needs no escape goes as it stands.
+void AppendJson(std::string& out, std::string_view text) {
+    const auto isPlain = [](char byte) { return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        using Json = nlohmann::ordered_json;
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+void AppendJson(std::string& out, std::span<const std::string> texts) {
+    out += '[';
+    for (const std::string& text : texts) {
+        if (&text != texts.data()) out += ',';
+        AppendJson(out, text);
+    }
+    out += ']';
 }
 
 }  // namespace
@@ -226,16 +255,22 @@ void ScriptDriver::Screenshot(std::string_view path) {
 }
 
 void ScriptDriver::Dump(std::string_view) {
-    using Json = nlohmann::ordered_json;
-    Json probes = Json::object();
+    // One look at the display for both the buttons and the texts.
+    engine::DisplayList display;
+    display.Collect();
+    std::string line = fmt::format("{{\"frame\":{},\"probes\":{{", engine::Time::FrameCount());
     for (const Probe& probe : Probes()) {
-        std::visit([&](const auto& value) { probes[std::string(probe.name)] = value; }, probe.read());
+        if (&probe != Probes().data()) line += ',';
+        AppendJson(line, probe.name);
+        line += ':';
+        std::visit([&](const auto& value) { AppendJson(line, value); }, probe.read());
     }
-    const Json dump = {{"frame", engine::Time::FrameCount()},
-                       {"probes", probes},
-                       {"buttons", engine::TappableNames()},
-                       {"texts", engine::VisibleTexts()}};
-    _output << dump.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    line += "},\"buttons\":";
+    AppendJson(line, engine::TappableNames(display));
+    line += ",\"texts\":";
+    AppendJson(line, engine::VisibleTexts(display));
+    line += '}';
+    _output << line << std::endl;
 }
 
 void ScriptDriver::Quit(std::string_view) {

@@ -1,7 +1,9 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "engine/render/atlas.h"
@@ -10,6 +12,32 @@
 
 namespace engine {
 namespace {
+
+/// Sums up what makes shapes alike, word by word.
+class KeyMaker {
+public:
+    void Add(std::uint32_t word) { _value = (_value ^ word) * 0x100000001b3u; }
+    void Add(std::uint64_t word) {
+        Add(static_cast<std::uint32_t>(word));
+        Add(static_cast<std::uint32_t>(word >> 32));
+    }
+    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    /// To a 64th of a pixel: a place worked out through another transform differs in its last bits.
+    void AddPlace(float pixels) { Add(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::round(pixels * 64)))); }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xcbf29ce484222325u;
+};
+
+float AreaOf(const Rect2& rect) {
+    return std::max(rect.width, 0.f) * std::max(rect.height, 0.f);
+}
+
+Rect2 Intersection(const Rect2& a, const Rect2& b) {
+    const Vec2 min = glm::max(a.Min(), b.Min());
+    return Rect2::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
 
 /// Beyond this many tiles on the screen each would be a speck, and the frame would stall.
 constexpr float MostTiles = 20'000;
@@ -64,22 +92,31 @@ void Painter::Begin(Color background) {
     _shapes = 0;
     _coveredPixels = 0;
     _picturePixels = std::max(pixels.x * pixels.y, 1.f);
+    _pictureSize = Vec2i(pixels);
     _clip.reset();
+    _clips.clear();
+    _clipIndex = -1;
     _hidden.clear();
     _page = 0;
     _vertices.Clear();
     _indices.Clear();
-    _quadsOnly = true;
+    _pictureShapes.clear();
+    _wholeQuads.Clear();
+    _shapeVertices = 0;
+    _shapeIndices = 0;
+    _shapeWholes = 0;
     ChangeTransform({});
 }
 
 void Painter::Flush() {
-    const std::span<const int> indices = _quadsOnly ? QuadIndices(_vertices.Size() / 4) : _indices.Items();
-    if (!indices.empty() && _vertices.Size() > 0)
-        _window.DrawTriangles(_atlas.PageTexture(_page), _vertices.Items(), indices);
+    SendPicture();
     _vertices.Clear();
     _indices.Clear();
-    _quadsOnly = true;
+    _pictureShapes.clear();
+    _wholeQuads.Clear();
+    _shapeVertices = 0;
+    _shapeIndices = 0;
+    _shapeWholes = 0;
 }
 
 Painter::Tally Painter::PictureTally() const {
@@ -94,12 +131,13 @@ void Painter::ChangeTransform(const Affine& localToScreen) {
 
 void Painter::SetClip(const std::optional<Rect2>& clip) {
     if (clip == _clip) return;
-    Flush();
     _clip = clip;
-    if (!clip) return _window.SetClip(std::nullopt);
+    _clipIndex = -1;
+    if (!clip) return;
     const Vec2 bottomLeft = _screenToPixels.Point(clip->Min());
     const Vec2 topRight = _screenToPixels.Point(clip->Max());
-    _window.SetClip(Rect2::FromCorners({bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}));
+    _clipIndex = static_cast<int>(_clips.size());
+    _clips.push_back(Rect2::FromCorners({bottomLeft.x, topRight.y}, {topRight.x, bottomLeft.y}));
 }
 
 void Painter::SetHidden(std::span<const Rect2> areas) {
@@ -169,9 +207,6 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
     if (IsInvisible(paint) || sweepDegrees == 0 || !std::isfinite(startDegrees + sweepDegrees)) return;
     const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
     UsePage(region.page);
-    ListIndices();
-
-    const std::size_t firstIndex = _indices.Size();
     const int middle = static_cast<int>(_vertices.Size());
     const auto addPoint = [&](Vec2 share) {
         *_vertices.Append(1) = {_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y),
@@ -188,7 +223,7 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
         addPoint(EdgeOfSquare(angle));
         std::ranges::copy(std::array{middle, next - 1, next}, _indices.Append(3));
     }
-    TallyTriangles(firstIndex);
+    EndShape();
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint, float borderScale) {
@@ -263,16 +298,14 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
                        std::span<const int> indices, bool additive) {
     const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : Atlas::Plain(_page);
     UsePage(region.page);
-    ListIndices();
     const int first = static_cast<int>(_vertices.Size());
     PixelVertex* corner = _vertices.Append(vertices.size());
     for (const MeshVertex& vertex : vertices) {
         *corner++ = {_localToPixels.Point(vertex.position), VertexColor(vertex.color, additive),
                      region.At(glm::clamp(vertex.uv, 0.f, 1.f))};
     }
-    const std::size_t firstIndex = _indices.Size();
     std::ranges::transform(indices, _indices.Append(indices.size()), [&](int index) { return first + index; });
-    TallyTriangles(firstIndex);
+    EndShape();
 }
 
 void Painter::FillRect(const Rect2& area, const Paint& paint) {
@@ -306,12 +339,6 @@ Rgba32 Painter::VertexColorOf(Color color, bool additive) {
     return _lastVertexColor;
 }
 
-void Painter::UsePage(int page) {
-    if (page == _page) return;
-    Flush();
-    _page = page;
-}
-
 void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors) {
     const Quad pixels = quad.MappedBy(_localToPixels);
     if (_hidden.empty()) return AddPixelQuad(pixels, uvMin, uvMax, colors);
@@ -321,7 +348,18 @@ void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array
     const bool isUpright = pixels.across.y == 0 && pixels.up.x == 0 && pixels.across.x != 0 && pixels.up.y != 0;
     const bool isPlain = std::ranges::all_of(colors, [&](Rgba32 color) { return color == colors[0]; });
     if (!isUpright || !isPlain) return AddPixelQuad(pixels, uvMin, uvMax, colors);
+    // The pieces are one shape, known by the whole quad: what they leave out is painted over later, so that the quad
+    // looks the same to a picture kept of it whatever the hidden areas, which move with what hides them.
+    _isCutting = true;
     AddUnhiddenPart(pixels, uvMin, uvMax, colors[0], Vec2(0), Vec2(1), 0);
+    _isCutting = false;
+    const Vec2 far = pixels.corner + pixels.across + pixels.up;
+    std::ranges::copy(std::array<PixelVertex, 4>{{{pixels.corner, colors[0], uvMin},
+                                                  {pixels.corner + pixels.across, colors[0], {uvMax.x, uvMin.y}},
+                                                  {far, colors[0], uvMax},
+                                                  {pixels.corner + pixels.up, colors[0], {uvMin.x, uvMax.y}}}},
+                      _wholeQuads.Append(4));
+    EndShape();
 }
 
 void Painter::AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, Vec2 from, Vec2 to,
@@ -362,39 +400,13 @@ void Painter::AddPixelQuad(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, const std
 void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 uvMax,
                          const std::array<Rgba32, 4>& colors) {
     const int first = static_cast<int>(_vertices.Size());
-    ++_shapes;
-    _coveredPixels += std::abs(Cross(positions[1] - positions[0], positions[3] - positions[0]));
     PixelVertex* const corners = _vertices.Append(4);
     corners[0] = {positions[0], colors[0], uvMin};
     corners[1] = {positions[1], colors[1], {uvMax.x, uvMin.y}};
     corners[2] = {positions[2], colors[2], uvMax};
     corners[3] = {positions[3], colors[3], {uvMin.x, uvMax.y}};
-    if (!_quadsOnly)
-        std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
-}
-
-std::span<const int> Painter::QuadIndices(std::size_t count) {
-    for (int first = static_cast<int>(_quadIndices.size() / 6 * 4); _quadIndices.size() < 6 * count; first += 4) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
-    }
-    return {_quadIndices.data(), 6 * count};
-}
-
-void Painter::ListIndices() {
-    if (!std::exchange(_quadsOnly, false)) return;
-    const std::span<const int> quads = QuadIndices(_vertices.Size() / 4);
-    std::ranges::copy(quads, _indices.Append(quads.size()));
-}
-
-void Painter::TallyTriangles(std::size_t firstIndex) {
-    ++_shapes;
-    const std::span<const int> indices = _indices.Items().subspan(firstIndex);
-    const std::span<const PixelVertex> vertices = _vertices.Items();
-    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-        const Vec2 a = vertices[indices[corner]].position;
-        _coveredPixels +=
-            std::abs(Cross(vertices[indices[corner + 1]].position - a, vertices[indices[corner + 2]].position - a)) / 2;
-    }
+    std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
+    if (!_isCutting) EndShape();
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
@@ -403,6 +415,221 @@ void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2
     UsePage(region.page);
     const auto colorAt = [&](float y) { return VertexColor(paint, InverseLerp(area.y, area.Max().y, y)); };
     AddQuad(Quad::Of(piece), region.At(part.Min()), region.At(part.Max()), colorAt(piece.y), colorAt(piece.Max().y));
+}
+
+void Painter::EndShape() {
+    const bool isCut = _wholeQuads.Size() > _shapeWholes;
+    const std::span<const PixelVertex> vertices =
+        isCut ? _wholeQuads.Items().subspan(_shapeWholes) : _vertices.Items().subspan(_shapeVertices);
+    const std::span<const int> indices = _indices.Items().subspan(_shapeIndices);
+    const int firstVertex = static_cast<int>(_shapeVertices);
+    KeyMaker key;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const PixelVertex& vertex : vertices) {
+        key.AddPlace(vertex.position.x);
+        key.AddPlace(vertex.position.y);
+        key.Add(std::bit_cast<std::uint32_t>(vertex.color));
+        key.Add(vertex.uv.x);
+        key.Add(vertex.uv.y);
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    const std::span<const PixelVertex> all = _vertices.Items();
+    float pixels = 0;
+    for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+        const Vec2 a = all[indices[corner]].position;
+        pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
+    }
+    if (!isCut) {
+        for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - firstVertex));
+    }
+    key.Add(static_cast<std::uint32_t>(_page));
+    if (_clipIndex >= 0) {
+        const Rect2& clip = _clips[_clipIndex];
+        for (const float edge : {clip.x, clip.y, clip.width, clip.height}) key.AddPlace(edge);
+    }
+    _pictureShapes.push_back({key.Value(), firstVertex, static_cast<int>(_shapeIndices),
+                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels,
+                              vertices.empty() ? Rect2() : Rect2::FromCorners(low, high),
+                              isCut ? static_cast<int>(indices.size() / 6) : 1});
+    _shapes += _pictureShapes.back().sent;
+    _coveredPixels += pixels;
+    _shapeVertices = _vertices.Size();
+    _shapeIndices = _indices.Size();
+    _shapeWholes = _wholeQuads.Size();
+}
+
+void Painter::SendPicture() {
+    _windowClip = -1;
+    FindStillRuns(_pictureSize);
+    // Pictures are made first, so that making one never comes between the shapes of the screen.
+    for (Run& run : _runs) run.picture = StillPictureOf(run);
+    std::size_t sent = 0;
+    for (const Run& run : _runs) {
+        if (!run.picture) continue;
+        Send(sent, run.first);
+        SendStill(*run.picture, run);
+        sent = run.end;
+        // The tally counts what is painted.
+        _shapes += 1 - run.sent;
+        _coveredPixels += AreaOf(run.bounds) - run.counted;
+    }
+    Send(sent, _pictureShapes.size());
+
+    _lastShapes.clear();
+    for (std::size_t i = 0; i < _pictureShapes.size(); ++i) _lastShapes.push_back({_pictureShapes[i].key, i});
+    // Of shapes with the same key the first is found.
+    std::ranges::sort(_lastShapes, {}, [](const LastShape& shape) { return std::pair(shape.key, shape.index); });
+    _lastRuns.clear();
+    for (const Run& run : _runs) _lastRuns.push_back(run.key);
+    std::erase_if(_stills, [](const StillLayers& still) { return !still.isUsed; });
+    for (StillLayers& still : _stills) still.isUsed = false;
+}
+
+std::ptrdiff_t Painter::LastIndexOf(std::uint64_t key) const {
+    const auto found = std::ranges::lower_bound(_lastShapes, key, {}, &LastShape::key);
+    return found != _lastShapes.end() && found->key == key ? static_cast<std::ptrdiff_t>(found->index) : -1;
+}
+
+void Painter::FindStillRuns(Vec2i pictureSize) {
+    _runs.clear();
+    if (!_canKeepStills || _lastShapes.empty()) return;
+    const Rect2 picture = Rect2::FromCorners(Vec2(0), pictureSize);
+    const auto consider = [&](Run& run) {
+        // Drawing the kept picture blends its bounds once: it pays where the shapes blend more than that.
+        const Vec2 low = glm::floor(run.bounds.Min());
+        const Vec2 high = glm::ceil(run.bounds.Max());
+        run.bounds = Intersection(Rect2::FromCorners(low, high), picture);
+        if (run.end - run.first >= 2 && run.pixels > AreaOf(run.bounds)) _runs.push_back(run);
+    };
+    std::optional<Run> run;
+    std::ptrdiff_t lastOfPrevious = -1;
+    for (std::size_t i = 0; i < _pictureShapes.size(); ++i) {
+        const Shape& shape = _pictureShapes[i];
+        const std::ptrdiff_t last = LastIndexOf(shape.key);
+        const Rect2 clip = shape.clip >= 0 ? Intersection(_clips[shape.clip], picture) : picture;
+        const Rect2 shown = Intersection(shape.bounds, clip);
+        if (run && last >= 0 && last == lastOfPrevious + 1) {
+            KeyMaker key;
+            key.Add(run->key);
+            key.Add(shape.key);
+            run->key = key.Value();
+            run->end = i + 1;
+            run->bounds =
+                Rect2::FromCorners(glm::min(run->bounds.Min(), shown.Min()), glm::max(run->bounds.Max(), shown.Max()));
+        } else {
+            if (run) consider(*run);
+            run.reset();
+            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, nullptr};
+        }
+        if (run) {
+            run->pixels += std::min(shape.pixels, AreaOf(shown));
+            run->counted += shape.pixels;
+            run->sent += shape.sent;
+        }
+        lastOfPrevious = last;
+    }
+    if (run) consider(*run);
+}
+
+SDL_Texture* Painter::StillPictureOf(const Run& run) {
+    const auto kept = std::ranges::find_if(_stills, [&](const StillLayers& still) {
+        return still.key == run.key && still.size == _pictureSize && still.atlasGeneration == _atlas.Generation();
+    });
+    if (kept != _stills.end()) {
+        kept->isUsed = true;
+        return kept->picture.get();
+    }
+    // A run seen once may be passing, as a fade is: it is kept once it has been drawn alike twice.
+    if (std::ranges::find(_lastRuns, run.key) == _lastRuns.end()) return nullptr;
+    Texture picture = _window.CreateTarget(_pictureSize);
+    if (!picture) {
+        _canKeepStills = false;
+        return nullptr;
+    }
+    _window.DrawInto(picture.get());
+    _windowClip = -1;
+    SendWhole(run.first, run.end);
+    _window.DrawInto(nullptr);
+    _windowClip = -1;
+    _stills.push_back({run.key, std::move(picture), _atlas.Generation(), _pictureSize, true});
+    return _stills.back().picture.get();
+}
+
+void Painter::Send(std::size_t first, std::size_t end) {
+    const std::span<const PixelVertex> vertices = _vertices.Items();
+    const std::span<const int> indices = _indices.Items();
+    const auto startOf = [&](std::size_t shape) {
+        return shape < _pictureShapes.size()
+                   ? std::pair(_pictureShapes[shape].firstVertex, _pictureShapes[shape].firstIndex)
+                   : std::pair(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
+    };
+    for (std::size_t i = first; i < end;) {
+        const Shape& head = _pictureShapes[i];
+        std::size_t next = i + 1;
+        while (next < end && _pictureShapes[next].page == head.page && _pictureShapes[next].clip == head.clip) ++next;
+        const auto [endVertex, endIndex] = startOf(next);
+        _batchIndices.clear();
+        for (int index = head.firstIndex; index < endIndex; ++index)
+            _batchIndices.push_back(indices[index] - head.firstVertex);
+        if (!_batchIndices.empty()) {
+            UseClip(head.clip);
+            _window.DrawTriangles(_atlas.PageTexture(head.page),
+                                  vertices.subspan(head.firstVertex, endVertex - head.firstVertex), _batchIndices);
+        }
+        i = next;
+    }
+}
+
+void Painter::SendWhole(std::size_t first, std::size_t end) {
+    const std::span<const PixelVertex> vertices = _vertices.Items();
+    const std::span<const int> indices = _indices.Items();
+    for (std::size_t i = first; i < end;) {
+        const Shape& head = _pictureShapes[i];
+        _wholeVertices.clear();
+        _batchIndices.clear();
+        for (; i < end && _pictureShapes[i].page == head.page && _pictureShapes[i].clip == head.clip; ++i) {
+            const Shape& shape = _pictureShapes[i];
+            const int base = static_cast<int>(_wholeVertices.size());
+            if (shape.whole >= 0) {
+                const std::span<const PixelVertex> corners = _wholeQuads.Items().subspan(shape.whole, 4);
+                _wholeVertices.insert(_wholeVertices.end(), corners.begin(), corners.end());
+                for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
+                continue;
+            }
+            const bool isLast = i + 1 == _pictureShapes.size();
+            const int endVertex = isLast ? static_cast<int>(vertices.size()) : _pictureShapes[i + 1].firstVertex;
+            const int endIndex = isLast ? static_cast<int>(indices.size()) : _pictureShapes[i + 1].firstIndex;
+            _wholeVertices.insert(_wholeVertices.end(), vertices.begin() + shape.firstVertex,
+                                  vertices.begin() + endVertex);
+            for (int index = shape.firstIndex; index < endIndex; ++index)
+                _batchIndices.push_back(base + indices[index] - shape.firstVertex);
+        }
+        if (!_batchIndices.empty()) {
+            UseClip(head.clip);
+            _window.DrawTriangles(_atlas.PageTexture(head.page), _wholeVertices, _batchIndices);
+        }
+    }
+}
+
+void Painter::SendStill(SDL_Texture& picture, const Run& run) {
+    const Vec2 size = _pictureSize;
+    const Vec2 low = run.bounds.Min();
+    const Vec2 high = run.bounds.Max();
+    constexpr Rgba32 White{255, 255, 255, 255};
+    const std::array<PixelVertex, 4> corners{{{low, White, low / size},
+                                              {{high.x, low.y}, White, Vec2(high.x, low.y) / size},
+                                              {high, White, high / size},
+                                              {{low.x, high.y}, White, Vec2(low.x, high.y) / size}}};
+    UseClip(-1);
+    _window.DrawTriangles(picture, corners, std::array{0, 1, 2, 0, 2, 3});
+}
+
+void Painter::UseClip(int clip) {
+    if (clip == _windowClip) return;
+    _windowClip = clip;
+    _window.SetClip(clip >= 0 ? std::optional(_clips[clip]) : std::nullopt);
 }
 
 }  // namespace engine

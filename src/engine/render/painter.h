@@ -34,8 +34,13 @@ struct MeshVertex {
     Color color;
 };
 
-/// Draws shapes in the order given and sends them to the graphics card in as few batches as it can: only a change of
-/// clip or of atlas page ends one. Coordinates have y up and go through the current transform to the screen.
+/// Draws shapes in the order given and sends them to the graphics card at the end of the picture, in as few batches as
+/// it can: only a change of clip or of atlas page ends one. Coordinates have y up and go through the current transform
+/// to the screen.
+///
+/// Shapes drawn alike from one picture to the next, one after another, such as the translucent layers over a moving
+/// scene that a menu lays over it, are blended once into a picture of their own, which is then drawn in their stead
+/// while they stay the same: one layer of blending instead of many. The picture is the same up to rounding.
 class Painter {
 public:
     Painter(Window& window, Atlas& atlas);
@@ -86,7 +91,7 @@ public:
     void DrawRegionPart(const AtlasRegion& region, const Quad& quad, const Rect2& part,
                         const std::array<Color, 4>& corners, bool additive = false);
 
-    /// For the render system: around all drawing of one picture.
+    /// For the render system: around all drawing of one picture. `Flush` sends what was drawn.
     void Begin(Color background);
     void Flush();
 
@@ -105,13 +110,9 @@ private:
     AtlasRegion RegionOfSquare(const Sprite& sprite, Vec2 squaredSize, SpriteLook look) const;
     /// Shapes drawn one after another often share their colour, which is then converted once.
     Rgba32 VertexColorOf(Color color, bool additive);
-    void UsePage(int page);
-    /// The triangles of `count` quads, each of four vertices in order, numbered from the first vertex of the batch.
-    std::span<const int> QuadIndices(std::size_t count);
-    /// For a shape that is not a quad: from here on the batch lists its indices.
-    void ListIndices();
-    /// Counts the triangles listed from `firstIndex` on as one shape.
-    void TallyTriangles(std::size_t firstIndex);
+    void UsePage(int page) { _page = page; }
+    /// The vertices and indices appended since the last shape ended are one more shape.
+    void EndShape();
     void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
         AddQuad(quad, uvMin, uvMax, {bottom, bottom, top, top});
     }
@@ -165,11 +166,90 @@ private:
     bool _lastAdditive = false;
     Rgba32 _lastVertexColor;
     int _page = 0;
+    /// Of the whole picture, with indices counted from its first vertex.
     AppendBuffer<PixelVertex> _vertices;
-    /// While a batch holds quads alone, their indices are `QuadIndices`, the same every frame, and none are written.
-    bool _quadsOnly = true;
     AppendBuffer<int> _indices;
-    std::vector<int> _quadIndices;
+
+    /// One quad or mesh of the picture, as it will be sent.
+    struct Shape {
+        /// The same for shapes drawn alike: where, how, with what and within what clip.
+        std::uint64_t key;
+        int firstVertex;
+        int firstIndex;
+        /// For a quad cut about hidden areas, where in `_wholeQuads` the whole of it is; else -1.
+        int whole;
+        int page;
+        /// In `_clips`, or none.
+        int clip;
+        float pixels;
+        /// In pixels.
+        Rect2 bounds;
+        /// The quads and meshes that the tally counts: the pieces of a cut quad apart.
+        int sent;
+    };
+    std::vector<Shape> _pictureShapes;
+    std::size_t _shapeVertices = 0;
+    std::size_t _shapeIndices = 0;
+    /// Quads cut about hidden areas, uncut, which a kept picture is made of.
+    AppendBuffer<PixelVertex> _wholeQuads;
+    std::size_t _shapeWholes = 0;
+    /// While a quad is being cut, its pieces are one shape.
+    bool _isCutting = false;
+    /// The clips of the picture, in pixels.
+    std::vector<Rect2> _clips;
+    int _clipIndex = -1;
+
+    /// Shapes drawn alike one after another, kept as a picture of their own.
+    struct StillLayers {
+        std::uint64_t key;
+        Texture picture;
+        int atlasGeneration;
+        Vec2i size;
+        bool isUsed;
+    };
+    /// A run of shapes of this picture that the last one also drew one after another.
+    struct Run {
+        std::size_t first;
+        std::size_t end;
+        std::uint64_t key;
+        /// In pixels, on the picture.
+        Rect2 bounds;
+        /// What the shapes paint of the picture, and what the tally counts for them.
+        float pixels;
+        float counted;
+        int sent;
+        /// Where they are kept, if they are.
+        SDL_Texture* picture;
+    };
+    struct LastShape {
+        std::uint64_t key;
+        std::size_t index;
+    };
+    void SendPicture();
+    /// Runs worth keeping, in order.
+    void FindStillRuns(Vec2i pictureSize);
+    /// Where the last picture drew a shape of that key first; -1 for nowhere.
+    std::ptrdiff_t LastIndexOf(std::uint64_t key) const;
+    /// Null when the run is not kept, or cannot be.
+    SDL_Texture* StillPictureOf(const Run& run);
+    void Send(std::size_t first, std::size_t end);
+    /// The same, with cut quads whole.
+    void SendWhole(std::size_t first, std::size_t end);
+    void SendStill(SDL_Texture& picture, const Run& run);
+    void UseClip(int clip);
+
+    /// The shapes of the last picture, by key.
+    std::vector<LastShape> _lastShapes;
+    /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
+    std::vector<std::uint64_t> _lastRuns;
+    std::vector<Run> _runs;
+    std::vector<StillLayers> _stills;
+    bool _canKeepStills = true;
+    /// Kept so that a picture allocates nothing.
+    std::vector<int> _batchIndices;
+    std::vector<PixelVertex> _wholeVertices;
+    int _windowClip = -1;
+    Vec2i _pictureSize{0};
     int _shapes = 0;
     float _coveredPixels = 0;
     float _picturePixels = 1;

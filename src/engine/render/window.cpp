@@ -49,6 +49,12 @@ SDL_Rect ToSdl(const Rect2& rect) {
     return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
 }
 
+/// For colours multiplied by their alpha, in textures and vertices alike.
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 int Pitch(const Bitmap& bitmap) {
     return bitmap.size.x * static_cast<int>(sizeof(Rgba32));
 }
@@ -147,14 +153,35 @@ std::optional<float> Window::Dpi() const {
 }
 
 Texture Window::CreateTexture(Vec2i size) {
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     Texture texture(
         SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0) Fail("Cannot make a texture");
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()) != 0) Fail("Cannot make a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+Texture Window::CreateTarget(Vec2i size) {
+    if (!SDL_RenderTargetSupported(_renderer.get())) return nullptr;
+    Texture texture(
+        SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), PremultipliedBlending()) != 0) return nullptr;
+    // It is drawn pixel for pixel.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
+void Window::DrawInto(SDL_Texture* target) {
+    SDL_Renderer* renderer = _renderer.get();
+    SDL_SetRenderTarget(renderer, target);
+    if (target) {
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+    } else {
+        const SDL_Rect picture = ToSdl(_pictureArea);
+        SDL_RenderSetViewport(renderer, &picture);
+    }
+    SetClip(std::nullopt);
 }
 
 void Window::Upload(SDL_Texture& texture, Vec2i corner, const Bitmap& bitmap) {
@@ -166,7 +193,8 @@ Vec2i Window::BeginPicture(Color background) {
     SDL_Renderer* renderer = _renderer.get();
     Vec2i output;
     SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
-    const SDL_Rect picture = ToSdl(PictureIn(output));
+    _pictureArea = PictureIn(output);
+    const SDL_Rect picture = ToSdl(_pictureArea);
     _pictureSize = {picture.w, picture.h};
     SDL_RenderSetViewport(renderer, &picture);
     SetClip(std::nullopt);

@@ -66,6 +66,11 @@ public:
 
     /// Gives the picture's size in real pixels.
     Vec2i BeginPicture(Color background);
+    /// A clear texture of that size to draw into, with coordinates as in the picture; null where the renderer cannot.
+    Texture CreateTarget(Vec2i size);
+    /// Draws into `target` from here on, which is cleared first, or into the picture again when it is null. The clip is
+    /// lifted either way.
+    void DrawInto(SDL_Texture* target);
     /// In real pixels from the top left of the picture.
     void SetClip(const std::optional<Rect2>& clip);
     void DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
@@ -85,6 +90,8 @@ private:
     std::unique_ptr<SDL_Renderer, SdlDeleter> _renderer;
     Vec2i _screenSize{0};
     Vec2i _pictureSize{0};
+    /// Where the picture lies in the window, in real pixels.
+    Rect2 _pictureArea;
     bool _isClippedAway = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/text/markup.h"
 
+#include <algorithm>
+
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
@@ -76,21 +78,28 @@ std::optional<std::string_view> LeadingTag(std::string_view text) {
     return end == text.npos ? std::nullopt : std::optional(text.substr(1, end - 1));
 }
 
+/// Calls `take(codePoint, offset)` for each character that the text shows, with `tags` as they stand there.
+template <class Take>
+void WalkMarkup(std::string_view text, OpenTags& tags, Take take) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        const std::optional<std::string_view> tag = LeadingTag(text.substr(offset));
+        if (tag == "lt") take(U'<', start);
+        if (tag && (tag == "lt" || tags.Apply(*tag))) {
+            offset += tag->size() + 2;
+        } else {
+            take(NextCodePoint(text, offset), start);
+        }
+    }
+}
+
 }  // namespace
 
 void ParseMarkup(std::string_view text, float baseSize, std::vector<StyledCharacter>& characters) {
     characters.clear();
     OpenTags tags(baseSize);
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t start = offset;
-        const std::optional<std::string_view> tag = LeadingTag(text.substr(offset));
-        if (tag == "lt") characters.push_back(tags.Style(U'<', start));
-        if (tag && (tag == "lt" || tags.Apply(*tag))) {
-            offset += tag->size() + 2;
-        } else {
-            characters.push_back(tags.Style(NextCodePoint(text, offset), start));
-        }
-    }
+    WalkMarkup(text, tags,
+               [&](char32_t codePoint, std::size_t offset) { characters.push_back(tags.Style(codePoint, offset)); });
 }
 
 void ParsePlainText(std::string_view text, std::vector<StyledCharacter>& characters) {
@@ -106,10 +115,12 @@ std::string EscapeMarkup(std::string_view text) {
 }
 
 std::string StripMarkup(std::string_view text) {
-    std::vector<StyledCharacter> characters;
-    ParseMarkup(text, 1, characters);
+    // Plain ASCII without a tag stays as it is; otherwise bad bytes read as U+FFFD.
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    if (text.find('<') == std::string_view::npos && std::ranges::all_of(text, isAscii)) return std::string(text);
     std::string stripped;
-    for (const StyledCharacter& character : characters) AppendCodePoint(stripped, character.codePoint);
+    OpenTags tags(1);
+    WalkMarkup(text, tags, [&](char32_t codePoint, std::size_t) { AppendCodePoint(stripped, codePoint); });
     return stripped;
 }
 

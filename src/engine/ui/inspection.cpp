@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/scene/kinds.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
@@ -33,15 +34,14 @@ private:
         if (!object) return {};
         if (const auto known = _known.find(object); known != _known.end()) return known->second;
         Handlers found = HandlersOf(object->Parent());
-        if (Has<IPointerDownHandler>(*object)) found.pressable = object;
-        if (Has<IPointerClickHandler>(*object)) found.clickable = object;
+        unsigned handles = 0;
+        for (const auto& component : object->Components()) {
+            const unsigned kinds = KindsOf<IPointerDownHandler, IPointerClickHandler>(*component);
+            if (kinds & ~handles && component->IsActiveAndEnabled()) handles |= kinds;
+        }
+        if (handles & 1u) found.pressable = object;
+        if (handles & 2u) found.clickable = object;
         return _known[object] = found;
-    }
-    template <class Handler>
-    static bool Has(const SceneObject& object) {
-        return std::ranges::any_of(object.Components(), [](const auto& component) {
-            return dynamic_cast<Handler*>(component.get()) && component->IsActiveAndEnabled();
-        });
     }
 
     std::unordered_map<const SceneObject*, Handlers> _known;
@@ -130,7 +130,10 @@ TapTarget FindTapTarget(std::string_view name) {
 }
 
 std::vector<std::string> TappableNames() {
-    const DisplayList display = CurrentDisplay();
+    return TappableNames(CurrentDisplay());
+}
+
+std::vector<std::string> TappableNames(const DisplayList& display) {
     // Every object that a press would go to, with the graphics on it or below it, found in one walk up from each
     // graphic rather than in a walk of all graphics for each object.
     struct Receiver {
@@ -164,7 +167,10 @@ std::vector<std::string> TappableNames() {
 }
 
 std::vector<std::string> VisibleTexts() {
-    const DisplayList display = CurrentDisplay();
+    return VisibleTexts(CurrentDisplay());
+}
+
+std::vector<std::string> VisibleTexts(const DisplayList& display) {
     std::vector<std::string> texts;
     for (const DisplayList::Item& item : display.Items()) {
         const Text* text = dynamic_cast<const Text*>(item.graphic);

@@ -10,6 +10,8 @@
 /// The UI as a player finds it at this moment, for scripts and tests.
 namespace engine {
 
+class DisplayList;
+
 struct TapTarget {
     /// In screen pixels from the lower left. Nothing when the object cannot be tapped.
     std::optional<Vec2> point;
@@ -23,8 +25,11 @@ TapTarget FindTapTarget(std::string_view name);
 
 /// The names of the interactable controls, and other objects that take clicks, which a tap would reach.
 std::vector<std::string> TappableNames();
+/// The same on a display collected once for several questions.
+std::vector<std::string> TappableNames(const DisplayList& display);
 
 /// The texts on screen, back to front, without their markup.
 std::vector<std::string> VisibleTexts();
+std::vector<std::string> VisibleTexts(const DisplayList& display);
 
 }  // namespace engine

@@ -214,6 +214,12 @@ SpritePtr SnakeLiveEventSprites::GetSpriteOfType(LiveEventSpriteType type) const
     return nullptr;
 }
 
+void SnakeLiveEventSprites::ForEachSprite(const std::function<void(const SpritePtr&)>& visit) const {
+    for (const Slot& slot : Slots) visit(this->*slot.sprite);
+    for (const SpritePtr& pellet : Pellets) visit(pellet);
+    visit(BackgroundTile);
+}
+
 SpritePtr SnakeLiveEventSprites::GetTextureOfType(LiveEventTextureType type) const {
     return type == LiveEventTextureType::BackgroundTileTextureType ? BackgroundTile : nullptr;
 }

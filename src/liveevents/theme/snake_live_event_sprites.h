@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -118,6 +119,8 @@ public:
 
     /// Null for a type without a slot.
     engine::SpritePtr GetSpriteOfType(LiveEventSpriteType type) const;
+    /// Every picture of the theme, also those not set: each slot's, the pellets' and the floor tile.
+    void ForEachSprite(const std::function<void(const engine::SpritePtr&)>& visit) const;
     engine::SpritePtr GetTextureOfType(LiveEventTextureType type) const;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/graphics/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -331,6 +332,92 @@ TEST_F(DrawingTest, WhatOpaquePanelsHideIsLeftOutAndNothingChanges) {
     EXPECT_THAT(At(30, 60), Shows(Red));
     EXPECT_THAT(At(120, 75), Shows(Color::White));
     EXPECT_THAT(At(160, 30), Shows(Color(0, 0.53f, 0.47f)));
+}
+
+// Layers drawn alike from one picture to the next over a moving world are blended once into a picture of their own,
+// which then stands in for them. What shows is what drawing them would show, as the world moves under them and as
+// soon as one of them changes.
+TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
+    const auto scene = [](float spotX, std::string_view band) {
+        return fmt::format(R"(
+          <object name="Spot" position="{} 50" scale="4 4"><SpriteRenderer sprite="halves"/></object>
+          <object template="ui/canvas">
+            <object><RectTransform stretch="0"/><Image color="#0F04"/></object>
+            <object name="Band"><RectTransform anchors="0 0 1 0.5"/><Image sprite="white" color="{}"/></object>
+            <object><RectTransform anchors="0.5 0 1 1"/><Image color="#00F6"/></object>
+            <object><RectTransform pos="-60 20" size="40 30"/><Image color="#FFF8"/></object>
+          </object>)",
+                           spotX, band);
+    };
+    const auto drawnOnce = [&](float spotX, std::string_view band) {
+        Restart();
+        Show(scene(spotX, band));
+        return std::pair(picture, Screen::LastPictureTally());
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            const Rgba32 p = a.pixels[i], q = b.pixels[i];
+            count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
+        }
+        return count;
+    };
+    const auto [still, direct] = drawnOnce(60, "#F008");
+    const auto [moved, _] = drawnOnce(139, "#F008");
+    const auto [changed, __] = drawnOnce(139, "#FF08");
+
+    Restart();
+    Show(scene(60, "#F008"));
+    // Seen alike twice, the whole picture is kept, as the world here holds still too.
+    Look();
+    Look();
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 1);
+    EXPECT_LT(Screen::LastPictureTally().coveredScreens, direct.coveredScreens - 1);
+    ASSERT_EQ(picture.size, still.size);
+    EXPECT_EQ(differing(picture, still), 0);
+
+    // While the world moves, the layers over it are kept.
+    for (const float x : {140.f, 139.f}) {
+        Named("Spot").SetPosition({x, 50, 0});
+        Look();
+    }
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
+    EXPECT_EQ(differing(picture, moved), 0);
+
+    // A layer that changes is drawn as it is, and kept again once it holds still.
+    Named("Band").GetComponent<Image>()->color = Color::FromBytes({255, 255, 0, 136});
+    for (const int shapes : {direct.shapes, direct.shapes, 1}) {
+        Look();
+        EXPECT_EQ(Screen::LastPictureTally().shapes, shapes);
+        EXPECT_EQ(differing(picture, changed), 0);
+    }
+    EXPECT_GT(differing(changed, moved), 1000);
+}
+
+// Layers that an opaque panel partly hides are kept whole, so that they show where the panel, shrinking, hides them no
+// longer.
+TEST_F(DrawingTest, KeptLayersShowWhereAPanelNoLongerHidesThem) {
+    const auto scene = [](float panelScale) {
+        return fmt::format(R"(
+          <object template="ui/canvas">
+            <object><RectTransform stretch="0"/><Image color="#0F06"/></object>
+            <object><RectTransform stretch="0"/><Image color="#F004"/></object>
+            <object name="Panel" scale="{0} {0}"><RectTransform size="100 60"/><Image color="#00F"/></object>
+          </object>)",
+                           panelScale);
+    };
+    Show(scene(0.5f));
+    const Bitmap small = picture;
+    Restart();
+    // The panel shrinks from picture to picture; the layers under it stay alike and are kept from the second on.
+    Show(scene(1));
+    for (const float scale : {0.9f, 0.7f, 0.5f}) {
+        Named("Panel").SetLocalScale({scale, scale, 1});
+        Look();
+    }
+    EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
+    ASSERT_EQ(picture.size, small.size);
+    EXPECT_EQ(picture.pixels, small.pixels);
 }
 
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the

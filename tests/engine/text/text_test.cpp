@@ -38,6 +38,9 @@ TEST(Markup, TagsNestAndAnythingElseIsText) {
         EXPECT_EQ(StripMarkup(plain), plain);
     }
     EXPECT_EQ(StripMarkup("</b><<i>3"), "<3");
+    // Without a tag too, a byte that is no UTF-8 reads as U+FFFD, as it would on screen.
+    EXPECT_EQ(StripMarkup("caf\xC3\xA9 \xFF"), "caf\xC3\xA9 \xEF\xBF\xBD");
+    EXPECT_EQ(StripMarkup("<b>caf\xC3\xA9</b> \xFF"), "caf\xC3\xA9 \xEF\xBF\xBD");
     EXPECT_EQ(StripMarkup("<b>" + EscapeMarkup("<size=99><lt></b>") + "</b>"), "<size=99><lt></b>");
 }
 

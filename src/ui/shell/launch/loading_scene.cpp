@@ -65,8 +65,9 @@ Routine LoadingSceneDestroyer::RemoveAfterLogin() {
         co_await engine::NextFrame();
     } while (game::CoreGameController::IsInState(game::gameState::onHalvaneProfileInitialLogin));
 
-    if (const engine::SceneObject* screen = engine::SceneObject::FindWithTag("LoadingScreen")) {
-        screen->GetComponent<LoadingSceneController>()->FadeAway();
+    if (engine::SceneObject* screen = engine::SceneObject::FindWithTag("LoadingScreen")) {
+        // At once: a fade would hold the menu behind it for a third of a second.
+        screen->SetActive(false);
     } else {
         app::Log::Verbose(LogTag, "There is no loading screen to switch off");
     }
