@@ -8,6 +8,7 @@
 #include "analytics/sessions/analytics_session.h"
 #include "app/config/shared_app_config.h"
 #include "engine/base/clock.h"
+#include "game/match/core_game_controller.h"
 #include "game/match/game_state.h"
 #include "game/match/match_events.h"
 #include "player/profile/local_user.h"
@@ -179,6 +180,26 @@ TEST_F(LogManagerTest, AGameWithoutTimeHasNoFrameRate) {
     app::GlobalObserver::NotifyObservers(game::OnGameStartEvent());
     EXPECT_EQ(tracker.GetAverageFPS(), 0);
     EXPECT_EQ(tracker.GetAverageRam(), "0.00");
+}
+
+// Only frames played count, but the rate is over all the time since the game began; the heap is sampled once in a
+// sixty frames.
+TEST_F(LogManagerTest, TheFrameRateCountsFramesPlayedOverAllTheTimeSinceTheStart) {
+    auto& tracker = engine::SceneObject::Create("Tracker").AddComponent<SystemInfoTracker>();
+    game::CoreGameController& match = *game::CoreGameController::current;
+    RunFrames();
+    app::GlobalObserver::NotifyObservers(game::OnGameStartEvent());
+    match.SetState(game::gameState::inGame);
+    RunFrames(59);
+    EXPECT_EQ(tracker.GetAverageRam(), "0.00");
+    RunFrames(541);
+    EXPECT_NE(tracker.GetAverageRam(), "0.00");
+    match.SetState(game::gameState::onDeath);
+    RunFrames(120);
+    EXPECT_NEAR(tracker.GetAverageFPS(), 50, 0.01f) << "600 frames played in 12 s";
+
+    app::GlobalObserver::NotifyObservers(game::OnGameStartEvent());
+    EXPECT_EQ(tracker.GetAverageRam(), "0.00") << "a new game starts over";
 }
 
 using EventCatalogueTest = EngineTest;
