@@ -109,9 +109,10 @@ std::int64_t SystemInfo::UsedMemory() {
 }
 
 std::int64_t SystemInfo::HeapMemory() {
-    // Asking the allocator walks every heap arena, a stall of its own; the kernel's count of the process's data
-    // pages, which the heap grows, costs a read.
-    return MemoryPages(Data) * sysconf(_SC_PAGESIZE);
+    // Asking the allocator walks every heap arena, a stall of its own; the kernel's count of the process's resident
+    // pages that no file backs, which is what the heap holds, costs a read. The data column would be no good: it
+    // counts the address space reserved for every thread's stack, touched or not.
+    return (MemoryPages(Resident) - MemoryPages(Shared)) * sysconf(_SC_PAGESIZE);
 }
 
 std::string SystemInfo::GraphicsDeviceVendor() {

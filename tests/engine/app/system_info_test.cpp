@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/app/system_info.h"
@@ -12,9 +13,11 @@ namespace {
 TEST(SystemInfoTest, HeapMemoryFollowsWhatIsAllocated) {
     constexpr std::int64_t Held = 64 << 20;
     const std::int64_t before = SystemInfo::HeapMemory();
+    // Written all through, as a heap that is only reserved is not held.
     auto block = std::make_unique<char[]>(Held);
-    block[0] = block[Held - 1] = 1;
+    std::fill_n(block.get(), Held, 1);
     EXPECT_GE(SystemInfo::HeapMemory() - before, Held);
+    EXPECT_EQ(std::count(block.get(), block.get() + Held, 1), Held);
     block.reset();
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer keeps freed blocks aside for a while, so only an ordinary build gives them back at once.
