@@ -30,6 +30,16 @@ MATCHER_P(Shows, color, "#" + color.Hex()) {
     return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < 0.03f;
 }
 
+/// How many pixels of two pictures of one size differ by more than rounding in any channel.
+int PixelsApart(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Rgba32 p = a.pixels[i], q = b.pixels[i];
+        count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
+    }
+    return count;
+}
+
 /// A screen of 200 by 100 pixels and a camera for which world units are screen pixels.
 class DrawingTest : public test::EngineTest {
 protected:
@@ -286,12 +296,7 @@ TEST_F(DrawingTest, AClearMiddleIsLeftOutAndNothingChanges) {
     Look();
     EXPECT_EQ(Screen::LastPictureTally().shapes, 5);
     ASSERT_EQ(picture.size, whole.size);
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-        const Rgba32 a = whole.pixels[i], b = picture.pixels[i];
-        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(PixelsApart(whole, picture), 0);
     EXPECT_THAT(At(100, 50), Shows(Blue));
     EXPECT_THAT(At(3, 3), Shows(Red));
 }
@@ -322,12 +327,7 @@ TEST_F(DrawingTest, WhatOpaquePanelsHideIsLeftOutAndNothingChanges) {
     const auto [culled, shown] = show("FF");
     EXPECT_LT(shown.coveredScreens, everything.coveredScreens - 0.3f);
     ASSERT_EQ(culled.size, whole.size);
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-        const Rgba32 a = whole.pixels[i], b = culled.pixels[i];
-        differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(PixelsApart(whole, culled), 0);
     EXPECT_THAT(At(50, 60), Shows(Blue));
     EXPECT_THAT(At(30, 60), Shows(Red));
     EXPECT_THAT(At(120, 75), Shows(Color::White));
@@ -354,14 +354,6 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
         Show(scene(spotX, band));
         return std::pair(picture, Screen::LastPictureTally());
     };
-    const auto differing = [](const Bitmap& a, const Bitmap& b) {
-        int count = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-            const Rgba32 p = a.pixels[i], q = b.pixels[i];
-            count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 2;
-        }
-        return count;
-    };
     const auto [still, direct] = drawnOnce(60, "#F008");
     const auto [moved, _] = drawnOnce(139, "#F008");
     const auto [changed, __] = drawnOnce(139, "#FF08");
@@ -374,7 +366,7 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
     EXPECT_EQ(Screen::LastPictureTally().shapes, 1);
     EXPECT_LT(Screen::LastPictureTally().coveredScreens, direct.coveredScreens - 1);
     ASSERT_EQ(picture.size, still.size);
-    EXPECT_EQ(differing(picture, still), 0);
+    EXPECT_EQ(PixelsApart(picture, still), 0);
 
     // While the world moves, the layers over it are kept.
     for (const float x : {140.f, 139.f}) {
@@ -382,16 +374,16 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
         Look();
     }
     EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
-    EXPECT_EQ(differing(picture, moved), 0);
+    EXPECT_EQ(PixelsApart(picture, moved), 0);
 
     // A layer that changes is drawn as it is, and kept again once it holds still.
     Named("Band").GetComponent<Image>()->color = Color::FromBytes({255, 255, 0, 136});
     for (const int shapes : {direct.shapes, direct.shapes, 1}) {
         Look();
         EXPECT_EQ(Screen::LastPictureTally().shapes, shapes);
-        EXPECT_EQ(differing(picture, changed), 0);
+        EXPECT_EQ(PixelsApart(picture, changed), 0);
     }
-    EXPECT_GT(differing(changed, moved), 1000);
+    EXPECT_GT(PixelsApart(changed, moved), 1000);
 }
 
 // Layers that an opaque panel partly hides are kept whole, so that they show where the panel, shrinking, hides them no
