@@ -493,7 +493,7 @@ void Painter::SendPicture() {
         SendStill(still);
         sent = run.end;
         // The tally counts what is painted.
-        _shapes += static_cast<int>(still.areas.size()) - run.sent;
+        _shapes += static_cast<int>(still.areas.size() + still.opaqueAreas.size()) - run.sent;
         _coveredPixels += still.areaPixels - run.counted;
     }
     Send(sent, _pictureShapes.size());
@@ -584,25 +584,26 @@ float Painter::AddAreasOf(Run& run, const Rect2& picture) {
             std::fill_n(_cells.begin() + static_cast<std::ptrdiff_t>(y) * cells.x + from.x, to.x - from.x, 1);
         }
     }
-    AddAreasOfCells(origin, cells, run.bounds, _stillAreas);
+    AddAreasOfCells(origin, cells, run.bounds, 1, _stillAreas);
     run.areaCount = _stillAreas.size() - run.firstArea;
     for (std::size_t i = run.firstArea; i < _stillAreas.size(); ++i) run.areaPixels += AreaOf(_stillAreas[i]);
     return run.areaPixels;
 }
 
-void Painter::AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::vector<Rect2>& areas) {
+void Painter::AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::uint8_t mark,
+                              std::vector<Rect2>& areas) {
     // Row by row, each run of marked cells is an area, which grows down while the rows below have the same run.
     _lastSpans.clear();
     for (int y = 0; y < cells.y; ++y) {
         _spans.clear();
         const std::uint8_t* row = _cells.data() + static_cast<std::ptrdiff_t>(y) * cells.x;
         for (int x = 0; x < cells.x;) {
-            if (!row[x]) {
+            if (row[x] != mark) {
                 ++x;
                 continue;
             }
             const int first = x;
-            while (x < cells.x && row[x]) ++x;
+            while (x < cells.x && row[x] == mark) ++x;
             const Rect2 area = Intersection(
                 Rect2::FromCorners(origin + Vec2(first, y) * StillCell, origin + Vec2(x, y + 1) * StillCell), bounds);
             const auto above = std::ranges::find_if(
@@ -645,27 +646,35 @@ int Painter::StillPictureOf(const Run& run) {
     _window.DrawInto(picture.get());
     _windowClip = -1;
     SendWhole(run.first, run.end, origin);
-    StillLayers still{run.key, std::move(picture), origin, size, _atlas.Generation(), _pictureSize, true, {}, 0};
-    // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing. Reading it back
-    // once tells those cells exactly, which the shapes' bounds only guess at.
+    StillLayers still{run.key, std::move(picture), origin, size, _atlas.Generation(), _pictureSize, true, {}, {}, 0};
+    // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing, and where it
+    // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
+    // shapes' bounds only guess at.
     const Vec2i cells(glm::ceil(Vec2(size) / StillCell));
     if (const std::optional<Bitmap> pixels = _window.ReadTarget(); pixels && pixels->size == size) {
+        // Bit 1: a pixel that is not clear; bit 2: one that is not opaque.
         _cells.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
         for (int y = 0; y < size.y; ++y) {
             const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x;
             std::uint8_t* marks = _cells.data() + static_cast<std::ptrdiff_t>(y / StillCell) * cells.x;
             for (int x = 0; x < size.x; ++x) {
-                if (std::bit_cast<std::uint32_t>(row[x]) != 0) marks[static_cast<int>(x / StillCell)] = 1;
+                const Rgba32 pixel = row[x];
+                marks[static_cast<int>(x / StillCell)] |=
+                    (std::bit_cast<std::uint32_t>(pixel) != 0 ? 1 : 0) | (pixel.a != 255 ? 2 : 0);
             }
         }
-        AddAreasOfCells(origin, cells, run.bounds, still.areas);
+        constexpr std::uint8_t Translucent = 3, Opaque = 1;
+        AddAreasOfCells(origin, cells, run.bounds, Translucent, still.areas);
+        AddAreasOfCells(origin, cells, run.bounds, Opaque, still.opaqueAreas);
     } else {
         const std::span<const Rect2> guessed = std::span(_stillAreas).subspan(run.firstArea, run.areaCount);
         still.areas.assign(guessed.begin(), guessed.end());
     }
     _window.DrawInto(nullptr);
     _windowClip = -1;
-    for (const Rect2& area : still.areas) still.areaPixels += AreaOf(area);
+    for (const std::vector<Rect2>* areas : {&still.areas, &still.opaqueAreas}) {
+        for (const Rect2& area : *areas) still.areaPixels += AreaOf(area);
+    }
     _stills.push_back(std::move(still));
     return static_cast<int>(_stills.size() - 1);
 }
@@ -737,18 +746,20 @@ void Painter::SendWhole(std::size_t first, std::size_t end, Vec2 origin) {
 void Painter::SendStill(const StillLayers& still) {
     const Vec2 size = still.size;
     constexpr Rgba32 White{255, 255, 255, 255};
-    _wholeVertices.clear();
-    _batchIndices.clear();
-    for (const Rect2& area : still.areas) {
-        const int base = static_cast<int>(_wholeVertices.size());
-        for (const Vec2& corner : {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
-            _wholeVertices.push_back({corner, White, (corner - still.origin) / size});
-        }
-        for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
-    }
-    if (_batchIndices.empty()) return;
     UseClip(-1);
-    _window.DrawTriangles(*still.picture, _wholeVertices, _batchIndices);
+    for (const bool blends : {true, false}) {
+        _wholeVertices.clear();
+        _batchIndices.clear();
+        for (const Rect2& area : blends ? still.areas : still.opaqueAreas) {
+            const int base = static_cast<int>(_wholeVertices.size());
+            for (const Vec2& corner :
+                 {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
+                _wholeVertices.push_back({corner, White, (corner - still.origin) / size});
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
+        }
+        if (!_batchIndices.empty()) _window.DrawTriangles(*still.picture, _wholeVertices, _batchIndices, blends);
+    }
 }
 
 void Painter::UseClip(int clip) {

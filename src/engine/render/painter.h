@@ -225,8 +225,10 @@ private:
         /// Of the screen's picture when it was made.
         Vec2i pictureSize;
         bool isUsed;
-        /// In pixels: the rectangles outside which the picture is clear, all that drawing it changes.
+        /// In pixels: the rectangles outside which the picture is clear, all that drawing it changes. Those that it
+        /// covers opaquely are drawn without blending.
         std::vector<Rect2> areas;
+        std::vector<Rect2> opaqueAreas;
         float areaPixels;
     };
     /// A run of shapes of this picture that the last one also drew one after another.
@@ -265,8 +267,9 @@ private:
     /// Appends to `_stillAreas` rectangles that hold the run's shapes, as few as a coarse grid gives, and returns
     /// their pixels.
     float AddAreasOf(Run& run, const Rect2& picture);
-    /// Appends rectangles that cover the marked cells of `_cells`, a grid of `cells` from `origin`, within `bounds`.
-    void AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::vector<Rect2>& areas);
+    /// Appends rectangles that cover the cells of `_cells` marked `mark`, a grid of `cells` from `origin`, within
+    /// `bounds`.
+    void AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::uint8_t mark, std::vector<Rect2>& areas);
     /// The index of the run's kept picture in `_stills`, made now if it is worth it; -1 when it is not kept, or
     /// cannot be.
     int StillPictureOf(const Run& run);

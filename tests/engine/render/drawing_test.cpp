@@ -64,12 +64,13 @@ protected:
     static SceneObject& Named(std::string_view name) { return *SceneObject::Find(name); }
 
     /// Looks until layers that stay alike are kept, which takes a few pictures: as many as keeping them takes to pay
-    /// for making their picture. Gives how many it took; every picture meanwhile is checked against `expected`.
-    int LookUntilKept(int drawnShapes, const Bitmap& expected) {
+    /// for making their picture. Kept, they cover at least half a screen less than `drawn`. Gives how many pictures it
+    /// took; every picture meanwhile is checked against `expected`.
+    int LookUntilKept(const Painter::Tally& drawn, const Bitmap& expected) {
         for (int pictures = 1; pictures <= 10; ++pictures) {
             Look();
             EXPECT_EQ(PixelsApart(picture, expected), 0) << "picture " << pictures;
-            if (Screen::LastPictureTally().shapes < drawnShapes) return pictures;
+            if (Screen::LastPictureTally().coveredScreens < drawn.coveredScreens - 0.5f) return pictures;
         }
         ADD_FAILURE() << "never kept";
         return 0;
@@ -373,8 +374,7 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
     Restart();
     Show(scene(60, "#F008"));
     // Seen alike for a few pictures, the whole picture is kept, as the world here holds still too.
-    EXPECT_GT(LookUntilKept(direct.shapes, still), 1);
-    EXPECT_EQ(Screen::LastPictureTally().shapes, 1);
+    EXPECT_GT(LookUntilKept(direct, still), 1);
     EXPECT_LT(Screen::LastPictureTally().coveredScreens, direct.coveredScreens - 1);
     ASSERT_EQ(picture.size, still.size);
     EXPECT_EQ(PixelsApart(picture, still), 0);
@@ -389,8 +389,7 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
 
     // A layer that changes is drawn as it is, and kept again once it holds still.
     Named("Band").GetComponent<Image>()->color = Color::FromBytes({255, 255, 0, 136});
-    EXPECT_GT(LookUntilKept(direct.shapes, changed), 1);
-    EXPECT_EQ(Screen::LastPictureTally().shapes, 1);
+    EXPECT_GT(LookUntilKept(direct, changed), 1);
     EXPECT_GT(PixelsApart(changed, moved), 1000);
 }
 
