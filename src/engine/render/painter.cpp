@@ -645,7 +645,7 @@ int Painter::StillPictureOf(const Run& run) {
     }
     _window.DrawInto(picture.get());
     _windowClip = -1;
-    SendWhole(run.first, run.end, origin);
+    SendWhole(run.first, run.end, origin, run.bounds.height);
     StillLayers still{run.key, std::move(picture), origin, size, _atlas.Generation(), _pictureSize, true, {}, {}, 0};
     // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing, and where it
     // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
@@ -655,7 +655,8 @@ int Painter::StillPictureOf(const Run& run) {
         // Bit 1: a pixel that is not clear; bit 2: one that is not opaque.
         _cells.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
         for (int y = 0; y < size.y; ++y) {
-            const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x;
+            const int stored = _window.FillsTargetsUpsideDown() ? size.y - 1 - y : y;
+            const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(stored) * size.x;
             std::uint8_t* marks = _cells.data() + static_cast<std::ptrdiff_t>(y / StillCell) * cells.x;
             for (int x = 0; x < size.x; ++x) {
                 const Rgba32 pixel = row[x];
@@ -707,7 +708,12 @@ void Painter::Send(std::size_t first, std::size_t end) {
     }
 }
 
-void Painter::SendWhole(std::size_t first, std::size_t end, Vec2 origin) {
+Vec2 Painter::InPicture(Vec2 point, Vec2 origin, float height) const {
+    const Vec2 inside = point - origin;
+    return _window.FillsTargetsUpsideDown() ? Vec2(inside.x, height - inside.y) : inside;
+}
+
+void Painter::SendWhole(std::size_t first, std::size_t end, Vec2 origin, float height) {
     const std::span<const PixelVertex> vertices = _vertices.Items();
     const std::span<const int> indices = _indices.Items();
     for (std::size_t i = first; i < end;) {
@@ -732,10 +738,13 @@ void Painter::SendWhole(std::size_t first, std::size_t end, Vec2 origin) {
                 _batchIndices.push_back(base + indices[index] - shape.firstVertex);
         }
         if (_batchIndices.empty()) continue;
-        for (PixelVertex& vertex : _wholeVertices) vertex.position -= origin;
+        for (PixelVertex& vertex : _wholeVertices) vertex.position = InPicture(vertex.position, origin, height);
         if (head.clip >= 0) {
-            const Rect2& clip = _clips[head.clip];
-            _window.SetClip(Rect2::FromCorners(clip.Min() - origin, clip.Max() - origin));
+            // The rows and columns that the screen's clip keeps, and no others.
+            const Rect2 pixels = _window.WholePixelsOf(_clips[head.clip]);
+            const Vec2 a = InPicture(pixels.Min(), origin, height);
+            const Vec2 b = InPicture(pixels.Max(), origin, height);
+            _window.SetClip(Rect2::FromCorners(glm::min(a, b), glm::max(a, b)));
         } else {
             _window.SetClip(std::nullopt);
         }
@@ -754,7 +763,7 @@ void Painter::SendStill(const StillLayers& still) {
             const int base = static_cast<int>(_wholeVertices.size());
             for (const Vec2& corner :
                  {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
-                _wholeVertices.push_back({corner, White, (corner - still.origin) / size});
+                _wholeVertices.push_back({corner, White, InPicture(corner, still.origin, size.y) / size});
             }
             for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
         }

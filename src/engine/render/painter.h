@@ -274,9 +274,12 @@ private:
     /// cannot be.
     int StillPictureOf(const Run& run);
     void Send(std::size_t first, std::size_t end);
-    /// The same, with cut quads whole.
-    /// Into a kept picture whose lower corner on the screen is `origin`.
-    void SendWhole(std::size_t first, std::size_t end, Vec2 origin);
+    /// Where a point of the screen lies in a kept picture of that `height` whose lower corner on the screen is
+    /// `origin`: upside down where the renderer fills textures from their other end, so that the picture rounds as the
+    /// screen does.
+    Vec2 InPicture(Vec2 point, Vec2 origin, float height) const;
+    /// The same, with cut quads whole, into such a kept picture.
+    void SendWhole(std::size_t first, std::size_t end, Vec2 origin, float height);
     void SendStill(const StillLayers& still);
     void UseClip(int clip);
 

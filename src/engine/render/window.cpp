@@ -119,6 +119,10 @@ Window::Window(const Options& options) : _video(options.offscreen), _screenSize(
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
     if (!_renderer) Fail("Cannot draw with OpenGL");
+    // They set a texture's first row at the bottom of their drawing space, and the window's at the top.
+    SDL_RendererInfo info;
+    _fillsTargetsUpsideDown =
+        SDL_GetRendererInfo(_renderer.get(), &info) == 0 && std::string_view(info.name).starts_with("opengl");
     KeepDriverLoadedForLeakChecks();
     if (options.offscreen) SDL_FlushEvent(SDL_WINDOWEVENT);
 }
@@ -220,12 +224,19 @@ void Window::SetClip(const std::optional<Rect2>& clip) {
         SDL_RenderSetClipRect(_renderer.get(), nullptr);
         return;
     }
-    // SDL would let a clip reach into the bars, and takes an empty one for none.
-    const Vec2 size = _pictureSize;
-    const SDL_Rect area =
-        ToSdl(Rect2::FromCorners(glm::clamp(clip->Min(), Vec2(0), size), glm::clamp(clip->Max(), Vec2(0), size)));
+    // SDL takes an empty clip for none.
+    const SDL_Rect area = ToSdl(WholePixelsOf(*clip));
     _isClippedAway = SDL_RectEmpty(&area);
     SDL_RenderSetClipRect(_renderer.get(), &area);
+}
+
+Rect2 Window::WholePixelsOf(const Rect2& clip) const {
+    // SDL would let a clip reach into the bars.
+    const Vec2 size = _pictureSize;
+    const SDL_Rect area =
+        ToSdl(Rect2::FromCorners(glm::clamp(clip.Min(), Vec2(0), size), glm::clamp(clip.Max(), Vec2(0), size)));
+    return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+            static_cast<float>(area.h)};
 }
 
 void Window::DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices,

@@ -73,6 +73,12 @@ public:
     void DrawInto(SDL_Texture* target);
     /// In real pixels from the top left of the picture.
     void SetClip(const std::optional<Rect2>& clip);
+    /// The whole pixels that `SetClip` keeps of a clip.
+    Rect2 WholePixelsOf(const Rect2& clip) const;
+    /// Whether the renderer fills a texture from the other end than the window, as OpenGL's do. An edge that falls on
+    /// the centres of a row of pixels takes that row on one side of the edge and not on the other, so a picture that
+    /// must round as the window does is drawn into such a texture upside down.
+    bool FillsTargetsUpsideDown() const { return _fillsTargetsUpsideDown; }
     /// Without `blends` the triangles replace what they cover, which is quicker where they are opaque.
     void DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
                        bool blends = true);
@@ -97,6 +103,7 @@ private:
     /// Where the picture lies in the window, in real pixels.
     Rect2 _pictureArea;
     bool _isClippedAway = false;
+    bool _fillsTargetsUpsideDown = false;
 };
 
 }  // namespace engine

@@ -448,6 +448,20 @@ TEST_F(DrawingTest, KeptLayersShowWhereAPanelNoLongerHidesThem) {
     EXPECT_EQ(picture.pixels, small.pixels);
 }
 
+// Edges that fall on pixel centres take the same rows in a kept picture as on the screen, as a scaled screen's edges
+// often do, clipped or not.
+TEST_F(DrawingTest, AKeptPictureTakesTheRowsOfEdgesOnPixelCentres) {
+    OnDraw(Overlay::Interface).Add([](Painter& painter) {
+        painter.FillRect({0, 19.5f, 200, 59}, {Color(1, 0, 0, 0.5f)});
+        painter.FillRect({0, 30.5f, 200, 49}, {Color(0, 1, 0, 0.5f)});
+        painter.SetClip(Rect2{0, 35.5f, 200, 30});
+        painter.FillRect({0, 0, 200, 100}, {Color(0, 0, 1, 0.5f)});
+    });
+    Look();
+    const Bitmap direct = picture;
+    EXPECT_GT(LookUntilKept(Screen::LastPictureTally(), direct), 1);
+}
+
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the
 // same either way.
 TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
