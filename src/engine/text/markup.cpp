@@ -83,13 +83,16 @@ template <class Take>
 void WalkMarkup(std::string_view text, OpenTags& tags, Take take) {
     for (std::size_t offset = 0; offset < text.size();) {
         const std::size_t start = offset;
-        const std::optional<std::string_view> tag = LeadingTag(text.substr(offset));
-        if (tag == "lt") take(U'<', start);
-        if (tag && (tag == "lt" || tags.Apply(*tag))) {
-            offset += tag->size() + 2;
-        } else {
-            take(NextCodePoint(text, offset), start);
+        if (text[offset] == '<') {
+            const std::optional<std::string_view> tag = LeadingTag(text.substr(offset));
+            const bool isEscape = tag == "lt";
+            if (isEscape) take(U'<', start);
+            if (tag && (isEscape || tags.Apply(*tag))) {
+                offset += tag->size() + 2;
+                continue;
+            }
         }
+        take(NextCodePoint(text, offset), start);
     }
 }
 
@@ -119,8 +122,15 @@ std::string StripMarkup(std::string_view text) {
     const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
     if (text.find('<') == std::string_view::npos && std::ranges::all_of(text, isAscii)) return std::string(text);
     std::string stripped;
+    stripped.reserve(text.size());
     OpenTags tags(1);
-    WalkMarkup(text, tags, [&](char32_t codePoint, std::size_t) { AppendCodePoint(stripped, codePoint); });
+    WalkMarkup(text, tags, [&](char32_t codePoint, std::size_t) {
+        if (codePoint < 0x80) {
+            stripped += static_cast<char>(codePoint);
+        } else {
+            AppendCodePoint(stripped, codePoint);
+        }
+    });
     return stripped;
 }
 
