@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 
+#include <ranges>
 #include <unordered_map>
 
 #include "engine/scene/kinds.h"
@@ -40,9 +41,9 @@ private:
         // Up to where the way known meets this one; what lies beyond there belongs to another branch.
         _new.clear();
         for (; object; object = object->Parent()) {
-            const auto known = std::ranges::find(_way, object, &Step::object);
-            if (known != _way.end()) {
-                _way.erase(known + 1, _way.end());
+            const auto known = std::ranges::find(_way | std::views::reverse, object, &Step::object);
+            if (known != std::ranges::rend(_way)) {
+                _way.erase(known.base(), _way.end());
                 break;
             }
             _new.push_back(object);
@@ -176,7 +177,7 @@ std::vector<std::string> TappableNames(const DisplayList& display) {
 
     std::vector<std::string> names;
     for (const Receiver& receiver : receivers) {
-        const Selectable* control = receiver.object->GetComponent<Selectable>();
+        const Selectable* control = ComponentOfKind<Selectable>(*receiver.object);
         const bool reacts =
             control ? control->IsInteractable() : receiver.object->GetComponent<IPointerClickHandler>() != nullptr;
         const SceneObject* target = pressTargets.Of(receiver.object);

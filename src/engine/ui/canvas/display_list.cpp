@@ -3,6 +3,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
+#include "engine/scene/kinds.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout.h"
@@ -125,7 +126,7 @@ void DisplayList::Visit(const SceneObject& object, Context context) {
     context.toScreen = context.toScreen * toParent;
     context.toPicture = context.toPicture * toParent;
 
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+    if (const auto* rect = ComponentOfKind<RectTransform>(object)) {
         const UiParts& parts = rect->Parts();
         if (parts.canvas && !parts.canvas->Enabled()) return;
         Apply(*rect, context);
