@@ -12,6 +12,9 @@ namespace {
 /// A longer move within one frame is a jump, along which nothing is strewn.
 constexpr float LongestStride = 20;
 
+/// The systems that keep frames that nothing saw, in the order they began.
+std::vector<ParticleSystem*> keeping;
+
 float Within(Vec2 range) {
     return range.x == range.y ? range.x : Random::EffectsRange(range.x, range.y);
 }
@@ -21,6 +24,15 @@ Vec2 InsideUnitCircle() {
 }
 
 }  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    ForgetUnseen();
+}
+
+void ParticleSystem::CatchUpAll() {
+    // Each takes itself off the list.
+    while (!keeping.empty()) keeping.front()->CatchUp();
+}
 
 void ParticleSystem::Play() {
     if (_state == State::Stopped) {
@@ -77,7 +89,7 @@ void ParticleSystem::MoveParticles(float seconds) {
 }
 
 ParticleSystem::Births ParticleSystem::Plan(float seconds) {
-    Births births{.emitter = worldSpace ? Owner().LocalToWorld() : Affine(), .position = Owner().Position()};
+    Births births{.position = Owner().Position()};
     births.stride = births.position - _lastPosition.value_or(births.position);
     if (glm::length(births.stride) > LongestStride) births.stride = Vec2(0);
     _lastPosition = births.position;
@@ -86,6 +98,8 @@ ParticleSystem::Births ParticleSystem::Plan(float seconds) {
     _owed += rate * seconds + ratePerUnit * glm::length(births.stride);
     births.count = std::max(std::min(FloorToInt(_owed), maxParticles), 0);
     _owed -= std::floor(_owed);
+
+    if (worldSpace && births.burst + births.count > 0) births.emitter = Owner().LocalToWorld();
 
     _roundTime += seconds;
     if (_roundTime >= duration) {
@@ -115,7 +129,11 @@ void ParticleSystem::KeepUnseen(float seconds) {
     const bool givesOff = births.burst + births.count > 0;
     if (_unseen.empty()) {
         if (!givesOff && _particles.empty()) return;
-        Application::Seen.Add(this, &ParticleSystem::CatchUp);
+        keeping.push_back(this);
+        // Two lifetimes of frames at this pace, and as many again that wait to be let go together.
+        if (_unseen.capacity() == 0 && seconds > 0) {
+            _unseen.reserve(static_cast<std::size_t>(4 * LongestLifetime() / seconds) + 2);
+        }
     }
     _unseen.push_back({seconds, births});
     _unseenSeconds += seconds;
@@ -144,7 +162,7 @@ void ParticleSystem::CatchUp() {
 
 void ParticleSystem::ForgetUnseen() {
     if (_unseen.empty()) return;
-    Application::Seen.RemoveAll(this);
+    std::erase(keeping, this);
     _unseen.clear();
     _oldestUnseen = 0;
     _unseenSeconds = 0;

@@ -12,6 +12,7 @@ namespace engine {
 /// object scales the effect. A Vec2 named as a range is the least and the most, drawn anew for each particle.
 class ParticleSystem : public Renderer {
 public:
+    ~ParticleSystem() override;
     SpritePtr sprite;
     bool additive = false;
     /// Plays whenever it is enabled. Disabling removes its particles.
@@ -63,6 +64,10 @@ public:
     Rect2 WorldBounds() const override;
     void LateUpdate() override;
 
+    /// For the engine, when a headless run is first looked at: plays through what the particles would have done
+    /// meanwhile, so that the picture shows what a window would.
+    static void CatchUpAll();
+
 private:
     enum class State { Stopped, Playing, Paused };
 
@@ -70,6 +75,7 @@ private:
     struct Births {
         int burst = 0;
         int count = 0;
+        /// Worked out only when something is given off.
         Affine emitter;
         Vec2 position{0};
         Vec2 stride{0};
