@@ -29,8 +29,10 @@ import threading
 
 COLLECTED = re.compile(r"Collected : (\d+)")
 NOTHING = "^nothing$"
-# The median over the repetitions of each round of a match's slowest frame.
+# The median over the repetitions of each round of a match's slowest frame, as timed, and by each frame's fastest over
+# the repetitions so far, which takes out the machine's hitches.
 WORST = {}
+WORST_WORK = {}
 # Callgrind keeps off the core of the timed runs.
 OTHER_CPUS = ""
 
@@ -109,6 +111,8 @@ def wall_times(binaries, rows, rounds, repetitions, cpu):
                 medians.setdefault((binary, name), []).append(entry["real_time"] * scale)
                 if "worst_ms" in entry:
                     WORST.setdefault((binary, name), []).append(entry["worst_ms"])
+                if "worst_work_ms" in entry:
+                    WORST_WORK.setdefault((binary, name), []).append(entry["worst_work_ms"])
             print(f"round done: {binary}", file=sys.stderr, flush=True)
     return {key: statistics.median(values) for key, values in medians.items() if key[1] in rows}
 
@@ -160,6 +164,11 @@ def main():
             before = ", ".join(f"{ms:.2f}" for ms in WORST.get((arguments.before, name), []))
             print(f"\nThe slowest frame of `{name}` in each round: {before} ms before, "
                   f"{', '.join(f'{ms:.2f}' for ms in rounds)} ms after")
+            work = {side: ", ".join(f"{ms:.3f}" for ms in WORST_WORK.get((side, name), []))
+                    for side in binaries}
+            if work[arguments.after]:
+                print(f"By each frame's fastest over the repetitions: {work[arguments.before] or 'not measured'} ms "
+                      f"before, {work[arguments.after]} ms after")
 
     if not arguments.no_counts and "Script/dump" in rows:
         dump = inside(arguments.after, "Script/dump", "wrigglehall::ScriptDriver::Dump*") / 600
