@@ -58,7 +58,8 @@ def frost_ornament(s, x, y, size, t):
 
 def frost_floor(s, t):
     chance = random.Random(11)
-    s.fill(box(-247, -247, 494, 494), s.vertical(-245, 245, mix(t.deep, "#1d4f7a", 0.7), t.deep))
+    # One colour behind the cells: a gradient would break the pattern at every edge where tiles meet.
+    s.fill(box(-247, -247, 494, 494), mix(mix(t.deep, "#1d4f7a", 0.7), t.deep, 0.5))
     for column in range(7):
         for row in range(7):
             x, y = -210 + column * 70, -210 + row * 70
@@ -191,7 +192,8 @@ def neon_ornament(s, x, y, size, t):
 
 
 def neon_floor(s, t):
-    s.fill(box(-247, -247, 494, 494), s.vertical(-245, 245, "#170a2e", "#0d0620"))
+    # One colour behind the grid, so that tiles meet without a seam.
+    s.fill(box(-247, -247, 494, 494), mix("#170a2e", "#0d0620", 0.5))
     for i in range(8):
         at = -245 + i * 70
         s.line(f"M{at} -247L{at} 247", "#ff3fb0", 5, 0.12)

@@ -54,6 +54,12 @@ Rgba32 VertexColor(const Paint& paint, float height) {
     return VertexColor(paint.bottomColor ? Lerp(*paint.bottomColor, paint.color, height) : paint.color, paint.additive);
 }
 
+/// Whether the sprite painted so covers what lies under it in every pixel it touches.
+bool IsOpaque(const Sprite& sprite, const Paint& paint) {
+    return sprite.IsKnownOpaque() && !paint.additive && paint.color.a >= 1 &&
+           (!paint.bottomColor || paint.bottomColor->a >= 1);
+}
+
 bool IsInvisible(const Paint& paint) {
     return paint.color.a <= 0 && (!paint.bottomColor || paint.bottomColor->a <= 0);
 }
@@ -168,8 +174,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& p
 
 void Painter::DrawSprite(const Sprite& sprite, const Quad& quad, const Paint& paint) {
     if (IsInvisible(paint)) return;
-    // From the squares of the sides, which need no square root.
-    DrawRegion(RegionOfSquare(sprite, {SquaredLength(quad.across), SquaredLength(quad.up)}, paint.look), quad, paint);
+    // From the squares of the sides, which need no square root. Finding the region makes the picture that tells
+    // whether the sprite is opaque.
+    const AtlasRegion region = RegionOfSquare(sprite, {SquaredLength(quad.across), SquaredLength(quad.up)}, paint.look);
+    const OpaqueShapes opaque(*this, IsOpaque(sprite, paint));
+    DrawRegion(region, quad, paint);
 }
 
 void Painter::DrawRegion(const AtlasRegion& region, const Quad& quad, const Paint& paint) {
@@ -197,8 +206,10 @@ void Painter::DrawPart(const Sprite& sprite, const Rect2& area, const Rect2& par
     if (IsInvisible(paint)) return;
     const Vec2 min = glm::clamp(part.Min(), 0.f, 1.f);
     const Vec2 max = glm::clamp(part.Max(), 0.f, 1.f);
-    AddPiece(RegionOf(sprite, area.Size(), paint.look), area,
-             Rect2::FromCorners(PointIn(area, min), PointIn(area, max)), Rect2::FromCorners(min, max), paint);
+    const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
+    const OpaqueShapes opaque(*this, IsOpaque(sprite, paint));
+    AddPiece(region, area, Rect2::FromCorners(PointIn(area, min), PointIn(area, max)), Rect2::FromCorners(min, max),
+             paint);
 }
 
 void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegrees, float sweepDegrees,
@@ -235,6 +246,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& p
     const Vec2 high(border.z, border.w);
     const float scale = SliceScale(sprite, area, borderScale);
     const AtlasRegion region = RegionOf(sprite, sprite.Size() * scale, paint.look);
+    const OpaqueShapes opaque(*this, IsOpaque(sprite, paint));
 
     const std::array<Vec2, 4> places{area.Min(), area.Min() + low * scale, area.Max() - high * scale, area.Max()};
     const std::array<Vec2, 4> shares{Vec2(0), glm::clamp(low / sprite.Size(), 0.f, 1.f),
@@ -283,6 +295,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, 
     if (!(counts.x > 0 && counts.y > 0 && counts.x * counts.y <= MostTiles)) return;
 
     const AtlasRegion region = RegionOf(sprite, tileSize, paint.look);
+    const OpaqueShapes opaque(*this, IsOpaque(sprite, paint));
     for (int row = 0; row < SaturatingCast(counts.y); ++row) {
         for (int column = 0; column < SaturatingCast(counts.x); ++column) {
             const Vec2 tile = first + Vec2(column, row);
@@ -309,7 +322,10 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
 }
 
 void Painter::FillRect(const Rect2& area, const Paint& paint) {
-    if (!IsInvisible(paint)) DrawRegion(Atlas::Plain(_page), area, paint);
+    if (IsInvisible(paint)) return;
+    const OpaqueShapes opaque(
+        *this, !paint.additive && paint.color.a >= 1 && (!paint.bottomColor || paint.bottomColor->a >= 1));
+    DrawRegion(Atlas::Plain(_page), area, paint);
 }
 
 void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {
@@ -441,6 +457,11 @@ void Painter::EndShape() {
         const Vec2 a = all[indices[corner]].position;
         pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
     }
+    // Only what lies on the picture and within the clip is painted; for an upright quad this is exact.
+    const Rect2 bounds = vertices.empty() ? Rect2() : Rect2::FromCorners(low, high);
+    Rect2 shown = Intersection(bounds, Rect2::FromCorners(Vec2(0), _pictureSize));
+    if (_clipIndex >= 0) shown = Intersection(shown, _clips[_clipIndex]);
+    if (AreaOf(bounds) > 0) pixels *= AreaOf(shown) / AreaOf(bounds);
     if (!isCut) {
         for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - firstVertex));
     }
@@ -450,9 +471,8 @@ void Painter::EndShape() {
         for (const float edge : {clip.x, clip.y, clip.width, clip.height}) key.AddPlace(edge);
     }
     _pictureShapes.push_back({key.Value(), firstVertex, static_cast<int>(_shapeIndices),
-                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels,
-                              vertices.empty() ? Rect2() : Rect2::FromCorners(low, high),
-                              isCut ? static_cast<int>(indices.size() / 6) : 1});
+                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels, bounds,
+                              isCut ? static_cast<int>(indices.size() / 6) : 1, _isOpaque});
     _shapes += _pictureShapes.back().sent;
     _coveredPixels += pixels;
     _shapeVertices = _vertices.Size();
@@ -464,16 +484,17 @@ void Painter::SendPicture() {
     _windowClip = -1;
     FindStillRuns(_pictureSize);
     // Pictures are made first, so that making one never comes between the shapes of the screen.
-    for (Run& run : _runs) run.picture = StillPictureOf(run);
+    for (Run& run : _runs) run.still = StillPictureOf(run);
     std::size_t sent = 0;
     for (const Run& run : _runs) {
-        if (!run.picture) continue;
+        if (run.still < 0) continue;
+        const StillLayers& still = _stills[run.still];
         Send(sent, run.first);
-        SendStill(*run.picture, run);
+        SendStill(still);
         sent = run.end;
         // The tally counts what is painted.
-        _shapes += 1 - run.sent;
-        _coveredPixels += AreaOf(run.bounds) - run.counted;
+        _shapes += static_cast<int>(still.areas.size() + still.opaqueAreas.size()) - run.sent;
+        _coveredPixels += still.areaPixels - run.counted;
     }
     Send(sent, _pictureShapes.size());
 
@@ -482,7 +503,7 @@ void Painter::SendPicture() {
     // Of shapes with the same key the first is found.
     std::ranges::sort(_lastShapes, {}, [](const LastShape& shape) { return std::pair(shape.key, shape.index); });
     _lastRuns.clear();
-    for (const Run& run : _runs) _lastRuns.push_back(run.key);
+    for (const Run& run : _runs) _lastRuns.push_back({run.key, run.age});
     std::erase_if(_stills, [](const StillLayers& still) { return !still.isUsed; });
     for (StillLayers& still : _stills) still.isUsed = false;
 }
@@ -496,12 +517,20 @@ void Painter::FindStillRuns(Vec2i pictureSize) {
     _runs.clear();
     if (!_canKeepStills || _lastShapes.empty()) return;
     const Rect2 picture = Rect2::FromCorners(Vec2(0), pictureSize);
+    _stillAreas.clear();
     const auto consider = [&](Run& run) {
-        // Drawing the kept picture blends its bounds once: it pays where the shapes blend more than that.
+        if (run.end - run.first < 2) return;
         const Vec2 low = glm::floor(run.bounds.Min());
         const Vec2 high = glm::ceil(run.bounds.Max());
         run.bounds = Intersection(Rect2::FromCorners(low, high), picture);
-        if (run.end - run.first >= 2 && run.pixels > AreaOf(run.bounds)) _runs.push_back(run);
+        // Drawing the kept picture blends the areas that hold its shapes once: it pays where the shapes blend more.
+        if (run.pixels > AddAreasOf(run, picture)) {
+            const auto last = std::ranges::find(_lastRuns, run.key, &RunAge::key);
+            run.age = last != _lastRuns.end() ? last->age + 1 : 1;
+            _runs.push_back(run);
+        } else {
+            _stillAreas.resize(run.firstArea);
+        }
     };
     std::optional<Run> run;
     std::ptrdiff_t lastOfPrevious = -1;
@@ -521,7 +550,7 @@ void Painter::FindStillRuns(Vec2i pictureSize) {
         } else {
             if (run) consider(*run);
             run.reset();
-            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, nullptr};
+            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, 0, 0, 0, -1, 0};
         }
         if (run) {
             run->pixels += std::min(shape.pixels, AreaOf(shown));
@@ -533,28 +562,121 @@ void Painter::FindStillRuns(Vec2i pictureSize) {
     if (run) consider(*run);
 }
 
-SDL_Texture* Painter::StillPictureOf(const Run& run) {
+/// Cells of this many pixels: small enough to follow a frame about a clear middle, large enough to be few.
+constexpr float StillCell = 32;
+
+float Painter::AddAreasOf(Run& run, const Rect2& picture) {
+    run.firstArea = _stillAreas.size();
+    run.areaCount = 0;
+    run.areaPixels = 0;
+    const Vec2 origin = run.bounds.Min();
+    const Vec2i cells(glm::ceil(run.bounds.Size() / StillCell));
+    if (cells.x <= 0 || cells.y <= 0) return 0;
+    _cells.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
+    for (std::size_t i = run.first; i < run.end; ++i) {
+        const Shape& shape = _pictureShapes[i];
+        const Rect2 clip = shape.clip >= 0 ? Intersection(_clips[shape.clip], picture) : picture;
+        const Rect2 shown = Intersection(shape.bounds, clip);
+        if (AreaOf(shown) <= 0) continue;
+        const Vec2i from = glm::clamp(Vec2i(glm::floor((shown.Min() - origin) / StillCell)), Vec2i(0), cells);
+        const Vec2i to = glm::clamp(Vec2i(glm::ceil((shown.Max() - origin) / StillCell)), Vec2i(0), cells);
+        for (int y = from.y; y < to.y; ++y) {
+            std::fill_n(_cells.begin() + static_cast<std::ptrdiff_t>(y) * cells.x + from.x, to.x - from.x, 1);
+        }
+    }
+    AddAreasOfCells(origin, cells, run.bounds, 1, _stillAreas);
+    run.areaCount = _stillAreas.size() - run.firstArea;
+    for (std::size_t i = run.firstArea; i < _stillAreas.size(); ++i) run.areaPixels += AreaOf(_stillAreas[i]);
+    return run.areaPixels;
+}
+
+void Painter::AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::uint8_t mark,
+                              std::vector<Rect2>& areas) {
+    // Row by row, each run of marked cells is an area, which grows down while the rows below have the same run.
+    _lastSpans.clear();
+    for (int y = 0; y < cells.y; ++y) {
+        _spans.clear();
+        const std::uint8_t* row = _cells.data() + static_cast<std::ptrdiff_t>(y) * cells.x;
+        for (int x = 0; x < cells.x;) {
+            if (row[x] != mark) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x < cells.x && row[x] == mark) ++x;
+            const Rect2 area = Intersection(
+                Rect2::FromCorners(origin + Vec2(first, y) * StillCell, origin + Vec2(x, y + 1) * StillCell), bounds);
+            const auto above = std::ranges::find_if(
+                _lastSpans, [&](const CellSpan& span) { return span.first == first && span.end == x; });
+            if (above != _lastSpans.end()) {
+                Rect2& grown = areas[above->area];
+                grown = Rect2::FromCorners(grown.Min(), area.Max());
+                _spans.push_back(*above);
+            } else {
+                _spans.push_back({first, x, areas.size()});
+                areas.push_back(area);
+            }
+        }
+        std::swap(_spans, _lastSpans);
+    }
+}
+
+int Painter::StillPictureOf(const Run& run) {
     const auto kept = std::ranges::find_if(_stills, [&](const StillLayers& still) {
-        return still.key == run.key && still.size == _pictureSize && still.atlasGeneration == _atlas.Generation();
+        return still.key == run.key && still.pictureSize == _pictureSize &&
+               still.atlasGeneration == _atlas.Generation();
     });
     if (kept != _stills.end()) {
         kept->isUsed = true;
-        return kept->picture.get();
+        return static_cast<int>(kept - _stills.begin());
     }
-    // A run seen once may be passing, as a fade is: it is kept once it has been drawn alike twice.
-    if (std::ranges::find(_lastRuns, run.key) == _lastRuns.end()) return nullptr;
-    Texture picture = _window.CreateTarget(_pictureSize);
+    // A run that has stayed alike for a while is likely to stay so about as long again, and one seen once may be
+    // passing, as a fade is. So a run is kept once it has been drawn alike for as many pictures as keeping it takes
+    // to pay for making its picture: drawing its shapes once more, and clearing and reading back its bounds.
+    const float making = run.pixels + 2 * AreaOf(run.bounds);
+    const float saved = run.pixels - run.areaPixels;
+    if (run.age < std::max(2.f, std::ceil(making / saved))) return -1;
+    const Vec2 origin = run.bounds.Min();
+    const Vec2i size(run.bounds.Size());
+    Texture picture = _window.CreateTarget(size);
     if (!picture) {
         _canKeepStills = false;
-        return nullptr;
+        return -1;
     }
     _window.DrawInto(picture.get());
     _windowClip = -1;
-    SendWhole(run.first, run.end);
+    SendWhole(run.first, run.end, origin);
+    StillLayers still{run.key, std::move(picture), origin, size, _atlas.Generation(), _pictureSize, true, {}, {}, 0};
+    // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing, and where it
+    // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
+    // shapes' bounds only guess at.
+    const Vec2i cells(glm::ceil(Vec2(size) / StillCell));
+    if (const std::optional<Bitmap> pixels = _window.ReadTarget(); pixels && pixels->size == size) {
+        // Bit 1: a pixel that is not clear; bit 2: one that is not opaque.
+        _cells.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
+        for (int y = 0; y < size.y; ++y) {
+            const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x;
+            std::uint8_t* marks = _cells.data() + static_cast<std::ptrdiff_t>(y / StillCell) * cells.x;
+            for (int x = 0; x < size.x; ++x) {
+                const Rgba32 pixel = row[x];
+                marks[static_cast<int>(x / StillCell)] |=
+                    (std::bit_cast<std::uint32_t>(pixel) != 0 ? 1 : 0) | (pixel.a != 255 ? 2 : 0);
+            }
+        }
+        constexpr std::uint8_t Translucent = 3, Opaque = 1;
+        AddAreasOfCells(origin, cells, run.bounds, Translucent, still.areas);
+        AddAreasOfCells(origin, cells, run.bounds, Opaque, still.opaqueAreas);
+    } else {
+        const std::span<const Rect2> guessed = std::span(_stillAreas).subspan(run.firstArea, run.areaCount);
+        still.areas.assign(guessed.begin(), guessed.end());
+    }
     _window.DrawInto(nullptr);
     _windowClip = -1;
-    _stills.push_back({run.key, std::move(picture), _atlas.Generation(), _pictureSize, true});
-    return _stills.back().picture.get();
+    for (const std::vector<Rect2>* areas : {&still.areas, &still.opaqueAreas}) {
+        for (const Rect2& area : *areas) still.areaPixels += AreaOf(area);
+    }
+    _stills.push_back(std::move(still));
+    return static_cast<int>(_stills.size() - 1);
 }
 
 void Painter::Send(std::size_t first, std::size_t end) {
@@ -568,7 +690,9 @@ void Painter::Send(std::size_t first, std::size_t end) {
     for (std::size_t i = first; i < end;) {
         const Shape& head = _pictureShapes[i];
         std::size_t next = i + 1;
-        while (next < end && _pictureShapes[next].page == head.page && _pictureShapes[next].clip == head.clip) ++next;
+        while (next < end && _pictureShapes[next].page == head.page && _pictureShapes[next].clip == head.clip &&
+               _pictureShapes[next].isOpaque == head.isOpaque)
+            ++next;
         const auto [endVertex, endIndex] = startOf(next);
         _batchIndices.clear();
         for (int index = head.firstIndex; index < endIndex; ++index)
@@ -576,13 +700,14 @@ void Painter::Send(std::size_t first, std::size_t end) {
         if (!_batchIndices.empty()) {
             UseClip(head.clip);
             _window.DrawTriangles(_atlas.PageTexture(head.page),
-                                  vertices.subspan(head.firstVertex, endVertex - head.firstVertex), _batchIndices);
+                                  vertices.subspan(head.firstVertex, endVertex - head.firstVertex), _batchIndices,
+                                  !head.isOpaque);
         }
         i = next;
     }
 }
 
-void Painter::SendWhole(std::size_t first, std::size_t end) {
+void Painter::SendWhole(std::size_t first, std::size_t end, Vec2 origin) {
     const std::span<const PixelVertex> vertices = _vertices.Items();
     const std::span<const int> indices = _indices.Items();
     for (std::size_t i = first; i < end;) {
@@ -606,24 +731,35 @@ void Painter::SendWhole(std::size_t first, std::size_t end) {
             for (int index = shape.firstIndex; index < endIndex; ++index)
                 _batchIndices.push_back(base + indices[index] - shape.firstVertex);
         }
-        if (!_batchIndices.empty()) {
-            UseClip(head.clip);
-            _window.DrawTriangles(_atlas.PageTexture(head.page), _wholeVertices, _batchIndices);
+        if (_batchIndices.empty()) continue;
+        for (PixelVertex& vertex : _wholeVertices) vertex.position -= origin;
+        if (head.clip >= 0) {
+            const Rect2& clip = _clips[head.clip];
+            _window.SetClip(Rect2::FromCorners(clip.Min() - origin, clip.Max() - origin));
+        } else {
+            _window.SetClip(std::nullopt);
         }
+        _window.DrawTriangles(_atlas.PageTexture(head.page), _wholeVertices, _batchIndices);
     }
 }
 
-void Painter::SendStill(SDL_Texture& picture, const Run& run) {
-    const Vec2 size = _pictureSize;
-    const Vec2 low = run.bounds.Min();
-    const Vec2 high = run.bounds.Max();
+void Painter::SendStill(const StillLayers& still) {
+    const Vec2 size = still.size;
     constexpr Rgba32 White{255, 255, 255, 255};
-    const std::array<PixelVertex, 4> corners{{{low, White, low / size},
-                                              {{high.x, low.y}, White, Vec2(high.x, low.y) / size},
-                                              {high, White, high / size},
-                                              {{low.x, high.y}, White, Vec2(low.x, high.y) / size}}};
     UseClip(-1);
-    _window.DrawTriangles(picture, corners, std::array{0, 1, 2, 0, 2, 3});
+    for (const bool blends : {true, false}) {
+        _wholeVertices.clear();
+        _batchIndices.clear();
+        for (const Rect2& area : blends ? still.areas : still.opaqueAreas) {
+            const int base = static_cast<int>(_wholeVertices.size());
+            for (const Vec2& corner :
+                 {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
+                _wholeVertices.push_back({corner, White, (corner - still.origin) / size});
+            }
+            for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
+        }
+        if (!_batchIndices.empty()) _window.DrawTriangles(*still.picture, _wholeVertices, _batchIndices, blends);
+    }
 }
 
 void Painter::UseClip(int clip) {

@@ -186,6 +186,7 @@ private:
         Rect2 bounds;
         /// The quads and meshes that the tally counts: the pieces of a cut quad apart.
         int sent;
+        bool isOpaque;
     };
     std::vector<Shape> _pictureShapes;
     std::size_t _shapeVertices = 0;
@@ -195,6 +196,20 @@ private:
     std::size_t _shapeWholes = 0;
     /// While a quad is being cut, its pieces are one shape.
     bool _isCutting = false;
+    /// Whether the shapes drawn now paint every pixel they cover opaquely: they are then sent without blending, which
+    /// gives the same picture for less work.
+    bool _isOpaque = false;
+    /// Marks the shapes drawn while it lives as opaque, or not.
+    class OpaqueShapes {
+    public:
+        OpaqueShapes(Painter& painter, bool isOpaque) : _painter(painter) { _painter._isOpaque = isOpaque; }
+        ~OpaqueShapes() { _painter._isOpaque = false; }
+        OpaqueShapes(const OpaqueShapes&) = delete;
+        OpaqueShapes& operator=(const OpaqueShapes&) = delete;
+
+    private:
+        Painter& _painter;
+    };
     /// The clips of the picture, in pixels.
     std::vector<Rect2> _clips;
     int _clipIndex = -1;
@@ -202,10 +217,19 @@ private:
     /// Shapes drawn alike one after another, kept as a picture of their own.
     struct StillLayers {
         std::uint64_t key;
+        /// Of the run's bounds, whose lower corner on the screen is `origin`.
         Texture picture;
-        int atlasGeneration;
+        Vec2 origin;
         Vec2i size;
+        int atlasGeneration;
+        /// Of the screen's picture when it was made.
+        Vec2i pictureSize;
         bool isUsed;
+        /// In pixels: the rectangles outside which the picture is clear, all that drawing it changes. Those that it
+        /// covers opaquely are drawn without blending.
+        std::vector<Rect2> areas;
+        std::vector<Rect2> opaqueAreas;
+        float areaPixels;
     };
     /// A run of shapes of this picture that the last one also drew one after another.
     struct Run {
@@ -218,8 +242,18 @@ private:
         float pixels;
         float counted;
         int sent;
-        /// Where they are kept, if they are.
-        SDL_Texture* picture;
+        /// In `_stillAreas`: where the shapes lie, which is all of the kept picture that is not clear.
+        std::size_t firstArea;
+        std::size_t areaCount;
+        float areaPixels;
+        /// Where in `_stills` they are kept, if they are; else -1.
+        int still;
+        /// For how many pictures, this one included, the run has been drawn alike.
+        int age;
+    };
+    struct RunAge {
+        std::uint64_t key;
+        int age;
     };
     struct LastShape {
         std::uint64_t key;
@@ -230,19 +264,37 @@ private:
     void FindStillRuns(Vec2i pictureSize);
     /// Where the last picture drew a shape of that key first; -1 for nowhere.
     std::ptrdiff_t LastIndexOf(std::uint64_t key) const;
-    /// Null when the run is not kept, or cannot be.
-    SDL_Texture* StillPictureOf(const Run& run);
+    /// Appends to `_stillAreas` rectangles that hold the run's shapes, as few as a coarse grid gives, and returns
+    /// their pixels.
+    float AddAreasOf(Run& run, const Rect2& picture);
+    /// Appends rectangles that cover the cells of `_cells` marked `mark`, a grid of `cells` from `origin`, within
+    /// `bounds`.
+    void AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::uint8_t mark, std::vector<Rect2>& areas);
+    /// The index of the run's kept picture in `_stills`, made now if it is worth it; -1 when it is not kept, or
+    /// cannot be.
+    int StillPictureOf(const Run& run);
     void Send(std::size_t first, std::size_t end);
     /// The same, with cut quads whole.
-    void SendWhole(std::size_t first, std::size_t end);
-    void SendStill(SDL_Texture& picture, const Run& run);
+    /// Into a kept picture whose lower corner on the screen is `origin`.
+    void SendWhole(std::size_t first, std::size_t end, Vec2 origin);
+    void SendStill(const StillLayers& still);
     void UseClip(int clip);
 
     /// The shapes of the last picture, by key.
     std::vector<LastShape> _lastShapes;
     /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
-    std::vector<std::uint64_t> _lastRuns;
+    std::vector<RunAge> _lastRuns;
     std::vector<Run> _runs;
+    std::vector<Rect2> _stillAreas;
+    /// Kept so that a picture allocates nothing: the grid of `AddAreasOfCells`, and the runs of one of its rows.
+    std::vector<std::uint8_t> _cells;
+    struct CellSpan {
+        int first;
+        int end;
+        std::size_t area;
+    };
+    std::vector<CellSpan> _spans;
+    std::vector<CellSpan> _lastSpans;
     std::vector<StillLayers> _stills;
     bool _canKeepStills = true;
     /// Kept so that a picture allocates nothing.

@@ -228,8 +228,11 @@ void Window::SetClip(const std::optional<Rect2>& clip) {
     SDL_RenderSetClipRect(_renderer.get(), &area);
 }
 
-void Window::DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices) {
+void Window::DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
+                           bool blends) {
     if (_isClippedAway) return;
+    // Each draw takes the texture's blending as it is queued.
+    SDL_SetTextureBlendMode(&texture, blends ? PremultipliedBlending() : SDL_BLENDMODE_NONE);
     constexpr int Stride = sizeof(PixelVertex);
     const PixelVertex& first = vertices.front();
     SDL_RenderGeometryRaw(_renderer.get(), &texture, &first.position.x, Stride,
@@ -244,6 +247,17 @@ Bitmap Window::ReadPicture() {
         Fail("Cannot read the picture");
     }
     for (Rgba32& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+std::optional<Bitmap> Window::ReadTarget() {
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer.get());
+    Vec2i size;
+    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y) != 0) return std::nullopt;
+    Bitmap bitmap(size);
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), Pitch(bitmap))) {
+        return std::nullopt;
+    }
     return bitmap;
 }
 

@@ -73,8 +73,12 @@ public:
     void DrawInto(SDL_Texture* target);
     /// In real pixels from the top left of the picture.
     void SetClip(const std::optional<Rect2>& clip);
-    void DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices);
+    /// Without `blends` the triangles replace what they cover, which is quicker where they are opaque.
+    void DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
+                       bool blends = true);
     Bitmap ReadPicture();
+    /// What was drawn into the texture drawn into now, as it is; nothing where the renderer cannot tell.
+    std::optional<Bitmap> ReadTarget();
     void Present();
 
 private:

@@ -63,6 +63,19 @@ protected:
     Rgba32 At(int x, int y) const { return picture.At(x, picture.size.y - 1 - y); }
     static SceneObject& Named(std::string_view name) { return *SceneObject::Find(name); }
 
+    /// Looks until layers that stay alike are kept, which takes a few pictures: as many as keeping them takes to pay
+    /// for making their picture. Kept, they cover at least half a screen less than `drawn`. Gives how many pictures it
+    /// took; every picture meanwhile is checked against `expected`.
+    int LookUntilKept(const Painter::Tally& drawn, const Bitmap& expected) {
+        for (int pictures = 1; pictures <= 10; ++pictures) {
+            Look();
+            EXPECT_EQ(PixelsApart(picture, expected), 0) << "picture " << pictures;
+            if (Screen::LastPictureTally().coveredScreens < drawn.coveredScreens - 0.5f) return pictures;
+        }
+        ADD_FAILURE() << "never kept";
+        return 0;
+    }
+
     void OpenUnseenWindow() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         options.headless = false;
@@ -360,17 +373,15 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
 
     Restart();
     Show(scene(60, "#F008"));
-    // Seen alike twice, the whole picture is kept, as the world here holds still too.
-    Look();
-    Look();
-    EXPECT_EQ(Screen::LastPictureTally().shapes, 1);
+    // Seen alike for a few pictures, the whole picture is kept, as the world here holds still too.
+    EXPECT_GT(LookUntilKept(direct, still), 1);
     EXPECT_LT(Screen::LastPictureTally().coveredScreens, direct.coveredScreens - 1);
     ASSERT_EQ(picture.size, still.size);
     EXPECT_EQ(PixelsApart(picture, still), 0);
 
     // While the world moves, the layers over it are kept.
-    for (const float x : {140.f, 139.f}) {
-        Named("Spot").SetPosition({x, 50, 0});
+    for (int i = 0; i < 8; ++i) {
+        Named("Spot").SetPosition({i % 2 ? 139.f : 140.f, 50, 0});
         Look();
     }
     EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
@@ -378,12 +389,37 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
 
     // A layer that changes is drawn as it is, and kept again once it holds still.
     Named("Band").GetComponent<Image>()->color = Color::FromBytes({255, 255, 0, 136});
-    for (const int shapes : {direct.shapes, direct.shapes, 1}) {
-        Look();
-        EXPECT_EQ(Screen::LastPictureTally().shapes, shapes);
-        EXPECT_EQ(PixelsApart(picture, changed), 0);
-    }
+    EXPECT_GT(LookUntilKept(direct, changed), 1);
     EXPECT_GT(PixelsApart(changed, moved), 1000);
+}
+
+// A kept picture is drawn only where it is not clear, which the shapes' bounds alone would not tell: the lower left
+// halves here are painted, the upper right ones clear.
+TEST_F(DrawingTest, AKeptPictureIsDrawnOnlyWhereItIsNotClear) {
+    WriteSvg("wedge", "", R"(<path fill="#FFF" d="M0 0H20L0 20Z"/>)");
+    const auto scene = [](float spotX) {
+        return fmt::format(R"(
+          <object name="Spot" position="{} 50" scale="4 4"><SpriteRenderer sprite="halves"/></object>
+          <object template="ui/canvas">
+            <object><RectTransform stretch="0"/><Image sprite="wedge" color="#0F08"/></object>
+            <object><RectTransform stretch="0"/><Image sprite="wedge" color="#F008"/></object>
+          </object>)",
+                           spotX);
+    };
+    Show(scene(139));
+    const Bitmap direct = picture;
+    Restart();
+    Show(scene(60));
+    for (int i = 0; i < 8; ++i) {
+        Named("Spot").SetPosition({i % 2 ? 139.f : 140.f, 50, 0});
+        Look();
+    }
+    // The spot, a third of the screen, and the kept picture in a few rectangles that leave out a good part of the clear
+    // upper right.
+    EXPECT_GT(Screen::LastPictureTally().shapes, 2);
+    EXPECT_LT(Screen::LastPictureTally().coveredScreens, 0.32f + 0.8f);
+    ASSERT_EQ(picture.size, direct.size);
+    EXPECT_EQ(PixelsApart(picture, direct), 0);
 }
 
 // Layers that an opaque panel partly hides are kept whole, so that they show where the panel, shrinking, hides them no
@@ -401,9 +437,9 @@ TEST_F(DrawingTest, KeptLayersShowWhereAPanelNoLongerHidesThem) {
     Show(scene(0.5f));
     const Bitmap small = picture;
     Restart();
-    // The panel shrinks from picture to picture; the layers under it stay alike and are kept from the second on.
+    // The panel shrinks from picture to picture; the layers under it stay alike and are soon kept.
     Show(scene(1));
-    for (const float scale : {0.9f, 0.7f, 0.5f}) {
+    for (const float scale : {0.9f, 0.8f, 0.7f, 0.6f, 0.55f, 0.5f}) {
         Named("Panel").SetLocalScale({scale, scale, 1});
         Look();
     }
