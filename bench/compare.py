@@ -9,7 +9,8 @@ run kept, since the first after a build also fills the software renderer's shade
 under callgrind at once; the counts do not depend on the load.
 
 Wall time: both binaries pinned to one core, taking turns for `--rounds` rounds of `--repetitions` repetitions; each
-figure is the median of the rounds' medians, in milliseconds.
+figure is the median of the rounds' medians, in milliseconds. For a match, also its slowest frame in each round: as
+timed, and by each frame's fastest over the round's repetitions, which leaves out the machine's hitches.
 
 Then the dump against a match frame on AFTER: instructions inside the script driver's dump, over its 600 dumps, and
 inside the measured minute of `Match/typical`, over its 3600 frames.
@@ -167,8 +168,8 @@ def main():
             work = {side: ", ".join(f"{ms:.3f}" for ms in WORST_WORK.get((side, name), []))
                     for side in binaries}
             if work[arguments.after]:
-                print(f"By each frame's fastest over the repetitions: {work[arguments.before] or 'not measured'} ms "
-                      f"before, {work[arguments.after]} ms after")
+                before = f"{work[arguments.before]} ms" if work[arguments.before] else "not measured"
+                print(f"By each frame's fastest over the repetitions: {before} before, {work[arguments.after]} ms after")
 
     if not arguments.no_counts and "Script/dump" in rows:
         dump = inside(arguments.after, "Script/dump", "wrigglehall::ScriptDriver::Dump*") / 600
