@@ -9,7 +9,8 @@ run kept, since the first after a build also fills the software renderer's shade
 under callgrind at once; the counts do not depend on the load.
 
 Wall time: both binaries pinned to one core, taking turns for `--rounds` rounds of `--repetitions` repetitions; each
-figure is the median of the rounds' medians, in milliseconds.
+figure is the median of the rounds' medians, in milliseconds. For a match, also its slowest frame in each round: as
+timed, and by each frame's fastest over the round's repetitions, which leaves out the machine's hitches.
 
 Then the dump against a match frame on AFTER: instructions inside the script driver's dump, over its 600 dumps, and
 inside the measured minute of `Match/typical`, over its 3600 frames.
@@ -29,8 +30,10 @@ import threading
 
 COLLECTED = re.compile(r"Collected : (\d+)")
 NOTHING = "^nothing$"
-# The median over the repetitions of each round of a match's slowest frame.
+# The median over the repetitions of each round of a match's slowest frame, as timed, and by each frame's fastest over
+# the repetitions so far, which takes out the machine's hitches.
 WORST = {}
+WORST_WORK = {}
 # Callgrind keeps off the core of the timed runs.
 OTHER_CPUS = ""
 
@@ -109,6 +112,8 @@ def wall_times(binaries, rows, rounds, repetitions, cpu):
                 medians.setdefault((binary, name), []).append(entry["real_time"] * scale)
                 if "worst_ms" in entry:
                     WORST.setdefault((binary, name), []).append(entry["worst_ms"])
+                if "worst_work_ms" in entry:
+                    WORST_WORK.setdefault((binary, name), []).append(entry["worst_work_ms"])
             print(f"round done: {binary}", file=sys.stderr, flush=True)
     return {key: statistics.median(values) for key, values in medians.items() if key[1] in rows}
 
@@ -160,6 +165,11 @@ def main():
             before = ", ".join(f"{ms:.2f}" for ms in WORST.get((arguments.before, name), []))
             print(f"\nThe slowest frame of `{name}` in each round: {before} ms before, "
                   f"{', '.join(f'{ms:.2f}' for ms in rounds)} ms after")
+            work = {side: ", ".join(f"{ms:.3f}" for ms in WORST_WORK.get((side, name), []))
+                    for side in binaries}
+            if work[arguments.after]:
+                before = f"{work[arguments.before]} ms" if work[arguments.before] else "not measured"
+                print(f"By each frame's fastest over the repetitions: {before} before, {work[arguments.after]} ms after")
 
     if not arguments.no_counts and "Script/dump" in rows:
         dump = inside(arguments.after, "Script/dump", "wrigglehall::ScriptDriver::Dump*") / 600

@@ -1,6 +1,9 @@
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,10 @@
 #include "main/game.h"
 #include "main/script_driver.h"
 #include "player/profile/local_user.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 namespace {
 
@@ -73,6 +80,24 @@ private:
     game::SnakeEatController _eat{*this, *this};
 };
 
+/// Under callgrind, with WRIGGLEHALL_FRAME_COUNTS set, each measured frame is counted on its own: bench/frames.py.
+class FrameCounts {
+public:
+    void Begin() const {
+#ifdef CALLGRIND_ZERO_STATS
+        if (_isOn) CALLGRIND_ZERO_STATS;
+#endif
+    }
+    void End() const {
+#ifdef CALLGRIND_DUMP_STATS
+        if (_isOn) CALLGRIND_DUMP_STATS;
+#endif
+    }
+
+private:
+    bool _isOn = std::getenv("WRIGGLEHALL_FRAME_COUNTS") != nullptr;
+};
+
 double ResidentMegabytes() {
     double size = 0;
     double resident = 0;
@@ -122,23 +147,36 @@ public:
         return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
     }
 
-    /// One frame an iteration, by this thread's own clock, which other programs' work does not advance.
-    void Measure(benchmark::State& state) {
+    /// One frame an iteration, by this thread's own clock, which other programs' work does not advance. Each
+    /// repetition plays the same seeded frames, so the fastest that a frame has taken in any of them is what its own
+    /// work costs, while the machine's hitches land on other frames each time: `worst_work_ms` is the slowest frame
+    /// by that measure, over the repetitions so far, and `worst_ms` the slowest as this repetition timed it.
+    void Measure(benchmark::State& state, const std::string& minute) {
+        static std::map<std::string, std::vector<double>> fastestByMinute;
+        std::vector<double>& fastest = fastestByMinute[minute];
+        fastest.resize(static_cast<std::size_t>(state.max_iterations), std::numeric_limits<double>::infinity());
+        const FrameCounts counts;
+        std::size_t frame = 0;
         double worst = 0;
         int slowFrames = 0;
         for ([[maybe_unused]] auto iteration : state) {
             // On virtual time a frame would first wait for the disk, which a frame of real play never does.
             engine::ThreadPool::WaitUntilIdle();
             const double start = ThreadMilliseconds();
+            counts.Begin();
             Run(1);
+            counts.End();
             const double milliseconds = ThreadMilliseconds() - start;
             state.SetIterationTime(milliseconds / 1e3);
             worst = std::max(worst, milliseconds);
+            fastest[frame] = std::min(fastest[frame], milliseconds);
+            ++frame;
             slowFrames += milliseconds > 2;
         }
         state.counters["over_2ms"] = slowFrames;
         if (!CoreGameController::current->player->IsAlive()) state.SkipWithError("the player died");
         state.counters["worst_ms"] = worst;
+        state.counters["worst_work_ms"] = *std::ranges::max_element(fastest);
         state.counters["resident_MB"] = ResidentMegabytes();
     }
 
@@ -152,7 +190,7 @@ private:
 void Typical(benchmark::State& state) {
     RunningMatch match;
     match.Run(3 * FramesPerMinute);
-    match.Measure(state);
+    match.Measure(state, "typical");
 }
 
 void Giants(benchmark::State& state, int parts) {
@@ -165,7 +203,7 @@ void Giants(benchmark::State& state, int parts) {
     }
     // A part leaves the spawn point every 11.5 frames.
     match.Run(12 * parts);
-    match.Measure(state);
+    match.Measure(state, "giants of " + std::to_string(parts));
 }
 
 /// The script driver's dump in a match, against which `Match/typical` is a frame.

@@ -278,7 +278,7 @@ constexpr Probe AllProbes[] = {
     {"ladder", Ladder},
     {"ladderskin", LadderSkin},
     {"eventscore", EventScore},
-    {"theme", Theme},
+    {"theme", Theme, false},
 };
 
 }  // namespace

@@ -14,6 +14,8 @@ struct Probe {
 
     std::string_view name;
     Value (*read)();
+    /// Off for a probe that walks the whole game: a dump holds it only when it names it.
+    bool inEveryDump = true;
 };
 
 /// A text that the game cannot tell yet reads "unset", and a number 0.

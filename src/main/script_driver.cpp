@@ -4,6 +4,7 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -11,10 +12,10 @@
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 #include "engine/engine.h"
 #include "engine/input/simulated_input.h"
 #include "engine/render/screen.h"
-#include "engine/ui/canvas/display_list.h"
 #include "engine/ui/inspection.h"
 #include "main/probes.h"
 
@@ -50,27 +51,55 @@ Vec2 ToPoint(std::string_view text) {
     return {x, ToNumber<float>(text)};
 }
 
-std::string ReadProbe(std::string_view name) {
+const Probe& FindProbe(std::string_view name) {
     const auto probe = std::ranges::find(Probes(), name, &Probe::name);
     if (probe == Probes().end()) Fail("there is no probe \"{}\"", name);
-    return std::visit([](const auto& value) { return fmt::to_string(value); }, probe->read());
+    return *probe;
+}
+
+std::string ReadProbe(std::string_view name) {
+    return std::visit([](const auto& value) { return fmt::to_string(value); }, FindProbe(name).read());
 }
 
 void AppendJson(std::string& out, std::int64_t number) {
-    fmt::format_to(std::back_inserter(out), "{}", number);
+    const fmt::format_int digits(number);
+    out.append(digits.data(), digits.size());
 }
 
-/// As the JSON library writes it, which the flows read: text that needs no escape goes as it stands.
+/// As the JSON library writes it, which the flows read.
 void AppendJson(std::string& out, std::string_view text) {
-    const auto isPlain = [](char byte) { return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\'; };
-    if (std::ranges::all_of(text, isPlain)) {
-        out += '"';
-        out += text;
-        out += '"';
-    } else {
-        using Json = nlohmann::ordered_json;
-        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::size_t start = out.size();
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            // A bad byte, or that character itself, which the library tells apart.
+            if (engine::NextCodePoint(text, i) != engine::ReplacementCharacter) continue;
+            out.resize(start);
+            using Json = nlohmann::ordered_json;
+            out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return;
+        }
+        if (byte >= 0x20 && byte != '"' && byte != '\\') {
+            ++i;
+            continue;
+        }
+        out.append(text, plain, i - plain);
+        plain = ++i;
+        switch (byte) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: fmt::format_to(std::back_inserter(out), "\\u{:04x}", byte);
+        }
     }
+    out.append(text, plain);
+    out += '"';
 }
 
 void AppendJson(std::string& out, std::span<const std::string> texts) {
@@ -96,12 +125,14 @@ void ScriptDriver::Run(std::istream& script, std::string_view name) {
 }
 
 void ScriptDriver::RunCommand(std::string_view line) {
+    enum class Takes { Arguments, Nothing, Either };
     struct Command {
         std::string_view name;
         void (ScriptDriver::*run)(std::string_view);
-        bool takesArguments = true;
+        Takes takes = Takes::Arguments;
     };
     using Self = ScriptDriver;
+    using enum Takes;
     static constexpr Command Commands[] = {
         {"frames", &Self::Frames},
         {"until", &Self::Until},
@@ -109,7 +140,7 @@ void ScriptDriver::RunCommand(std::string_view line) {
         {"tap", &Self::Tap},
         {"press", &Self::Press},
         {"move", &Self::Move},
-        {"release", &Self::Release, false},
+        {"release", &Self::Release, Nothing},
         {"key", &Self::Key},
         {"keydown", &Self::KeyDown},
         {"keyup", &Self::KeyUp},
@@ -119,8 +150,8 @@ void ScriptDriver::RunCommand(std::string_view line) {
         {"clock", &Self::Clock},
         {"backend", &Self::Backend},
         {"screenshot", &Self::Screenshot},
-        {"dump", &Self::Dump, false},
-        {"quit", &Self::Quit, false},
+        {"dump", &Self::Dump, Either},
+        {"quit", &Self::Quit, Nothing},
     };
 
     line = engine::Trim(line);
@@ -128,7 +159,7 @@ void ScriptDriver::RunCommand(std::string_view line) {
     const std::string_view name = TakeWord(line);
     const auto* command = std::ranges::find(Commands, name, &Command::name);
     if (command == std::end(Commands)) Fail("there is no command \"{}\"", name);
-    if (command->takesArguments == line.empty())
+    if (command->takes == (line.empty() ? Arguments : Nothing))
         Fail("{} {}", name, line.empty() ? "needs arguments" : "takes no arguments");
     (this->*command->run)(line);
 }
@@ -254,21 +285,25 @@ void ScriptDriver::Screenshot(std::string_view path) {
     engine::Screen::Screenshot(path);
 }
 
-void ScriptDriver::Dump(std::string_view) {
+void ScriptDriver::Dump(std::string_view names) {
+    std::vector<const Probe*> named;
+    while (!names.empty()) named.push_back(&FindProbe(TakeWord(names)));
+
     // One look at the display for both the buttons and the texts.
-    engine::DisplayList display;
-    display.Collect();
+    _display.Collect();
     std::string line = fmt::format("{{\"frame\":{},\"probes\":{{", engine::Time::FrameCount());
+    bool first = true;
     for (const Probe& probe : Probes()) {
-        if (&probe != Probes().data()) line += ',';
+        if (!probe.inEveryDump && std::ranges::find(named, &probe) == named.end()) continue;
+        if (!std::exchange(first, false)) line += ',';
         AppendJson(line, probe.name);
         line += ':';
         std::visit([&](const auto& value) { AppendJson(line, value); }, probe.read());
     }
     line += "},\"buttons\":";
-    AppendJson(line, engine::TappableNames(display));
+    AppendJson(line, engine::TappableNames(_display));
     line += ",\"texts\":";
-    AppendJson(line, engine::VisibleTexts(display));
+    AppendJson(line, engine::VisibleTexts(_display));
     line += '}';
     _output << line << std::endl;
 }

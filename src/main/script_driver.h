@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/gamepads.h"
+#include "engine/ui/canvas/display_list.h"
 
 namespace backend {
 class LocalBackend;
@@ -55,6 +56,8 @@ private:
     backend::LocalBackend* _backend;
     /// Connected by the script, the last one in use.
     std::vector<engine::GamepadId> _pads;
+    /// Kept from one dump to the next for its memory.
+    engine::DisplayList _display;
 };
 
 }  // namespace wrigglehall

@@ -24,7 +24,7 @@ def screenshot(game, size, name):
 
 def looks(game):
     """What shows a theme's pictures, with that theme, once what a match begins with has gone."""
-    return {tuple(entry.split(":")) for entry in game.run("frames 60")["probes"]["theme"].split()}
+    return {tuple(entry.split(":")) for entry in game.run("frames 60", probes=["theme"])["probes"]["theme"].split()}
 
 
 def overtaken_screens(data, size):

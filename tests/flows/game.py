@@ -58,9 +58,9 @@ class Game:
         except BrokenPipeError:
             raise GameEnded(f"the game has ended\n{self.log_tail()}") from None
 
-    def run(self, *commands):
-        """Runs the commands and gives the dump after them."""
-        self.send(*commands, "dump")
+    def run(self, *commands, probes=()):
+        """Runs the commands and gives the dump after them, with those of `probes` that a dump holds only when named."""
+        self.send(*commands, " ".join(("dump", *probes)))
         line = self.process.stdout.readline()
         if not line.endswith("\n"):
             raise GameEnded(f"the game ended with {self.process.wait()}\n{self.log_tail()}")

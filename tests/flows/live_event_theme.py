@@ -11,7 +11,7 @@ import sys
 
 from game import START_TIME, Game, main, require
 from live_event_steps import RUNNING, TO_THE_END, settle_on_menu, start_event_match
-from run_flow import SIZES, at_each_size, probes, require_no_errors, run_steps
+from run_flow import SIZES, at_each_size, require_no_errors, run_steps
 
 WEEK = 7 * 86400
 THEMES = {RUNNING + 1: ("theme_jungle", "Jungle Carnival"), RUNNING + 2: ("theme_neon", "Neon Nights"),
@@ -24,7 +24,7 @@ def look(game, size, event, side, place):
     if len(sys.argv) > 2:
         theme = THEMES[event][0].removeprefix("theme_")
         game.run(f"screenshot {sys.argv[2]}/theme_{theme}_{size}_{side}_{place}.png")
-    return {tuple(entry.split(":")) for entry in probes(game)["theme"].split()}
+    return {tuple(entry.split(":")) for entry in game.run(probes=["theme"])["probes"]["theme"].split()}
 
 
 def settle(game):

@@ -62,7 +62,8 @@ bool Application::IsSeen() {
     return state.isSeen;
 }
 void Application::SetSeen(bool isSeen) {
-    state.isSeen = isSeen;
+    if (std::exchange(state.isSeen, isSeen) || !isSeen) return;
+    Seen.InvokeGuarded("a listener to the first look");
 }
 bool Application::IsDevelopmentBuild() {
     return Settings::GetBool("developmentBuild");
@@ -152,6 +153,7 @@ void Application::End() {
     FocusChanged.Clear();
     PauseChanged.Clear();
     LowMemory.Clear();
+    Seen.Clear();
     Quitting.Clear();
     UrlOpened.Clear();
     state = {.dataPath = state.dataPath};

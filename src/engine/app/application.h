@@ -30,6 +30,8 @@ public:
     static inline Event<> LowMemory;
     /// After focus was lost, the pause and every OnApplicationQuit.
     static inline Event<> Quitting;
+    /// A headless run is about to be looked at, after a time in which nothing was: what only shows catches up.
+    static inline Event<> Seen;
     /// A link was handed to the system, or would have been if there were a desktop.
     static inline Event<const std::string&> UrlOpened;
 

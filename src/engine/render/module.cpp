@@ -1,5 +1,6 @@
 #include "engine/render/module.h"
 
+#include "engine/app/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_atlas.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 void RegisterRenderClasses() {
     Registry::Add<Camera, SpriteAtlas, SpriteRenderer, ParticleSystem, TrailRenderer, WorldText>();
+    Application::Seen.Add(&ParticleSystem::CatchUpAll);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@ namespace {
 /// A longer move within one frame is a jump, along which nothing is strewn.
 constexpr float LongestStride = 20;
 
+/// The systems that keep frames that nothing saw, in the order they began.
+std::vector<ParticleSystem*> keeping;
+
 float Within(Vec2 range) {
     return range.x == range.y ? range.x : Random::EffectsRange(range.x, range.y);
 }
@@ -21,6 +24,15 @@ Vec2 InsideUnitCircle() {
 }
 
 }  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    ForgetUnseen();
+}
+
+void ParticleSystem::CatchUpAll() {
+    // Each takes itself off the list.
+    while (!keeping.empty()) keeping.front()->CatchUp();
+}
 
 void ParticleSystem::Play() {
     if (_state == State::Stopped) {
@@ -42,6 +54,7 @@ void ParticleSystem::Stop() {
 
 void ParticleSystem::Clear() {
     _particles.clear();
+    ForgetUnseen();
 }
 
 void ParticleSystem::OnEnable() {
@@ -57,9 +70,11 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
-    if (_state == State::Paused || !Application::IsSeen()) return;
-    MoveParticles(Time::DeltaTime());
-    if (_state == State::Playing) EmitFor(Time::DeltaTime());
+    if (_state == State::Paused) return;
+    const float seconds = Time::DeltaTime();
+    if (!Application::IsSeen()) return KeepUnseen(seconds);
+    MoveParticles(seconds);
+    if (_state == State::Playing) GiveOff(Plan(seconds));
 }
 
 void ParticleSystem::MoveParticles(float seconds) {
@@ -73,30 +88,85 @@ void ParticleSystem::MoveParticles(float seconds) {
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }
 
-void ParticleSystem::EmitFor(float seconds) {
-    Affine emitter = worldSpace ? Owner().LocalToWorld() : Affine();
-    const Vec2 position = Owner().Position();
-    Vec2 stride = position - _lastPosition.value_or(position);
-    if (glm::length(stride) > LongestStride) stride = Vec2(0);
-    _lastPosition = position;
+ParticleSystem::Births ParticleSystem::Plan(float seconds) {
+    Births births{.position = Owner().Position()};
+    births.stride = births.position - _lastPosition.value_or(births.position);
+    if (glm::length(births.stride) > LongestStride) births.stride = Vec2(0);
+    _lastPosition = births.position;
 
-    if (std::exchange(_isBurstDue, false)) {
-        for (int count = std::min(burst, maxParticles); count > 0; --count) Emit(emitter);
-    }
-    _owed += rate * seconds + ratePerUnit * glm::length(stride);
-    const int count = std::min(FloorToInt(_owed), maxParticles);
+    if (std::exchange(_isBurstDue, false)) births.burst = std::max(std::min(burst, maxParticles), 0);
+    _owed += rate * seconds + ratePerUnit * glm::length(births.stride);
+    births.count = std::max(std::min(FloorToInt(_owed), maxParticles), 0);
     _owed -= std::floor(_owed);
-    for (int index = 1; index <= count; ++index) {
-        if (worldSpace)
-            emitter.origin = position - stride * (1 - static_cast<float>(index) / static_cast<float>(count));
-        Emit(emitter);
-    }
+
+    if (worldSpace && births.burst + births.count > 0) births.emitter = Owner().LocalToWorld();
 
     _roundTime += seconds;
-    if (_roundTime < duration) return;
-    _roundTime = 0;
-    _isBurstDue = loop;
-    if (!loop) Stop();
+    if (_roundTime >= duration) {
+        _roundTime = 0;
+        _isBurstDue = loop;
+        if (!loop) Stop();
+    }
+    return births;
+}
+
+void ParticleSystem::GiveOff(const Births& births) {
+    Affine emitter = births.emitter;
+    for (int count = births.burst; count > 0; --count) Emit(emitter);
+    for (int index = 1; index <= births.count; ++index) {
+        const float behind = 1 - static_cast<float>(index) / static_cast<float>(births.count);
+        if (worldSpace) emitter.origin = births.position - births.stride * behind;
+        Emit(emitter);
+    }
+}
+
+float ParticleSystem::LongestLifetime() const {
+    return std::max({lifetimeRange.x, lifetimeRange.y, 1e-3f});
+}
+
+void ParticleSystem::KeepUnseen(float seconds) {
+    const Births births = _state == State::Playing ? Plan(seconds) : Births{};
+    const bool givesOff = births.burst + births.count > 0;
+    if (_unseen.empty()) {
+        if (!givesOff && _particles.empty()) return;
+        keeping.push_back(this);
+        // Two lifetimes of frames at this pace, and as many again that wait to be let go together.
+        if (_unseen.capacity() == 0 && seconds > 0) {
+            _unseen.reserve(static_cast<std::size_t>(4 * LongestLifetime() / seconds) + 2);
+        }
+    }
+    _unseen.push_back({seconds, births});
+    _unseenSeconds += seconds;
+    _quietSeconds = givesOff ? 0 : _quietSeconds + seconds;
+    // All that was given off has died.
+    if (_quietSeconds >= LongestLifetime()) return Clear();
+
+    while (_unseenSeconds - _unseen[_oldestUnseen].seconds >= 2 * LongestLifetime()) {
+        _unseenSeconds -= _unseen[_oldestUnseen++].seconds;
+        // Those alive when nothing looked any more are older still.
+        _particles.clear();
+    }
+    if (_oldestUnseen > _unseen.size() / 2) {
+        _unseen.erase(_unseen.begin(), _unseen.begin() + static_cast<std::ptrdiff_t>(_oldestUnseen));
+        _oldestUnseen = 0;
+    }
+}
+
+void ParticleSystem::CatchUp() {
+    for (std::size_t index = _oldestUnseen; index < _unseen.size(); ++index) {
+        MoveParticles(_unseen[index].seconds);
+        GiveOff(_unseen[index].births);
+    }
+    ForgetUnseen();
+}
+
+void ParticleSystem::ForgetUnseen() {
+    if (_unseen.empty()) return;
+    std::erase(keeping, this);
+    _unseen.clear();
+    _oldestUnseen = 0;
+    _unseenSeconds = 0;
+    _quietSeconds = 0;
 }
 
 void ParticleSystem::Emit(const Affine& emitter) {

@@ -12,6 +12,7 @@ namespace engine {
 /// object scales the effect. A Vec2 named as a range is the least and the most, drawn anew for each particle.
 class ParticleSystem : public Renderer {
 public:
+    ~ParticleSystem() override;
     SpritePtr sprite;
     bool additive = false;
     /// Plays whenever it is enabled. Disabling removes its particles.
@@ -63,8 +64,27 @@ public:
     Rect2 WorldBounds() const override;
     void LateUpdate() override;
 
+    /// For the engine, when a headless run is first looked at: plays through what the particles would have done
+    /// meanwhile, so that the picture shows what a window would.
+    static void CatchUpAll();
+
 private:
     enum class State { Stopped, Playing, Paused };
+
+    /// What one frame gives off: a burst from the emitter, then a count strewn along the stride up to `position`.
+    struct Births {
+        int burst = 0;
+        int count = 0;
+        /// Worked out only when something is given off.
+        Affine emitter;
+        Vec2 position{0};
+        Vec2 stride{0};
+    };
+    /// A frame that nothing saw, kept to be played through once something looks.
+    struct UnseenFrame {
+        float seconds;
+        Births births;
+    };
 
     struct Particle {
         Vec2 position;
@@ -82,8 +102,14 @@ private:
 
     Affine ParticlesToWorld() const;
     void MoveParticles(float seconds);
-    void EmitFor(float seconds);
+    /// Moves the round on by a frame and says what it gives off, drawing no chance.
+    Births Plan(float seconds);
+    void GiveOff(const Births& births);
     void Emit(const Affine& emitter);
+    float LongestLifetime() const;
+    void KeepUnseen(float seconds);
+    void CatchUp();
+    void ForgetUnseen();
 
     State _state = State::Stopped;
     float _roundTime = 0;
@@ -92,6 +118,13 @@ private:
     float _owed = 0;
     std::optional<Vec2> _lastPosition;
     std::vector<Particle> _particles;
+    /// While nothing looks, the frames of the last two lifetimes from `_oldestUnseen` on: anything given off before
+    /// them has died, and a lifetime's lead lets those alive hold back births at `maxParticles` as they would have.
+    std::vector<UnseenFrame> _unseen;
+    std::size_t _oldestUnseen = 0;
+    float _unseenSeconds = 0;
+    /// Since the last kept frame that gave anything off.
+    float _quietSeconds = 0;
 
     DESCRIBE(ParticleSystem, (Renderer), sprite, additive, playOnEnable, loop, duration, worldSpace, maxParticles, rate,
              ratePerUnit, burst, radius, direction, spread, lifetimeRange, speedRange, sizeRange, angleRange, spinRange,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -21,6 +23,17 @@ unsigned KindsOf(const Component& component) {
         ((place->second |= dynamic_cast<const Kinds*>(&component) ? bit : 0u, bit <<= 1), ...);
     }
     return place->second;
+}
+
+/// What `SceneObject::GetComponent` finds, for a class of component, by the kinds above: for a walk over objects that
+/// mostly have none, where each cast that fails would compare names.
+template <class T>
+T* ComponentOfKind(const SceneObject& object) {
+    static_assert(std::is_base_of_v<Component, T>);
+    for (const auto& component : object.Components()) {
+        if (KindsOf<T>(*component)) return static_cast<T*>(component.get());
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -78,19 +78,30 @@ std::optional<std::string_view> LeadingTag(std::string_view text) {
     return end == text.npos ? std::nullopt : std::optional(text.substr(1, end - 1));
 }
 
-/// Calls `take(codePoint, offset)` for each character that the text shows, with `tags` as they stand there.
+/// Calls `take(stretch, offset)` for each stretch of the text that shows as it stands, `offset` being where it begins,
+/// with `tags` as they stand there; "<lt>" comes as a stretch of its own, "<".
 template <class Take>
 void WalkMarkup(std::string_view text, OpenTags& tags, Take take) {
-    for (std::size_t offset = 0; offset < text.size();) {
-        const std::size_t start = offset;
-        const std::optional<std::string_view> tag = LeadingTag(text.substr(offset));
-        if (tag == "lt") take(U'<', start);
-        if (tag && (tag == "lt" || tags.Apply(*tag))) {
-            offset += tag->size() + 2;
-        } else {
-            take(NextCodePoint(text, offset), start);
+    std::size_t shown = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::optional<std::string_view> tag = LeadingTag(text.substr(at));
+        if (!tag) continue;
+        // What comes before has the tags as they stand before this one.
+        if (at > shown) take(text.substr(shown, at - shown), shown);
+        shown = at;
+        if (*tag == "lt") {
+            take(std::string_view("<"), at);
+        } else if (!tags.Apply(*tag)) {
+            continue;
         }
+        shown = at + tag->size() + 2;
+        at = shown - 1;
     }
+    if (shown < text.size()) take(text.substr(shown), shown);
+}
+
+bool IsAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
 }
 
 }  // namespace
@@ -98,8 +109,13 @@ void WalkMarkup(std::string_view text, OpenTags& tags, Take take) {
 void ParseMarkup(std::string_view text, float baseSize, std::vector<StyledCharacter>& characters) {
     characters.clear();
     OpenTags tags(baseSize);
-    WalkMarkup(text, tags,
-               [&](char32_t codePoint, std::size_t offset) { characters.push_back(tags.Style(codePoint, offset)); });
+    WalkMarkup(text, tags, [&](std::string_view stretch, std::size_t offset) {
+        for (std::size_t i = 0; i < stretch.size();) {
+            const std::size_t start = i;
+            const char32_t codePoint = NextCodePoint(stretch, i);
+            characters.push_back(tags.Style(codePoint, offset + start));
+        }
+    });
 }
 
 void ParsePlainText(std::string_view text, std::vector<StyledCharacter>& characters) {
@@ -116,11 +132,17 @@ std::string EscapeMarkup(std::string_view text) {
 
 std::string StripMarkup(std::string_view text) {
     // Plain ASCII without a tag stays as it is; otherwise bad bytes read as U+FFFD.
-    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
-    if (text.find('<') == std::string_view::npos && std::ranges::all_of(text, isAscii)) return std::string(text);
+    if (text.find('<') == std::string_view::npos && std::ranges::all_of(text, IsAscii)) return std::string(text);
     std::string stripped;
+    stripped.reserve(text.size());
     OpenTags tags(1);
-    WalkMarkup(text, tags, [&](char32_t codePoint, std::size_t) { AppendCodePoint(stripped, codePoint); });
+    WalkMarkup(text, tags, [&](std::string_view stretch, std::size_t) {
+        if (std::ranges::all_of(stretch, IsAscii)) {
+            stripped += stretch;
+            return;
+        }
+        for (std::size_t i = 0; i < stretch.size();) AppendCodePoint(stripped, NextCodePoint(stretch, i));
+    });
     return stripped;
 }
 

@@ -30,12 +30,6 @@ float HeightOf(const std::vector<TextLine>& lines, float lineSpacing) {
     return height;
 }
 
-/// The point of a box that the text leans on, from 0 to 1 with y up.
-Vec2 AnchorOf(TextAlignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return Vec2(index % 3, 2 - index / 3) / 2.f;
-}
-
 /// A line in its box.
 struct PlacedLine : TextLine {
     Rect2 area;

@@ -23,6 +23,13 @@ enum class TextAlignment {
 DESCRIBE_ENUM(TextAlignment, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
               LowerCenter, LowerRight)
 
+/// The point of a box that the text leans on, from 0 to 1 with y up. However long the text, its lines hold that point,
+/// and this share of them lies below it and to its left.
+inline Vec2 AnchorOf(TextAlignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return Vec2(index % 3, 2 - index / 3) / 2.f;
+}
+
 /// What decides where a text's characters go. A component can derive from it to have these as stored fields.
 struct TextFormat {
     Font font = Font::Default;

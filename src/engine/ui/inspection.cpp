@@ -1,5 +1,6 @@
 #include "engine/ui/inspection.h"
 
+#include <ranges>
 #include <unordered_map>
 
 #include "engine/scene/kinds.h"
@@ -14,8 +15,9 @@ namespace {
 /// Shares of a rectangle at which to try a tap, the middle first.
 constexpr float Probes[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
 
-/// Where presses go, as `EventSystem::FindPressTarget` has it, remembered for each object on the way up: the graphics
-/// of one screen share most of their ancestors, whose components are then looked through once.
+/// Where presses go, as `EventSystem::FindPressTarget` has it, remembered along the way up to the last object asked
+/// about: the graphics of one screen come in the order of the tree, so that the next one mostly shares that way, whose
+/// components are then looked through once.
 class PressTargets {
 public:
     SceneObject* Of(SceneObject* hit) {
@@ -29,22 +31,41 @@ private:
         SceneObject* pressable = nullptr;
         SceneObject* clickable = nullptr;
     };
+    struct Step {
+        SceneObject* object;
+        /// On this object or above it.
+        Handlers found;
+    };
 
     Handlers HandlersOf(SceneObject* object) {
-        if (!object) return {};
-        if (const auto known = _known.find(object); known != _known.end()) return known->second;
-        Handlers found = HandlersOf(object->Parent());
-        unsigned handles = 0;
-        for (const auto& component : object->Components()) {
-            const unsigned kinds = KindsOf<IPointerDownHandler, IPointerClickHandler>(*component);
-            if (kinds & ~handles && component->IsActiveAndEnabled()) handles |= kinds;
+        // Up to where the way known meets this one; what lies beyond there belongs to another branch.
+        _new.clear();
+        for (; object; object = object->Parent()) {
+            const auto known = std::ranges::find(_way | std::views::reverse, object, &Step::object);
+            if (known != std::ranges::rend(_way)) {
+                _way.erase(known.base(), _way.end());
+                break;
+            }
+            _new.push_back(object);
         }
-        if (handles & 1u) found.pressable = object;
-        if (handles & 2u) found.clickable = object;
-        return _known[object] = found;
+        if (!object) _way.clear();
+        for (auto step = _new.rbegin(); step != _new.rend(); ++step) {
+            Handlers found = _way.empty() ? Handlers() : _way.back().found;
+            unsigned handles = 0;
+            for (const auto& component : (*step)->Components()) {
+                const unsigned kinds = KindsOf<IPointerDownHandler, IPointerClickHandler>(*component);
+                if (kinds & ~handles && component->IsActiveAndEnabled()) handles |= kinds;
+            }
+            if (handles & 1u) found.pressable = *step;
+            if (handles & 2u) found.clickable = *step;
+            _way.push_back({*step, found});
+        }
+        return _way.empty() ? Handlers() : _way.back().found;
     }
 
-    std::unordered_map<const SceneObject*, Handlers> _known;
+    /// From the top down.
+    std::vector<Step> _way;
+    std::vector<SceneObject*> _new;
 };
 
 DisplayList CurrentDisplay() {
@@ -156,7 +177,7 @@ std::vector<std::string> TappableNames(const DisplayList& display) {
 
     std::vector<std::string> names;
     for (const Receiver& receiver : receivers) {
-        const Selectable* control = receiver.object->GetComponent<Selectable>();
+        const Selectable* control = ComponentOfKind<Selectable>(*receiver.object);
         const bool reacts =
             control ? control->IsInteractable() : receiver.object->GetComponent<IPointerClickHandler>() != nullptr;
         const SceneObject* target = pressTargets.Of(receiver.object);
@@ -173,8 +194,9 @@ std::vector<std::string> VisibleTexts() {
 std::vector<std::string> VisibleTexts(const DisplayList& display) {
     std::vector<std::string> texts;
     for (const DisplayList::Item& item : display.Items()) {
-        const Text* text = dynamic_cast<const Text*>(item.graphic);
-        if (text && !text->text.empty() && item.IsVisible()) texts.push_back(text->ShownText());
+        if (!KindsOf<Text>(*item.graphic)) continue;
+        const auto& text = static_cast<const Text&>(*item.graphic);
+        if (!text.text.empty() && item.IsVisible()) texts.push_back(text.ShownText());
     }
     return texts;
 }

@@ -479,6 +479,48 @@ TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
     EXPECT_EQ(draws[0], draws[1]);
 }
 
+// A headless run moves no particles before its first picture, yet that picture shows what a window would have shown:
+// the frames that nothing saw are played through at the first look. Over a short while it is the same picture; after
+// a long one the particles of the last lifetime, and none of those that have died.
+TEST_F(DrawingTest, TheFirstLookShowsTheParticlesThatAWindowWouldHave) {
+    for (const float seconds : {1.f, 4.f}) {
+        std::vector<Bitmap> pictures;
+        std::vector<int> counts;
+        for (const bool isSeen : {true, false}) {
+            Restart();
+            Random::Seed(7);
+            Application::SetSeen(isSeen);
+            LoadObjects(R"(<object name="Camera" position="100 50"><Camera size="50"/></object>
+                           <object name="Comet" position="20 50">
+                             <ParticleSystem sprite="white" rate="20" ratePerUnit="0.3" lifetimeRange="0.5 1"
+                                             speedRange="2 6" sizeRange="3 6"/>
+                           </object>)");
+            const ParticleSystem& comet = *Scenes::FindComponent<ParticleSystem>();
+            const int frames = RoundToInt(seconds * 60);
+            for (int frame = 1; frame <= frames; ++frame) {
+                Named("Comet").SetPosition(
+                    {20 + 160.f * static_cast<float>(frame) / static_cast<float>(frames), 50, 0});
+                RunFrames();
+            }
+            EXPECT_EQ(comet.ParticleCount() > 0, isSeen) << seconds;
+            Application::SetSeen(true);
+            Look();
+            pictures.push_back(picture);
+            counts.push_back(comet.ParticleCount());
+        }
+        EXPECT_GT(counts[1], 10) << seconds;
+        EXPECT_GT(PixelsApart(pictures[1], Bitmap(pictures[1].size)), 200) << seconds;
+        if (seconds < 2) {
+            EXPECT_EQ(PixelsApart(pictures[1], pictures[0]), 0) << counts[0] << " " << counts[1];
+        } else {
+            EXPECT_NEAR(counts[1], counts[0], counts[0] / 4) << seconds;
+            picture = pictures[1];
+            EXPECT_THAT(At(30, 50), Shows(Color::Black));
+            EXPECT_THAT(At(178, 50), testing::Not(Shows(Color::Black)));
+        }
+    }
+}
+
 TEST_F(DrawingTest, ATrailFollowsAndFades) {
     Show(R"(<object name="Comet"><TrailRenderer time="1" startWidth="20" endWidth="20"/></object>)");
     for (int x = 0; x < 150; x += 5) {

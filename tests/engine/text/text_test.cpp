@@ -34,6 +34,15 @@ TEST(Markup, TagsNestAndAnythingElseIsText) {
     EXPECT_TRUE(text[2].bold);
     EXPECT_FALSE(text[3].bold || text[3].color);
 
+    // Each character knows where it begins, an escaped "<" at its tag; a sequence cut by a tag is no character.
+    ParseMarkup("a<b>\xC3\xA9<lt>z\xC3</b>\xA9", 20, text);
+    std::vector<std::pair<char32_t, std::size_t>> placed;
+    for (const StyledCharacter& character : text) placed.emplace_back(character.codePoint, character.offset);
+    EXPECT_THAT(placed,
+                testing::ElementsAre(std::pair(U'a', 0u), std::pair(U'é', 4u), std::pair(U'<', 6u),
+                                     std::pair(U'z', 10u), std::pair(U'\uFFFD', 11u), std::pair(U'\uFFFD', 16u)));
+    EXPECT_TRUE(text[1].bold && text[4].bold && !text[5].bold);
+
     for (const char* plain : {"1 < 2 > 0", "<", "<>", "<color=nope>", "<size=-1>", "<blink>"}) {
         EXPECT_EQ(StripMarkup(plain), plain);
     }

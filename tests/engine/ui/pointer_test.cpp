@@ -105,5 +105,19 @@ TEST_F(PointerTest, OrderGroupsAndSwitchesDecideWhatIsHit) {
     EXPECT_THAT(VisibleTexts(), IsEmpty());
 }
 
+TEST_F(PointerTest, ATextShowsWhereItsLinesReachIntoItsWindow) {
+    // Each text leans on an edge or a corner of the mask: inwards it shows, outwards only what overflows or an effect.
+    LoadCanvas(R"(<object name="Window"><RectTransform size="200 100"/><RectMask/>
+        <object><RectTransform anchors="0 0 1 1"/><Text text="inside" alignment="UpperLeft"/></object>
+        <object><RectTransform anchors="0 1 1 1" pivot="0.5 0" size="0 40"/><Text text="above" alignment="LowerLeft"/></object>
+        <object><RectTransform anchors="0 1 1 1" pivot="0.5 0" size="0 40"/>
+            <Text text="shadow" alignment="LowerLeft" shadowOffset="0 -4"/></object>
+        <object><RectTransform anchors="0 0 0 1" pivot="1 0.5" size="50 0"/>
+            <Text text="a line that runs on into it" alignment="MiddleLeft" wrap="false"/></object>
+        <object><RectTransform anchors="0 0 0 1" pivot="1 0.5" size="50 0"/><Text text="beside" alignment="MiddleLeft"/>
+        </object></object>)");
+    EXPECT_THAT(VisibleTexts(), ElementsAre("inside", "shadow", "a line that runs on into it"));
+}
+
 }  // namespace
 }  // namespace engine

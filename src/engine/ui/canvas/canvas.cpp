@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/canvas.h"
 
 #include "engine/render/screen.h"
+#include "engine/scene/kinds.h"
 
 namespace engine {
 namespace {
@@ -14,9 +15,12 @@ std::span<Canvas* const> Canvas::AllEnabled() {
 }
 
 const Canvas& Canvas::Root() const {
-    const SceneObject* parent = Owner().Parent();
-    const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    return outer ? outer->Root() : *this;
+    // Each drawing asks this of every canvas, and most objects above have none.
+    const Canvas* root = this;
+    for (const SceneObject* object = Owner().Parent(); object; object = object->Parent()) {
+        if (const Canvas* outer = ComponentOfKind<Canvas>(*object)) root = outer;
+    }
+    return *root;
 }
 
 float Canvas::ScaleFactor() const {

@@ -3,6 +3,7 @@
 #include "engine/render/bounds.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
+#include "engine/scene/kinds.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout.h"
@@ -15,6 +16,24 @@ constexpr float FaintestAlpha = 1.f / 255;
 Rect2 Intersection(const Rect2& a, const Rect2& b) {
     const Vec2 min = glm::max(a.Min(), b.Min());
     return Rect2::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+/// Whether an extent that grows from `seed`, however little, reaches into `window` under `map`. One without width or
+/// height draws nothing, so that this only says what its growth decides.
+bool Reaches(const Graphic::Seed& seed, const Affine& map, const Rect2& window) {
+    // Turned or skewed, it would not grow along the screen's axes.
+    if (map.x.y != 0 || map.y.x != 0) return false;
+    const Vec2 point = map.Point(seed.point);
+    const Vec2 scale(map.x.x, map.y.y);
+    for (const int axis : {0, 1}) {
+        // A mirroring map turns what lies below to above.
+        const float below = scale[axis] > 0 ? seed.below[axis] : 1 - seed.below[axis];
+        const float low = window.Min()[axis];
+        const float high = window.Max()[axis];
+        if (!(point[axis] > low || (point[axis] == low && below < 1))) return false;
+        if (!(point[axis] < high || (point[axis] == high && below > 0))) return false;
+    }
+    return true;
 }
 
 Affine ZoomAbout(Vec2 center, float zoom) {
@@ -48,7 +67,10 @@ Rect2 DisplayList::Item::VisibleBounds() const {
 bool DisplayList::Item::IsVisible() const {
     if (tint.a * graphic->color.a < FaintestAlpha || Cross(toScreen.x, toScreen.y) == 0) return false;
     const Rect2 window = clip.value_or(Screen::SafeArea());
-    return window.width > 0 && window.height > 0 && window.Overlaps(MappedBounds(toPicture, graphic->Extent()));
+    if (window.width <= 0 || window.height <= 0) return false;
+    // Where the extent grows from may settle it without the extent, which for a text takes a layout.
+    if (const auto seed = graphic->ExtentSeed(); seed && Reaches(*seed, toPicture, window)) return true;
+    return window.Overlaps(MappedBounds(toPicture, graphic->Extent()));
 }
 
 void DisplayList::Collect() {
@@ -76,8 +98,9 @@ void DisplayList::FindHidden() {
     for (std::size_t i = _items.size(); i-- > 0;) {
         Item& item = _items[i];
         item.hiddenBy = _hidden.size();
-        const Rect2 opaque = item.IsVisible() ? OpaqueArea(item) : Rect2();
-        if (opaque.width <= 0 || opaque.height <= 0) continue;
+        // Whether it shows is asked only of what hides something: for a text it would take a layout.
+        const Rect2 opaque = OpaqueArea(item);
+        if (opaque.width <= 0 || opaque.height <= 0 || !item.IsVisible()) continue;
         if (opaque.x <= screen.x + Slack && opaque.y <= screen.y + Slack && opaque.Max().x >= screen.Max().x - Slack &&
             opaque.Max().y >= screen.Max().y - Slack) {
             _coversScreen = true;
@@ -103,7 +126,7 @@ void DisplayList::Visit(const SceneObject& object, Context context) {
     context.toScreen = context.toScreen * toParent;
     context.toPicture = context.toPicture * toParent;
 
-    if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+    if (const auto* rect = ComponentOfKind<RectTransform>(object)) {
         const UiParts& parts = rect->Parts();
         if (parts.canvas && !parts.canvas->Enabled()) return;
         Apply(*rect, context);

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/selectable.h"
 
 #include "engine/base/clock.h"
+#include "engine/scene/kinds.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/event_system.h"
 
@@ -18,7 +19,7 @@ void Selectable::SetInteractable(bool interactable) {
 
 bool Selectable::IsInteractable() const {
     for (const SceneObject* object = &Owner(); object; object = object->Parent()) {
-        const CanvasGroup* group = object->GetComponent<CanvasGroup>();
+        const CanvasGroup* group = ComponentOfKind<CanvasGroup>(*object);
         if (group && group->Enabled() && !group->interactable) return false;
     }
     return _interactable;

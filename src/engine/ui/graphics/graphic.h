@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/layout/rect_transform.h"
 
 namespace engine {
@@ -22,6 +24,13 @@ public:
     Rect2 HitArea() const;
     /// What drawing may cover, in the object's space.
     virtual Rect2 Extent() const { return Transform().Rect(); }
+    /// Where the extent grows from, for a graphic that knows it without the work that the whole extent takes: the
+    /// extent holds `point`, and along each axis the share `below` of it lies below the point.
+    struct Seed {
+        Vec2 point;
+        Vec2 below;
+    };
+    virtual std::optional<Seed> ExtentSeed() const { return std::nullopt; }
     /// The width or height that it asks of a layout.
     virtual float PreferredLength(Axis /*axis*/) const { return 0; }
     /// The painter is in the object's space, and `tint` multiplies all colours.

@@ -13,10 +13,23 @@ const TextLayout& Text::Lines() const {
     return _lines;
 }
 
+Vec2 Text::Reach() const {
+    return Abs(shadowOffset) + outlineWidth + shadowSoftness + Vec2(0, std::abs(bend.height));
+}
+
 Rect2 Text::Extent() const {
     const Rect2 lines = Lines().Bounds(Transform().Rect());
-    const Vec2 reach = Abs(shadowOffset) + outlineWidth + shadowSoftness + Vec2(0, std::abs(bend.height));
+    const Vec2 reach = Reach();
     return Rect2::FromCorners(lines.Min() - reach, lines.Max() + reach);
+}
+
+std::optional<Graphic::Seed> Text::ExtentSeed() const {
+    // Effects that reach inwards could shrink the extent off it.
+    const Vec2 reach = Reach();
+    if (reach.x < 0 || reach.y < 0) return std::nullopt;
+    const Rect2 box = Transform().Rect();
+    const Vec2 anchor = AnchorOf(alignment);
+    return Seed{box.Min() + box.Size() * anchor, anchor};
 }
 
 void Text::Draw(Painter& painter, Color tint) const {

@@ -30,6 +30,8 @@ public:
     const TextLayout& Lines() const;
 
     Rect2 Extent() const override;
+    /// Known before the layout.
+    std::optional<Seed> ExtentSeed() const override;
     float PreferredLength(Axis axis) const override { return axis == AxisX ? PreferredWidth() : PreferredHeight(); }
     void Draw(Painter& painter, Color tint) const override;
 
@@ -37,6 +39,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// How far the effects draw beyond the lines.
+    Vec2 Reach() const;
+
     mutable TextLayout _lines;
     /// What the layout around it last heard of.
     std::string _laidOutText;
