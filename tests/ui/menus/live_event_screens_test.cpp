@@ -156,6 +156,25 @@ TEST_F(RunningEventScreens, InfoCardsPastTheLadderAreHiddenAndTheRestShowItsSkin
     }
 }
 
+// The info popup is filled in while it waits hidden in the queue; its close button is still placed once it shows, as
+// it is for a popup filled in while shown.
+TEST_F(RunningEventScreens, AnInfoPopupFilledInWhileHiddenPlacesItsCloseButtonWhenItShows) {
+    LiveEventInfoPopup& popup = *UImanager::current->LiveEventInfoUI;
+    const auto shownAfter = [&](bool fillHidden) {
+        popup.Owner().SetActive(!fillHidden);
+        popup.UpdateWithLiveEvent(event);
+        popup.Owner().SetActive(true);
+        RunFrames(2);
+        const Vec2 place = popup.CloseButton->AnchoredPosition();
+        popup.Owner().SetActive(false);
+        return place;
+    };
+    const test::LogRecorder log;
+    const Vec2 filledShown = shownAfter(false);
+    EXPECT_EQ(shownAfter(true), filledShown);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(RunningEventScreens, APopupTextTakesTheEventsColourAndItsShadowOnlyWhereTheColourNeedsIt) {
     const Color shadow = Color::FromBytes({0, 0, 0, 138});
     struct Row {

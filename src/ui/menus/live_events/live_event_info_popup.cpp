@@ -1,5 +1,7 @@
 #include "ui/menus/live_events/live_event_info_popup.h"
 
+#include <utility>
+
 #include "analytics/log_manager.h"
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
@@ -122,6 +124,7 @@ Routine LiveEventSkinObject::Deselect() {
 void LiveEventInfoPopup::OnEnable() {
     app::BackButtonService::TryToRegisterAction(this, false);
     if (!_CurrentLiveEvent && LiveEventManager::RunningEvent()) UpdateUI(LiveEventManager::RunningEvent());
+    if (std::exchange(isCloseButtonToRaise, false)) StartRoutine(RaiseCloseButton());
 }
 
 void LiveEventInfoPopup::OnDisable() {
@@ -154,7 +157,12 @@ void LiveEventInfoPopup::UpdateUI(const SnakeLiveEvent* liveEvent) {
         if (card) card->UpdateLockImage(liveEvent);
     }
     SetupSelectedSnake();
-    StartRoutine(RaiseCloseButton());
+    // It waits for the layout of a frame, which a hidden popup does not have.
+    if (Owner().ActiveInHierarchy()) {
+        StartRoutine(RaiseCloseButton());
+    } else {
+        isCloseButtonToRaise = true;
+    }
 }
 
 void LiveEventInfoPopup::SetupSkins(const SnakeLiveEvent* liveEvent) {

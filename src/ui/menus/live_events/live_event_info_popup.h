@@ -105,6 +105,8 @@ private:
     skins::SkinList ActiveLiveEventSkins;
     float initialCloseButtonYPosition = 0;
     bool hasSetInitialCloseButtonYPosition = false;
+    /// Filled in while hidden: the close button is placed once the popup shows.
+    bool isCloseButtonToRaise = false;
 
     DESCRIBE(LiveEventInfoPopup, (engine::Component), DateText, CloseButton, PopupBackground, SkinDetailsShadow,
              SkinTitleShadowImage, LockImages, LiveEventSkinDetails, eventSkinObjects, _LiveEventTitleController,
