@@ -60,6 +60,20 @@ protected:
         Look();
     }
     void Look() { picture = Screen::Capture(); }
+    /// Shows the objects in a fresh engine, where nothing is kept yet, and gives the picture and what it cost.
+    std::pair<Bitmap, Painter::Tally> ShowAfresh(const std::string& objects) {
+        Restart();
+        Show(objects);
+        return {picture, Screen::LastPictureTally()};
+    }
+    /// Moves the object named "Spot" a pixel to and fro for a few pictures, ending at x 139: the world changes under
+    /// layers that stay alike, long enough for them to be kept.
+    void MoveSpotToAndFro() {
+        for (int i = 0; i < 8; ++i) {
+            Named("Spot").SetPosition({i % 2 ? 139.f : 140.f, 50, 0});
+            Look();
+        }
+    }
     Rgba32 At(int x, int y) const { return picture.At(x, picture.size.y - 1 - y); }
     static SceneObject& Named(std::string_view name) { return *SceneObject::Find(name); }
 
@@ -362,17 +376,11 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
           </object>)",
                            spotX, band);
     };
-    const auto drawnOnce = [&](float spotX, std::string_view band) {
-        Restart();
-        Show(scene(spotX, band));
-        return std::pair(picture, Screen::LastPictureTally());
-    };
-    const auto [still, direct] = drawnOnce(60, "#F008");
-    const auto [moved, _] = drawnOnce(139, "#F008");
-    const auto [changed, __] = drawnOnce(139, "#FF08");
+    const auto [still, direct] = ShowAfresh(scene(60, "#F008"));
+    const auto [moved, _] = ShowAfresh(scene(139, "#F008"));
+    const auto [changed, __] = ShowAfresh(scene(139, "#FF08"));
 
-    Restart();
-    Show(scene(60, "#F008"));
+    ShowAfresh(scene(60, "#F008"));
     // Seen alike for a few pictures, the whole picture is kept, as the world here holds still too.
     EXPECT_GT(LookUntilKept(direct, still), 1);
     EXPECT_LT(Screen::LastPictureTally().coveredScreens, direct.coveredScreens - 1);
@@ -380,10 +388,7 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
     EXPECT_EQ(PixelsApart(picture, still), 0);
 
     // While the world moves, the layers over it are kept.
-    for (int i = 0; i < 8; ++i) {
-        Named("Spot").SetPosition({i % 2 ? 139.f : 140.f, 50, 0});
-        Look();
-    }
+    MoveSpotToAndFro();
     EXPECT_EQ(Screen::LastPictureTally().shapes, 2);
     EXPECT_EQ(PixelsApart(picture, moved), 0);
 
@@ -406,14 +411,9 @@ TEST_F(DrawingTest, AKeptPictureIsDrawnOnlyWhereItIsNotClear) {
           </object>)",
                            spotX);
     };
-    Show(scene(139));
-    const Bitmap direct = picture;
-    Restart();
-    Show(scene(60));
-    for (int i = 0; i < 8; ++i) {
-        Named("Spot").SetPosition({i % 2 ? 139.f : 140.f, 50, 0});
-        Look();
-    }
+    const Bitmap direct = ShowAfresh(scene(139)).first;
+    ShowAfresh(scene(60));
+    MoveSpotToAndFro();
     // The spot, a third of the screen, and the kept picture in a few rectangles that leave out a good part of the clear
     // upper right.
     EXPECT_GT(Screen::LastPictureTally().shapes, 2);
@@ -434,11 +434,9 @@ TEST_F(DrawingTest, KeptLayersShowWhereAPanelNoLongerHidesThem) {
           </object>)",
                            panelScale);
     };
-    Show(scene(0.5f));
-    const Bitmap small = picture;
-    Restart();
+    const Bitmap small = ShowAfresh(scene(0.5f)).first;
     // The panel shrinks from picture to picture; the layers under it stay alike and are soon kept.
-    Show(scene(1));
+    ShowAfresh(scene(1));
     for (const float scale : {0.9f, 0.8f, 0.7f, 0.6f, 0.55f, 0.5f}) {
         Named("Panel").SetLocalScale({scale, scale, 1});
         Look();
