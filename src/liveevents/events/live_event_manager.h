@@ -209,6 +209,7 @@ private:
     /// Tells the menus and the arena that the current event's theme can show.
     void AnnounceEventAssets() const;
     void OnLiveEventReady(const LiveEventReadyEvent& event);
+    void OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& failed);
     void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
     void OnSkinUnlocked(const skins::OnSkinUnlockedEvent& event);
     void OnConfigUpdated(const app::ConfigUpdatedEvent& event);
