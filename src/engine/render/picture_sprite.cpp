@@ -110,9 +110,12 @@ std::string CellsSvg(const SDL_Surface& picture, int columns, int rows) {
             const SDL_Color colour = colourAt(column);
             int run = 1;
             while (column + run < columns && colourAt(column + run) == colour) ++run;
-            svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="1" fill="#{:02x}{:02x}{:02x}" )"
+            // Where cells meet between pixels, each would cover that pixel only in part, and the picture would show
+            // a grid. So an opaque run reaches half a cell into the next run and row, which are drawn over it after.
+            const double overlap = colour.a == 255 ? 0.5 : 0;
+            svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#{:02x}{:02x}{:02x}" )"
                                R"(fill-opacity="{:.3f}"/>)",
-                               column, row, run, colour.r, colour.g, colour.b, colour.a / 255.0);
+                               column, row, run + overlap, 1 + overlap, colour.r, colour.g, colour.b, colour.a / 255.0);
             column += run;
         }
     }

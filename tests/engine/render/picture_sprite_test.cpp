@@ -50,7 +50,8 @@ int PixelsAmiss(const Sprite& sprite, float scale, Vec2i source, const Painting&
     for (int y = 0; y < drawn.size.y; ++y) {
         for (int x = 0; x < drawn.size.x; ++x) {
             const Rgba32 p = drawn.At(x, y), q = paint(x * source.x / drawn.size.x, y * source.y / drawn.size.y);
-            amiss += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > tolerance;
+            amiss += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) >
+                     tolerance;
         }
     }
     return amiss;
@@ -69,9 +70,10 @@ TEST(PictureSprite, EveryCellShowsTheColourOfThePixelsUnderIt) {
         int tolerance;
     } cases[] = {
         {"solid", {48, 48}, Solid(Red), Format::Png, 1, 2},
+        {"cells between pixels", {100, 70}, Solid(Green), Format::Png, 1, 2},
         {"narrow", {2, 48}, halves, Format::Png, 1, 2},
         {"brought down", {96, 96}, quarters, Format::Png, 1, 2},
-        {"long", {4096, 2}, longHalves, Format::Png, 1 / 16.f, 2},
+        {"long", {4096, 64}, longHalves, Format::Png, 1 / 16.f, 2},
         {"photo", {40, 30}, Solid(Green), Format::Jpeg, 1, 8},
     };
     for (const auto& picture : cases) {
