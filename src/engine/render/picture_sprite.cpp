@@ -1,5 +1,6 @@
 #include "engine/render/picture_sprite.h"
 
+#include <limits>
 #include <optional>
 
 #include <SDL2/SDL_image.h>
@@ -60,11 +61,11 @@ std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
 }
 
 bool IsWithinBounds(std::uint32_t width, std::uint32_t height) {
-    return width >= 1 && height >= 1 && width <= MaxPictureSide && height <= MaxPictureSide &&
-           std::uint64_t{width} * height <= MaxPicturePixels;
+    return width <= MaxPictureSide && height <= MaxPictureSide && std::uint64_t{width} * height <= MaxPicturePixels;
 }
 
 Surface Decode(std::string_view bytes, PictureFormat format) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
     const Surface decoded(format == PictureFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
@@ -127,12 +128,13 @@ std::string CellsSvg(const SDL_Surface& picture, int columns, int rows) {
 SpritePtr SpriteFromPicture(std::string name, std::string_view bytes, int maxSide) {
     std::optional<PictureHeader> header = PngHeader(bytes);
     if (!header) header = JpegHeader(bytes);
-    if (!header) {
+    if (!header || header->width < 1 || header->height < 1) {
         LogWarning("{} is neither a JPEG nor a PNG picture", name);
         return nullptr;
     }
     if (!IsWithinBounds(header->width, header->height)) {
-        LogWarning("{} is too large a picture to show: {} x {} pixels", name, header->width, header->height);
+        LogWarning("{} is a picture of {} x {} pixels, which is more than is shown", name, header->width,
+                   header->height);
         return nullptr;
     }
     const Surface picture = Decode(bytes, header->format);
