@@ -97,12 +97,13 @@ def come_back(profile, folder, size, absence, how):
             game.run("event pause", f"clock +{absence}", "event resume")
         event = running_at(START_TIME + absence)
         reaches_running_event(game, event, what)
+        tray = probes(game)["tray"]
         screenshot_at(game, size, f"back_{how}_{absence // HOUR}h_popup")
-        put_popups_away(game)
+        popups = put_popups_away(game)
         require_running_menu(game, event, START_TIME + absence, what)
         screenshot_at(game, size, f"back_{how}_{absence // HOUR}h")
         require_no_errors(game)
-    return what
+    return f"{what}; popups {popups}, tray {tray}"
 
 
 def across_an_end(profile, folder, size):
@@ -117,11 +118,11 @@ def across_an_end(profile, folder, size):
         require(ended == running_at(START_TIME), f"{what}: the event before the end is {ended}")
         game.run("clock +235000")
         reaches_running_event(game, ended + 1, what)
-        put_popups_away(game)
+        popups = put_popups_away(game)
         require_running_menu(game, ended + 1, START_TIME + 600 + 235000, what)
         screenshot_at(game, size, "back_across_the_end")
         require_no_errors(game)
-    return what
+    return f"{what}; popups {popups}"
 
 
 def check(folder):
