@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
 #include "game/match/core_game_controller.h"
+#include "game/pellets/eatable_object_sprite_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
 #include "support/game_test.h"
@@ -87,6 +88,8 @@ TEST_F(ThemedScreens, TheLastChanceOfferWearsTheEndedEventsLookWhileTheNextEvent
         EXPECT_EQ(widget->image->sprite, own) << engine::EnumName(widget->spriteType);
     }
     EXPECT_GT(themed, 0);
+    const engine::SpritePtr pellet = game::eatableObjectSpriteManager::current->GetRandomPellet();
+    EXPECT_EQ(std::ranges::count(ended->Sprites.Pellets, pellet), 1) << "the arena behind the offer";
 }
 
 }  // namespace
