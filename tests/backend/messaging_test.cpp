@@ -145,6 +145,10 @@ TEST_F(MessagingTest, AFloodOfDevicesNeitherGrowsTheTableNorPushesOutADeviceThat
     EXPECT_FALSE(Register("one-too-many").contains("token"));
     EXPECT_EQ(Post("receive", Reader(device)).first, 200);
     EXPECT_LE(tokens(), 2 * bound);
+    for (const Row& plan : backend.Query("EXPLAIN QUERY PLAN SELECT token FROM messaging_tokens WHERE device = 'a' "
+                                         "AND polled = 0 ORDER BY created DESC, rowid DESC")) {
+        EXPECT_THAT(plan.Text(3), testing::HasSubstr("device=?")) << "each registration would read every unread token";
+    }
 }
 
 TEST_F(MessagingTest, MessagesTooLargeForADeviceAreRefusedAndTheRestComeAcrossRepliesUntilTaken) {

@@ -49,7 +49,8 @@ constexpr Sql TokenColumns[] = {
 constexpr const char* TokenColumnNames[] = {"key_hash", "device", "seen", "taken", "polled"};
 
 constexpr Sql TokenIndexes = R"(
-    CREATE INDEX IF NOT EXISTS messaging_tokens_by_device ON messaging_tokens (device, created);
+    DROP INDEX IF EXISTS messaging_tokens_by_device;
+    CREATE INDEX IF NOT EXISTS messaging_tokens_unread_by_device ON messaging_tokens (device, polled, created);
     CREATE INDEX IF NOT EXISTS messaging_tokens_by_seen ON messaging_tokens (seen);
     CREATE INDEX IF NOT EXISTS messaging_tokens_unread ON messaging_tokens (polled, created))";
 
