@@ -190,6 +190,7 @@ const char* Reason(int status) {
         case 413: return "Payload Too Large";
         case 415: return "Unsupported Media Type";
         case 431: return "Request Header Fields Too Large";
+        case 503: return "Service Unavailable";
         default: return status < 500 ? "Refused" : "Internal Server Error";
     }
 }
