@@ -151,6 +151,21 @@ TEST_F(MessagingTest, AFloodOfDevicesNeitherGrowsTheTableNorPushesOutADeviceThat
     }
 }
 
+TEST_F(MessagingTest, TheTokensOfAnEarlierVersionCountAsReadWithIfTheyWereSeenSinceTheyWereMade) {
+    backend.Stop();
+    Database(backend.folder / "backend.db").Script(R"(DROP TABLE messaging_tokens;
+            CREATE TABLE messaging_tokens (token TEXT PRIMARY KEY, created INTEGER NOT NULL,
+            key_hash TEXT NOT NULL DEFAULT '', device TEXT NOT NULL DEFAULT '', seen INTEGER NOT NULL DEFAULT 0,
+            taken INTEGER NOT NULL DEFAULT 0);
+            INSERT INTO messaging_tokens VALUES ('read', 100, 'x', 'a', 200, 0), ('unread', 100, 'x', 'b', 100, 0))");
+    backend.Start();
+    const std::vector<Row> rows = backend.Query("SELECT token, polled FROM messaging_tokens ORDER BY token");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Text(0), "read");
+    EXPECT_EQ(rows[0].Integer(1), 1);
+    EXPECT_EQ(rows[1].Integer(1), 0);
+}
+
 TEST_F(MessagingTest, MessagesTooLargeForADeviceAreRefusedAndTheRestComeAcrossRepliesUntilTaken) {
     const Json device = Register();
     const std::string huge(7 << 20, 'x');
