@@ -42,8 +42,10 @@ constexpr auto WriteTime = std::chrono::seconds(10);
 constexpr auto DrainTime = std::chrono::seconds(1);
 /// How long a client on this machine may take to send a request at once. Only one that has been sending for longer
 /// gives its place up to a new client.
-constexpr auto SendingTime = std::chrono::milliseconds(50);
+constexpr auto SendingTime = std::chrono::milliseconds(20);
 constexpr std::size_t ReadChunk = 64 << 10;
+/// What one client's turn reads at most, so that a large request comes in a few turns while others wait little.
+constexpr std::size_t ChunksPerRead = 16;
 
 Reply Refusal(int status, ErrorCode code, const char* message) {
     return {.body = ErrorEnvelope({code, message}), .status = status};
@@ -353,7 +355,7 @@ private:
             if (!room || *room > Clock::now()) return;
             const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) return;
-            if (IsFull()) DropOldest();
+            MakeRoom();
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             const Clock::time_point now = Clock::now();
@@ -361,27 +363,34 @@ private:
         }
     }
 
-    /// Takes what the oldest client has sent and not yet been read first, which may be the rest of its request.
-    void DropOldest() {
-        const int socket = _reading.front().socket;
-        Receive(_reading.begin());
-        if (!_reading.empty() && _reading.front().socket == socket) {
-            close(socket);
-            _reading.pop_front();
+    /// Drops the clients that have been sending longest until a slot is free, or every slot is being answered. What
+    /// each has sent is read first, since it may be the rest of its request.
+    void MakeRoom() {
+        while (IsFull() && !_reading.empty()) {
+            const int socket = _reading.front().socket;
+            Receive(_reading.begin());
+            if (!_reading.empty() && _reading.front().socket == socket) {
+                close(socket);
+                _reading.pop_front();
+            }
         }
     }
 
-    /// Reads what has come and hands a whole request on. Gives the next client.
+    /// Reads what has come, up to a few chunks, and hands a whole request on. Gives the next client.
     std::list<Incoming>::iterator Receive(std::list<Incoming>::iterator client) {
         char buffer[ReadChunk];
-        const ssize_t got = recv(client->socket, buffer, sizeof buffer, 0);
-        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return std::next(client);
-        if (got <= 0) {
-            close(client->socket);
-            return _reading.erase(client);
+        Reading reading;
+        for (std::size_t chunk = 0; chunk < ChunksPerRead && std::holds_alternative<std::monostate>(reading); ++chunk) {
+            const ssize_t got = recv(client->socket, buffer, sizeof buffer, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EINTR)) return std::next(client);
+            if (got <= 0) {
+                close(client->socket);
+                return _reading.erase(client);
+            }
+            if (client->isRefused) return std::next(client);
+            reading = client->reader.Add(std::string_view(buffer, got));
+            if (static_cast<std::size_t>(got) < sizeof buffer) break;
         }
-        if (client->isRefused) return std::next(client);
-        Reading reading = client->reader.Add(std::string_view(buffer, got));
         if (std::holds_alternative<std::monostate>(reading)) return std::next(client);
         if (auto* refusal = std::get_if<Reply>(&reading)) {
             Refuse(*client, *refusal);
