@@ -1,5 +1,7 @@
 #include "platform/notifications/notification_tray.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/scene/registry.h"
@@ -52,6 +54,9 @@ std::vector<std::size_t> NotificationTray::Listed() {
     for (std::size_t index = displayed.size(); index-- > 0;) {
         if (!displayed[index].title.empty() || !displayed[index].text.empty()) listed.push_back(index);
     }
+    // By when each came: what fell due while the game was away arrives together, in the order it was scheduled.
+    std::ranges::stable_sort(listed, std::ranges::greater{},
+                             [&](std::size_t index) { return displayed[index].fireTime; });
     return listed;
 }
 
