@@ -97,7 +97,6 @@ void EventStartPopupBase::RemindOfPresentedEvent(bool logsTheChoice) {
     const liveevents::SnakeLiveEvent* presented = PresentedEvent();
     const int eventID = presented ? presented->ID : 0;
     HideThen(liveEventPopupElementFadeEffect, [this, eventID, logsTheChoice] {
-        GoToNextScreen();
         liveevents::LiveEventReminderManager::OnTriggerReminder();
         if (const auto& log = analytics::LogManager::SharedInstance; log && logsTheChoice)
             log->LogUIInteractionEvent("pre_event_popup", "remind_me", "none", 0);
@@ -110,10 +109,13 @@ void EventStartPopupBase::RemindOfPresentedEvent(bool logsTheChoice) {
                     this, &EventStartPopupBase::OnNotificationSettingUpdated);
                 _isWaitingForNotifications = true;
             }
+            // Asked while this popup still stands, the answer waits at the head of the queue and comes as it closes,
+            // before the menu's next popup.
             notifications->SetIsEnabled(true);
-            return;
+        } else if (eventID != 0) {
+            app::PrefsManager::SetOptedInRemindMeForEventID(eventID);
         }
-        if (eventID != 0) app::PrefsManager::SetOptedInRemindMeForEventID(eventID);
+        GoToNextScreen();
     });
 }
 
