@@ -163,6 +163,8 @@ bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
     const SnakeLiveEvent* event = Manager()->LastChanceEvent();
     if (!event || !event->HasEnded() || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
     if (Manager()->IsStartingLastChanceGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
+    // A player who came after the event ended is never offered it.
+    if (Manager()->ShouldBlockForNewUser()) return false;
     if (event->IsLoading()) return true;
     if (!event->IsReady() || !IsDisplayingPopup()) return false;
     if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
