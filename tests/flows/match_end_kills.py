@@ -10,18 +10,16 @@ the global best.
 
 import argparse
 import datetime
-import json
 import os
 import shutil
 import sqlite3
 import time
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
-from pathlib import Path
 
 from event_leaderboard import override_tables as one_point_ladder, win_the_ladder
 from game import START_TIME, Failure, Game, main, require
-from live_event_steps import settle_on_menu
+from live_event_steps import serve_score_quests, settle_on_menu
 from run_flow import run_steps
 
 # The day of the local clock is the one of the checks' zone.
@@ -34,7 +32,6 @@ BEFORE_MIDNIGHT = 20
 # After a kill, the game is launched again this much later.
 RELAUNCH = 600
 KILLS = (0, 1, 2, 10, 60, 200, "results")
-SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 
 
 def progress(dump):
@@ -56,19 +53,6 @@ def stored_rows(data):
         bests = database.execute(
             "SELECT period, start, MAX(score) FROM global_bests GROUP BY period, start ORDER BY period, start")
         return {"brackets": brackets, "bests": bests.fetchall()}
-
-
-def switch_events(data, enabled):
-    """A rotation of score quests, and the live event running or none."""
-    folder = data / "backend/config/main"
-    folder.mkdir(parents=True, exist_ok=True)
-    quests = [{"Order": order, "SkinID": skin, "Enable": True} for order, skin in enumerate((111, 113), 1)]
-    (folder / "LimitedQuestRotation.json").write_text(json.dumps(quests))
-    switches = json.loads((SHIPPED / "FeaturesConfig.json").read_text(encoding="utf-8"))
-    for switch in switches:
-        if switch["Key"] == "LiveEventEnabled":
-            switch["Value"] = 2 if enabled else 0
-    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))
 
 
 def to_menu(game):
@@ -100,7 +84,7 @@ class Kind:
 
 
 def prepare_event_world(binary, data):
-    switch_events(data, True)
+    serve_score_quests(data, True)
     with Game(binary, data, now=START_TIME) as game:
         run_steps(game, "first_match")
         to_menu(game)
@@ -108,7 +92,7 @@ def prepare_event_world(binary, data):
 
 def prepare_board(binary, data):
     one_point_ladder(data)
-    switch_events(data, True)
+    serve_score_quests(data, True)
     with Game(binary, data, now=START_TIME) as game:
         run_steps(game, "first_match")
         to_menu(game)
@@ -119,7 +103,7 @@ def prepare_board(binary, data):
 
 def prepare_daily_world(binary, data):
     """The challenge is offered from the day after the first launch."""
-    switch_events(data, False)
+    serve_score_quests(data, False)
     with Game(binary, data, now=START_TIME) as game:
         run_steps(game, "first_match")
         settle_on_menu(game)
