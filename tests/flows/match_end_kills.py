@@ -5,7 +5,7 @@ that counts for the ladder and the quest, a daily challenge game started 20 s be
 new best. Each is killed on the frame where the match ends, 1, 2, 10, 60 and 200 frames after that, and on the results
 screen. After a relaunch the profile must hold what a run that left the results for the menu holds: games, best, the
 ladder, the quest, the daily score and the board's total; and so must the back end, with the player's bracket row and
-the global best.
+the global best. The first relaunch is without the back end, and the next one sends what was left to send.
 """
 
 import argparse
@@ -157,11 +157,15 @@ KINDS = [Kind("board", START_TIME + 3600, prepare_board, play_board),
 
 
 def relaunched(binary, data, kind):
-    """What the profile and the back end hold once a relaunch has had its time on the menu."""
-    with Game(binary, data, now=kind.end + RELAUNCH) as game:
-        dump = to_menu(game)
-        dump = game.run("frames 600")
-    return progress(dump), stored_rows(data)
+    """What the profile holds after a relaunch without the back end, and then what the profile and the back end hold
+    after one with it, which sends what was left to send. Each has its time on the menu."""
+    with Game(binary, data, "--backend", "off", now=kind.end + RELAUNCH) as game:
+        settle_on_menu(game)
+        offline = progress(game.run("frames 600"))
+    with Game(binary, data, now=kind.end + 2 * RELAUNCH) as game:
+        to_menu(game)
+        online = progress(game.run("frames 600"))
+    return {"offline": offline, "online": online, "back end": stored_rows(data)}
 
 
 def play_and_kill(binary, saved, data, kind, kill):
