@@ -1,4 +1,4 @@
-"""Nothing that a match earned is lost to a kill once the match has ended: match_end_kills.py BINARY [--jobs N]
+"""Nothing a match earned is lost to a kill after its end: match_end_kills.py BINARY [--jobs N] [--only KIND]
 
 Four kinds of match are each played from a folder saved just before them: a game for the event's board, an event game
 that counts for the ladder and the quest, a daily challenge game started 20 s before midnight, and a game that sets a
@@ -202,11 +202,10 @@ def check_kind(binary, folder, kind, jobs):
     with ThreadPoolExecutor(jobs) as pool:
         found = pool.map(lambda kill: (kill, play_and_kill(binary, saved, folder / f"{kind.name} {kill}", kind, kill)),
                          KILLS)
-        losses = [f"killed at {kill}: {state} where a clean run has {expected}" for kill, state in found
-                  if state != expected]
+        losses = [f"killed at {kill}: {what} {state[what]} where a clean run has {expected[what]}"
+                  for kill, state in found for what in expected if state[what] != expected[what]]
     require(not losses, f"{kind.name}: " + "\n".join(losses))
     print(f"{kind.name}: {len(KILLS)} kills kept {expected}")
-
 
 
 def check(folder):
@@ -226,7 +225,8 @@ def check(folder):
 
 parser = argparse.ArgumentParser()
 parser.add_argument("binary")
-parser.add_argument("--jobs", type=int, default=4, help="games run at once")
+parser.add_argument("--jobs", type=int, default=4,
+                    help="kinds of match played at once, each with half as many of its kills at a time")
 parser.add_argument("--only", help="one kind of match: board, event, daily or new best")
 arguments = parser.parse_args()
 main(check)
