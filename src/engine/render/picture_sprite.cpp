@@ -46,6 +46,9 @@ std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
         while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) ++at;
         if (at + 3 > bytes.size()) return std::nullopt;
         const auto marker = static_cast<std::uint8_t>(bytes[at++]);
+        // A zero after 0xFF is no marker: a decoder steps over it byte by byte and may find a frame of another size
+        // in what this walk would take for a segment.
+        if (marker == 0x00) return std::nullopt;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
         // The image data, or its end, before any frame: there is no size to read.
         if (marker == 0xD9 || marker == 0xDA) return std::nullopt;
