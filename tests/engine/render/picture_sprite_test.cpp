@@ -110,6 +110,19 @@ TEST(PictureSprite, OnlyAJpegOrPngWithinTheBoundsIsTakenWhateverItsName) {
     }
 }
 
+TEST(PictureSprite, ACellHalfClearShowsTheColourOfItsOtherHalfAtHalfStrength) {
+    // Brought down to 48 cells, cell 23 covers one clear pixel and one white: white at half strength, not grey.
+    const Painting clearThenWhite = [](int x, int) { return x < 47 ? Rgba32{0, 0, 0, 0} : White; };
+    const SpritePtr sprite = SpriteFromPicture("round", Encode({96, 96}, clearThenWhite));
+    ASSERT_TRUE(sprite);
+    const Bitmap drawn = SpriteImages::Rasterize(*sprite, 0.5f);
+    const Rgba32 edge = drawn.At(23, 10);
+    EXPECT_NEAR(edge.a, 128, 2);
+    EXPECT_EQ(std::min({edge.r, edge.g, edge.b}), 255) << int(edge.r) << " " << int(edge.a);
+    EXPECT_EQ(drawn.At(10, 10).a, 0);
+    EXPECT_EQ(drawn.At(30, 10), White);
+}
+
 /// A big-endian number of two bytes, as a JPEG writes its lengths and sizes.
 std::uint32_t TwoBytes(std::string_view bytes, std::size_t at) {
     return std::uint32_t{static_cast<std::uint8_t>(bytes[at])} << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
