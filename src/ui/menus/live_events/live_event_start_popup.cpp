@@ -5,6 +5,7 @@
 #include "app/context/log.h"
 #include "app/device/device_info.h"
 #include "app/prefs/prefs_manager.h"
+#include "core/text/color_helper.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -17,7 +18,6 @@
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -109,7 +109,8 @@ void LiveEventStartPopup::SetupSprites() {
 
 void LiveEventStartPopup::SetTextColorByEvent() {
     const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
-    if (running && DateText) DateText->color = ColorHelper::HexStringToColor(running->UI.LiveEventDateTextColor());
+    if (running && DateText)
+        DateText->color = core::ColorHelper::HexStringToColor(running->UI.LiveEventDateTextColor());
 }
 
 void LiveEventStartPopup::SetupPopupType() {

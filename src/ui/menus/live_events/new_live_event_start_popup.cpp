@@ -4,6 +4,7 @@
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
 #include "app/prefs/prefs_manager.h"
+#include "core/text/color_helper.h"
 #include "engagement/notifications/notification_controller.h"
 #include "engine/text/markup.h"
 #include "engine/ui/controls/button.h"
@@ -19,7 +20,6 @@
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -115,7 +115,7 @@ void NewLiveEventStartPopup::SetupLiveEventUI() {
 
 void NewLiveEventStartPopup::SetTextColorByEvent() {
     if (!CurrentLiveEvent) return;
-    const Color color = ColorHelper::HexStringToColor(CurrentLiveEvent->UI.LiveEventDateTextColor());
+    const Color color = core::ColorHelper::HexStringToColor(CurrentLiveEvent->UI.LiveEventDateTextColor());
     for (engine::Text* text : {DateText.Get(), DateText2.Get()}) {
         if (text) text->color = color;
     }
