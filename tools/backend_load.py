@@ -259,9 +259,13 @@ def main():
                     print(f"{count:>7} accounts could not be made: {error}", flush=True)
                     continue
                 event_key = running_event(clients[0])
+                kinds = options.kinds.split(",")
                 for client in clients:
                     client.event_key = event_key
-                for kind in options.kinds.split(","):
+                    # A board answers only those who have joined it, which their first score does.
+                    if "event-read" in kinds:
+                        client.event_submit()
+                for kind in kinds:
                     background, timings, stop_background = [], [], threading.Event()
                     if kind == "board+login":
                         readers = [Client(url, keys, "") for _ in range(8)]
