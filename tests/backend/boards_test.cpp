@@ -201,6 +201,33 @@ TEST_F(BoardsTest, AGlobalBoardKeepsEachPlayersBestOfItsPeriodAndShowsTheUidOnly
     EXPECT_EQ(annOn(AllTimePath), 1);
 }
 
+TEST_F(BoardsTest, AScoreWhoseJsonFieldNestsAsDeepAsItsLengthAllowsStillCounts) {
+    const std::string deep = std::string(512, '[') + std::string(512, ']');
+    EXPECT_EQ(Send(AddPath, Sign({{"appName", App},
+                                  {"uid", "ann-udid"},
+                                  {"name", "Ann"},
+                                  {"score", "70"},
+                                  {"isSandbox", "0"},
+                                  {"stageNum", "1"},
+                                  {"tag", deep}})),
+              "ok");
+    const BoardRows rows = Board(DailyPath, "ann-udid");
+    const auto ann = std::ranges::find(rows, "Ann", [](const auto& row) { return row.at("name"); });
+    ASSERT_NE(ann, rows.end());
+    EXPECT_EQ(ann->at("score"), "70");
+
+    ServeEvent();
+    const Player bob = SignUp("bob-udid");
+    const Json bracket =
+        Call(SubmitPath, EventFields(bob, {{"score", "45"},
+                                           {"metaData", deep},
+                                           {"timestamp", std::to_string(StartTime)}}))["result"]["listBracketScores"];
+    EXPECT_EQ(
+        std::ranges::count_if(
+            bracket, [&](const Json& entry) { return entry["ovUserId"] == bob.userId && entry["score"] == "45"; }),
+        1);
+}
+
 TEST_F(BoardsTest, ANameCannotForgeRowsOrFields) {
     AddScore("eve-udid", "Eve\nname=Mallory;;;score=999999;;;tag={\"uid\":\"x\"}", 50);
     const std::string text = Send(DailyPath, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", "me"}}));

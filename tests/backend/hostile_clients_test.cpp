@@ -246,6 +246,37 @@ TEST_F(HostileClientsTest, AHugeAnalyticsBatchIsRefusedAndAFullOneIsStoredWhole)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM analytics_logs"), 500u);
 }
 
+/// A JSON object of exactly `bytes` whose "ack" nests lists as deep as the rest of the room allows.
+std::string DeepestBody(std::size_t bytes) {
+    const std::string head = R"({"token":"x","key":"y","ack":)";
+    const std::size_t depth = (bytes - head.size() - 1) / 2;
+    std::string body = head + std::string(depth, '[') + std::string(depth, ']') + "}";
+    return body + std::string(bytes - body.size(), ' ');
+}
+
+TEST_F(HostileClientsTest, EveryRouteThatReadsJsonTakesTheDeepestBodyItsLimitLetsIn) {
+    const struct {
+        const char* path;
+        std::size_t limit;
+        long answer;
+    } routes[] = {
+        {"/messaging/receive.php", HttpListener::MaxBodyBytes, 404},
+        {"/messaging/send.php", 1 << 20, 401},
+        {"/analytics/sendRawData", 1 << 20, 400},
+        {"/analytics/sendRawDataBatch", 1 << 20, 400},
+        {"/analytics/getBirthdate", 1 << 20, 400},
+    };
+    for (const auto& route : routes) {
+        const auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + route.path, DeepestBody(route.limit),
+                                                      "application/json");
+        request->SetHeader("x-ashwing-cloud-api-key", Settings::Get(AnalyticsKeySetting));
+        request->Send();
+        ASSERT_TRUE(RunUntil([&] { return request->IsDone(); })) << route.path;
+        EXPECT_EQ(request->ResponseCode(), route.answer) << route.path;
+        EXPECT_EQ(Call(TimePath, {{"appName", App}}).value("status", ""), "ok") << "after " << route.path;
+    }
+}
+
 TEST_F(HostileClientsTest, LoginsOverAndOverKeepAFewTokensAndFindThemByIndex) {
     Call(CreatePath, Account("a"));
     const Json other = Call(LoginPath, Account("a"))["result"];

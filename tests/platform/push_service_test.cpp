@@ -67,5 +67,18 @@ TEST_F(PushServiceTest, OneMalformedMessageCostsNoneOfTheOthersAndNoneComesTwice
     EXPECT_EQ(Titles().size(), 3u);
 }
 
+TEST_F(PushServiceTest, AReplyNestedPastAnyMessagesDepthIsPassedOverAndTheGameGoesOn) {
+    constexpr int Depth = 200'000;
+    Leave(fmt::format(R"({{"messageId": "deep", "title": "Deep", "data": {{"x": {}1{}}}}})", std::string(Depth, '['),
+                      std::string(Depth, ']')));
+    RunSeconds(7);
+    EXPECT_TRUE(Titles().empty());
+
+    backend.server->WithSite([](backend::Site& site) { site.database.Execute("DELETE FROM messaging_messages"); });
+    Leave(R"({"messageId": "next", "title": "Next", "data": {}})");
+    ASSERT_TRUE(RunUntil([this] { return !Titles().empty(); }));
+    EXPECT_THAT(Titles(), ElementsAre("Next"));
+}
+
 }  // namespace
 }  // namespace platform

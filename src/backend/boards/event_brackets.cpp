@@ -10,6 +10,7 @@
 #include "backend/site.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -89,7 +90,7 @@ public:
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPoints) throw ServiceError(BadRequest, "Bad score");
 
-        const Json meta = Json::parse(form.Optional("metaData", 1024), nullptr, false);
+        const Json meta = engine::ParseBoundedOrderedJson(form.Optional("metaData", 1024));
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };

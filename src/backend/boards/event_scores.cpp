@@ -5,6 +5,7 @@
 #include "backend/services/accounts.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -50,7 +51,7 @@ public:
         if (now < event.start || now >= event.end) throw ServiceError(EventNotRunning, "The event is not running");
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPlainPoints) throw ServiceError(BadRequest, "Bad score");
-        const Json meta = Json::parse(form.Optional("jsonData", 1024), nullptr, false);
+        const Json meta = engine::ParseBoundedOrderedJson(form.Optional("jsonData", 1024));
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };

@@ -5,6 +5,7 @@
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/base/strings.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -120,7 +121,7 @@ private:
 
 /// A skin id from the tag that the game sends, which is {"skinID": "4", "uid": ...}; 0 when it has none.
 int TaggedSkin(const std::string& tag) {
-    const Json json = Json::parse(tag, nullptr, false);
+    const Json json = engine::ParseBoundedOrderedJson(tag);
     if (!json.is_object() || !json.contains("skinID")) return 0;
     const Json& skin = json["skinID"];
     std::optional<std::int64_t> id;

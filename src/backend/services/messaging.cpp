@@ -6,6 +6,7 @@
 #include "backend/site.h"
 #include "engine/app/settings.h"
 #include "engine/base/digest.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -56,8 +57,8 @@ Reply Refusal(int status, const std::string& message) {
 }
 
 Json ParseObject(const std::string& body) {
-    Json json = Json::parse(body, nullptr, false);
-    return json.is_object() ? json : Json();
+    Json json = engine::ParseBoundedOrderedJson(body);
+    return json.is_object() ? std::move(json) : Json();
 }
 
 std::string Text(const Json& json, const char* key) {

@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/url.h"
 #include "engine/scene/frame.h"
+#include "engine/storage/json_bounds.h"
 #include "platform/android/java_classes.h"
 #include "platform/notifications/notification_service.h"
 
@@ -78,7 +79,7 @@ PushService::PushService(NotificationService& notifications) : _notifications(no
     engine::OnFrame(engine::FramePhase::Layout).Add(this, &PushService::OnFrame);
     engine::Application::PauseChanged.Add(this, &PushService::OnPause);
     _notifications.PushOpened.Add(this, [this](const PostedNotification& opened) {
-        const Json message = Json::parse(opened.intentData, nullptr, false);
+        const Json message = engine::ParseBoundedJson(opened.intentData);
         if (!_listener || !message.is_object()) return;
         _callbacks.Post([listener = _listener, object = MessageObject(message, true)] {
             listener.Call("onMessageReceived", object);
@@ -122,7 +123,7 @@ void PushService::GetToken(const JavaObject& callback) {
         engine::WebRequest::Post(url, SignedForm({{"device", AndroidId()}}), "application/x-www-form-urlencoded");
     request->completed.Add([this, self = Ref(this), callback](engine::WebRequest& reply) {
         if (!self) return;
-        const Json answer = reply.Succeeded() ? Json::parse(reply.Text(), nullptr, false) : Json();
+        const Json answer = reply.Succeeded() ? engine::ParseBoundedJson(reply.Text()) : Json();
         const std::string token = TextOf(answer, "token");
         const std::string key = TextOf(answer, "key");
         if (token.empty() || key.empty()) {
@@ -179,7 +180,7 @@ void PushService::Poll() {
 }
 
 void PushService::Receive(const std::string& reply, bool wasAway) {
-    const Json answer = Json::parse(reply, nullptr, false);
+    const Json answer = engine::ParseBoundedJson(reply);
     if (!answer.is_object() || !answer.contains("messages") || !answer["messages"].is_array()) return;
     for (const Json& message : answer["messages"]) {
         if (message.is_object()) Take(message, wasAway);
