@@ -142,6 +142,9 @@ def main():
     parser.add_argument("--cache", help="a file that keeps the counts of unchanged binaries from one run to the next")
     parser.add_argument("--filter", default="", help="only the benchmarks whose names match")
     arguments = parser.parse_args()
+    for binary in (arguments.before, arguments.after):
+        if not os.access(binary, os.X_OK):
+            parser.error(f"{binary} is not a build of wrigglehall-bench")
     if not arguments.no_counts and shutil.which("valgrind") is None:
         sys.exit("compare.py counts instructions under valgrind, which is not installed: sudo apt-get install valgrind, "
                  "or give --no-counts")

@@ -98,6 +98,11 @@ def main():
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--cpu", type=int)
     arguments = parser.parse_args()
+    for binary in arguments.binaries:
+        if not os.access(binary, os.X_OK):
+            parser.error(f"{binary} is not a build of wrigglehall")
+    if shutil.which("Xvfb") is None:
+        sys.exit("window_rates.py draws under Xvfb, which is not installed: sudo apt-get install xvfb")
 
     server = start_display()
     work = Path(tempfile.mkdtemp())

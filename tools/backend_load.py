@@ -19,6 +19,7 @@ import argparse
 import hashlib
 import http.client
 import json
+import os
 import secrets
 import socket
 import sqlite3
@@ -225,6 +226,8 @@ def main():
     parser.add_argument("--devices", type=int, default=0)
     parser.add_argument("--kinds", default="login,save,read")
     options = parser.parse_args()
+    if not os.access(options.backend, os.X_OK):
+        parser.error(f"{options.backend} is not a build of wrigglehall-backend")
 
     with tempfile.TemporaryDirectory() as folder:
         if options.scores:
