@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int DefaultPort = 8470;
-/// Well inside what the system clock can count.
-constexpr std::int64_t LatestTime = 7'000'000'000;
 
 void Serve(const backend::ServerOptions& options) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -56,7 +54,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     const CLI::Option* nowOption = app.add_option("--now", now, "Start its clock at this time, in Unix seconds")
                                        ->type_name("UNIX_SECONDS")
-                                       ->check(engine::WholeNumber(0, LatestTime));
+                                       ->check(engine::WholeNumber(0, engine::LatestUnixSeconds));
     app.add_option("--seed", options.seed, "Fix the chance of what it makes up, such as the rivals on its boards")
         ->type_name("N")
         ->check(engine::WholeNumber());

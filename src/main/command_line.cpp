@@ -13,8 +13,6 @@ namespace {
 
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
-/// Well inside what the system clock can count.
-constexpr std::int64_t LatestTime = 7'000'000'000;
 const std::filesystem::path LogFileInDataFolder = "logs/wrigglehall.log";
 
 std::filesystem::path DefaultDataPath() {
@@ -66,7 +64,7 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--seed", options.engine.seed, "Fix chance")->type_name("N")->check(engine::WholeNumber());
     app.add_option("--now", options.engine.unixTime, "Fix the wall clock")
         ->type_name("UNIX_SECONDS")
-        ->check(engine::WholeNumber(0, LatestTime));
+        ->check(engine::WholeNumber(0, engine::LatestUnixSeconds));
     app.add_flag("--verbose", options.isVerbose, "The whole log on standard error too");
     app.footer(fmt::format("The log of each run is kept in the data folder, as {}.", LogFileInDataFolder.string()));
 

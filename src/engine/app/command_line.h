@@ -11,6 +11,9 @@ class Validator;
 
 namespace engine {
 
+/// The latest start time that a --now may give, well inside what the system clock can count.
+constexpr std::int64_t LatestUnixSeconds = 7'000'000'000;
+
 /// Parses a program's command line as all of ours do: the help and the version are printed with exit code 0, and a
 /// mistake as one line that names the program and the fault and points to --help, with exit code 2. Returns that exit
 /// code, or nothing when the program goes on.
