@@ -231,6 +231,21 @@ TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
     EXPECT_EQ(outcomes.RewardQueue.front().eventKey, previous);
 }
 
+TEST_F(EventBoardGame, ALossIsNotToldOnceItsBossSkinWasWonAfterAll) {
+    const auto& outcomes = *EventLeaderboardCompletionManager::Current;
+    const int id = std::stoi(previous);
+    LocalUser::Update([&] {
+        LocalUser::SetLastPlayedGameEventID(id);
+        LocalUser::SetLastRegisteredEventKey(previous);
+    });
+    ASSERT_TRUE(outcomes.ShouldShowPopup(false, previous));
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->EnabledEventWithId(id);
+    ASSERT_NE(event, nullptr);
+    // As the second try's boss game gives it.
+    skins::SkinController::Current->GetSkin(event->BossSkinID)->CompleteUnlockConditionWithValue(900);
+    EXPECT_FALSE(outcomes.ShouldShowPopup(false, previous));
+}
+
 TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
     const auto popups = engine::Scenes::FindComponents<ui::EventLeaderboardCompletionSuccessPopup>(true);
     ASSERT_EQ(popups.size(), 1u);

@@ -23,6 +23,8 @@ using Json = nlohmann::json;
 
 /// How often the running game asks for its messages, in real seconds.
 constexpr double PollInterval = 3;
+/// How many of the latest message ids are remembered, so that a message that comes again is not handed on again.
+constexpr std::size_t RememberedMessages = 256;
 /// The library's answers to its dependency check.
 constexpr int Available = 0;
 
@@ -183,14 +185,25 @@ void PushService::Receive(const std::string& reply, bool wasAway) {
     const Json answer = engine::ParseBoundedJson(reply);
     if (!answer.is_object() || !answer.contains("messages") || !answer["messages"].is_array()) return;
     for (const Json& message : answer["messages"]) {
-        if (message.is_object()) Take(message, wasAway);
+        if (message.is_object() && IsNew(TextOf(message, "messageId"))) Take(message, wasAway);
     }
-    if (const std::int64_t last = NumberOf(answer, "last"); last > _state->taken) {
+    const std::int64_t last = NumberOf(answer, "last");
+    const bool isFurther = last > _state->taken;
+    if (isFurther) {
         _state->taken = last;
         _state.Save();
     }
-    // What did not fit into this reply comes with the next, at once.
-    if (FlagOf(answer, "more")) _lastPoll = -PollInterval;
+    // What did not fit into this reply comes with the next, at once; but a service that says there is more without
+    // moving on is asked only as often as ever.
+    if (FlagOf(answer, "more") && isFurther) _lastPoll = -PollInterval;
+}
+
+bool PushService::IsNew(const std::string& messageId) {
+    if (messageId.empty()) return true;
+    if (std::ranges::find(_handedOn, messageId) != _handedOn.end()) return false;
+    if (_handedOn.size() >= RememberedMessages) _handedOn.pop_front();
+    _handedOn.push_back(messageId);
+    return true;
 }
 
 void PushService::Take(const Json& message, bool wasAway) {
