@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -235,10 +236,21 @@ int Listen(int port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, Loopback, &address.sin_addr);
     if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket, SOMAXCONN) != 0) {
+        const int error = errno;
         close(socket);
+        errno = error;
         return -1;
     }
     return socket;
+}
+
+/// Why a port could not be had, in words that say what to do about it.
+std::string WhyNotListening(int error) {
+    switch (error) {
+        case EADDRINUSE: return "the port is in use; choose another, or 0 for any free one";
+        case EACCES: return "this user is not permitted to use that port; choose one above 1023, or 0 for any free one";
+        default: return std::generic_category().message(error);
+    }
 }
 
 int PortOf(int socket) {
@@ -487,7 +499,9 @@ private:
 
 HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer) {
     const int socket = Listen(port);
-    if (socket < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, port));
+    if (socket < 0) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", Loopback, port, WhyNotListening(errno)));
+    }
     _url = fmt::format("http://{}:{}", Loopback, PortOf(socket));
     _loop = std::make_unique<Loop>(socket, std::move(answer));
 }
