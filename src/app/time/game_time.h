@@ -79,6 +79,10 @@ public:
     static std::string FormatAbbreviatedDate(DateTime date);
     /// "Mar 5 @ 4:30 PM" in the device's zone; by default in the culture of the game's language.
     static std::string GetFormattedLocalTime(DateTime dateTime, std::optional<std::string> culture = std::nullopt);
+    /// From one moment to another, in Unix seconds, as the device's clock reads them: "Oct 18 @ 2:00 AM - Nov 1 @
+    /// 1:00 AM GMT+2" names the zone in force at both; when summer time begins or ends between them, each time is
+    /// followed by its own.
+    static std::string FormatLocalTimeSpan(std::int64_t startSeconds, std::int64_t endSeconds);
     /// "Mar 5 @ 4:30 PM PST", in standard time all year.
     static std::string GetFormattedStartDatePST(DateTime eventDateStart);
     static std::string GetFormattedEndDatePST(DateTime eventDateEnd) { return GetFormattedStartDatePST(eventDateEnd); }
