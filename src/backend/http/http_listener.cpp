@@ -356,14 +356,23 @@ private:
         for (std::size_t accepted = 0; accepted < MaxClients / 2; ++accepted) {
             const auto room = RoomAt();
             if (!room || *room > Clock::now()) return;
+            if (accepted > 0 && !IsWaiting(_socket)) return;
+            // Room is made before the new client is let in: a client whose request turns out whole keeps its slot,
+            // and the bound on open files holds at every moment.
+            MakeRoom();
+            if (IsFull()) return;
             const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) return;
-            MakeRoom();
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             const Clock::time_point now = Clock::now();
             _reading.push_back({client, now, now + _requestTime});
         }
+    }
+
+    static bool IsWaiting(int socket) {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        return poll(&watched, 1, 0) > 0;
     }
 
     /// Drops the clients that have been sending longest until a slot is free, or every slot is being answered. What
