@@ -6,7 +6,8 @@ new best. Each is killed on the frame where the match ends, 1, 2, 10, 60 and 200
 screen. After a relaunch the profile must hold what a run that left the results for the menu holds: games, best, the
 ladder, the quest, the daily score and the board's total; and so must the back end, with the player's bracket row and
 the global best. The first relaunch is without the back end, and the next one sends what was left to send. The board
-game and the new best are also ended while the back end is stopped, which must come to the same once it is back.
+game and the new best are also ended while the back end is stopped, which must come to the same once it is back; and a
+game with a revive books the revived life alone, not the end before the revive on top of it.
 """
 
 import argparse
@@ -156,10 +157,24 @@ def play_new_best(game, backend_stopped):
     return dump
 
 
+def play_revive(game, backend_stopped):
+    """A big start and a revive: the first end's results give way to those of the second, which hold its length."""
+    game.click("StartBig")
+    game.reach("inGame", "Next", "Ok", "Close")
+    circle(game, 3)
+    die(game, False)
+    game.run("until state onRescueMenu")
+    game.click("Revive")
+    game.run("until state inGame")
+    circle(game, 3)
+    return die(game, backend_stopped)
+
+
 KINDS = [Kind("board", START_TIME + 3600, prepare_board, play_board),
          Kind("event", START_TIME + 3600, prepare_event_world, play_event),
          Kind("daily", START_TIME + DAY, prepare_daily_world, play_daily, end=MIDNIGHT),
          Kind("new best", START_TIME + 3600, prepare_event_world, play_new_best),
+         Kind("revive", START_TIME + 3600, prepare_event_world, play_revive),
          Kind("board, back end stopped", START_TIME + 3600, prepare_board, play_board, backend_stopped=True),
          Kind("new best, back end stopped", START_TIME + 3600, prepare_event_world, play_new_best,
               backend_stopped=True)]
