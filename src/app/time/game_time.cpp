@@ -131,9 +131,9 @@ std::string GameTime::GetFormattedStartDatePST(DateTime eventDateStart) {
     return DateAndTime(pacific, ui::CultureInfos::CurrentCulture()) + " PST";
 }
 
-float GameTime::MarkOnce(float& moment) {
-    if (moment <= std::numeric_limits<float>::denorm_min()) moment = static_cast<float>(engine::Time::RealNow());
-    return moment;
+float GameTime::MarkOnce(std::optional<float>& moment) {
+    if (!moment) moment = static_cast<float>(engine::Time::RealNow());
+    return *moment;
 }
 
 float GameTime::DeltaTime() {

@@ -93,7 +93,7 @@ public:
     }
     static std::string GetFormattedYearForDate(DateTime date, std::string_view format) { return date.ToString(format); }
 
-    // Real seconds since launch. One that is read before it was set is set to now.
+    // Real seconds since launch. One that is read before it was set is set to now; one set to 0, at launch, stays 0.
     static float LoadingTime() { return MarkOnce(_loadingTime); }
     static void SetLoadingTime(float seconds) { _loadingTime = seconds; }
     static float LaunchScreenWatchTimeStart() { return MarkOnce(_launchScreenWatchTimeStart); }
@@ -112,11 +112,11 @@ public:
     static void OnSubsystemRegistration();
 
 private:
-    static float MarkOnce(float& moment);
+    static float MarkOnce(std::optional<float>& moment);
 
-    static inline float _loadingTime = 0;
-    static inline float _launchScreenWatchTimeStart = 0;
-    static inline float _launchScreenWatchTimeEnd = 0;
+    static inline std::optional<float> _loadingTime;
+    static inline std::optional<float> _launchScreenWatchTimeStart;
+    static inline std::optional<float> _launchScreenWatchTimeEnd;
     static inline std::int64_t _whenWasLastPause = 0;
 };
 

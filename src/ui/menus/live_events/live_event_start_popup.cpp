@@ -3,13 +3,13 @@
 #include "analytics/events/vocabulary.h"
 #include "analytics/log_manager.h"
 #include "app/context/log.h"
+#include "core/text/color_helper.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_event_reminder_manager.h"
 #include "ui/menus/live_events/live_event_dates.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 
@@ -57,7 +57,8 @@ void LiveEventStartPopup::SetupLiveEventUI() {
 
 void LiveEventStartPopup::SetTextColorByEvent() {
     const SnakeLiveEvent* running = PresentedEvent();
-    if (running && DateText) DateText->color = ColorHelper::HexStringToColor(running->UI.LiveEventDateTextColor());
+    if (running && DateText)
+        DateText->color = core::ColorHelper::HexStringToColor(running->UI.LiveEventDateTextColor());
 }
 
 void LiveEventStartPopup::SetupPopupType() {

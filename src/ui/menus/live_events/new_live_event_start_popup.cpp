@@ -3,13 +3,13 @@
 #include "analytics/log_manager.h"
 #include "app/config/shared_app_config.h"
 #include "app/events/global_observer.h"
+#include "core/text/color_helper.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/events/live_event_reminder_manager.h"
 #include "ui/menus/live_events/live_event_dates.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -71,7 +71,7 @@ void NewLiveEventStartPopup::SetupLiveEventUI() {
 
 void NewLiveEventStartPopup::SetTextColorByEvent() {
     if (!CurrentLiveEvent) return;
-    const Color color = ColorHelper::HexStringToColor(CurrentLiveEvent->UI.LiveEventDateTextColor());
+    const Color color = core::ColorHelper::HexStringToColor(CurrentLiveEvent->UI.LiveEventDateTextColor());
     for (engine::Text* text : {DateText.Get(), DateText2.Get()}) {
         if (text) text->color = color;
     }
