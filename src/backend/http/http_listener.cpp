@@ -265,8 +265,11 @@ int PortOf(int socket) {
 /// The reading thread, the workers, and the queue of whole requests between them.
 class HttpListener::Loop {
 public:
-    Loop(int socket, std::function<Reply(const Request&)> answer)
-        : _socket(socket), _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), _answer(std::move(answer)) {
+    Loop(int socket, std::function<Reply(const Request&)> answer, std::chrono::seconds requestTime)
+        : _socket(socket),
+          _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          _answer(std::move(answer)),
+          _requestTime(requestTime) {
         for (std::size_t i = 0; i < Workers; ++i) _workers.emplace_back([this] { Work(); });
         _reader = std::thread([this] { ReadAll(); });
     }
@@ -375,7 +378,7 @@ private:
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             const Clock::time_point now = Clock::now();
-            _reading.push_back({client, now, now + std::chrono::seconds(RequestSeconds)});
+            _reading.push_back({client, now, now + _requestTime});
         }
     }
 
@@ -482,6 +485,7 @@ private:
     const int _socket;
     const int _wake;
     const std::function<Reply(const Request&)> _answer;
+    const std::chrono::seconds _requestTime;
     /// Only the reading thread touches these.
     std::list<Incoming> _reading;
 
@@ -497,13 +501,13 @@ private:
     std::thread _reader;
 };
 
-HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer) {
+HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer, std::chrono::seconds requestTime) {
     const int socket = Listen(port);
     if (socket < 0) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", Loopback, port, WhyNotListening(errno)));
     }
     _url = fmt::format("http://{}:{}", Loopback, PortOf(socket));
-    _loop = std::make_unique<Loop>(socket, std::move(answer));
+    _loop = std::make_unique<Loop>(socket, std::move(answer), requestTime);
 }
 
 HttpListener::~HttpListener() = default;
