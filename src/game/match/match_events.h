@@ -26,4 +26,7 @@ struct OnGameEndEvent : app::Observable {
     game::GameType GameType = game::GameType::Normal;
 };
 
+/// The player has left the results screen other than by a revive, and the statistics are closed.
+struct OnGameSessionEndEvent : app::Observable {};
+
 }  // namespace game

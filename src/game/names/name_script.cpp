@@ -9,13 +9,13 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/ui/graphics/text.h"
+#include "game/names/forbidden_words_manager.h"
 #include "game/snake/snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
 #include "leaderboards/global_leaderboard_object.h"
 #include "player/profile/local_user.h"
 #include "sdk/identity/halvane_sdk_center.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
-#include "ui/localization/forbidden_words_manager.h"
 
 namespace game {
 namespace {
@@ -177,7 +177,7 @@ bool nameScript::IsChanged() {
 }
 
 bool nameScript::PlayerNameHasForbiddenWords(const std::string& playerName) {
-    return !ui::ForbiddenWordsManager::current || ui::ForbiddenWordsManager::current->hasForbiddenWord(playerName);
+    return !ForbiddenWordsManager::current || ForbiddenWordsManager::current->hasForbiddenWord(playerName);
 }
 
 void nameScript::TryToUpdateLeaderboardNames(std::vector<leaderboards::GlobalLeaderboardObject> scoreObjects) {

@@ -26,7 +26,6 @@
 #include "skins/catalogue/skin_events.h"
 #include "skins/packs/skin_pack_manager.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/menus/results/game_session_end_event.h"
 
 namespace liveevents {
 
@@ -432,7 +431,7 @@ void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked
     if (const auto& log = analytics::LogManager::SharedInstance) log->LogLiveEventStep("finish", GameType::Event);
 }
 
-void LiveEventManager::OnGameSessionEnd(const ui::OnGameSessionEndEvent&) {
+void LiveEventManager::OnGameSessionEnd(const game::OnGameSessionEndEvent&) {
     if (SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventNextSkinTriggerOnGameEnd)) {
         const bool didUnlock = _ladder.TakeActiveSkinUnlocked();
         if (didUnlock) SetupActiveSkin();

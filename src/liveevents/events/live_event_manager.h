@@ -21,15 +21,13 @@ struct OnServerTimeRequestCompleteEvent;
 namespace game {
 enum class GameType;
 struct OnGameEndEvent;
+struct OnGameSessionEndEvent;
 struct OnGameStartEvent;
 }  // namespace game
 namespace skins {
 struct OnFinishLoadingSkinEvent;
 struct OnSkinUnlockedEvent;
 }  // namespace skins
-namespace ui {
-struct OnGameSessionEndEvent;
-}
 
 namespace liveevents {
 
@@ -224,7 +222,7 @@ private:
     void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched);
     void OnGameStart(const game::OnGameStartEvent& event);
     void OnGameEnd(const game::OnGameEndEvent& event);
-    void OnGameSessionEnd(const ui::OnGameSessionEndEvent& event);
+    void OnGameSessionEnd(const game::OnGameSessionEndEvent& event);
     void OnCloudSaveDownloaded();
     void OnProfileReplaced();
 

@@ -32,7 +32,6 @@
 #include "ui/menus/banners/daily_skin_challenge_in_game_image.h"
 #include "ui/menus/banners/daily_skin_challenge_ui_controller.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
-#include "ui/menus/results/game_session_end_event.h"
 #include "ui/shell/ui_manager.h"
 
 namespace skins {
@@ -113,7 +112,7 @@ void DailySkinChallengeManager::Listen(bool isListening) {
     Observe<game::OnGameStartEvent>(this, isListening, &Self::OnGameStart);
     Observe<game::OnGameEndEvent>(this, isListening, &Self::OnGameEnd);
     Observe<game::OnGameStateChangedEvent>(this, isListening, &Self::OnGameStateChanged);
-    Observe<ui::OnGameSessionEndEvent>(this, isListening, &Self::OnSessionEnd);
+    Observe<game::OnGameSessionEndEvent>(this, isListening, &Self::OnSessionEnd);
     Observe<app::OnServerTimeRequestCompleteEvent>(this, isListening, &Self::OnServerTimeFetched);
     if (isListening) {
         player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &Self::SetupProgressUI);
@@ -425,7 +424,7 @@ void DailySkinChallengeManager::OnGameEnd(const game::OnGameEndEvent& event) {
     if (_sessionScore >= 0) _sessionScore = PlayerScoreSinceSpawn();
 }
 
-void DailySkinChallengeManager::OnSessionEnd(const ui::OnGameSessionEndEvent&) {
+void DailySkinChallengeManager::OnSessionEnd(const game::OnGameSessionEndEvent&) {
     TryToSaveScore();
 }
 

@@ -18,13 +18,13 @@ namespace game {
 enum class DeviceOrientation;
 class InGameText;
 struct OnGameEndEvent;
+struct OnGameSessionEndEvent;
 struct OnGameStartEvent;
 struct OnGameStateChangedEvent;
 }  // namespace game
 namespace ui {
 class DailySkinChallengeCenterBanner;
 class DailySkinChallengeInGameImage;
-struct OnGameSessionEndEvent;
 }  // namespace ui
 
 namespace skins {
@@ -162,7 +162,7 @@ private:
     void OnGameStart(const game::OnGameStartEvent& event);
     void OnGameEnd(const game::OnGameEndEvent& event);
     void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
-    void OnSessionEnd(const ui::OnGameSessionEndEvent&);
+    void OnSessionEnd(const game::OnGameSessionEndEvent&);
     void OnServerTimeFetched(const app::OnServerTimeRequestCompleteEvent&) { UpdateLastDailyChallengeAttemptTime(); }
     void OnPlayerScoreUpdateHandler(int);
     /// Adds the score of the Daily session that just ended to the stored score, once.

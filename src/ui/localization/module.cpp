@@ -4,7 +4,6 @@
 #include "ui/localization/change_language_popup.h"
 #include "ui/localization/font_controller.h"
 #include "ui/localization/font_manager.h"
-#include "ui/localization/forbidden_words_manager.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/localization/localization_text_component.h"
 
@@ -12,8 +11,7 @@ namespace ui {
 
 void RegisterLocalizationClasses() {
     engine::Registry::Add<LocalizationManager, LocalizationTextComponent, LocalizationWithParams, FontController,
-                          LocalizationLanguageFonts, FontManager, ForbiddenWordsManager, ChangeLanguagePopup,
-                          LanguageOption>();
+                          LocalizationLanguageFonts, FontManager, ChangeLanguagePopup, LanguageOption>();
 }
 
 }  // namespace ui

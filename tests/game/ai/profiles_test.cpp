@@ -1,6 +1,6 @@
 #include "core/foundation/exceptions.h"
 #include "game/ai/opponent_test.h"
-#include "ui/menus/results/game_session_end_event.h"
+#include "game/match/match_events.h"
 
 namespace game {
 namespace {
@@ -81,7 +81,7 @@ protected:
     }
     static void EndSessionWith(int score) {
         player::GlobalGameMetricManager::Instance->Metric(player::MetricType::Score).MetricValue_.Last = score;
-        app::GlobalObserver::NotifyObservers(ui::OnGameSessionEndEvent());
+        app::GlobalObserver::NotifyObservers(game::OnGameSessionEndEvent());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "app/config/skin_rows.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphics/text.h"
+#include "game/match/match_events.h"
 #include "game/match/revive.h"
 #include "liveevents/events/live_event_manager.h"
 #include "menu_test.h"
@@ -30,11 +31,11 @@ TEST_F(MatchEndTest, TheBackKeyBooksAMatchOnceHoweverOftenItIsPressed) {
     DieWith(40);
     int sessionsEnded = 0;
     const auto listener =
-        app::GlobalObserver::AddObserver<OnGameSessionEndEvent>([&](const auto&) { ++sessionsEnded; });
+        app::GlobalObserver::AddObserver<game::OnGameSessionEndEvent>([&](const auto&) { ++sessionsEnded; });
     Play("key Escape\n frames 5\n key Escape\n frames 5\n key Escape\n until state onUnlockedSkins");
     EXPECT_EQ(sessionsEnded, 1);
     EXPECT_EQ(Statistic(MetricType::Score).Total, 40);
-    app::GlobalObserver::RemoveObserver<OnGameSessionEndEvent>(listener);
+    app::GlobalObserver::RemoveObserver<game::OnGameSessionEndEvent>(listener);
 }
 
 TEST_F(MatchEndTest, BestsAndPlayAgainComeWithTheSecondMatch) {

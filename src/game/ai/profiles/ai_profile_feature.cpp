@@ -5,10 +5,10 @@
 #include "core/text/strings.h"
 #include "engine/base/strings.h"
 #include "game/boss/boss_rules.h"
+#include "game/match/match_events.h"
 #include "game/spawning/player_spawn_manager.h"
 #include "player/profile/load_local_user_command.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
-#include "ui/menus/results/game_session_end_event.h"
 #include "ui/settings/game_reset_confirmation_controller.h"
 
 namespace game {
@@ -55,7 +55,7 @@ app::IFeature* AIProfileFeature::Init(app::IContext*) {
 void AIProfileFeature::AddObservers() {
     _configListener = GlobalObserver::AddObserver<app::ConfigUpdatedEvent>(this, [this](auto&) { Initialize(); });
     _sessionListener =
-        GlobalObserver::AddObserver<ui::OnGameSessionEndEvent>(this, [this](auto&) { OnGameSessionEnd(); });
+        GlobalObserver::AddObserver<game::OnGameSessionEndEvent>(this, [this](auto&) { OnGameSessionEnd(); });
     ui::GameResetConfirmationController::OnGameFinishedResetting.Add(this, &AIProfileFeature::Initialize);
     // Signing in comes before the profile that tells whether its player is a beginner.
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { Initialize(); });
@@ -65,7 +65,7 @@ void AIProfileFeature::AddObservers() {
 
 void AIProfileFeature::RemoveObservers() {
     GlobalObserver::RemoveObserver<app::ConfigUpdatedEvent>(_configListener);
-    GlobalObserver::RemoveObserver<ui::OnGameSessionEndEvent>(_sessionListener);
+    GlobalObserver::RemoveObserver<game::OnGameSessionEndEvent>(_sessionListener);
     ui::GameResetConfirmationController::OnGameFinishedResetting.RemoveAll(this);
     player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
     sdk::HalvaneSdkEventBridge::OnAccessNew.RemoveAll(this);

@@ -12,6 +12,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout_group.h"
 #include "game/match/core_game_controller.h"
+#include "game/match/match_events.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
@@ -185,7 +186,7 @@ void UIstatsmenu::OnBackButtonPressed() {
 void UIstatsmenu::OnContinueButtonPressed(bool submitsToBoard) {
     player::GlobalGameMetricManager::Instance->OnGameEnd();
     if (submitsToBoard) leaderboards::EventLeaderboardManager::SubmitScore(currentScore);
-    app::GlobalObserver::NotifyObservers(OnGameSessionEndEvent());
+    app::GlobalObserver::NotifyObservers(game::OnGameSessionEndEvent());
     DropPendingResults();
 }
 

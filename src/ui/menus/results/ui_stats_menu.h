@@ -6,7 +6,6 @@
 #include "app/input/back_button_service.h"
 #include "engine/scene/component.h"
 #include "player/stats/metric_value.h"
-#include "ui/menus/results/game_session_end_event.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "ui/localization/forbidden_words_manager.h"
+#include "game/names/forbidden_words_manager.h"
 
 #include <re2/re2.h>
 #include <unicode/uchar.h>
@@ -7,7 +7,7 @@
 #include "app/config/shared_app_config.h"
 #include "engine/base/unicode.h"
 
-namespace ui {
+namespace game {
 namespace {
 
 using app::GlobalObserver;
@@ -115,4 +115,4 @@ char32_t ForbiddenWordsManager::ReplacePunctuationOrMathSymbolWithSpace(char32_t
     return U_GET_GC_MASK(static_cast<UChar32>(character)) & PunctuationAndMathSymbolCategory ? U' ' : character;
 }
 
-}  // namespace ui
+}  // namespace game

@@ -15,7 +15,7 @@ namespace re2 {
 class RE2;
 }
 
-namespace ui {
+namespace game {
 
 enum class RebuildOptions {
     ConvertLeetSymbols = 1,
@@ -57,4 +57,4 @@ private:
     DESCRIBE(ForbiddenWordsManager, (Component))
 };
 
-}  // namespace ui
+}  // namespace game

@@ -1,7 +1,7 @@
+#include "game/names/forbidden_words_manager.h"
 #include "support/app_test.h"
-#include "ui/localization/forbidden_words_manager.h"
 
-namespace ui {
+namespace game {
 namespace {
 
 class ForbiddenWordsTest : public test::AppTest {
@@ -52,4 +52,4 @@ TEST_F(ForbiddenWordsTest, TheShippedListLetsInnocentNamesPass) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace game
