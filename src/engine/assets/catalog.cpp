@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/threads.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/json.h"
@@ -124,9 +125,7 @@ void Store(const ListedBundle& bundle, WebRequest& download) {
     ThreadPool::Run(check, [error, bundle] { Arrive(bundle.sha256, *error); });
 }
 
-void WithBundle(const ListedBundle& bundle, Continuation next) {
-    if (IsCached(bundle)) return next("");
-    if (!WaitFor(bundle.sha256, std::move(next))) return;
+void Fetch(const ListedBundle& bundle) {
     const auto request = RequestFor(bundle.file);
     request->maxReplySize = static_cast<std::size_t>(bundle.size);
     request->completed.Add([bundle](WebRequest& download) {
@@ -134,6 +133,26 @@ void WithBundle(const ListedBundle& bundle, Continuation next) {
         Store(bundle, download);
     });
     request->Send();
+}
+
+/// A cached copy is read whole and checked against its name before it is used: a bit that flipped on the disk would
+/// otherwise break the bundle at every launch. One that fails the check is deleted and fetched again.
+void WithBundle(const ListedBundle& bundle, Continuation next) {
+    if (!WaitFor(bundle.sha256, std::move(next))) return;
+    if (!IsCached(bundle)) return Fetch(bundle);
+    const auto isIntact = std::make_shared<bool>(false);
+    const auto check = [isIntact, file = CachedFile(bundle), digest = bundle.sha256] {
+        const std::optional<std::string> bytes = ReadFile(file);
+        *isIntact = bytes && ToHex(Sha256(*bytes)) == digest;
+        if (*isIntact) return;
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    };
+    ThreadPool::Run(check, [isIntact, bundle] {
+        if (*isIntact) return Arrive(bundle.sha256, "");
+        LogWarning("{}: the cached copy is damaged, and is fetched again", bundle.file);
+        Fetch(bundle);
+    });
 }
 
 void Fail(ContentOperation& operation, const std::string& error) {
