@@ -12,9 +12,7 @@
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
 #include "engine/storage/preferences.h"
-#include "game/boosts/boost_type_controller.h"
 #include "game/match/core_game_controller.h"
-#include "game/match/game_modes.h"
 #include "game/match/match_events.h"
 #include "game/view/stage_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
@@ -29,7 +27,6 @@
 #include "skins/packs/skin_pack_manager.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/results/game_session_end_event.h"
-#include "ui/shell/ui_manager.h"
 
 namespace liveevents {
 
@@ -42,13 +39,6 @@ namespace {
 
 bool IsInGame() {
     return game::CoreGameController::current && game::CoreGameController::current->IsInGame();
-}
-
-/// The screens are optional: an event without its tutorial screen goes straight to its game.
-bool HasTutorialScreen() {
-    const auto& screens = ui::UImanager::current;
-    if (!screens) return false;
-    return LiveEventManager::MultipleEventsEnabled() ? screens->liveEventTutorialUI : screens->newLiveEventTutorialUI;
 }
 
 game::GameType CurrentGameType() {
@@ -395,45 +385,6 @@ void LiveEventManager::OnProfileReplaced() {
     _lastChance.OnProfileReplaced();
     if (ActiveLiveEvent()) ResetSkins();
     UpdateLiveEvent();
-}
-
-// Event games
-
-void LiveEventManager::StartLiveEvent(GameType gameType) {
-    SnakeLiveEvent* event = ActiveLiveEvent();
-    if (!event) return engine::LogWarning("There is no live event to start");
-    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(gameType, true);
-    game::CoreGameController* match = game::CoreGameController::current;
-    if (match && match->boostTypeController) {
-        for (const auto boost : {game::BoostType::Invincibility, game::BoostType::MoreMass, game::BoostType::Speed}) {
-            match->boostTypeController->SetEnabledBoostType(boost, false);
-        }
-    }
-    if (const auto& modes = game::CoreGameModeController::Current) modes->gameMode = event->EventType;
-    if (gameType == GameType::Event) event->RegisterActiveSkinUnlockCondition();
-    LocalUser::Update([id = event->ID] {
-        LocalUser::SetLastPlayedGameEventID(id);
-        LocalUser::AddPlayedLiveEventID(id);
-    });
-    if (match) match->StartGame(gameType);
-}
-
-void LiveEventManager::ShowLiveEventRewardVideo() {
-    SnakeLiveEvent* event = ActiveLiveEvent();
-    if (!event) return engine::LogWarning("There is no live event to start");
-    if (LocalUser::HasShownCurrentLiveEventTutorial() || IsLastChanceActive()) return StartLiveEvent(GameType::Event);
-    LocalUser::Update([id = event->ID] {
-        LocalUser::SetHasShownCurrentLiveEventTutorial(true);
-        LocalUser::SetLastTutorialEventId(id);
-    });
-    if (!HasTutorialScreen()) return StartLiveEvent(GameType::Event);
-    if (game::CoreGameController::current)
-        game::CoreGameController::current->SetState(game::gameState::onEventTutorialPopup);
-}
-
-void LiveEventManager::ShowEventLeaderboardVideo() {
-    if (!_ActiveLeaderboardEvent) return engine::LogWarning("There is no event leaderboard to play for");
-    StartLiveEvent(GameType::Leaderboard);
 }
 
 void LiveEventManager::OnGameStart(const game::OnGameStartEvent& started) {
