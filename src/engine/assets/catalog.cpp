@@ -125,7 +125,9 @@ void Store(const ListedBundle& bundle, WebRequest& download) {
     ThreadPool::Run(check, [error, bundle] { Arrive(bundle.sha256, *error); });
 }
 
-void Fetch(const ListedBundle& bundle) {
+void WithBundle(const ListedBundle& bundle, Continuation next) {
+    if (IsCached(bundle)) return next("");
+    if (!WaitFor(bundle.sha256, std::move(next))) return;
     const auto request = RequestFor(bundle.file);
     request->maxReplySize = static_cast<std::size_t>(bundle.size);
     request->completed.Add([bundle](WebRequest& download) {
@@ -133,26 +135,6 @@ void Fetch(const ListedBundle& bundle) {
         Store(bundle, download);
     });
     request->Send();
-}
-
-/// A cached copy is read whole and checked against its name before it is used: a bit that flipped on the disk would
-/// otherwise break the bundle at every launch. One that fails the check is deleted and fetched again.
-void WithBundle(const ListedBundle& bundle, Continuation next) {
-    if (!WaitFor(bundle.sha256, std::move(next))) return;
-    if (!IsCached(bundle)) return Fetch(bundle);
-    const auto isIntact = std::make_shared<bool>(false);
-    const auto check = [isIntact, file = CachedFile(bundle), digest = bundle.sha256] {
-        const std::optional<std::string> bytes = ReadFile(file);
-        *isIntact = bytes && ToHex(Sha256(*bytes)) == digest;
-        if (*isIntact) return;
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-    };
-    ThreadPool::Run(check, [isIntact, bundle] {
-        if (*isIntact) return Arrive(bundle.sha256, "");
-        LogWarning("{}: the cached copy is damaged, and is fetched again", bundle.file);
-        Fetch(bundle);
-    });
 }
 
 void Fail(ContentOperation& operation, const std::string& error) {
@@ -173,24 +155,44 @@ std::shared_ptr<ContentOperation> ForKey(std::string key, Next next) {
     return operation;
 }
 
-/// Lists the bundles on a worker and opens them on the main thread. A file that no longer opens is dropped, so that the
-/// next attempt fetches it again.
-void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles) {
+void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles,
+              bool isSecondTry = false);
+
+/// Checks the bundles against their digests and lists them on a worker, and opens them on the main thread. A bit that
+/// flipped on the disk would otherwise break a bundle at every launch: a copy that no longer matches its digest is
+/// deleted and fetched once again. A file that no longer opens is dropped, so that the next attempt fetches it again.
+void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles, bool isSecondTry) {
     struct Listing {
         std::vector<std::string> files;
         std::string error;
+        bool isDamaged = false;
     };
     const auto listings = std::make_shared<std::vector<Listing>>(bundles.size());
     const auto list = [listings, bundles] {
         for (std::size_t i = 0; i < bundles.size(); ++i) {
+            Listing& listing = (*listings)[i];
+            const std::filesystem::path file = CachedFile(bundles[i]);
+            if (const auto bytes = ReadFile(file); !bytes || ToHex(Sha256(*bytes)) != bundles[i].sha256) {
+                listing.isDamaged = true;
+                listing.error = bundles[i].file + " is damaged in the cache, and is fetched again";
+                std::error_code ignored;
+                std::filesystem::remove(file, ignored);
+                continue;
+            }
             try {
-                (*listings)[i].files = AssetBundle::ListFiles(CachedFile(bundles[i]));
+                listing.files = AssetBundle::ListFiles(file);
             } catch (const std::exception& failure) {
-                (*listings)[i].error = failure.what();
+                listing.error = failure.what();
             }
         }
     };
-    ThreadPool::Run(list, [operation, bundles, listings] {
+    ThreadPool::Run(list, [operation, bundles, listings, isSecondTry] {
+        if (std::ranges::any_of(*listings, &Listing::isDamaged) && !isSecondTry) {
+            for (const Listing& listing : *listings) {
+                if (listing.isDamaged) LogWarning("{}", listing.error);
+            }
+            return LoadFrom(0, operation, bundles, true);
+        }
         operation->Finish([&] {
             for (std::size_t i = 0; i < bundles.size(); ++i) {
                 const std::filesystem::path file = CachedFile(bundles[i]);
@@ -207,11 +209,12 @@ void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedB
     });
 }
 
-void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles) {
-    if (index == bundles.size()) return OpenCached(std::move(operation), std::move(bundles));
+void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles,
+              bool isSecondTry) {
+    if (index == bundles.size()) return OpenCached(std::move(operation), std::move(bundles), isSecondTry);
     WithBundle(bundles[index], [=](const std::string& error) {
         if (!error.empty()) return Fail(*operation, error);
-        LoadFrom(index + 1, operation, bundles);
+        LoadFrom(index + 1, operation, bundles, isSecondTry);
     });
 }
 
