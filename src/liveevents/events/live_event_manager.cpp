@@ -206,12 +206,14 @@ void Observe(bool on, LiveEventManager* manager, void (LiveEventManager::*listen
 
 void LiveEventManager::OnEnable() {
     Listen(true);
+    if (_Feature) _Feature->OnLoadingGaveUp.Add(this, &LiveEventManager::OnEventLoadingGaveUp);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
 }
 
 void LiveEventManager::OnDisable() {
     Listen(false);
+    if (_Feature) _Feature->OnLoadingGaveUp.RemoveAll(this);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
     player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
 }
@@ -278,7 +280,9 @@ bool LiveEventManager::FollowCurrentEvent() {
     if (!_skinsDoneLoading || IsInGame()) return false;
     Setup();
     const LiveEventState state = EventState();
-    SnakeLiveEvent* event = ActiveLiveEvent();
+    // Held, not borrowed: the listeners of the end below may choose another event, and the feature then lets go of
+    // this one.
+    const std::shared_ptr<SnakeLiveEvent> event = CurrentSnakeEvent();
     if (state == LiveEventState::Inactive || !event || event->IsLoading()) {
         ResetGameStageToNormal();
         return false;
@@ -296,7 +300,7 @@ bool LiveEventManager::FollowCurrentEvent() {
             break;
         default: break;
     }
-    if (IsLiveEventReady(event)) ShowReadyEvent();
+    if (IsLiveEventReady(event.get())) ShowReadyEvent();
     return state == LiveEventState::Ready && IsEventActive();
 }
 
@@ -347,6 +351,16 @@ void LiveEventManager::OnLiveEventReady(const LiveEventReadyEvent& ready) {
     if (ready.LiveEvent && ready.LiveEvent->IsStartingSoon()) return;
     FollowCurrentEvent();
     AnnounceEventAssets();
+}
+
+void LiveEventManager::OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& failed) {
+    // An event chosen from the stored configuration may lose its rows to a newer one while it loads, and then fails
+    // its check for good. The dates may name another event by now: choose again rather than wait for the next check.
+    // When they name the failed one, nothing is done, so that a load that keeps failing is not tried on and on.
+    const std::vector<SnakeLiveEvent*> events = EnabledLiveEvents();
+    const auto dated = std::ranges::find_if(
+        events, [](const SnakeLiveEvent* event) { return event->IsStartingSoon() || event->IsOngoing(); });
+    if (dated != events.end() && *dated != failed.get()) UpdateLiveEvent();
 }
 
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
