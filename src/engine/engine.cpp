@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/threads.h"
 #include "engine/describe/type_of.h"
@@ -42,6 +44,15 @@ void CatchStopSignals() {
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         if (std::signal(number, [](int) { wasAskedToStop = true; }) == SIG_IGN) std::signal(number, SIG_IGN);
     }
+}
+
+/// The engine between its start and its orderly stop.
+std::atomic<Engine*> runningEngine;
+
+/// Someone called exit while the game runs, which leaves the frame loop for good; the static objects would then be
+/// destroyed under the live ones.
+void LeaveAtOnce() {
+    if (runningEngine.exchange(nullptr)) Application::EndAtOnce();
 }
 
 }  // namespace
@@ -121,10 +132,15 @@ Engine::Engine(const EngineOptions& options) {
         if (isNewDataFolder) std::filesystem::remove_all(options.dataPath, ignored);
         throw;
     }
+    // After the systems' own statics, so that it runs before any of them is destroyed.
+    static const bool isGuarded = std::atexit(LeaveAtOnce) == 0;
+    if (isGuarded) runningEngine = this;
 }
 
 Engine::~Engine() {
     Close();
+    Engine* self = this;
+    runningEngine.compare_exchange_strong(self, nullptr);
 }
 
 void Engine::Launch() {
@@ -137,6 +153,8 @@ void Engine::Launch() {
     Application::RunStartupHooks(StartupPhase::AfterSceneLoad);
     Application::SendFocus(true);
     _systems->lastFrameAt = Time::RealNow();
+    // Again now that the first scene has made its statics, which are then destroyed only after this has run.
+    static const bool isGuardedAgain [[maybe_unused]] = std::atexit(LeaveAtOnce) == 0;
 }
 
 void Engine::RunFrame() {

@@ -9,6 +9,8 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
+#include "ui/menus/leaderboards/event_leaderboard_drop_warning_ui.h"
+#include "ui/shell/popups/popup.h"
 #include "ui/shell/ui_manager.h"
 
 namespace leaderboards {
@@ -40,7 +42,8 @@ bool EventLeaderboardDropWarningManager::MayWarn() const {
            player::LocalUser::IsLoaded() && player::LocalUser::HasCompletedTutorial();
 }
 
-/// The kept rank of the same event was inside the reward zone and the fetched one is outside it.
+/// The kept rank of the same event was inside the reward zone and the fetched one is outside it. The zone ends at the
+/// last rank that is paid, and takes it in, as the board and its rewards do.
 bool EventLeaderboardDropWarningManager::HasDroppedOutOfTheRewardZone() const {
     using engine::Preferences;
     if (!Preferences::HasKey(SavedRankKey) || !Preferences::HasKey(SavedRankEventIDKey)) return false;
@@ -48,10 +51,11 @@ bool EventLeaderboardDropWarningManager::HasDroppedOutOfTheRewardZone() const {
     const int savedEvent = Preferences::GetInt(SavedRankEventIDKey);
     const auto& board = EventLeaderboardManager::current;
     const int limit = board ? board->GetRewardIntForLatestEvent() : EventLeaderboardManager::DefaultRewardRank;
-    return saved != 0 && savedEvent == _fetchedEventId && saved < limit && limit < _fetchedRank;
+    return saved != 0 && savedEvent == _fetchedEventId && saved <= limit && limit < _fetchedRank;
 }
 
-/// The fetched rank becomes the one to compare with a frame later, once the warning has read the kept one.
+/// The fetched rank becomes the one to compare with a frame later, once the warning has read the kept one. A later
+/// drop in the same run warns again, once this warning has gone.
 void EventLeaderboardDropWarningManager::ShowPopup() {
     if (_isShowingPopup) return;
     _isShowingPopup = true;
@@ -64,6 +68,13 @@ void EventLeaderboardDropWarningManager::ShowPopup() {
                                                          SaveFetchedRankAndEventId();
                                                          _hasFetchedScores = false;
                                                      }));
+}
+
+void EventLeaderboardDropWarningManager::Awake() {
+    Current = this;
+    app::GlobalObserver::AddObserver<ui::OnPopupDismissedEvent>(this, [this](const ui::OnPopupDismissedEvent& event) {
+        if (dynamic_cast<const ui::EventLeaderboardDropWarningUI*>(event.Popup)) _isShowingPopup = false;
+    });
 }
 
 void EventLeaderboardDropWarningManager::SaveFetchedRankAndEventId() const {

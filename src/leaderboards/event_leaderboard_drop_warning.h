@@ -29,7 +29,7 @@ public:
     static int FetchedEventId() { return Current ? Current->_fetchedEventId : 0; }
 
 private:
-    void Awake() override { Current = this; }
+    void Awake() override;
     /// The game is where the warning may show: its switch on, on the main menu, for a running event.
     bool MayWarn() const;
     bool HasDroppedOutOfTheRewardZone() const;
@@ -38,6 +38,7 @@ private:
     int _fetchedRank = 0;
     int _fetchedEventId = 0;
     bool _hasFetchedScores = false;
+    /// From the warning's start until it is dismissed.
     bool _isShowingPopup = false;
 
     DESCRIBE(EventLeaderboardDropWarningManager, (engine::Component))

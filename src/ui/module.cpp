@@ -25,6 +25,7 @@ void AddStartupHooks() {
         EndUIHelper::currentMainMenuType = EndUIMenuType::CenterBannerEndMenu;
         InsufficientStoragePopupHelper::HasShownInsufficientStoragePopup = false;
         InsufficientStoragePopupHelper::HasShownSavingFailedPopup = false;
+        InsufficientStoragePopupHelper::HasShownUnreadableSavePopup = false;
     });
 }
 

@@ -1,5 +1,7 @@
 #include <atomic>
+#include <filesystem>
 #include <future>
+#include <map>
 #include <numeric>
 
 #include "analytics/awx/log_queue.h"
@@ -180,6 +182,48 @@ TEST_F(DeliveryTest, DamagedSpillFilesAreSkippedWithALogLine) {
     ExpectAllDelivered(1);
     for (int damaged = 1; damaged < name; ++damaged)
         EXPECT_THAT(log.Text(), HasSubstr(fmt::format("logs/{}\n", damaged)));
+}
+
+TEST_F(DeliveryTest, NothingIsDeletedWrittenOrTouchedThroughALinkedFolder) {
+    const std::string spill = R"([{"uuid":"a","type":"e","device_uuid":"d","custom":{"number":0}}])";
+    for (const std::string linked : {"awx/logs", "awx"}) {
+        SCOPED_TRACE(linked);
+        Restart();
+        std::filesystem::remove_all(dataFolder / "awx");
+        TempFolder elsewhere;
+        const std::map<std::string, std::string> outside = {{"1", spill}, {"notes", "not analytics"}, {"sm", "{}"}};
+        for (const auto& [name, content] : outside) ASSERT_FALSE(engine::WriteFile(elsewhere / name, content));
+        const auto writtenAt = std::filesystem::last_write_time(elsewhere / "sm");
+        std::filesystem::create_directories((dataFolder / linked).parent_path());
+        std::filesystem::create_directory_symlink(elsewhere.Path(), dataFolder / linked);
+
+        backend.Connect();
+        Launch();
+        Application::SendReachability(Reachability::NotReachable);
+        LogEvents(0, 6);
+        Application::SendFocus(false);
+        Application::SendFocus(true);
+        RunSeconds(12);
+        Application::SendReachability(Reachability::LocalNetwork);
+        RunSeconds(UploadPeriod);
+
+        std::map<std::string, std::string> found;
+        for (const auto& file : std::filesystem::directory_iterator(elsewhere.Path()))
+            found[file.path().filename()] = engine::ReadFile(file.path()).value_or("");
+        EXPECT_EQ(found, outside);
+        EXPECT_EQ(std::filesystem::last_write_time(elsewhere / "sm"), writtenAt);
+        EXPECT_THAT(log.Text(), HasSubstr("leads elsewhere through a link"));
+        std::filesystem::remove(dataFolder / linked);
+    }
+}
+
+TEST_F(DeliveryTest, TheSpillLoaderLeavesFilesOfOtherNamesAlone) {
+    ASSERT_FALSE(engine::WriteFile(dataFolder / "awx/logs/notes.txt", "kept"));
+    ASSERT_FALSE(engine::WriteFile(dataFolder / "awx/logs/7", "\xff damaged"));
+    Launch();
+    RunSeconds(UploadPeriod);
+    EXPECT_EQ(engine::ReadFile(dataFolder / "awx/logs/notes.txt"), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "awx/logs/7"));
 }
 
 TEST_F(DeliveryTest, FramesGoOnWhileTheServiceIsSilent) {

@@ -146,18 +146,46 @@ TEST_F(ConfigTest, AWrongSignatureIsRefusedAndNothingIsCached) {
     EXPECT_FALSE(FileUtils::IsFileExist(Paths::ConfigCachePath()));
 }
 
-TEST_F(ConfigTest, ADamagedCacheGivesWayToTheBuiltInTablesAndIsFetchedAgain) {
+/// Writes the damage over the file, or deletes it without one.
+void Damage(const std::filesystem::path& file, const std::optional<std::string>& damage) {
+    if (!damage) {
+        std::filesystem::remove(file);
+    } else {
+        EXPECT_FALSE(engine::WriteFile(file, *damage));
+    }
+}
+
+// The served tables hold the player's quest rotation, which the built-in ones would move to another skin.
+TEST_F(ConfigTest, ADamagedCacheGivesWayToItsSecondCopyAndWithBothDamagedToTheBuiltInTables) {
     LaunchAndCacheAChange();
+    RunFrames(6);
     const XorEncryption& scrambler = XorEncryption::Default();
-    for (const std::string& damage : {std::string("not base64!"), std::string(), scrambler.Encode("{\"Skins\":"),
-                                      scrambler.Encode(R"({"GameConfig":{"SnakeTurnSpeed":"1"}})")}) {
-        engine::WriteFile(Paths::ConfigCachePath(), damage);
+    const std::filesystem::path copies[] = {Paths::ConfigCachePath(), Paths::ConfigCachePath() += ".bak"};
+    const std::string whole = engine::ReadFile(copies[0]).value();
+    ASSERT_EQ(engine::ReadFile(copies[1]), whole);
+    for (const std::optional<std::string>& damage :
+         {std::optional<std::string>(), std::optional<std::string>("not base64!"), std::optional<std::string>(""),
+          std::optional(scrambler.Encode("{\"Skins\":")),
+          std::optional(scrambler.Encode(R"({"GameConfig":{"SnakeTurnSpeed":"1"}})"))}) {
+        SCOPED_TRACE(damage.value_or("deleted"));
+        for (const std::filesystem::path& copy : copies) {
+            for (const std::filesystem::path& other : copies) ASSERT_FALSE(engine::WriteFile(other, whole));
+            Damage(copy, damage);
+            backend.Stop();
+            Launch();
+            EXPECT_EQ(TurnSpeed(), ServedTurnSpeed) << copy;
+            EXPECT_FALSE(AppConfig::IsUsingBinaryConfig());
+            backend.Start();
+        }
+
+        for (const std::filesystem::path& copy : copies) Damage(copy, damage);
         engine::Preferences::SetString(FlightsInternal::FlightVersionPrefsKey, "2.0.0");
         Launch();
-        EXPECT_EQ(TurnSpeed(), GameConfig().SnakeTurnSpeed) << damage;
+        EXPECT_EQ(TurnSpeed(), GameConfig().SnakeTurnSpeed);
         EXPECT_TRUE(AppConfig::IsUsingBinaryConfig());
         EXPECT_EQ(Settle(), "taken;");
         EXPECT_EQ(TurnSpeed(), ServedTurnSpeed);
+        ASSERT_EQ(engine::ReadFile(copies[1]), whole);
     }
 }
 

@@ -144,7 +144,8 @@ DAMAGES = {
 
 # Caches, fetched or built again, the backups, read only when their save is damaged too, and the logs, which the game
 # never reads. An empty file is a valid empty database.
-REBUILT_QUIETLY = ("OvAppUpdate", "tallow", "live_event_config", "cache/content/*", "Saves/*.bak", "logs/*")
+REBUILT_QUIETLY = ("OvAppUpdate", "tallow", "tallow.bak", "live_event_config", "live_event_config.bak", "cache/content/*",
+                   "Saves/*.bak", "logs/*")
 
 
 def is_rebuilt_quietly(file, damage):

@@ -4,11 +4,13 @@ The shipped rotation runs a limited quest with its countdown beside the menu and
 to the next when the slot ends. Then, with the back end's tables, a quest skin is won within a match, the panel offers
 to remind the player of what comes next and keeps the answer over a restart, and a rotation with nothing left to win
 falls back to a quest without a limit. Another player on the device neither takes nor wipes the first one's progress,
-and a kill while the snake dies keeps the match's score for the quest.
+a kill while the snake dies keeps the match's score for the quest, and so does a damaged copy of the cached tables.
 """
 
 import json
+import random
 import re
+import shutil
 import sys
 from pathlib import Path
 
@@ -173,9 +175,38 @@ def survive_a_kill_in_the_death_animation(data):
         require_no_errors(game)
 
 
+def keep_the_quest_over_a_damaged_cache(data):
+    """The tables that the back end served hold the running quest. With one copy of their cache damaged, an offline
+    launch goes on with that quest and its progress, and so does the next launch online."""
+    with Game(sys.argv[1], data) as game:
+        run_steps(game, "first_match")
+    override_tables(data, {"LimitedQuestRotation": rotation(COMPASS, SCROLL)})
+    with Game(sys.argv[1], data) as game:
+        game.run("until state onEndMenu", f"until quest {COMPASS}")
+        play_to_menu(game)
+        held = game.run("frames 60")["probes"]["questscore"]
+    require(held > 0, "the match scored nothing for the quest")
+    sound = data.with_name(data.name + "_sound")
+    shutil.copytree(data, sound)
+    damages = {"emptied": lambda path: path.write_bytes(b""),
+               "garbled": lambda path: path.write_bytes(random.Random(1).randbytes(path.stat().st_size)),
+               "deleted": lambda path: path.unlink()}
+    for name, damage in damages.items():
+        shutil.rmtree(data)
+        shutil.copytree(sound, data)
+        damage(data / "tallow")
+        for options in (("--backend", "off"), ()):
+            with Game(sys.argv[1], data, *options) as game:
+                probes = game.run("until state onEndMenu", "frames 120")["probes"]
+                require((probes["quest"], probes["questscore"]) == (COMPASS, held),
+                        f"with the cache {name} and {options or 'online'}, the quest and its score became "
+                        f"{probes['quest']} at {probes['questscore']}, not {COMPASS} at {held}")
+
+
 def check(data):
     for name, part in [("shipped", rotate_with_time), ("tables", win_and_remind),
-                       ("killed", survive_a_kill_in_the_death_animation)]:
+                       ("killed", survive_a_kill_in_the_death_animation),
+                       ("damaged_cache", keep_the_quest_over_a_damaged_cache)]:
         (data / name).mkdir()
         part(data / name)
 

@@ -3,11 +3,13 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_drop_warning.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
 #include "support/game_test.h"
 #include "ui/menus/leaderboards/event_leaderboard_center_banner.h"
+#include "ui/menus/leaderboards/event_leaderboard_drop_warning_ui.h"
 #include "ui/menus/leaderboards/event_leaderboard_progress_popups.h"
 #include "ui/menus/main_menu/end_menu_ui.h"
 #include "ui/shell/ui_manager.h"
@@ -155,6 +157,35 @@ TEST_F(EventBoardScreens, TheProgressPopupHandsOnToWhatFollowsItOnceOrGoesBackTo
     EXPECT_EQ(State(), onEndMenu);
     EXPECT_FALSE(holder.ActiveSelf());
     EXPECT_EQ(handed.size(), 1u);
+}
+
+/// The last paid rank is inside the reward zone, as everywhere else, and a player who falls out of it again in the same
+/// run is warned again.
+TEST_F(EventBoardScreens, EveryDropFromTheRewardZoneWarnsAndTheLastPaidRankIsInsideIt) {
+    using leaderboards::EventLeaderboardDropWarningManager;
+    const int lastPaid = EventLeaderboardManager::current->GetRewardIntForLatestEvent();
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->ActiveLeaderboardEvent();
+    ASSERT_NE(event, nullptr);
+    engine::SceneObject& holder = *UImanager::current->eventLeaderboardDropWarningUI;
+    // Someone who has never played is not warned.
+    player::LocalUser::Update([] { player::LocalUser::SetHasCompletedTutorial(true); });
+    const auto warns = [&](int rank) {
+        EventLeaderboardDropWarningManager::OnPlayerRankUpdated(rank, event->ID);
+        RunSeconds(1);
+        const bool shown = holder.ActiveSelf();
+        if (shown) holder.GetComponent<EventLeaderboardDropWarningUI>()->OnBackButtonPressed();
+        RunSeconds(1);
+        EXPECT_FALSE(holder.ActiveSelf());
+        EXPECT_EQ(State(), onEndMenu);
+        return shown;
+    };
+    EXPECT_FALSE(warns(lastPaid));
+    for (int drop = 1; drop <= 2; ++drop) {
+        SCOPED_TRACE(drop);
+        EXPECT_TRUE(warns(lastPaid + 1));
+        EXPECT_FALSE(warns(lastPaid + 1)) << "only a fall from inside warns";
+        EXPECT_FALSE(warns(lastPaid)) << "the last paid rank is inside";
+    }
 }
 
 }  // namespace

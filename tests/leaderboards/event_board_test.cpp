@@ -1,6 +1,8 @@
+#include "app/auth/user_identity.h"
 #include "app/context/application_info.h"
 #include "backend/services/event_calendar.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event/event_leaderboard.h"
 #include "leaderboards/event/event_leaderboard_plain_requests.h"
@@ -11,6 +13,7 @@
 #include "liveevents/events/live_event_manager.h"
 #include "player/pending/pending_metric_update.h"
 #include "player/profile/local_user.h"
+#include "sdk/identity/halvane_sdk_cache.h"
 #include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
 #include "ui/menus/leaderboards/event_leaderboard_completion_popups.h"
@@ -129,6 +132,46 @@ TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {
 TEST_F(EventBoardGame, ARankThatCannotBeHadIsAnErrorAndNeverALoss) {
     EXPECT_EQ(RankIn(next), "200+");
     EXPECT_EQ(RankIn("12345"), "error");
+}
+
+/// Whatever was under way when the profile changed, the board sends and fetches again, for whichever profile is back.
+TEST_F(EventBoardGame, RepliesDroppedForAnotherProfileLeaveNoCallUnderWay) {
+    const std::string player = app::ApplicationInfo::Udid();
+    const auto replyInAnotherProfile = [&] {
+        engine::Preferences::SetString(sdk::HalvanePrefsConstants::HALVANE_UDID, "someone else");
+        app::UserIdentity::RefreshUdid();
+        RunSeconds(1);
+        engine::Preferences::SetString(sdk::HalvanePrefsConstants::HALVANE_UDID, player);
+        app::UserIdentity::RefreshUdid();
+    };
+    std::vector<std::string> ranks;
+
+    Board().SubmitBracketScore(30);
+    Board().GetPlayerBracketedRank(current, [&](const std::string& rank) { ranks.push_back(rank); });
+    replyInAnotherProfile();
+    EXPECT_THAT(answers, testing::IsEmpty());
+    EXPECT_THAT(ranks, testing::ElementsAre("error")) << "every caller hears back";
+    Board().SubmitBracketScore(0);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); })) << "the submission was still taken for under way";
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
+
+    Board().SetActiveEvent(next);
+    answers.clear();
+    Board().GetScoresByUserId();
+    replyInAnotherProfile();
+    Board().GetScoresByUserId();
+    EXPECT_TRUE(RunUntil([&] { return !answers.empty(); })) << "the fetch was still taken for under way";
+
+    // A switch clears the board, and with it what the profile before had under way.
+    answers.clear();
+    Board().SetActiveEvent(current);
+    Board().SubmitBracketScore(5);
+    Board().ClearCachedValues();
+    Board().GetEventBracketsAndRewards();
+    Board().SetActiveEvent(current);
+    Board().SubmitBracketScore(6);
+    RunSeconds(1);
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0) << "the second submission waited for the first";
 }
 
 TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {

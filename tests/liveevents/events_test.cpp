@@ -1,5 +1,7 @@
+#include "app/config/live_event_rows.h"
 #include "game/match/game_state.h"
 #include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/content/runtime_assets.h"
 #include "liveevents/events/live_event_manager.h"
 #include "skins/skins_test.h"
 
@@ -46,6 +48,23 @@ TEST_F(BetweenEvents, AnEventIsReadyOnceItsSkinPackIs) {
     EXPECT_TRUE(Events().IsLiveEventReady(&event));
     event.SkinPackID = 77;  // not configured
     EXPECT_FALSE(Events().IsLiveEventReady(&event));
+}
+
+TEST_F(BetweenEvents, EveryCallerOfALoadHearsItsOutcome) {
+    const auto event = std::make_shared<SnakeLiveEvent>();
+    app::LiveEventConfig row;
+    row.ID = 9;
+    row.AssetBundleType = static_cast<int>(AssetBundleType::LocalAssetBundle);
+    row.AssetBundle = "absent.zip";
+    event->UpdateConfig(row);
+    std::vector<std::string> heard;
+    event->Load([&](bool isReady) { heard.push_back(fmt::format("first {}", isReady)); });
+    ASSERT_TRUE(event->IsLoading());
+    event->Load([&](bool isReady) { heard.push_back(fmt::format("second {}", isReady)); });
+    event->LoadPreviousEvent([&] { heard.emplace_back("previous"); });
+    ASSERT_TRUE(RunUntil([&] { return !event->IsLoading(); }));
+    RunFrames();
+    EXPECT_THAT(heard, testing::ElementsAre("first false", "second false", "previous"));
 }
 
 }  // namespace

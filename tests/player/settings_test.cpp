@@ -57,6 +57,26 @@ TEST_F(SettingsAndStatisticsTest, AFileFromAnEarlierVersionReadsAndWritesBackUnc
     EXPECT_EQ(XorEncryption::Default().Decode(Settings().ExportSettings()), file);
 }
 
+TEST_F(SettingsAndStatisticsTest, ADamagedSettingsFileGivesWayToItsCopy) {
+    Settings().SetMovementControlType(MovementControlType::Arrow);
+    Close();
+    const std::filesystem::path file = SaveFile("player-1.stng");
+    const std::string sound = engine::ReadFile(file).value();
+    ASSERT_EQ(engine::ReadFile(SaveFile("player-1.stng.bak")), sound);
+    for (const std::string& damage : {std::string(), sound.substr(0, sound.size() / 2), std::string("not settings")}) {
+        ASSERT_FALSE(engine::WriteFile(file, damage));
+        LaunchToMenu();
+        EXPECT_EQ(Settings().MovementControlType(), MovementControlType::Arrow);
+        Close();
+        EXPECT_EQ(engine::ReadFile(SaveFile("player-1.stng.damaged")), damage);
+        std::filesystem::remove(SaveFile("player-1.stng.damaged"));
+        ASSERT_FALSE(engine::WriteFile(file, sound));
+    }
+    std::filesystem::remove(file);
+    LaunchToMenu();
+    EXPECT_EQ(Settings().MovementControlType(), MovementControlType::Arrow) << "the file deleted";
+}
+
 TEST_F(SettingsAndStatisticsTest, InAMergeOnlyANewerEntryWins) {
     Settings().SetIsMusicEnabled(false);
     Settings().SetIsSfxEnabled(false);

@@ -5,6 +5,7 @@
 #include "core/device/geo_ip.h"
 #include "core/io/filesystem.h"
 #include "core/json/json_library_authority.h"
+#include "core/logging/konsole.h"
 #include "core/runtime/kinvoke.h"
 #include "core/time/date_times.h"
 #include "engine/app/application.h"
@@ -31,6 +32,20 @@ constexpr auto ImmediatePreDelay = core::TimeInterval::OfTicks(20 * core::TimeSp
 
 bool IsReachable() {
     return engine::Application::InternetReachability() != engine::Reachability::NotReachable;
+}
+
+/// The folder is the game's own, not a link to another whose files it would take for spills and delete.
+bool IsOwnFolder(const std::filesystem::path& folder) {
+    if (Filesystem::IsFreeOfLinks(engine::Application::DataPath(), folder)) return true;
+    core::Konsole::WarnOnce(
+        fmt::format("{} leads elsewhere through a link, so no analytics are kept on the disk", folder.string()));
+    return false;
+}
+
+/// Spills are named by the time they were written, in milliseconds.
+bool IsSpillName(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
 }
 
 const Json& UuidOf(const Log& log) {
@@ -278,6 +293,7 @@ void LogQueue::BlitToDisk(bool clear) {
 }
 
 bool LogQueue::TryWriteSpillFile(const awx::Logs& logs) {
+    if (!IsOwnFolder(m_LogDirectory)) return false;
     Schema::InitBaseLogOnce();
     auto name = static_cast<std::int64_t>(core::DateTimes::NowUnixMillis());
     while (Filesystem::PathExists(m_LogDirectory / std::to_string(name))) ++name;
@@ -313,10 +329,14 @@ void LogQueue::OnLowMemory() {
 }
 
 Routine LogQueue::LoadFromDiskRoutine(std::shared_ptr<LogQueue> /*keepAlive*/) {
-    const std::vector<std::filesystem::path> files = Filesystem::GetFiles(m_LogDirectory);
+    std::vector<std::filesystem::path> files;
+    if (IsOwnFolder(m_LogDirectory)) files = Filesystem::GetFiles(m_LogDirectory);
+    std::erase_if(files, [](const std::filesystem::path& file) { return !IsSpillName(file); });
     for (const std::filesystem::path& file : files) {
         if (AshwingCloud::Advanced::IsCollectionDisabled()) break;
         co_await engine::NextFrame();
+        // The folder may have been swapped for a link since it was listed.
+        if (!IsOwnFolder(m_LogDirectory)) break;
         JsonList logs;
         if (!TryReadSpillFile(file, logs)) {
             engine::LogWarning("Skipping the damaged analytics file {}", file.string());

@@ -8,6 +8,7 @@
 #include "core/io/filesystem.h"
 #include "core/runtime/promise.h"
 #include "core/time/date_times.h"
+#include "engine/app/application.h"
 #include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 
@@ -143,8 +144,16 @@ void SessionMan::ReceiveBirthdate(const std::string& response) {
     Schema::OverrideBase(engine::EnumName(Schema::Base::device_new), BornToday());
 }
 
+/// Nothing is written or touched through a link, which could lead anywhere.
+bool SessionMan::IsOwnFile(const std::filesystem::path& file) {
+    if (Filesystem::IsFreeOfLinks(engine::Application::DataPath(), file)) return true;
+    Konsole::WarnOnce(fmt::format("{} leads elsewhere through a link, so the sessions are not kept", file.string()));
+    return false;
+}
+
 bool SessionMan::TrySerialize() {
     const std::filesystem::path file = SerializedPath();
+    if (!IsOwnFile(file)) return false;
     m_SerializedWith = AshwingCloud::ClientVersion().ToString();
     if (!Filesystem::TryWriteJson(file, *this, false)) return false;
     m_LastWriteTime = LastWriteTime(file);
@@ -156,6 +165,7 @@ bool SessionMan::TrySerialize() {
 
 bool SessionMan::TryDeserialize() {
     const std::filesystem::path file = SerializedPath();
+    if (!IsOwnFile(file)) return false;
     const auto writtenAt = LastWriteTime(file);
     if (!writtenAt) return false;
     if (writtenAt == m_LastWriteTime) return true;

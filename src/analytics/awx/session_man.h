@@ -24,6 +24,7 @@ public:
     static constexpr char PREFKEY_BIRTHDAY[] = "AWX.BirthDay";
 
     static std::filesystem::path SerializedPath();
+    static bool IsOwnFile(const std::filesystem::path& file);
 
     // Empty before the first start.
     Session Current() const { return HasRing() ? m_Sessions[m_Index] : Session(); }

@@ -63,7 +63,7 @@ void LocalConfigFeature::OnVersionChanged() {
     const std::string previous = Preferences::GetString(AppVersionKey, VersionHelper::FirstVersion);
     if (previous != ApplicationInfo::Version) VersionHelper::SavePreviousVersion(previous);
     Preferences::SetString(AppVersionKey, ApplicationInfo::Version);
-    FileUtils::Delete(Paths::ConfigCachePath());
+    LocalConfigSerializer::Delete(Paths::ConfigCachePath());
 }
 
 bool LocalConfigFeature::LoadCache(AppConfig& target) {

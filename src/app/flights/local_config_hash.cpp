@@ -2,6 +2,7 @@
 
 #include "app/config/app_config.h"
 #include "app/storage/object_serializer.h"
+#include "app/storage/paths.h"
 #include "app/storage/xor_encryption.h"
 #include "app/util/string_extensions.h"
 #include "engine/storage/preferences.h"
@@ -11,6 +12,22 @@ namespace {
 
 bool IsBlank(std::string_view text) {
     return engine::Trim(text).empty();
+}
+
+std::filesystem::path BackupOf(const std::filesystem::path& path) {
+    return std::filesystem::path(path) += ".bak";
+}
+
+/// Fills the target from one copy of a cache when its content is what the saved hash says. Throws for a copy that
+/// cannot be decoded, or whose JSON the target refuses.
+bool TryCopy(const LocalConfigHashKey& hashKey, const std::filesystem::path& copy, AppConfig& target) {
+    const std::string json = XorEncryption::Default().Decode(ObjectDeserializer::ReadFile(copy));
+    if (IsBlank(json)) return false;
+
+    std::optional<LocalConfigHash> saved = LocalConfigHash::LoadLastSavedHash(hashKey);
+    if (saved && !saved->SafeEquals(LocalConfigHash::FromConfigJson(hashKey, json))) return false;
+    target.Overwrite(json);
+    return true;
 }
 
 }  // namespace
@@ -63,7 +80,9 @@ std::int32_t LocalConfigHash::GetHashCode() const {
 
 void LocalConfigSerializer::SerializeAsync(const LocalConfigHashKey& hashKey, const std::filesystem::path& path,
                                            std::string json) {
-    ObjectSerializer::WriteTextAsync(path, XorEncryption::Default().Encode(json));
+    const std::string scrambled = XorEncryption::Default().Encode(json);
+    ObjectSerializer::WriteTextAsync(path, scrambled);
+    ObjectSerializer::WriteTextAsync(BackupOf(path), scrambled);
     Future<std::string>()
         .Process(
             [hash = LocalConfigHash::FromConfigJson(hashKey, std::move(json))]() mutable { return hash.ToString(); })
@@ -72,15 +91,23 @@ void LocalConfigSerializer::SerializeAsync(const LocalConfigHashKey& hashKey, co
         });
 }
 
+void LocalConfigSerializer::Delete(const std::filesystem::path& path) {
+    FileUtils::Delete(path);
+    FileUtils::Delete(BackupOf(path));
+}
+
 bool LocalConfigDeserializer::DeserializeAssetObject(const LocalConfigHashKey& hashKey,
                                                      const std::filesystem::path& path, AppConfig& target) {
-    const std::string json = XorEncryption::Default().Decode(ObjectDeserializer::ReadFile(path));
-    if (IsBlank(json)) return false;
-
-    std::optional<LocalConfigHash> saved = LocalConfigHash::LoadLastSavedHash(hashKey);
-    if (saved && !saved->SafeEquals(LocalConfigHash::FromConfigJson(hashKey, json))) return false;
-    target.Overwrite(json);
-    return true;
+    std::exception_ptr failure;
+    for (const std::filesystem::path& copy : {path, BackupOf(path)}) {
+        try {
+            if (TryCopy(hashKey, copy, target)) return true;
+        } catch (const std::exception&) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    return false;
 }
 
 }  // namespace app

@@ -57,17 +57,20 @@ private:
     std::string _computedHash;
 };
 
-/// The two ends of a scrambled configuration cache.
+/// The two ends of a scrambled configuration cache. It is kept twice, in the file and in "<file>.bak", so that a
+/// damaged or deleted file still leaves the configuration that the player's quests and events were running on.
 class LocalConfigSerializer {
 public:
-    /// Writes the file and saves its hash, both by way of workers. A failure costs only the cache.
+    /// Writes both copies and saves their hash, by way of workers. A failure costs only the cache.
     static void SerializeAsync(const LocalConfigHashKey& hashKey, const std::filesystem::path& path, std::string json);
+    /// Deletes both copies.
+    static void Delete(const std::filesystem::path& path);
 };
 
 class LocalConfigDeserializer {
 public:
-    /// False unless there is a cache with content that its saved hash confirms. Throws for one that cannot be
-    /// decoded. Either way the target is then unchanged.
+    /// False unless one of the two copies has content that its saved hash confirms; the file is tried first. Throws
+    /// when neither is confirmed and one cannot be decoded. Either way the target is then unchanged.
     static bool DeserializeAssetObject(const LocalConfigHashKey& hashKey, const std::filesystem::path& path,
                                        AppConfig& target);
 };

@@ -247,6 +247,19 @@ std::vector<fs::path> Filesystem::GetFiles(const Path& path) {
     return files;
 }
 
+bool Filesystem::IsFreeOfLinks(const Path& root, const Path& path) {
+    const Path relative = path.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") return false;
+    Path step = root;
+    for (const Path& part : relative) {
+        if (part == ".") continue;
+        step /= part;
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(step, ignored))) return false;
+    }
+    return true;
+}
+
 const std::string& Filesystem::LastReadPath() {
     return lastReadPath;
 }

@@ -79,6 +79,9 @@ public:
     static std::string GetTempPath(std::string_view forFilename = "");
     /// The files directly in a folder, sorted by name, or the file itself.
     static std::vector<Path> GetFiles(const Path& path);
+    /// False when the path, or a folder on the way to it from `root`, is a symbolic link. What is deleted or touched
+    /// there could then be anywhere.
+    static bool IsFreeOfLinks(const Path& root, const Path& path);
 
     static const std::string& LastReadPath();
     /// Written, touched or deleted.

@@ -34,6 +34,9 @@ void ShowResponse(const std::string& title, const std::string& message, const st
 void WriteCache(const app::LocalConfigHashKey& hashKey, const std::filesystem::path& path, std::string json,
                 std::function<void(bool)> onComplete) {
     app::LocalConfigHash hash = app::LocalConfigHash::FromConfigJson(hashKey, json);
+    // The game keeps a second copy beside the cache, which must not stay behind with the older content.
+    app::ObjectSerializer::WriteTextAsync(std::filesystem::path(path) += ".bak",
+                                          app::XorEncryption::Default().Encode(json));
     app::ObjectSerializer::WriteTextAsync(path, app::XorEncryption::Default().Encode(json))
         .OnComplete([hash, onComplete](const app::Future<bool>& written) mutable {
             const bool success = written.State() == app::FutureState::Success && written.Value();

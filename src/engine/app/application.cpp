@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/app/settings.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/threads.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -136,6 +140,20 @@ void Application::SendQuit() {
     SendPause(true);
     World::Broadcast("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
     Quitting.InvokeGuarded("a quit listener");
+}
+
+void Application::EndAtOnce() {
+    static std::atomic<bool> isEnding = false;
+    // What the quit does may meet the same trouble again.
+    if (isEnding.exchange(true)) std::_Exit(1);
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::_Exit(1);
+    }).detach();
+    LogError("The game was ended from outside, perhaps for want of a display; it saves what it can");
+    SendQuit();
+    ThreadPool::WaitUntilIdle();
+    std::_Exit(1);
 }
 
 void Application::RunStartupHooks(StartupPhase phase) {

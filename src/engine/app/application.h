@@ -56,6 +56,10 @@ public:
 
     /// Ends the game after this frame, as closing the window does.
     static void Quit(int exitCode = 0);
+    /// For a way out that the game did not take itself, such as a lost display: tells the game that it is quitting,
+    /// so that it saves, and ends the process with 1, destroying nothing. A save that hangs is cut short after a
+    /// second. Does not return.
+    [[noreturn]] static void EndAtOnce();
     static bool IsQuitRequested();
 
     /// 0 or less follows the display.

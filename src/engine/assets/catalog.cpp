@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/threads.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/json.h"
@@ -154,24 +155,44 @@ std::shared_ptr<ContentOperation> ForKey(std::string key, Next next) {
     return operation;
 }
 
-/// Lists the bundles on a worker and opens them on the main thread. A file that no longer opens is dropped, so that the
-/// next attempt fetches it again.
-void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles) {
+void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles,
+              bool isSecondTry = false);
+
+/// Checks the bundles against their digests and lists them on a worker, and opens them on the main thread. A bit that
+/// flipped on the disk would otherwise break a bundle at every launch: a copy that no longer matches its digest is
+/// deleted and fetched once again. A file that no longer opens is dropped, so that the next attempt fetches it again.
+void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles, bool isSecondTry) {
     struct Listing {
         std::vector<std::string> files;
         std::string error;
+        bool isDamaged = false;
     };
     const auto listings = std::make_shared<std::vector<Listing>>(bundles.size());
     const auto list = [listings, bundles] {
         for (std::size_t i = 0; i < bundles.size(); ++i) {
+            Listing& listing = (*listings)[i];
+            const std::filesystem::path file = CachedFile(bundles[i]);
+            if (const auto bytes = ReadFile(file); !bytes || ToHex(Sha256(*bytes)) != bundles[i].sha256) {
+                listing.isDamaged = true;
+                listing.error = bundles[i].file + " is damaged in the cache, and is fetched again";
+                std::error_code ignored;
+                std::filesystem::remove(file, ignored);
+                continue;
+            }
             try {
-                (*listings)[i].files = AssetBundle::ListFiles(CachedFile(bundles[i]));
+                listing.files = AssetBundle::ListFiles(file);
             } catch (const std::exception& failure) {
-                (*listings)[i].error = failure.what();
+                listing.error = failure.what();
             }
         }
     };
-    ThreadPool::Run(list, [operation, bundles, listings] {
+    ThreadPool::Run(list, [operation, bundles, listings, isSecondTry] {
+        if (std::ranges::any_of(*listings, &Listing::isDamaged) && !isSecondTry) {
+            for (const Listing& listing : *listings) {
+                if (listing.isDamaged) LogWarning("{}", listing.error);
+            }
+            return LoadFrom(0, operation, bundles, true);
+        }
         operation->Finish([&] {
             for (std::size_t i = 0; i < bundles.size(); ++i) {
                 const std::filesystem::path file = CachedFile(bundles[i]);
@@ -188,11 +209,12 @@ void OpenCached(std::shared_ptr<ContentOperation> operation, std::vector<ListedB
     });
 }
 
-void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles) {
-    if (index == bundles.size()) return OpenCached(std::move(operation), std::move(bundles));
+void LoadFrom(std::size_t index, std::shared_ptr<ContentOperation> operation, std::vector<ListedBundle> bundles,
+              bool isSecondTry) {
+    if (index == bundles.size()) return OpenCached(std::move(operation), std::move(bundles), isSecondTry);
     WithBundle(bundles[index], [=](const std::string& error) {
         if (!error.empty()) return Fail(*operation, error);
-        LoadFrom(index + 1, operation, bundles);
+        LoadFrom(index + 1, operation, bundles, isSecondTry);
     });
 }
 

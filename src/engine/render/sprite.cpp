@@ -13,7 +13,9 @@ namespace {
 
 constexpr float LargestSide = 8192;
 
-std::map<std::string, SpritePtr, std::less<>> loadedSprites;
+// Never destroyed: a bundle that a static object holds lets go of its sprites as the program ends, and walks this map
+// then, in whatever order the statics go.
+auto& loadedSprites = *new std::map<std::string, SpritePtr, std::less<>>();
 
 std::string PathOf(std::string_view name) {
     return fmt::format("art/{}.svg", name);

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include "engine/app/application.h"
 #include "engine/app/project.h"
 
 namespace engine {
@@ -31,6 +32,19 @@ bool FellBackOnBlindDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!wanted || driver != wanted);
+}
+
+/// The X library ends the process when its connection breaks, as when the display server stops, and the program's
+/// static objects would then be destroyed under the game that still runs. The game is ended here instead, before
+/// that. The library is the one that SDL has loaded; without it there is nothing to do.
+void EndAtOnceWhenTheDisplayGoes() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return;
+    using Handler = int (*)(void* display);
+    const auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(library, "XSetIOErrorHandler"));
+    if (setHandler) setHandler([](void*) -> int { Application::EndAtOnce(); });
+    dlclose(library);
 }
 
 /// The graphics driver is unloaded with the window, and a leak checker would then take all it still held for lost.
@@ -92,7 +106,10 @@ Window::Video::Video(bool offscreen) {
     }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (MayHaveDisplay() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        if (!FellBackOnBlindDriver()) return;
+        if (!FellBackOnBlindDriver()) {
+            EndAtOnceWhenTheDisplayGoes();
+            return;
+        }
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     throw std::runtime_error(

@@ -74,6 +74,10 @@ EventLeaderboard::EventLeaderboard(const EventLeaderboardServices* services)
     r.bracketedSubmit.Failed.Add([this](const std::string& error, int sent) { OnSubmitScoreFailed(error, sent); });
     r.scoresByEventId.Complete.Add([this](const core::JsonList& entries) { OnGetScoresByEventIdComplete(entries); });
     r.scoresByEventId.Failed.Add([this](const std::string& error) { OnGetScoresByEventIdFailed(error); });
+    // A reply dropped for a change of profile ends the submission as a failure would: the points stay in the
+    // profile that earned them.
+    for (auto* dropped : {&r.submit.Dropped, &r.bracketedSubmit.Dropped})
+        dropped->Add([this] { _IsSubmitting = false; });
     r.scoresByUserId.Complete.Add([this](const auto& rows) { OnGetScoresByUserIdComplete(rows); });
     r.scoresByUserId.Failed.Add([this](const std::string& error) { OnGetScoresByUserIdFailed(error); });
     for (auto* claimed : {&r.claim.Complete, &r.bracketedClaim.Complete}) {
@@ -104,6 +108,11 @@ ServerEventPtr EventLeaderboard::ActiveServerEvent() const {
 }
 
 void EventLeaderboard::ClearCachedValues() {
+    // The calls of the profile that was are no longer waited for, and their replies are dropped.
+    _IsSubmitting = false;
+    _requests->submit.ForgetCallsUnderWay();
+    _requests->bracketedSubmit.ForgetCallsUnderWay();
+    _requests->scoresByUserId.ForgetCallUnderWay();
     _EventsAndRewardsFetched = false;
     _ScoresByUserIdFetched = false;
     _LastScoresFetchedTime = -1;

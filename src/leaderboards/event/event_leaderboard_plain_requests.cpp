@@ -70,14 +70,17 @@ bool GetEventsAndRewardsInternal::GetEventsAndRewards(const std::string& region)
 
 bool GetEventsAndRewardsInternal::Request(const std::vector<std::pair<std::string, std::string>>& fields,
                                           std::function<void()> arrived) {
-    return Send(fields, [this, arrived = std::move(arrived)](const Info& info) {
-        arrived();
-        if (ReportedFailure(info)) return;
-        ReadResult(info.ResponseString, [this](const core::Json& result) {
-            if (result.IsMap()) _result = result;
-            Complete.Invoke(_result);
-        });
-    });
+    return Send(
+        fields,
+        [this, arrived](const Info& info) {
+            arrived();
+            if (ReportedFailure(info)) return;
+            ReadResult(info.ResponseString, [this](const core::Json& result) {
+                if (result.IsMap()) _result = result;
+                Complete.Invoke(_result);
+            });
+        },
+        true, arrived);
 }
 
 bool GetBracketedEventsAndRewardsInternal::GetEventsAndRewards(const std::string& region) {

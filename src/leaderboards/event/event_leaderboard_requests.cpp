@@ -70,7 +70,7 @@ std::string EventBoardRequest::Timestamp() {
 }
 
 bool EventBoardRequest::Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler,
-                             bool boardVersion) {
+                             bool boardVersion, std::function<void()> dropped) {
     const auto token = app::AccessToken::CurrentAccessToken();
     if (!_service || !token) return false;
     _service->SetQueryItem("appName", ApplicationInfo::EventLeaderboardAppName());
@@ -83,8 +83,12 @@ bool EventBoardRequest::Send(const std::vector<std::pair<std::string, std::strin
     }
     for (const auto& [name, value] : fields) _service->SetQueryItem(name, value);
     const std::string profile = ApplicationInfo::Udid();
-    const auto forProfile = [handler = std::move(handler), profile](const Info& info) {
-        if (ApplicationInfo::Udid() == profile) handler(info);
+    const auto forProfile = [this, handler = std::move(handler), dropped = std::move(dropped), profile,
+                             generation = _generation](const Info& info) {
+        const bool isForgotten = generation != _generation;
+        if (!isForgotten && ApplicationInfo::Udid() == profile) return handler(info);
+        if (dropped) dropped();
+        if (!isForgotten) Dropped.Invoke();
     };
     return _service->Execute(app::WhileAlive(this, forProfile)) != app::Service::Refused;
 }
@@ -119,6 +123,10 @@ bool SubmitBracketedScoreInternal::SubmitScore(const std::string& eventKey, cons
                 });
 }
 
+GetScoresByUserIdInternal::GetScoresByUserIdInternal(app::Service* service) : EventBoardRequest(service) {
+    Dropped.Add([this] { _isRequesting = false; });
+}
+
 void GetScoresByUserIdInternal::GetScoresByUserId(const std::string& eventKey, const std::string& flight,
                                                   const std::string& region) {
     if (_isRequesting) return;
@@ -140,17 +148,18 @@ void GetScoresByUserIdInternal::GetScoresByUserId(const std::string& eventKey, c
 void GetPlayerRankByUserIdInternal::GetScoresByUserId(const std::string& eventKey, const std::string& flight,
                                                       std::function<void(const std::string&)> completion,
                                                       const std::string& region) {
-    const bool sent = Send({{"flight", flight}, {"region", region}, {"eventKey", eventKey}, {"isTeam", "0"}},
-                           [this, completion](const Info& info) {
-                               if (info.Error) return completion(std::string(ErrorRank));
-                               ReadBracket(this, info.ResponseString, false, [completion](const BracketReply& reply) {
-                                   if (reply.code == NotJoined) return completion(std::string(DEFAULT_PLAYER_RANK));
-                                   if (reply.error) return completion(std::string(ErrorRank));
-                                   const auto own =
-                                       std::ranges::find(reply.rows, true, &GlobalLeaderboardObject::isPlayer);
-                                   completion(own == reply.rows.end() ? std::string(DEFAULT_PLAYER_RANK) : own->rank);
-                               });
-                           });
+    const bool sent = Send(
+        {{"flight", flight}, {"region", region}, {"eventKey", eventKey}, {"isTeam", "0"}},
+        [this, completion](const Info& info) {
+            if (info.Error) return completion(std::string(ErrorRank));
+            ReadBracket(this, info.ResponseString, false, [completion](const BracketReply& reply) {
+                if (reply.code == NotJoined) return completion(std::string(DEFAULT_PLAYER_RANK));
+                if (reply.error) return completion(std::string(ErrorRank));
+                const auto own = std::ranges::find(reply.rows, true, &GlobalLeaderboardObject::isPlayer);
+                completion(own == reply.rows.end() ? std::string(DEFAULT_PLAYER_RANK) : own->rank);
+            });
+        },
+        true, [completion] { completion(std::string(ErrorRank)); });
     if (!sent) completion(std::string(ErrorRank));
 }
 

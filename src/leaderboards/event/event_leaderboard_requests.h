@@ -39,13 +39,20 @@ class EventBoardRequest : public engine::Object {
 public:
     explicit EventBoardRequest(app::Service* service) : _service(service) {}
 
+    /// Raised in place of the reply's handler when the profile has changed since the call, so that whoever waits
+    /// for it can call again.
+    engine::Event<> Dropped;
+
+    /// The replies to the calls made so far are dropped without a word, as after a change of profile.
+    void ForgetCallsUnderWay() { ++_generation; }
+
 protected:
     using Handler = std::function<void(const app::Service::ServiceRequestInfo&)>;
 
     /// Sets the login, the board's flight and version unless `boardVersion` is false, then these fields; false when
-    /// nothing was sent.
-    bool Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler,
-              bool boardVersion = true);
+    /// nothing was sent. A reply for another profile runs `dropped` instead of `handler`, then raises Dropped.
+    bool Send(const std::vector<std::pair<std::string, std::string>>& fields, Handler handler, bool boardVersion = true,
+              std::function<void()> dropped = {});
     /// The server's time now, in whole seconds, as the calls send it.
     static std::string Timestamp();
     /// Reads a bracket off the main thread, for this device's player.
@@ -53,6 +60,9 @@ protected:
                             std::function<void(const BracketReply&)> completion);
 
     Ref<app::Service> _service;
+
+private:
+    std::uint64_t _generation = 0;
 };
 
 /// Adds points to the player's score in an event's board, which joins its bracket the first time.
@@ -74,8 +84,14 @@ public:
     engine::Event<const std::string&> Failed;
 
     using EventBoardRequest::EventBoardRequest;
+    GetScoresByUserIdInternal(app::Service* service);
     /// A call while one is under way is dropped.
     void GetScoresByUserId(const std::string& eventKey, const std::string& flight, const std::string& region);
+    /// The next call is sent at once, and the reply to an earlier one is dropped.
+    void ForgetCallUnderWay() {
+        ForgetCallsUnderWay();
+        _isRequesting = false;
+    }
 
 private:
     bool _isRequesting = false;
@@ -89,6 +105,7 @@ public:
     static constexpr std::string_view ErrorRank = "error";
 
     using EventBoardRequest::EventBoardRequest;
+    /// The completion runs once for each call, with ErrorRank when the profile changed before the reply.
     void GetScoresByUserId(const std::string& eventKey, const std::string& flight,
                            std::function<void(const std::string&)> completion, const std::string& region);
 };

@@ -61,50 +61,55 @@ void BaseLiveEvent::StartLoad(IRuntimeAssets::Completion finish) {
                : SnakeAssetLoadingResponse{false, skins::SnakeErrorType::RuntimeAssetsError, "Runtime assets is null"});
 }
 
+void BaseLiveEvent::ReportLoad(bool isReady) {
+    for (const auto& completion : std::exchange(_waiting, {})) {
+        if (completion) completion(isReady);
+    }
+}
+
 void BaseLiveEvent::Load(std::function<void(bool)> completion) {
-    if (_isLoading) return;
+    if (_isLoading) return _waiting.push_back(std::move(completion));
     if (_isReady) {
         if (completion) completion(true);
         return;
     }
+    _waiting.push_back(std::move(completion));
     // The load keeps the event alive, whoever lets go of it meanwhile.
-    StartLoad([self = shared_from_this(), completion](const SnakeAssetLoadingResponse& response) {
+    StartLoad([self = shared_from_this()](const SnakeAssetLoadingResponse& response) {
         self->_isLoading = false;
-        const auto report = [&](bool isReady) {
-            if (completion) completion(isReady);
-        };
         if (!response.Success) {
             app::Log::Warning(Tag, response.Description);
-            return report(false);
+            return self->ReportLoad(false);
         }
         if (!self->_assets || !self->_assets->ValidateLoad()) {
             self->_isReady = false;
             app::Log::Warning(Tag, "AssetBundle/Asset is null");
-            return report(false);
+            return self->ReportLoad(false);
         }
         const auto [isValid, error] = self->ValidateLoad();
         self->_isReady = isValid;
         if (!isValid) {
             app::Log::Warning(Tag, error);
-            return report(false);
+            return self->ReportLoad(false);
         }
         app::GlobalObserver::NotifyObservers(LiveEventReadyEvent{.LiveEvent = self});
-        report(true);
+        self->ReportLoad(true);
     });
 }
 
 void BaseLiveEvent::LoadPreviousEvent(std::function<void()> completion) {
-    if (_isLoading) return;
-    if (_isReady) {
+    const auto waiter = [completion = std::move(completion)](bool) {
         if (completion) completion();
-        return;
-    }
-    StartLoad([self = shared_from_this(), completion](const SnakeAssetLoadingResponse& response) {
+    };
+    if (_isLoading) return _waiting.push_back(waiter);
+    if (_isReady) return waiter(true);
+    _waiting.push_back(waiter);
+    StartLoad([self = shared_from_this()](const SnakeAssetLoadingResponse& response) {
         self->_isLoading = false;
         if (response.Success) {
             self->_isReady = self->_assets && self->_assets->ValidateLoad() && self->ValidatePreviousEvent();
         }
-        if (completion) completion();
+        self->ReportLoad(self->_isReady);
     });
 }
 

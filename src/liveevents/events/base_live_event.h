@@ -54,8 +54,8 @@ public:
 
     /// Takes over a row; the loaded content and the flags stay.
     void UpdateConfig(const app::LiveEventConfig& config);
-    /// Loads and checks the content of the event that is to show. The completion hears whether it is ready; a load
-    /// asked for while one runs is dropped without it.
+    /// Loads and checks the content of the event that is to show. The completion hears whether it is ready; one
+    /// asked for while a load runs hears the outcome of that load.
     void Load(std::function<void(bool)> completion);
     /// The same for an event that is not the one to show: it publishes nothing, and the completion always runs.
     void LoadPreviousEvent(std::function<void()> completion);
@@ -81,11 +81,15 @@ protected:
 private:
     /// Without a source for the type, `finish` hears at once.
     void StartLoad(IRuntimeAssets::Completion finish);
+    /// Tells every caller that waits for the load that has ended.
+    void ReportLoad(bool isReady);
 
     AssetBundleType _AssetBundleType = AssetBundleType::None;
     std::string _AssetBundle;
     std::shared_ptr<IRuntimeAssets> _assets;
     bool _isLoading = false;
+    /// The completions of the callers of the load under way.
+    std::vector<std::function<void(bool)>> _waiting;
     bool _isReady = false;
     bool _isActive = false;
 };

@@ -48,7 +48,7 @@ void LiveEventFlightsManager::RestoreCache() {
                                       Preferences::GetString(LEVersionKey) == LiveEventFlightVersion();
         if (!isVersionMatched) {
             // The file goes too: with the versions stored anew, the next launch would take it for current.
-            app::FileUtils::Delete(Paths::LiveEventConfigCachePath());
+            app::LocalConfigSerializer::Delete(Paths::LiveEventConfigCachePath());
             Preferences::DeleteKey(LashUpdateHashKey);
             Preferences::SetString(AppVersionKey, app::ApplicationInfo::Version);
             Preferences::SetString(LEVersionKey, LiveEventFlightVersion());

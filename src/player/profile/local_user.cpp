@@ -44,14 +44,20 @@ void WarnSaveFailed(std::string_view reason) {
     engine::LogWarning("[{}] Failed to save user: {}", LocalUser::LOG_TAG, reason);
 }
 
+/// The profile whose files were found in this run and none of them could be read.
+fs::path unreadableProfile;
+
 /// The file, or else its backup. What cannot be read is set aside, so that no later write destroys it.
 std::shared_ptr<User> ReadProfile(const fs::path& path) {
     std::shared_ptr<User> user;
+    bool isFound = false;
     for (const fs::path& candidate : {path, BackupOf(path)}) {
         if (!Exists(candidate)) continue;
+        isFound = true;
         if (LocalUser::LoadUserFromFile(candidate, user) || LocalUser::LoadUserFromFile(candidate, user)) break;
         engine::SetAside(candidate);
     }
+    if (isFound && !user) unreadableProfile = path;
     return user;
 }
 
@@ -196,6 +202,10 @@ void LocalUser::NotifyObservers() {
 
 void LocalUser::InvokePendingActions() {
     std::exchange(PendingActions(), {}).InvokeGuarded("a pending profile action");
+}
+
+bool LocalUser::WasProfileUnreadable() {
+    return !unreadableProfile.empty() && unreadableProfile == PathToProfile(GetHalvaneProfileId());
 }
 
 bool LocalUser::IsSignedInProfileLoaded() {

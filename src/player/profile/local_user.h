@@ -122,6 +122,9 @@ public:
     static std::filesystem::path PathToProfile(const std::string& profileId);
     /// Loads the signed-in profile's file, or else its backup, and hands on its statistics. False changes nothing.
     static bool LoadUser();
+    /// True when a load in this run found the signed-in profile's files and could read neither, so that the player
+    /// began afresh.
+    static bool WasProfileUnreadable();
     /// Installs `user`, which may be null, and loads the file over it. Without a usable file a new player begins.
     static void SetUser(std::shared_ptr<User> user);
     /// Saves what is waiting and forgets the record, as the game ends.

@@ -27,6 +27,10 @@ std::string Respell(std::string json, Spelling wanted) {
     return json;
 }
 
+std::filesystem::path BackupOf(const std::filesystem::path& path) {
+    return std::filesystem::path(path) += ".bak";
+}
+
 }  // namespace
 
 PerProfileGameSettings::PerProfileGameSettings() {
@@ -64,12 +68,17 @@ bool PerProfileSettingsHelper::LoadFromFile(const std::filesystem::path& path, P
 PerProfileGameSettings PerProfileSettingsHelper::LoadOrCreate() {
     PerProfileGameSettings settings;
     const std::filesystem::path path = GetPathToFile();
-    if (std::error_code ignored; !LoadFromFile(path, settings) && exists(path, ignored)) engine::SetAside(path);
+    for (const std::filesystem::path& copy : {path, BackupOf(path)}) {
+        if (LoadFromFile(copy, settings)) break;
+        if (std::error_code ignored; exists(copy, ignored)) engine::SetAside(copy);
+    }
     return settings;
 }
 
 void PerProfileSettingsHelper::Save(const IGameSettings& settings) {
-    app::ObjectSerializer::WriteText(GetPathToFile(), GameSettingsSerializer::SerializeAndEncrypt(settings));
+    const std::filesystem::path path = GetPathToFile();
+    const std::string text = GameSettingsSerializer::SerializeAndEncrypt(settings);
+    if (app::ObjectSerializer::WriteText(path, text)) app::ObjectSerializer::WriteText(BackupOf(path), text);
 }
 
 std::string GameSettingsSerializer::SerializeAndEncrypt(const IGameSettings& settings) {

@@ -26,8 +26,10 @@ class PerProfileSettingsHelper {
 public:
     static std::filesystem::path GetPathToFile();
     static bool LoadFromFile(const std::filesystem::path& path, PerProfileGameSettings& settings);
-    /// The defaults when there is no file. An unreadable one is set aside.
+    /// The file, or else its copy in "<file>.bak"; the defaults when neither reads. One that does not read is set
+    /// aside.
     static PerProfileGameSettings LoadOrCreate();
+    /// Writes the file, and then its copy.
     static void Save(const IGameSettings& settings);
 };
 

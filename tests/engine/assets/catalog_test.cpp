@@ -102,6 +102,22 @@ TEST_F(CatalogTest, WhatWasLoadedOnceLoadsOfflineUntilTheCacheIsCleared) {
     EXPECT_FALSE(Finish(Catalog::LoadAll("spring"))->Succeeded());
 }
 
+TEST_F(CatalogTest, ACachedCopyThatNoLongerMatchesItsDigestIsFetchedAgain) {
+    ASSERT_TRUE(Finish(Catalog::LoadAll("spring"))->Succeeded());
+    const std::filesystem::path cached = Application::CachePath() / "content" / (ToHex(Sha256(served)) + ".zip");
+    std::string bytes = ReadFile(cached).value();
+    bytes[bytes.find("Bloom")] ^= 1;
+    ASSERT_FALSE(WriteFile(cached, bytes));
+    Restart();
+    Settings::Set("backend.url", server.Url());
+
+    const auto loaded = Finish(Catalog::LoadAll("spring"));
+    ASSERT_TRUE(loaded->Succeeded()) << loaded->error;
+    EXPECT_EQ(loaded->bundles.at(0)->FindText("poem"), "Bloom");
+    EXPECT_EQ(downloads, 2);
+    EXPECT_EQ(ReadFile(cached), served);
+}
+
 TEST_F(CatalogTest, ClearingOneKeyKeepsTheOtherKeysDownloads) {
     const std::string spring = served;
     const std::string winter = Zip({{"poem.txt", "Frost"}});

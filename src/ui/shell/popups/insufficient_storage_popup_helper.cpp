@@ -1,8 +1,10 @@
 #include "ui/shell/popups/insufficient_storage_popup_helper.h"
 
+#include "app/auth/access_token.h"
 #include "engine/base/files.h"
 #include "engine/ui/alert/alert.h"
 #include "game/match/core_game_controller.h"
+#include "player/profile/local_user.h"
 #include "ui/localization/localization_manager.h"
 
 namespace ui {
@@ -19,6 +21,19 @@ void ShowSavingFailedPopup(engine::WriteTrouble trouble) {
                          .buttons = {{texts.GetLocalizedText("OkayButtonText", ""), {}}}});
 }
 
+/// Signed in, the cloud save brings the progress back; without a login, the player would see it gone without a word.
+void ShowUnreadableSavePopupWhenOffline() {
+    if (InsufficientStoragePopupHelper::HasShownUnreadableSavePopup || !player::LocalUser::WasProfileUnreadable() ||
+        app::AccessToken::CurrentAccessToken()) {
+        return;
+    }
+    InsufficientStoragePopupHelper::HasShownUnreadableSavePopup = true;
+    LocalizationManager& texts = LocalizationManager::Instance();
+    engine::Alert::Show({.title = texts.GetLocalizedText("UnreadableSaveTitleText", ""),
+                         .message = texts.GetLocalizedText("UnreadableSaveText", ""),
+                         .buttons = {{texts.GetLocalizedText("OkayButtonText", ""), {}}}});
+}
+
 }  // namespace
 
 void InsufficientStoragePopupHelper::ShowInsufficientStoragePopup(std::int64_t downloadSize, std::int64_t freeSpace) {
@@ -27,6 +42,7 @@ void InsufficientStoragePopupHelper::ShowInsufficientStoragePopup(std::int64_t d
     if (!game::CoreGameController::IsInState(game::gameState::onEndMenu)) return;
     const engine::WriteTrouble trouble = engine::LatestWriteTrouble();
     if (!HasShownSavingFailedPopup && trouble != engine::WriteTrouble::None) ShowSavingFailedPopup(trouble);
+    ShowUnreadableSavePopupWhenOffline();
     if (HasShownInsufficientStoragePopup || !ShouldShowInsufficientStoragePopup) return;
 
     HasShownInsufficientStoragePopup = true;

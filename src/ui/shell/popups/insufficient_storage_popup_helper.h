@@ -4,8 +4,9 @@
 
 namespace ui {
 
-/// The notice that a download did not fit on the disk, and the one that the game could not save, for want of room or
-/// because the disk refuses. Each shows once a run, in the main menu, and skips the queue.
+/// The notice that a download did not fit on the disk, the one that the game could not save, for want of room or
+/// because the disk refuses, and the one that the saved progress could not be read. Each shows once a run, in the
+/// main menu, and skips the queue.
 class InsufficientStoragePopupHelper {
 public:
     static constexpr std::int64_t KeepSize = -1;
@@ -13,6 +14,7 @@ public:
     static inline bool ShouldShowInsufficientStoragePopup = false;
     static inline bool HasShownInsufficientStoragePopup = false;
     static inline bool HasShownSavingFailedPopup = false;
+    static inline bool HasShownUnreadableSavePopup = false;
     /// In kilobytes.
     static inline std::int64_t DownloadSize = 0;
     /// In megabytes.

@@ -1,0 +1,67 @@
+"""The display server stops under a running game: lost_display.py BINARY XVFB
+
+The game ends soon after, on its own and without a signal, having saved, and the next launch may use its data folder.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+from game import Failure, Game, main, require
+from run_flow import run_steps
+
+# Far more than the game needs; only a game that hangs reaches it.
+LONGEST_WAIT = 20
+
+
+def start_display():
+    """An X server of its own, on the first free display; gives the process and the display's name."""
+    read, write = os.pipe()
+    server = subprocess.Popen([sys.argv[2], "-displayfd", str(write), "-screen", "0", "1400x900x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as announced:
+        number = announced.readline().strip()
+    require(number, "the X server did not start")
+    return server, f":{number}"
+
+
+def check(folder):
+    with Game(sys.argv[1], folder) as game:
+        run_steps(game, "first_match")
+        games = game.run("until state onEndMenu")["probes"]["games"]
+
+    server, display = start_display()
+    os.environ["DISPLAY"] = display
+    game = Game(sys.argv[1], folder, "--size", "1280x720", headless=False)
+    try:
+        dump = game.run("until state onEndMenu", "frames 60")
+        require(dump["probes"]["games"] == games, f"the windowed launch found {dump['probes']['games']} games")
+        # The script asks for frames while the display goes, as a player's game would run them.
+        game.send(*["frames 10"] * 600)
+        server.terminate()
+        server.wait(timeout=LONGEST_WAIT)
+        stopped = time.monotonic()
+        try:
+            code = game.process.wait(timeout=LONGEST_WAIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the game still runs {LONGEST_WAIT} s after its display went\n{game.log_tail()}") from None
+        print(f"the game ended {time.monotonic() - stopped:.2f} s after its display, with {code}")
+        log = game.log()
+        require(code == 1 and "Notifying application quit" in log,
+                f"the game ended with {code}, not by a quit\n{game.log_tail()}")
+    finally:
+        if game.process.poll() is None:
+            game.process.kill()
+        game.close()
+        if server.poll() is None:
+            server.kill()
+
+    # The data folder is free, and what the first launch saved is there.
+    with Game(sys.argv[1], folder) as game:
+        dump = game.run("until state onEndMenu")
+        require(dump["probes"]["games"] == games, f"after the lost display {dump['probes']['games']} games")
+
+
+main(check)
