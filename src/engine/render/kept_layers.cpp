@@ -1,0 +1,163 @@
+#include "engine/render/kept_layers.h"
+
+#include <optional>
+
+#include "engine/render/atlas.h"
+#include "engine/render/shape_sender.h"
+
+namespace engine {
+
+std::span<const KeptLayers::Run> KeptLayers::Prepare(const DrawnPicture& picture, ShapeSender& sender) {
+    FindStillRuns(picture);
+    for (Run& run : _runs) run.still = StillPictureOf(picture, run, sender);
+    return _runs;
+}
+
+void KeptLayers::Remember(const DrawnPicture& picture) {
+    _lastShapes.clear();
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) _lastShapes.push_back({picture.shapes[i].key, i});
+    // Of shapes with the same key the first is found.
+    std::ranges::sort(_lastShapes, {}, [](const LastShape& shape) { return std::pair(shape.key, shape.index); });
+    _lastRuns.clear();
+    for (const Run& run : _runs) _lastRuns.push_back({run.key, run.age});
+    std::erase_if(_stills, [](const KeptPicture& still) { return !still.isUsed; });
+    for (KeptPicture& still : _stills) still.isUsed = false;
+}
+
+std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key) const {
+    const auto found = std::ranges::lower_bound(_lastShapes, key, {}, &LastShape::key);
+    return found != _lastShapes.end() && found->key == key ? static_cast<std::ptrdiff_t>(found->index) : -1;
+}
+
+void KeptLayers::FindStillRuns(const DrawnPicture& picture) {
+    _runs.clear();
+    if (!_canKeepStills || _lastShapes.empty()) return;
+    const Rect2 whole = Rect2::FromCorners(Vec2(0), picture.size);
+    _stillAreas.clear();
+    const auto consider = [&](Run& run) {
+        if (run.end - run.first < 2) return;
+        const Vec2 low = glm::floor(run.bounds.Min());
+        const Vec2 high = glm::ceil(run.bounds.Max());
+        run.bounds = RectOverlap(Rect2::FromCorners(low, high), whole);
+        // Drawing the kept picture blends the areas that hold its shapes once: it pays where the shapes blend more.
+        if (run.pixels > AddAreasOf(picture, run)) {
+            const auto last = std::ranges::find(_lastRuns, run.key, &RunAge::key);
+            run.age = last != _lastRuns.end() ? last->age + 1 : 1;
+            _runs.push_back(run);
+        } else {
+            _stillAreas.resize(run.firstArea);
+        }
+    };
+    std::optional<Run> run;
+    std::ptrdiff_t lastOfPrevious = -1;
+    for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
+        const DrawnShape& shape = picture.shapes[i];
+        const std::ptrdiff_t last = LastIndexOf(shape.key);
+        const Rect2 shown = picture.Shown(shape);
+        if (run && last >= 0 && last == lastOfPrevious + 1) {
+            ShapeKey key;
+            key.Add(run->key);
+            key.Add(shape.key);
+            run->key = key.Value();
+            run->end = i + 1;
+            run->bounds =
+                Rect2::FromCorners(glm::min(run->bounds.Min(), shown.Min()), glm::max(run->bounds.Max(), shown.Max()));
+        } else {
+            if (run) consider(*run);
+            run.reset();
+            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, 0, 0, 0, -1, 0};
+        }
+        if (run) {
+            run->pixels += std::min(shape.pixels, RectArea(shown));
+            run->counted += shape.pixels;
+            run->sent += shape.sent;
+        }
+        lastOfPrevious = last;
+    }
+    if (run) consider(*run);
+}
+
+float KeptLayers::AddAreasOf(const DrawnPicture& picture, Run& run) {
+    run.firstArea = _stillAreas.size();
+    run.areaCount = 0;
+    run.areaPixels = 0;
+    _grid.Reset(run.bounds);
+    for (std::size_t i = run.first; i < run.end; ++i) {
+        const Rect2 shown = picture.Shown(picture.shapes[i]);
+        if (RectArea(shown) > 0) _grid.Mark(shown, 1);
+    }
+    _grid.AddAreas(1, _stillAreas);
+    run.areaCount = _stillAreas.size() - run.firstArea;
+    for (std::size_t i = run.firstArea; i < _stillAreas.size(); ++i) run.areaPixels += RectArea(_stillAreas[i]);
+    return run.areaPixels;
+}
+
+bool KeptLayers::IsWorthKeeping(const Run& run) {
+    // A run that has stayed alike for a while is likely to stay so about as long again, and one seen once may be
+    // passing, as a fade is. So a run is kept once it has been drawn alike for as many pictures as keeping it takes
+    // to pay for making its picture: drawing its shapes once more, and clearing and reading back its bounds.
+    const float making = run.pixels + 2 * RectArea(run.bounds);
+    const float saved = run.pixels - run.areaPixels;
+    return run.age >= std::max(2.f, std::ceil(making / saved));
+}
+
+int KeptLayers::StillPictureOf(const DrawnPicture& picture, const Run& run, ShapeSender& sender) {
+    const auto kept = std::ranges::find_if(_stills, [&](const KeptPicture& still) {
+        return still.key == run.key && still.pictureSize == picture.size &&
+               still.atlasGeneration == _atlas.Generation();
+    });
+    if (kept != _stills.end()) {
+        kept->isUsed = true;
+        return static_cast<int>(kept - _stills.begin());
+    }
+    if (!IsWorthKeeping(run)) return -1;
+    const Vec2 origin = run.bounds.Min();
+    const Vec2i size(run.bounds.Size());
+    Texture texture = _window.CreateTarget(size);
+    if (!texture) {
+        _canKeepStills = false;
+        return -1;
+    }
+    _window.DrawInto(texture.get());
+    sender.ForgetClip();
+    sender.SendWhole(picture, run.first, run.end, origin, run.bounds.height);
+    KeptPicture still{run.key, std::move(texture), origin, size, _atlas.Generation(), picture.size, true, {}, {}, 0};
+    FindAreasOf(still, run);
+    _window.DrawInto(nullptr);
+    sender.ForgetClip();
+    for (const std::vector<Rect2>* areas : {&still.areas, &still.opaqueAreas}) {
+        for (const Rect2& area : *areas) still.areaPixels += RectArea(area);
+    }
+    _stills.push_back(std::move(still));
+    return static_cast<int>(_stills.size() - 1);
+}
+
+void KeptLayers::FindAreasOf(KeptPicture& still, const Run& run) {
+    // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing, and where it
+    // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
+    // shapes' bounds only guess at.
+    const Vec2i size = still.size;
+    const std::optional<Bitmap> pixels = _window.ReadTarget();
+    if (!pixels || pixels->size != size) {
+        const std::span<const Rect2> guessed = std::span(_stillAreas).subspan(run.firstArea, run.areaCount);
+        still.areas.assign(guessed.begin(), guessed.end());
+        return;
+    }
+    // Bit 1: a pixel that is not clear; bit 2: one that is not opaque.
+    _grid.Reset(run.bounds);
+    for (int y = 0; y < size.y; ++y) {
+        const int stored = _window.FillsTargetsUpsideDown() ? size.y - 1 - y : y;
+        const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(stored) * size.x;
+        std::uint8_t* marks = _grid.Row(static_cast<int>(y / CellGrid::Cell));
+        for (int x = 0; x < size.x; ++x) {
+            const Rgba32 pixel = row[x];
+            marks[static_cast<int>(x / CellGrid::Cell)] |=
+                (std::bit_cast<std::uint32_t>(pixel) != 0 ? 1 : 0) | (pixel.a != 255 ? 2 : 0);
+        }
+    }
+    constexpr std::uint8_t Translucent = 3, Opaque = 1;
+    _grid.AddAreas(Translucent, still.areas);
+    _grid.AddAreas(Opaque, still.opaqueAreas);
+}
+
+}  // namespace engine
