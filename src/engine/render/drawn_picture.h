@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,20 +12,33 @@
 
 namespace engine {
 
-/// Sums up what makes shapes alike, word by word.
+/// Sums up what makes shapes alike, two words at a time.
 class ShapeKey {
 public:
-    void Add(std::uint32_t word) { _value = (_value ^ word) * 0x100000001b3u; }
-    void Add(std::uint64_t word) {
-        Add(static_cast<std::uint32_t>(word));
-        Add(static_cast<std::uint32_t>(word >> 32));
+    void Add(std::uint64_t word) { _value = std::rotl((_value ^ word) * 0x9e3779b97f4a7c15u, 29); }
+    void Add(std::uint32_t low, std::uint32_t high) { Add(low | static_cast<std::uint64_t>(high) << 32); }
+    void Add(std::uint32_t word) { Add(static_cast<std::uint64_t>(word)); }
+    void Add(Vec2 value) { Add(std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y)); }
+    void Add(Vec2 a, Vec2 b) {
+        Add(a);
+        Add(b);
     }
-    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
+    void Add(Rgba32 color, Vec2 uv) {
+        Add(std::bit_cast<std::uint32_t>(color), std::bit_cast<std::uint32_t>(uv.x));
+        Add(std::bit_cast<std::uint32_t>(uv.y));
+    }
+    void Add(const std::array<Rgba32, 4>& colors) {
+        Add(std::bit_cast<std::uint32_t>(colors[0]), std::bit_cast<std::uint32_t>(colors[1]));
+        Add(std::bit_cast<std::uint32_t>(colors[2]), std::bit_cast<std::uint32_t>(colors[3]));
+    }
     /// To a 64th of a pixel: a place worked out through another transform differs in its last bits.
-    void AddPlace(float pixels) { Add(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::round(pixels * 64)))); }
+    void AddPlace(float pixels) { Add(Place(pixels)); }
+    void AddPlaces(Vec2 pixels) { Add(Place(pixels.x), Place(pixels.y)); }
     std::uint64_t Value() const { return _value; }
 
 private:
+    static std::uint32_t Place(float pixels) { return static_cast<std::uint32_t>(std::lrint(pixels * 64)); }
+
     std::uint64_t _value = 0xcbf29ce484222325u;
 };
 

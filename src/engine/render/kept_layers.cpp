@@ -1,11 +1,22 @@
 #include "engine/render/kept_layers.h"
 
+#include <bit>
 #include <optional>
 
 #include "engine/render/atlas.h"
 #include "engine/render/shape_sender.h"
 
 namespace engine {
+namespace {
+
+/// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache.
+constexpr std::size_t FilterWords = 1024;
+
+std::uint64_t FilterBit(std::uint64_t key) {
+    return (key * 0xc2b2ae3d27d4eb4fu) >> 48;
+}
+
+}  // namespace
 
 std::span<const KeptLayers::Run> KeptLayers::Prepare(const DrawnPicture& picture, ShapeSender& sender) {
     FindStillRuns(picture);
@@ -14,47 +25,57 @@ std::span<const KeptLayers::Run> KeptLayers::Prepare(const DrawnPicture& picture
 }
 
 void KeptLayers::Remember(const DrawnPicture& picture) {
-    _lastShapes.clear();
-    for (std::size_t i = 0; i < picture.shapes.size(); ++i) _lastShapes.push_back({picture.shapes[i].key, i});
-    // Of shapes with the same key the first is found.
-    std::ranges::sort(_lastShapes, {}, [](const LastShape& shape) { return std::pair(shape.key, shape.index); });
+    _lastKeys.clear();
+    for (const DrawnShape& shape : picture.shapes) _lastKeys.push_back(shape.key);
+    // At most half full, so that looking for a key that is not there ends after a slot or two.
+    _lastSlots.assign(std::bit_ceil(std::max<std::size_t>(2 * _lastKeys.size(), 16)), {0, -1});
+    _lastFilter.assign(FilterWords, 0);
+    for (std::size_t i = 0; i < _lastKeys.size(); ++i) {
+        Slot& slot = _lastSlots[SlotOf(_lastKeys[i])];
+        if (slot.index < 0) slot = {_lastKeys[i], static_cast<std::ptrdiff_t>(i)};
+        const std::uint64_t bit = FilterBit(_lastKeys[i]);
+        _lastFilter[bit / 64] |= std::uint64_t{1} << bit % 64;
+    }
     _lastRuns.clear();
     for (const Run& run : _runs) _lastRuns.push_back({run.key, run.age});
     std::erase_if(_stills, [](const KeptPicture& still) { return !still.isUsed; });
     for (KeptPicture& still : _stills) still.isUsed = false;
 }
 
-std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key) const {
-    const auto found = std::ranges::lower_bound(_lastShapes, key, {}, &LastShape::key);
-    return found != _lastShapes.end() && found->key == key ? static_cast<std::ptrdiff_t>(found->index) : -1;
+std::size_t KeptLayers::SlotOf(std::uint64_t key) const {
+    // The keys' high bits are the best mixed; a key there already, or no key, ends the probe.
+    const std::size_t mask = _lastSlots.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & mask;
+    while (_lastSlots[slot].index >= 0 && _lastSlots[slot].key != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const {
+    const std::size_t next = static_cast<std::size_t>(lastOfPrevious + 1);
+    if (lastOfPrevious >= 0 && next < _lastKeys.size() && _lastKeys[next] == key) return lastOfPrevious + 1;
+    const std::uint64_t bit = FilterBit(key);
+    if (!(_lastFilter[bit / 64] >> bit % 64 & 1)) return -1;
+    return _lastSlots[SlotOf(key)].index;
 }
 
 void KeptLayers::FindStillRuns(const DrawnPicture& picture) {
     _runs.clear();
-    if (!_canKeepStills || _lastShapes.empty()) return;
-    const Rect2 whole = Rect2::FromCorners(Vec2(0), picture.size);
+    if (!_canKeepStills || _lastKeys.empty()) return;
     _stillAreas.clear();
-    const auto consider = [&](Run& run) {
-        if (run.end - run.first < 2) return;
-        const Vec2 low = glm::floor(run.bounds.Min());
-        const Vec2 high = glm::ceil(run.bounds.Max());
-        run.bounds = RectOverlap(Rect2::FromCorners(low, high), whole);
-        // Drawing the kept picture blends the areas that hold its shapes once: it pays where the shapes blend more.
-        if (run.pixels > AddAreasOf(picture, run)) {
-            const auto last = std::ranges::find(_lastRuns, run.key, &RunAge::key);
-            run.age = last != _lastRuns.end() ? last->age + 1 : 1;
-            _runs.push_back(run);
-        } else {
-            _stillAreas.resize(run.firstArea);
-        }
-    };
     std::optional<Run> run;
     std::ptrdiff_t lastOfPrevious = -1;
     for (std::size_t i = 0; i < picture.shapes.size(); ++i) {
         const DrawnShape& shape = picture.shapes[i];
-        const std::ptrdiff_t last = LastIndexOf(shape.key);
+        const std::ptrdiff_t last = LastIndexOf(shape.key, lastOfPrevious);
+        const bool continues = run && last >= 0 && last == lastOfPrevious + 1;
+        lastOfPrevious = last;
+        if (run && !continues) {
+            Consider(picture, *run);
+            run.reset();
+        }
+        if (last < 0) continue;
         const Rect2 shown = picture.Shown(shape);
-        if (run && last >= 0 && last == lastOfPrevious + 1) {
+        if (continues) {
             ShapeKey key;
             key.Add(run->key);
             key.Add(shape.key);
@@ -63,18 +84,28 @@ void KeptLayers::FindStillRuns(const DrawnPicture& picture) {
             run->bounds =
                 Rect2::FromCorners(glm::min(run->bounds.Min(), shown.Min()), glm::max(run->bounds.Max(), shown.Max()));
         } else {
-            if (run) consider(*run);
-            run.reset();
-            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, 0, 0, 0, -1, 0};
+            run = Run{i, i + 1, shape.key, shown, 0, 0, 0, 0, 0, 0, -1, 0};
         }
-        if (run) {
-            run->pixels += std::min(shape.pixels, RectArea(shown));
-            run->counted += shape.pixels;
-            run->sent += shape.sent;
-        }
-        lastOfPrevious = last;
+        run->pixels += std::min(shape.pixels, RectArea(shown));
+        run->counted += shape.pixels;
+        run->sent += shape.sent;
     }
-    if (run) consider(*run);
+    if (run) Consider(picture, *run);
+}
+
+void KeptLayers::Consider(const DrawnPicture& picture, Run& run) {
+    if (run.end - run.first < 2) return;
+    const Vec2 low = glm::floor(run.bounds.Min());
+    const Vec2 high = glm::ceil(run.bounds.Max());
+    run.bounds = RectOverlap(Rect2::FromCorners(low, high), Rect2::FromCorners(Vec2(0), picture.size));
+    // Drawing the kept picture blends the areas that hold its shapes once: it pays where the shapes blend more.
+    if (run.pixels > AddAreasOf(picture, run)) {
+        const auto last = std::ranges::find(_lastRuns, run.key, &RunAge::key);
+        run.age = last != _lastRuns.end() ? last->age + 1 : 1;
+        _runs.push_back(run);
+    } else {
+        _stillAreas.resize(run.firstArea);
+    }
 }
 
 float KeptLayers::AddAreasOf(const DrawnPicture& picture, Run& run) {

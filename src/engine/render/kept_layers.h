@@ -72,15 +72,20 @@ private:
         std::uint64_t key;
         int age;
     };
-    struct LastShape {
+    /// Of a table from the last picture's keys to where they were drawn first.
+    struct Slot {
         std::uint64_t key;
-        std::size_t index;
+        std::ptrdiff_t index;
     };
 
     /// Runs worth keeping, in order.
     void FindStillRuns(const DrawnPicture& picture);
-    /// Where the last picture drew a shape of that key first; -1 for nowhere.
-    std::ptrdiff_t LastIndexOf(std::uint64_t key) const;
+    /// Where the last picture drew a shape of that key: right after `lastOfPrevious` if it did, as along a run, or
+    /// else where it drew the first; -1 for nowhere.
+    std::ptrdiff_t LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const;
+    std::size_t SlotOf(std::uint64_t key) const;
+    /// Adds the run to `_runs` if it has shapes enough and blends more than its areas would.
+    void Consider(const DrawnPicture& picture, Run& run);
     /// Appends to `_stillAreas` rectangles that hold the run's shapes, as few as a coarse grid gives, and returns
     /// their pixels.
     float AddAreasOf(const DrawnPicture& picture, Run& run);
@@ -94,8 +99,12 @@ private:
 
     Window& _window;
     Atlas& _atlas;
-    /// The shapes of the last picture, by key.
-    std::vector<LastShape> _lastShapes;
+    /// The keys of the last picture's shapes, in order, and a table of them. Most shapes of a scene in motion were
+    /// not drawn alike before, so finding that out is a look into the table rather than a search.
+    std::vector<std::uint64_t> _lastKeys;
+    std::vector<Slot> _lastSlots;
+    /// A bit for each key of the last picture, at a place that its key gives: a clear bit tells a new key at once.
+    std::vector<std::uint64_t> _lastFilter;
     /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
     std::vector<RunAge> _lastRuns;
     std::vector<Run> _runs;

@@ -375,7 +375,17 @@ void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 
     corners[2] = {positions[2], colors[2], uvMax};
     corners[3] = {positions[3], colors[3], {uvMin.x, uvMax.y}};
     std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
-    if (!_isCutting) EndShape();
+    if (_isCutting) return;
+    // Most shapes are such quads, and most of them move: what makes them alike is known here without a look at the
+    // vertices, and they are parallelograms.
+    ShapeKey key;
+    for (const Vec2& position : positions) key.AddPlaces(position);
+    key.Add(uvMin, uvMax);
+    key.Add(colors);
+    const Vec2 low = glm::min(glm::min(positions[0], positions[1]), glm::min(positions[2], positions[3]));
+    const Vec2 high = glm::max(glm::max(positions[0], positions[1]), glm::max(positions[2], positions[3]));
+    AddShape(key, Rect2::FromCorners(low, high),
+             std::abs(Cross(positions[1] - positions[0], positions[3] - positions[0])), false, 1);
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
@@ -391,16 +401,12 @@ void Painter::EndShape() {
     const std::span<const PixelVertex> vertices =
         isCut ? _wholeQuads.Items().subspan(_shapeWholes) : _vertices.Items().subspan(_shapeVertices);
     const std::span<const int> indices = _indices.Items().subspan(_shapeIndices);
-    const int firstVertex = static_cast<int>(_shapeVertices);
     ShapeKey key;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const PixelVertex& vertex : vertices) {
-        key.AddPlace(vertex.position.x);
-        key.AddPlace(vertex.position.y);
-        key.Add(std::bit_cast<std::uint32_t>(vertex.color));
-        key.Add(vertex.uv.x);
-        key.Add(vertex.uv.y);
+        key.AddPlaces(vertex.position);
+        key.Add(vertex.color, vertex.uv);
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
@@ -410,23 +416,27 @@ void Painter::EndShape() {
         const Vec2 a = all[indices[corner]].position;
         pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
     }
+    if (!isCut) {
+        for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - static_cast<int>(_shapeVertices)));
+    }
+    AddShape(key, vertices.empty() ? Rect2() : Rect2::FromCorners(low, high), pixels, isCut,
+             isCut ? static_cast<int>(indices.size() / 6) : 1);
+}
+
+void Painter::AddShape(ShapeKey key, const Rect2& bounds, float pixels, bool isCut, int sent) {
     // Only what lies on the picture and within the clip is painted; for an upright quad this is exact.
-    const Rect2 bounds = vertices.empty() ? Rect2() : Rect2::FromCorners(low, high);
     Rect2 shown = RectOverlap(bounds, Rect2::FromCorners(Vec2(0), _pictureSize));
     if (_clipIndex >= 0) shown = RectOverlap(shown, _clips[_clipIndex]);
     if (RectArea(bounds) > 0) pixels *= RectArea(shown) / RectArea(bounds);
-    if (!isCut) {
-        for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - firstVertex));
-    }
     key.Add(static_cast<std::uint32_t>(_page));
     if (_clipIndex >= 0) {
         const Rect2& clip = _clips[_clipIndex];
         for (const float edge : {clip.x, clip.y, clip.width, clip.height}) key.AddPlace(edge);
     }
-    _pictureShapes.push_back({key.Value(), firstVertex, static_cast<int>(_shapeIndices),
-                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels, bounds,
-                              isCut ? static_cast<int>(indices.size() / 6) : 1, _isOpaque});
-    _shapes += _pictureShapes.back().sent;
+    _pictureShapes.push_back({key.Value(), static_cast<int>(_shapeVertices), static_cast<int>(_shapeIndices),
+                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels, bounds, sent,
+                              _isOpaque});
+    _shapes += sent;
     _coveredPixels += pixels;
     _shapeVertices = _vertices.Size();
     _shapeIndices = _indices.Size();

@@ -129,6 +129,8 @@ private:
 
     /// The vertices and indices appended since the last shape ended are one more shape.
     void EndShape();
+    /// The same, once what makes it alike to others and what it covers are known; `sent` counts its pieces.
+    void AddShape(ShapeKey key, const Rect2& bounds, float pixels, bool isCut, int sent);
     /// Of an upright quad of one colour, in pixels, one of the parts that no hidden area covers.
     void AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, const HiddenAreas::Part& part);
     DrawnPicture Drawn() const;
