@@ -2,12 +2,17 @@
 
 #include <bit>
 #include <optional>
+#include <utility>
 
 #include "engine/render/atlas.h"
 #include "engine/render/shape_sender.h"
 
 namespace engine {
 namespace {
+
+/// Matching stops after this many pictures in which no shape was drawn alike, and then matches two pictures in a row
+/// once in as many: a scene that comes to rest is kept at most this many pictures later than it would be.
+constexpr std::uint32_t PicturesUnmatched = 8;
 
 /// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache.
 constexpr std::size_t FilterWords = 1024;
@@ -25,28 +30,35 @@ std::span<const KeptLayers::Run> KeptLayers::Prepare(const DrawnPicture& picture
 }
 
 void KeptLayers::Remember(const DrawnPicture& picture) {
-    _lastKeys.clear();
-    for (const DrawnShape& shape : picture.shapes) _lastKeys.push_back(shape.key);
-    // At most half full, so that looking for a key that is not there ends after a slot or two.
-    _lastSlots.assign(std::bit_ceil(std::max<std::size_t>(2 * _lastKeys.size(), 16)), {0, -1});
-    _lastFilter.assign(FilterWords, 0);
-    for (std::size_t i = 0; i < _lastKeys.size(); ++i) {
-        Slot& slot = _lastSlots[SlotOf(_lastKeys[i])];
-        if (slot.index < 0) slot = {_lastKeys[i], static_cast<std::ptrdiff_t>(i)};
-        const std::uint64_t bit = FilterBit(_lastKeys[i]);
-        _lastFilter[bit / 64] |= std::uint64_t{1} << bit % 64;
-    }
+    _unmatchedPictures = _matched > 0 ? 0 : _unmatchedPictures + 1;
+    const bool wasLooking =
+        std::exchange(_isLooking, _unmatchedPictures < PicturesUnmatched || _unmatchedPictures % PicturesUnmatched < 2);
     _lastRuns.clear();
     for (const Run& run : _runs) _lastRuns.push_back({run.key, run.age});
     std::erase_if(_stills, [](const KeptPicture& still) { return !still.isUsed; });
     for (KeptPicture& still : _stills) still.isUsed = false;
+    _lastKeys.clear();
+    if (wasLooking && _isLooking) RememberKeys(picture);
+}
+
+void KeptLayers::RememberKeys(const DrawnPicture& picture) {
+    for (const DrawnShape& shape : picture.shapes) _lastKeys.push_back(shape.key);
+    // At most half full, so that looking for a key that is not there ends after a slot or two.
+    _lastSlots.assign(std::bit_ceil(std::max<std::size_t>(2 * _lastKeys.size(), 16)), -1);
+    _lastFilter.assign(FilterWords, 0);
+    for (std::size_t i = 0; i < _lastKeys.size(); ++i) {
+        std::int32_t& slot = _lastSlots[SlotOf(_lastKeys[i])];
+        if (slot < 0) slot = static_cast<std::int32_t>(i);
+        const std::uint64_t bit = FilterBit(_lastKeys[i]);
+        _lastFilter[bit / 64] |= std::uint64_t{1} << bit % 64;
+    }
 }
 
 std::size_t KeptLayers::SlotOf(std::uint64_t key) const {
-    // The keys' high bits are the best mixed; a key there already, or no key, ends the probe.
+    // A key there already, or an empty slot, ends the search.
     const std::size_t mask = _lastSlots.size() - 1;
     std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & mask;
-    while (_lastSlots[slot].index >= 0 && _lastSlots[slot].key != key) slot = (slot + 1) & mask;
+    while (_lastSlots[slot] >= 0 && _lastKeys[_lastSlots[slot]] != key) slot = (slot + 1) & mask;
     return slot;
 }
 
@@ -55,11 +67,12 @@ std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfP
     if (lastOfPrevious >= 0 && next < _lastKeys.size() && _lastKeys[next] == key) return lastOfPrevious + 1;
     const std::uint64_t bit = FilterBit(key);
     if (!(_lastFilter[bit / 64] >> bit % 64 & 1)) return -1;
-    return _lastSlots[SlotOf(key)].index;
+    return _lastSlots[SlotOf(key)];
 }
 
 void KeptLayers::FindStillRuns(const DrawnPicture& picture) {
     _runs.clear();
+    _matched = 0;
     if (!_canKeepStills || _lastKeys.empty()) return;
     _stillAreas.clear();
     std::optional<Run> run;
@@ -69,6 +82,7 @@ void KeptLayers::FindStillRuns(const DrawnPicture& picture) {
         const std::ptrdiff_t last = LastIndexOf(shape.key, lastOfPrevious);
         const bool continues = run && last >= 0 && last == lastOfPrevious + 1;
         lastOfPrevious = last;
+        _matched += last >= 0;
         if (run && !continues) {
             Consider(picture, *run);
             run.reset();

@@ -66,23 +66,24 @@ public:
     const KeptPicture& PictureOf(const Run& run) const { return _stills[run.still]; }
     /// Once the picture is sent: the next is matched against it, and what it did not use is let go.
     void Remember(const DrawnPicture& picture);
+    /// Whether the shapes of the picture being drawn are to be matched with the last one's, and so need their keys.
+    /// Where nothing at all has been drawn alike for a while, as where everything moves, two pictures in a row are
+    /// matched only now and then: the matching would cost each picture and find nothing.
+    bool IsLooking() const { return _isLooking; }
 
 private:
     struct RunAge {
         std::uint64_t key;
         int age;
     };
-    /// Of a table from the last picture's keys to where they were drawn first.
-    struct Slot {
-        std::uint64_t key;
-        std::ptrdiff_t index;
-    };
-
     /// Runs worth keeping, in order.
     void FindStillRuns(const DrawnPicture& picture);
     /// Where the last picture drew a shape of that key: right after `lastOfPrevious` if it did, as along a run, or
     /// else where it drew the first; -1 for nowhere.
     std::ptrdiff_t LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const;
+    /// The keys of the picture, and a table of them, for the next to be matched against.
+    void RememberKeys(const DrawnPicture& picture);
+    /// The slot of `_lastSlots` that holds the key, or the empty one where it would go.
     std::size_t SlotOf(std::uint64_t key) const;
     /// Adds the run to `_runs` if it has shapes enough and blends more than its areas would.
     void Consider(const DrawnPicture& picture, Run& run);
@@ -100,9 +101,10 @@ private:
     Window& _window;
     Atlas& _atlas;
     /// The keys of the last picture's shapes, in order, and a table of them. Most shapes of a scene in motion were
-    /// not drawn alike before, so finding that out is a look into the table rather than a search.
+    /// not drawn alike before, so finding that out is a look at a bit rather than a search.
     std::vector<std::uint64_t> _lastKeys;
-    std::vector<Slot> _lastSlots;
+    /// Where among them each key is first, or -1 for an empty slot.
+    std::vector<std::int32_t> _lastSlots;
     /// A bit for each key of the last picture, at a place that its key gives: a clear bit tells a new key at once.
     std::vector<std::uint64_t> _lastFilter;
     /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
@@ -112,6 +114,11 @@ private:
     CellGrid _grid;
     std::vector<KeptPicture> _stills;
     bool _canKeepStills = true;
+    bool _isLooking = true;
+    /// Of the shapes of this picture, those that the last one drew too.
+    std::size_t _matched = 0;
+    /// For how many pictures in a row no shape was drawn alike.
+    std::uint32_t _unmatchedPictures = 0;
 };
 
 }  // namespace engine

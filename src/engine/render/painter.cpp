@@ -379,9 +379,11 @@ void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 
     // Most shapes are such quads, and most of them move: what makes them alike is known here without a look at the
     // vertices, and they are parallelograms.
     ShapeKey key;
-    for (const Vec2& position : positions) key.AddPlaces(position);
-    key.Add(uvMin, uvMax);
-    key.Add(colors);
+    if (_kept.IsLooking()) {
+        for (const Vec2& position : positions) key.AddPlaces(position);
+        key.Add(uvMin, uvMax);
+        key.Add(colors);
+    }
     const Vec2 low = glm::min(glm::min(positions[0], positions[1]), glm::min(positions[2], positions[3]));
     const Vec2 high = glm::max(glm::max(positions[0], positions[1]), glm::max(positions[2], positions[3]));
     AddShape(key, Rect2::FromCorners(low, high),
@@ -405,19 +407,24 @@ void Painter::EndShape() {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const PixelVertex& vertex : vertices) {
-        key.AddPlaces(vertex.position);
-        key.Add(vertex.color, vertex.uv);
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
+    }
+    if (_kept.IsLooking()) {
+        for (const PixelVertex& vertex : vertices) {
+            key.AddPlaces(vertex.position);
+            key.Add(vertex.color, vertex.uv);
+        }
+        if (!isCut) {
+            for (const int index : indices)
+                key.Add(static_cast<std::uint32_t>(index - static_cast<int>(_shapeVertices)));
+        }
     }
     const std::span<const PixelVertex> all = _vertices.Items();
     float pixels = 0;
     for (std::size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
         const Vec2 a = all[indices[corner]].position;
         pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
-    }
-    if (!isCut) {
-        for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - static_cast<int>(_shapeVertices)));
     }
     AddShape(key, vertices.empty() ? Rect2() : Rect2::FromCorners(low, high), pixels, isCut,
              isCut ? static_cast<int>(indices.size() / 6) : 1);
