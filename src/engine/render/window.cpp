@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "engine/app/project.h"
 
@@ -39,6 +40,17 @@ void KeepDriverLoadedForLeakChecks() {
     for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
         dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
+#endif
+}
+
+/// The graphics driver takes a large block for each texture, and kept pictures come and go in sizes of their own. Once
+/// such a block was given back, the C library would serve blocks of that size from its heap, where blocks of ever new
+/// sizes leave holes that it keeps: a window's memory grew by megabytes a minute. So large blocks always come from the
+/// system and go back to it, from the library's own first bound on.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
 #endif
 }
 
@@ -103,6 +115,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options) : _video(options.offscreen), _screenSize(options.size) {
+    GiveLargeBlocksBack();
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode desktop;
