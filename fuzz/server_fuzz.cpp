@@ -1,8 +1,12 @@
 // Sends the back end a request: its path on the first line, and then its body. A form is sent as it is and also signed,
-// to get past the signature check. The server may refuse, but must never fail.
+// to get past the signature check. The server may refuse, but must never fail. Inputs go up to the largest body that
+// the back end reads, unless the command line says otherwise.
+
+#include <cstring>
 
 #include "app/net/hash_calculator.h"
 #include "backend/http/form.h"
+#include "backend/http/http_listener.h"
 #include "backend/server.h"
 #include "running_game.h"
 
@@ -27,6 +31,19 @@ void Send(backend::Server& server, const backend::Request& request) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> arguments(*argv, *argv + *argc);
+    if (std::none_of(arguments.begin(), arguments.end(),
+                     [](const char* a) { return !std::strncmp(a, "-max_len=", 9); })) {
+        static std::string maxLength = fmt::format("-max_len={}", backend::HttpListener::MaxBodyBytes + 1024);
+        arguments.insert(arguments.begin() + 1, maxLength.data());
+        *argc = static_cast<int>(arguments.size());
+        arguments.push_back(nullptr);
+        *argv = arguments.data();
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     static backend::Server& server = *new backend::Server({fuzz::NewFolder(), engine::Resources::FindShipped()});

@@ -12,6 +12,9 @@
 
 namespace backend {
 
+/// The name under which the game reads its configuration and its global boards, and keeps its saves.
+inline constexpr const char* GameApp = "com.orvane.snakehalvaneandroid";
+
 /// What the services share. Requests are answered one at a time, each in a transaction, so a service needs no lock.
 struct Site {
     std::filesystem::path dataPath;

@@ -74,8 +74,9 @@ protected:
     BoardRows Board(const char* path, const std::string& uid) {
         return ParseBoard(Send(path, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", uid}})));
     }
-    std::string AddScore(const std::string& uid, const std::string& name, int score, int skin = 4) {
-        return Send(AddPath, Sign({{"appName", App},
+    std::string AddScore(const std::string& uid, const std::string& name, int score, int skin = 4,
+                         const std::string& app = App) {
+        return Send(AddPath, Sign({{"appName", app},
                                    {"uid", uid},
                                    {"name", name},
                                    {"score", std::to_string(score)},
@@ -201,6 +202,33 @@ TEST_F(BoardsTest, AGlobalBoardKeepsEachPlayersBestOfItsPeriodAndShowsTheUidOnly
     EXPECT_EQ(annOn(AllTimePath), 1);
 }
 
+TEST_F(BoardsTest, AScoreWhoseJsonFieldNestsAsDeepAsItsLengthAllowsStillCounts) {
+    const std::string deep = std::string(512, '[') + std::string(512, ']');
+    EXPECT_EQ(Send(AddPath, Sign({{"appName", App},
+                                  {"uid", "ann-udid"},
+                                  {"name", "Ann"},
+                                  {"score", "70"},
+                                  {"isSandbox", "0"},
+                                  {"stageNum", "1"},
+                                  {"tag", deep}})),
+              "ok");
+    const BoardRows rows = Board(DailyPath, "ann-udid");
+    const auto ann = std::ranges::find(rows, "Ann", [](const auto& row) { return row.at("name"); });
+    ASSERT_NE(ann, rows.end());
+    EXPECT_EQ(ann->at("score"), "70");
+
+    ServeEvent();
+    const Player bob = SignUp("bob-udid");
+    const Json bracket =
+        Call(SubmitPath, EventFields(bob, {{"score", "45"},
+                                           {"metaData", deep},
+                                           {"timestamp", std::to_string(StartTime)}}))["result"]["listBracketScores"];
+    EXPECT_EQ(
+        std::ranges::count_if(
+            bracket, [&](const Json& entry) { return entry["ovUserId"] == bob.userId && entry["score"] == "45"; }),
+        1);
+}
+
 TEST_F(BoardsTest, ANameCannotForgeRowsOrFields) {
     AddScore("eve-udid", "Eve\nname=Mallory;;;score=999999;;;tag={\"uid\":\"x\"}", 50);
     const std::string text = Send(DailyPath, Sign({{"appName", App}, {"isSandbox", "0"}, {"uid", "me"}}));
@@ -239,10 +267,6 @@ TEST_F(BoardsTest, AGlobalBoardKeepsItsBestRowsOfAFewAppsAndFindsThemByIndex) {
     EXPECT_EQ(std::ranges::count(names, "uid-1200"), 1);
     EXPECT_EQ(std::ranges::count(names, "uid-1100"), 0) << "a reply holds the best hundred rows";
 
-    for (int app = 1; app < 16; ++app) EXPECT_EQ(add("app-" + std::to_string(app), "someone", 5), "ok");
-    EXPECT_THAT(add("one-app-too-many", "someone", 5), testing::StartsWith("Error::400001::"));
-    EXPECT_EQ(add(App, "uid-1", 5000), "ok");
-
     // A day's board goes once it is long over; the week's and all time's stay as long as they are read.
     backend.server->ShiftClock(10 * Day);
     EXPECT_EQ(add(App, "later", 7), "ok");
@@ -254,6 +278,15 @@ TEST_F(BoardsTest, AGlobalBoardKeepsItsBestRowsOfAFewAppsAndFindsThemByIndex) {
         EXPECT_THAT(plan.Text(3), HasSubstr("USING INDEX")) << "a read would go through every row";
         EXPECT_THAT(plan.Text(3), Not(HasSubstr("TEMP B-TREE")));
     }
+}
+
+TEST_F(BoardsTest, MadeUpAppsFillTheirOwnRoomOnTheGlobalBoardsAndLeaveTheGamesOwn) {
+    for (int app = 1; app <= 16; ++app) {
+        EXPECT_EQ(AddScore("eve-udid", "Eve", 5, 4, "app-" + std::to_string(app)), "ok") << app;
+    }
+    EXPECT_THAT(AddScore("eve-udid", "Eve", 5, 4, "one-app-too-many"), testing::StartsWith("Error::400001::"));
+    EXPECT_EQ(AddScore("ann-udid", "Ann", 50), "ok");
+    EXPECT_EQ(std::ranges::count(Names(Board(DailyPath, "ann-udid")), "Ann"), 1);
 }
 
 TEST_F(BoardsTest, TheScoresOfAnEarlierVersionStayOnTheBoards) {
@@ -349,6 +382,41 @@ TEST_F(BoardsTest, AnEventsScoresFreezeAtItsEndAndOnlyARankThatWinsClaimsOnce) {
     const Json claim = Claim(winner);
     EXPECT_EQ(claim["status"], "ok") << claim;
     EXPECT_EQ(CodeOf(Claim(winner)), RewardClaimed);
+}
+
+TEST_F(BoardsTest, AnEventIsJoinedOnlyWhileItRunsAndRewardsOnlyWhatWasPlayedInIt) {
+    // Event 7 runs for ten days from an hour ago, and 8 begins in a day. Brackets of 40 have no rivals, and their
+    // best 20 win.
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([
+        {{"eventKey": "7", "enable": true, "startTimeUnix": {0}, "durationSeconds": {1},
+          "bracketRewardTiers": "[{{\"percentile\":50}}]", "maxMembers": 40}},
+        {{"eventKey": "8", "enable": true, "startTimeUnix": {2}, "durationSeconds": {1},
+          "bracketRewardTiers": "[{{\"percentile\":50}}]", "maxMembers": 40}}])",
+                                                          StartTime - 3600, 10 * Day, StartTime + Day));
+    const Player idle = SignUp("idle");
+    const Player player = SignUp("player");
+    const Player late = SignUp("late");
+    const auto plain = [&](const char* call, const Player& who, const FormFields& fields,
+                           const std::string& key = "7") {
+        FormFields all = {{"team", ""}, {"timestamp", std::to_string(StartTime)}};
+        all.insert(all.end(), fields.begin(), fields.end());
+        return Send(fmt::format("/orvaneEventLeaderboard/{}.php", call), Sign(EventFields(who, all, key)));
+    };
+    const auto refusal = [](int code) { return testing::StartsWith(fmt::format("Error::{}::", code)); };
+
+    EXPECT_THAT(plain("registerEvent", idle, {}, "8"), refusal(EventNotRunning));
+    EXPECT_THAT(plain("registerEvent", idle, {}), HasSubstr(R"("status":"ok")"));
+    EXPECT_THAT(plain("submitScore", player, {{"score", "50"}}), HasSubstr(R"("status":"ok")"));
+    Submit(idle, 0);
+    Submit(player, 5);
+    EndEvent();
+
+    EXPECT_THAT(plain("registerEvent", late, {}), refusal(EventNotRunning));
+    EXPECT_THAT(plain("claimReward", late, {{"reward", "success"}}), refusal(PlayerDidNotJoin));
+    EXPECT_THAT(plain("claimReward", idle, {{"reward", "success"}}), refusal(InvalidReward));
+    EXPECT_THAT(plain("claimReward", player, {{"reward", "success"}}), HasSubstr(R"("rank":"1")"));
+    EXPECT_EQ(CodeOf(Claim(idle)), InvalidReward);
+    EXPECT_EQ(Claim(player)["result"]["rank"], "1");
 }
 
 TEST_F(BoardsTest, EachEventOfTheCalendarHasABoardThatTheFlightAnnounces) {

@@ -161,6 +161,23 @@ TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobo
     for (auto& client : slow) EXPECT_TRUE(client.get()) << "a slow client was never dropped";
 }
 
+TEST_F(HostileClientsTest, ClientsThatTrickleBeyondEverySlotDoNotKeepAnHonestOneWaiting) {
+    const std::string half = "POST /orvaneServerTime/getTime.php HTTP/1.1\r\nContent-Length: 100\r\n\r\nx";
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (std::size_t i = 0; i < HttpListener::MaxClients + 200; ++i) {
+        slow.push_back(std::make_unique<RawClient>(Port()));
+        ASSERT_TRUE(slow.back()->isConnected && slow.back()->Send(i % 2 ? half : "GET /status HTTP/1.1\r\nX: "));
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const RawClient honest(Port());
+    const auto began = steady_clock::now();
+    ASSERT_TRUE(honest.Send("GET /status HTTP/1.1\r\n\r\n"));
+    EXPECT_THAT(honest.ReceiveAll(5s).value_or("no reply"), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(steady_clock::now() - began, std::chrono::seconds(HttpListener::RequestSeconds) / 2)
+        << "the honest client waited for the slow ones to be dropped";
+}
+
 TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {
     const std::string request = TimeRequest();
     std::vector<std::unique_ptr<RawClient>> clients;
@@ -246,6 +263,37 @@ TEST_F(HostileClientsTest, AHugeAnalyticsBatchIsRefusedAndAFullOneIsStoredWhole)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM analytics_logs"), 500u);
 }
 
+/// A JSON object of exactly `bytes` whose "ack" nests lists as deep as the rest of the room allows.
+std::string DeepestBody(std::size_t bytes) {
+    const std::string head = R"({"token":"x","key":"y","ack":)";
+    const std::size_t depth = (bytes - head.size() - 1) / 2;
+    std::string body = head + std::string(depth, '[') + std::string(depth, ']') + "}";
+    return body + std::string(bytes - body.size(), ' ');
+}
+
+TEST_F(HostileClientsTest, EveryRouteThatReadsJsonTakesTheDeepestBodyItsLimitLetsIn) {
+    const struct {
+        const char* path;
+        std::size_t limit;
+        long answer;
+    } routes[] = {
+        {"/messaging/receive.php", HttpListener::MaxBodyBytes, 404},
+        {"/messaging/send.php", 1 << 20, 401},
+        {"/analytics/sendRawData", 1 << 20, 400},
+        {"/analytics/sendRawDataBatch", 1 << 20, 400},
+        {"/analytics/getBirthdate", 1 << 20, 400},
+    };
+    for (const auto& route : routes) {
+        const auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + route.path, DeepestBody(route.limit),
+                                                      "application/json");
+        request->SetHeader("x-ashwing-cloud-api-key", Settings::Get(AnalyticsKeySetting));
+        request->Send();
+        ASSERT_TRUE(RunUntil([&] { return request->IsDone(); })) << route.path;
+        EXPECT_EQ(request->ResponseCode(), route.answer) << route.path;
+        EXPECT_EQ(Call(TimePath, {{"appName", App}}).value("status", ""), "ok") << "after " << route.path;
+    }
+}
+
 TEST_F(HostileClientsTest, LoginsOverAndOverKeepAFewTokensAndFindThemByIndex) {
     Call(CreatePath, Account("a"));
     const Json other = Call(LoginPath, Account("a"))["result"];
@@ -299,6 +347,24 @@ TEST_F(HostileClientsTest, CreditsGoOnlyToTheLoginOfTheirOwner) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM credits WHERE NOT claimed"), 1u);
     EXPECT_EQ(claim(victim)["result"].at(0)["amount"], 5000);
     EXPECT_EQ(claim(victim)["result"], Json::array());
+}
+
+TEST_F(HostileClientsTest, AnAccountKeepsAFewCloudSavesBesidesTheGamesOwn) {
+    Call(CreatePath, Account("a"));
+    const Json login = Call(LoginPath, Account("a"))["result"];
+    const auto write = [&](const std::string& type) {
+        return Call("/orvaneMultiplayer/updateUserShareDataLarge.php",
+                    {{"appName", App},
+                     {"ovUserId", login["ovUserId"].get<std::string>()},
+                     {"authToken", login["token"].get<std::string>()},
+                     {"type", type},
+                     {"userDataS3", std::string(1000, 'x')}});
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(write("type-" + std::to_string(i))["status"], "ok") << i;
+    EXPECT_EQ(write("one-too-many")["error"]["code"], std::to_string(TooLarge));
+    EXPECT_EQ(write("type-0")["status"], "ok") << "a save that is there is replaced";
+    EXPECT_EQ(write("p:cloudSaveData")["status"], "ok") << "the game's own always has its place";
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM cloud_saves"), 4u);
 }
 
 TEST_F(HostileClientsTest, ACloudSaveComesBackByteForByte) {

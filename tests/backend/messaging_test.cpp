@@ -103,6 +103,69 @@ TEST_F(MessagingTest, ADeviceRegistersWithTheAppsSignatureAndKeepsAFewTokensThat
     EXPECT_EQ(backend.Query("SELECT COUNT(*) FROM messaging_messages").at(0).Integer(0), 0);
 }
 
+TEST_F(MessagingTest, AStrangerWhoKnowsADevicesNameCannotEndTheTokenItReadsWith) {
+    const Json device = Register("victim");
+    ASSERT_EQ(Post("receive", Reader(device)).first, 200);
+    Post("send", {{"password", "console"}, {"token", device["token"]}, {"title", "Waiting"}});
+
+    for (int i = 0; i < 10; ++i) Register("victim");
+    const auto [code, reply] = Post("receive", Reader(device));
+    ASSERT_EQ(code, 200) << "the device's own token was forgotten";
+    ASSERT_EQ(reply["messages"].size(), 1u);
+    EXPECT_EQ(reply["messages"][0]["title"], "Waiting");
+    EXPECT_EQ(backend.Query("SELECT COUNT(*) FROM messaging_tokens WHERE device = 'victim'").at(0).Integer(0), 5)
+        << "the device's own and the four latest that nobody read with";
+}
+
+TEST_F(MessagingTest, AFloodOfDevicesNeitherGrowsTheTableNorPushesOutADeviceThatReads) {
+    const Json device = Register("reader");
+    ASSERT_EQ(Post("receive", Reader(device)).first, 200);
+    // Tokens of as many made-up devices as a flood leaves, none of them ever read with.
+    const auto flood = [&](int count, int polled) {
+        backend.server->WithSite([&](Site& site) {
+            site.database.Execute(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                "INSERT INTO messaging_tokens (token, created, key_hash, device, seen, taken, polled) "
+                "SELECT 'flood-' || ?2 || '-' || i, ?3, 'x', 'flood-' || i, ?3, 0, ?2 FROM n",
+                {std::int64_t{count}, std::int64_t{polled}, site.Now()});
+        });
+    };
+    const auto tokens = [&] { return backend.Query("SELECT COUNT(*) FROM messaging_tokens").at(0).Integer(0); };
+    flood(30'000, 0);
+
+    ASSERT_TRUE(Register("newcomer").contains("token"));
+    const std::int64_t bound = tokens();
+    EXPECT_LT(bound, 30'000);
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(Register("flood-again-" + std::to_string(i)).contains("token"));
+    EXPECT_EQ(tokens(), bound);
+    EXPECT_EQ(Post("receive", Reader(device)).first, 200);
+
+    // Full of tokens that were read with, it takes no more rather than end one of them.
+    flood(bound, 1);
+    EXPECT_FALSE(Register("one-too-many").contains("token"));
+    EXPECT_EQ(Post("receive", Reader(device)).first, 200);
+    EXPECT_LE(tokens(), 2 * bound);
+    for (const Row& plan : backend.Query("EXPLAIN QUERY PLAN SELECT token FROM messaging_tokens WHERE device = 'a' "
+                                         "AND polled = 0 ORDER BY created DESC, rowid DESC")) {
+        EXPECT_THAT(plan.Text(3), testing::HasSubstr("device=?")) << "each registration would read every unread token";
+    }
+}
+
+TEST_F(MessagingTest, TheTokensOfAnEarlierVersionCountAsReadWithIfTheyWereSeenSinceTheyWereMade) {
+    backend.Stop();
+    Database(backend.folder / "backend.db").Script(R"(DROP TABLE messaging_tokens;
+            CREATE TABLE messaging_tokens (token TEXT PRIMARY KEY, created INTEGER NOT NULL,
+            key_hash TEXT NOT NULL DEFAULT '', device TEXT NOT NULL DEFAULT '', seen INTEGER NOT NULL DEFAULT 0,
+            taken INTEGER NOT NULL DEFAULT 0);
+            INSERT INTO messaging_tokens VALUES ('read', 100, 'x', 'a', 200, 0), ('unread', 100, 'x', 'b', 100, 0))");
+    backend.Start();
+    const std::vector<Row> rows = backend.Query("SELECT token, polled FROM messaging_tokens ORDER BY token");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Text(0), "read");
+    EXPECT_EQ(rows[0].Integer(1), 1);
+    EXPECT_EQ(rows[1].Integer(1), 0);
+}
+
 TEST_F(MessagingTest, MessagesTooLargeForADeviceAreRefusedAndTheRestComeAcrossRepliesUntilTaken) {
     const Json device = Register();
     const std::string huge(7 << 20, 'x');

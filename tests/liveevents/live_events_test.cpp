@@ -239,6 +239,26 @@ TEST_F(LiveEventsFeatureTest, AnEventThatCannotLoadIsNotReadyAndEndsRatherThanSh
     EXPECT_FALSE(feature.CurrentEvent()->IsActive()) << "only a ready event starts";
 }
 
+TEST_F(LiveEventsFeatureTest, ACurrentEventWhoseRetriesAreSpentIsReportedOnceSoThatTheChoiceCanBeMadeAgain) {
+    std::vector<int> gaveUp;
+    feature.OnLoadingGaveUp.Add([&](const LiveEventsFeature::EventPtr& event) { gaveUp.push_back(event->ID); });
+    // A row of no type has nothing to load, so every load of its event fails at once, retries and all.
+    Apply({Row(62, -Day, 7 * Day)});
+    EXPECT_EQ(gaveUp, std::vector{62});
+
+    feature._AutoRefreshOnLoadingFailed = false;
+    gaveUp.clear();
+    Apply({Row(62, -Day, 7 * Day)});
+    EXPECT_EQ(gaveUp, std::vector{62}) << "without retries the first failure is the last";
+
+    // A failure of an event that is no longer current is nobody's to act on.
+    const LiveEventsFeature::EventPtr earlier = feature.CurrentEvent();
+    Apply({Row(63, -Day, 7 * Day), Row(62, -2 * Day, Day)});
+    gaveUp.clear();
+    feature.OnLiveEventLoadingFailed(earlier, 0);
+    EXPECT_TRUE(gaveUp.empty());
+}
+
 TEST_F(LiveEventsFeatureTest, ThePhasesFollowTheServersClock) {
     struct Case {
         std::int64_t startsIn, lasts;

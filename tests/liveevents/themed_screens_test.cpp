@@ -1,11 +1,15 @@
+#include "app/time/game_time.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphics/image.h"
 #include "game/match/core_game_controller.h"
+#include "game/pellets/eatable_object_sprite_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
 #include "support/game_test.h"
+#include "ui/menus/live_events/event_last_chance_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/shell/screens.h"
 #include "ui/shell/ui_manager.h"
 
 namespace liveevents {
@@ -59,6 +63,33 @@ TEST_F(ThemedScreens, PlayingAgainWearsTheLookOfTheMatchJustPlayed) {
         EXPECT_EQ(FirstPicture<ChangeableTextureManagerWithGameMode>(results), sprite);
         match.SetState(game::gameState::onEndMenu);
     }
+}
+
+TEST_F(ThemedScreens, TheLastChanceOfferWearsTheEndedEventsLookWhileTheNextEventRuns) {
+    SnakeLiveEvent* ended = running;
+    LiveEventManager& events = *LiveEventManager::Current;
+    Play(fmt::format("clock +{}\n frames 60", ended->EndDate - app::GameTime::ServerTimeStamp() + 60));
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() == ended && events.IsEventActive(); }));
+    const LastChanceStep step = events.GetLastChanceStep();
+    ASSERT_EQ(events.TryToSetupLastChanceGame(step), LastChancePopupShowResult::Ok);
+    events.ShowLastChancePopup(ended, step);
+    Play("until state OnLiveEventLastChancePopup\n frames 30");
+    ASSERT_EQ(events.LastChanceEvent(), ended);
+    ASSERT_NE(LiveEventManager::RunningEvent(), ended) << "the next event runs behind the offer";
+    EXPECT_EQ(LiveEventManager::Sprites(), &ended->Sprites);
+
+    const auto& popup =
+        *ui::screens::PartOf<ui::EventLastChancePopup>(ui::UImanager::current->LiveEventLastChancePopup.Get());
+    int themed = 0;
+    for (const auto& widget : popup._ImageTextures) {
+        const engine::SpritePtr own = ended->Sprites.GetSpriteOfType(widget->spriteType);
+        if (!own) continue;
+        ++themed;
+        EXPECT_EQ(widget->image->sprite, own) << engine::EnumName(widget->spriteType);
+    }
+    EXPECT_GT(themed, 0);
+    const engine::SpritePtr pellet = game::eatableObjectSpriteManager::current->GetRandomPellet();
+    EXPECT_EQ(std::ranges::count(ended->Sprites.Pellets, pellet), 1) << "the arena behind the offer";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/android_host.h"
 
+#include <atomic>
+
+#include "backend/http/http_listener.h"
 #include "engine/app/settings.h"
 #include "support/test_backend.h"
 
@@ -65,6 +68,32 @@ TEST_F(PushServiceTest, OneMalformedMessageCostsNoneOfTheOthersAndNoneComesTwice
         RunUntil([this] { return backend.Query("SELECT COUNT(*) FROM messaging_messages").at(0).Integer(0) == 0; }));
     RunSeconds(10);
     EXPECT_EQ(Titles().size(), 3u);
+}
+
+TEST_F(PushServiceTest, AServiceThatSaysThereIsMoreWithoutMovingOnIsNotAskedEveryFrame) {
+    // The same page again and again, as a faulty service might answer.
+    std::atomic<int> polls = 0;
+    const backend::HttpListener faulty(0, [&](const backend::Request&) {
+        ++polls;
+        return backend::Reply{R"({"messages": [{"messageId": "same", "title": "Again"}], "last": 0, "more": true})"};
+    });
+    engine::Settings::Set("backend.url", faulty.Url());
+    RunSeconds(10);
+    EXPECT_LE(polls, 5);
+    EXPECT_THAT(Titles(), ElementsAre("Again"));
+}
+
+TEST_F(PushServiceTest, AReplyNestedPastAnyMessagesDepthIsPassedOverAndTheGameGoesOn) {
+    constexpr int Depth = 200'000;
+    Leave(fmt::format(R"({{"messageId": "deep", "title": "Deep", "data": {{"x": {}1{}}}}})", std::string(Depth, '['),
+                      std::string(Depth, ']')));
+    RunSeconds(7);
+    EXPECT_TRUE(Titles().empty());
+
+    backend.server->WithSite([](backend::Site& site) { site.database.Execute("DELETE FROM messaging_messages"); });
+    Leave(R"({"messageId": "next", "title": "Next", "data": {}})");
+    ASSERT_TRUE(RunUntil([this] { return !Titles().empty(); }));
+    EXPECT_THAT(Titles(), ElementsAre("Next"));
 }
 
 }  // namespace

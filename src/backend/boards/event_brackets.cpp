@@ -10,11 +10,11 @@
 #include "backend/site.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
 
-constexpr const char* GameApp = "com.orvane.snakehalvaneandroid";
 /// The players of this back end share a bracket until it holds this many of them; rivals make up the rest.
 constexpr std::int64_t PlayersPerBracket = 50;
 constexpr std::int64_t MaxPoints = 10'000'000;
@@ -84,12 +84,11 @@ public:
     std::string Submit(const Form& form) {
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form);
-        const std::int64_t now = _site.Now();
-        if (now < event.start || now >= event.end) throw ServiceError(EventNotRunning, "The event is not running");
+        if (!event.IsRunning(_site.Now())) throw ServiceError(EventNotRunning, "The event is not running");
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPoints) throw ServiceError(BadRequest, "Bad score");
 
-        const Json meta = Json::parse(form.Optional("metaData", 1024), nullptr, false);
+        const Json meta = engine::ParseBoundedOrderedJson(form.Optional("metaData", 1024));
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };
@@ -100,7 +99,7 @@ public:
         _site.database.Execute(
             "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) VALUES (?, ?, ?, ?, ?, ?, "
             "?) "
-            "ON CONFLICT DO UPDATE SET score = MIN(score + excluded.score, ?), skin = excluded.skin, "
+            "ON CONFLICT DO UPDATE SET score = MIN(score, ? - excluded.score) + excluded.score, skin = excluded.skin, "
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
@@ -117,9 +116,11 @@ public:
         const BoardEvent event = FindEvent(form);
         if (_site.Now() < event.end) throw ServiceError(EventOngoing, "The event is still running");
         const auto member = _site.database.QueryOne(
-            "SELECT claimed FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
+            "SELECT claimed, score FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
         if (!member) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
         if (member->Integer(0)) throw ServiceError(RewardClaimed, "The reward was claimed already");
+        // Joining takes no points, so a member who played nothing would otherwise win a bracket of few players.
+        if (member->Integer(1) <= 0) throw ServiceError(InvalidReward, "Nothing was played in this event");
         const int rank = RankOf(event, account);
         if (form.Required("reward") != "success" || event.RewardRank() <= 0 || rank > event.RewardRank()) {
             throw ServiceError(InvalidReward, "This rank wins no reward");

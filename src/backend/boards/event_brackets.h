@@ -34,6 +34,8 @@ struct BoardEvent {
 
     /// The last rank that wins; 0 for an event without a reward.
     int RewardRank() const;
+    /// Whether it takes players and points at `now`, in Unix seconds.
+    bool IsRunning(std::int64_t now) const { return start <= now && now < end; }
 };
 
 /// The enabled events with a board: those of the rolling calendar, and those of the served "ServerEvent" table, whose

@@ -5,6 +5,7 @@
 #include "backend/services/accounts.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -25,9 +26,11 @@ class EventScores {
 public:
     explicit EventScores(Site& site) : _site(site) { site.database.Script(EventScoreTables); }
 
+    /// Only while the event runs: joining one that is over, or not begun, would earn nothing but a claim.
     Json Register(const Form& form) {
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form.Required("eventKey"));
+        CheckRunning(event);
         _site.database.Execute(
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
             "VALUES (?, ?, ?, 0, '', '', '', ?) ON CONFLICT DO NOTHING",
@@ -46,17 +49,18 @@ public:
     Json Submit(const Form& form) {
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form.Required("eventKey"));
+        CheckRunning(event);
         const std::int64_t now = _site.Now();
-        if (now < event.start || now >= event.end) throw ServiceError(EventNotRunning, "The event is not running");
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPlainPoints) throw ServiceError(BadRequest, "Bad score");
-        const Json meta = Json::parse(form.Optional("jsonData", 1024), nullptr, false);
+        const Json meta = engine::ParseBoundedOrderedJson(form.Optional("jsonData", 1024));
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };
         _site.database.Execute(
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET score = MIN(score + excluded.score, ?), "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET score = MIN(score, ? - excluded.score) + "
+            "excluded.score, "
             "team = excluded.team, skin = excluded.skin, name = excluded.name, uid = excluded.uid, "
             "updated = excluded.updated",
             {event.key, account, form.Optional("team"), points, text("skinID").substr(0, 8),
@@ -80,6 +84,7 @@ public:
             "SELECT claimed, score FROM event_scores WHERE event = ? AND account = ?", {event.key, account});
         if (!member) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
         if (member->Integer(0)) throw ServiceError(RewardClaimed, "The reward was claimed already");
+        if (member->Integer(1) <= 0) throw ServiceError(InvalidReward, "Nothing was played in this event");
         const std::int64_t ahead = _site.database
                                        .QueryOne("SELECT COUNT(*) FROM event_scores WHERE event = ? AND score > ?",
                                                  {event.key, member->Integer(1)})
@@ -99,6 +104,10 @@ private:
         } catch (const ServiceError&) {
             throw ServiceError(NonExistingAuthToken, "Invalid login");
         }
+    }
+
+    void CheckRunning(const BoardEvent& event) const {
+        if (!event.IsRunning(_site.Now())) throw ServiceError(EventNotRunning, "The event is not running");
     }
 
     BoardEvent FindEvent(const std::string& key) const {

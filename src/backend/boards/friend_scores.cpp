@@ -8,7 +8,6 @@
 namespace backend {
 namespace {
 
-constexpr const char* BoardApp = "com.orvane.snakehalvaneandroid";
 constexpr std::size_t MaxFriends = 100;
 
 /// Each friend's best on the all-time global board, one line each as the boards write them. Friends are named by their
@@ -26,7 +25,7 @@ std::string FriendScores(Site& site, const Form& form) {
         const auto best = site.database.QueryOne(
             "SELECT name, skin, score FROM global_bests WHERE app = ? AND sandbox = ? AND period = 2 AND start = 0 "
             "AND uid = ?",
-            {std::string(BoardApp), sandbox, friendId});
+            {std::string(GameApp), sandbox, friendId});
         if (!best) continue;
         const Json tag = {{"skinID", std::to_string(best->Integer(1))}};
         text += fmt::format("name={};;;score={};;;tag={}\n", best->Text(0), best->Integer(2), JsonText(tag));

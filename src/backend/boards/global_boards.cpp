@@ -5,6 +5,7 @@
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/base/strings.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -31,7 +32,7 @@ constexpr Sql GlobalBoardTables = R"(
     CREATE TABLE IF NOT EXISTS global_board_apps (app TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL))";
 
-/// Beyond these, the lowest score of a board goes, and a score of yet another app is refused.
+/// Beyond these, the lowest score of a board goes, and a score of yet another app than the game's is refused.
 constexpr std::int64_t MaxBoardRows = 1000;
 constexpr std::int64_t MaxApps = 16;
 /// How long a day's and a week's board stay once they are over, in days.
@@ -120,7 +121,7 @@ private:
 
 /// A skin id from the tag that the game sends, which is {"skinID": "4", "uid": ...}; 0 when it has none.
 int TaggedSkin(const std::string& tag) {
-    const Json json = Json::parse(tag, nullptr, false);
+    const Json json = engine::ParseBoundedOrderedJson(tag);
     if (!json.is_object() || !json.contains("skinID")) return 0;
     const Json& skin = json["skinID"];
     std::optional<std::int64_t> id;
@@ -167,8 +168,11 @@ public:
         const std::int64_t score = form.Integer("score");
         if (score <= 0 || score > MaxScore) throw ServiceError(BadRequest, "Bad score");
         const std::string app = form.Required("appName");
-        if (!_site.database.QueryOne("SELECT 1 FROM global_board_apps WHERE app = ?", {app})) {
-            if (_site.database.QueryOne("SELECT COUNT(*) FROM global_board_apps")->Integer(0) >= MaxApps) {
+        // The game's own boards are always kept, so that scores of made-up apps cannot lock it out.
+        if (app != GameApp && !_site.database.QueryOne("SELECT 1 FROM global_board_apps WHERE app = ?", {app})) {
+            if (_site.database
+                    .QueryOne("SELECT COUNT(*) FROM global_board_apps WHERE app <> ?", {std::string(GameApp)})
+                    ->Integer(0) >= MaxApps) {
                 throw ServiceError(BadRequest, "Too many apps");
             }
             _site.database.Execute("INSERT INTO global_board_apps VALUES (?)", {app});

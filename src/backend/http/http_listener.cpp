@@ -40,7 +40,12 @@ constexpr std::size_t Workers = 4;
 /// How long a reply may take to leave, and how long a refused client may go on sending before it is cut off.
 constexpr auto WriteTime = std::chrono::seconds(10);
 constexpr auto DrainTime = std::chrono::seconds(1);
+/// How long a client on this machine may take to send a request at once. Only one that has been sending for longer
+/// gives its place up to a new client.
+constexpr auto SendingTime = std::chrono::milliseconds(20);
 constexpr std::size_t ReadChunk = 64 << 10;
+/// What one client's turn reads at most, so that a large request comes in a few turns while others wait little.
+constexpr std::size_t ChunksPerRead = 16;
 
 Reply Refusal(int status, ErrorCode code, const char* message) {
     return {.body = ErrorEnvelope({code, message}), .status = status};
@@ -187,6 +192,7 @@ const char* Reason(int status) {
         case 413: return "Payload Too Large";
         case 415: return "Unsupported Media Type";
         case 431: return "Request Header Fields Too Large";
+        case 503: return "Service Unavailable";
         default: return status < 500 ? "Refused" : "Internal Server Error";
     }
 }
@@ -273,6 +279,7 @@ public:
 private:
     struct Incoming {
         int socket;
+        Clock::time_point since;
         Clock::time_point deadline;
         RequestReader reader = {};
         /// Refused, and read on only until the client stops sending: closing on unread bytes would reset the
@@ -304,7 +311,8 @@ private:
         std::vector<pollfd> watched;
         while (true) {
             watched.assign({{.fd = _wake, .events = POLLIN}, {.fd = _socket, .events = POLLIN}});
-            if (IsFull()) watched.back().events = 0;
+            const auto room = RoomAt();
+            if (!room || *room > Clock::now()) watched.back().events = 0;
             for (const Incoming& client : _reading) watched.push_back({.fd = client.socket, .events = POLLIN});
             if (poll(watched.data(), watched.size(), NextDeadlineMilliseconds()) < 0 && errno != EINTR) {
                 engine::LogError("The back end stops listening: {}", std::strerror(errno));
@@ -320,35 +328,69 @@ private:
         }
     }
 
+    /// Until the next client is late, or the next may be let in.
     int NextDeadlineMilliseconds() const {
         if (_reading.empty()) return -1;
         Clock::time_point first = _reading.front().deadline;
         for (const Incoming& client : _reading) first = std::min(first, client.deadline);
+        if (const auto room = RoomAt(); room && *room > Clock::now()) first = std::min(first, *room);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count();
         return static_cast<int>(std::clamp<std::int64_t>(left + 1, 0, 60'000));
     }
 
+    /// From when a new client may be let in, if ever while every slot is being answered.
+    std::optional<Clock::time_point> RoomAt() const {
+        if (!IsFull()) return Clock::now();
+        if (_reading.empty()) return std::nullopt;
+        return _reading.front().since + SendingTime;
+    }
+
+    /// With every slot taken, a new client takes the place of the one that has been sending its request longest, once
+    /// that one has had the time to send it whole: an honest client sends it at once, so clients that trickle theirs
+    /// cannot keep the others waiting. A round lets in at most half the slots' worth, so that those it lets in are
+    /// read before their places go in turn.
     void Accept() {
-        while (!IsFull()) {
+        for (std::size_t accepted = 0; accepted < MaxClients / 2; ++accepted) {
+            const auto room = RoomAt();
+            if (!room || *room > Clock::now()) return;
             const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) return;
+            MakeRoom();
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            _reading.push_back({client, Clock::now() + std::chrono::seconds(RequestSeconds)});
+            const Clock::time_point now = Clock::now();
+            _reading.push_back({client, now, now + std::chrono::seconds(RequestSeconds)});
         }
     }
 
-    /// Reads what has come and hands a whole request on. Gives the next client.
+    /// Drops the clients that have been sending longest until a slot is free, or every slot is being answered. What
+    /// each has sent is read first, since it may be the rest of its request.
+    void MakeRoom() {
+        while (IsFull() && !_reading.empty()) {
+            const int socket = _reading.front().socket;
+            Receive(_reading.begin());
+            if (!_reading.empty() && _reading.front().socket == socket) {
+                close(socket);
+                _reading.pop_front();
+            }
+        }
+    }
+
+    /// Reads what has come, up to a few chunks, and hands a whole request on. Gives the next client.
     std::list<Incoming>::iterator Receive(std::list<Incoming>::iterator client) {
         char buffer[ReadChunk];
-        const ssize_t got = recv(client->socket, buffer, sizeof buffer, 0);
-        if (got < 0 && (errno == EAGAIN || errno == EINTR)) return std::next(client);
-        if (got <= 0) {
-            close(client->socket);
-            return _reading.erase(client);
+        Reading reading;
+        for (std::size_t chunk = 0; chunk < ChunksPerRead && std::holds_alternative<std::monostate>(reading); ++chunk) {
+            const ssize_t got = recv(client->socket, buffer, sizeof buffer, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EINTR)) return std::next(client);
+            if (got <= 0) {
+                close(client->socket);
+                return _reading.erase(client);
+            }
+            if (client->isRefused) return std::next(client);
+            reading = client->reader.Add(std::string_view(buffer, got));
+            if (static_cast<std::size_t>(got) < sizeof buffer) break;
         }
-        if (client->isRefused) return std::next(client);
-        Reading reading = client->reader.Add(std::string_view(buffer, got));
         if (std::holds_alternative<std::monostate>(reading)) return std::next(client);
         if (auto* refusal = std::get_if<Reply>(&reading)) {
             Refuse(*client, *refusal);

@@ -32,8 +32,9 @@ public:
     static constexpr std::size_t MaxBodyBytes = 8 << 20;
     /// The request line and the headers together.
     static constexpr std::size_t MaxHeadBytes = 16 << 10;
-    /// Beyond this many open connections, however far along, new clients wait in the listen queue. Well below the
-    /// usual limit of open files, which the game shares with a back end inside it.
+    /// At most this many open connections. Beyond it a new client takes the place of the one that has been sending
+    /// its request longest; while all are being answered, new clients wait in the listen queue. Well below the usual
+    /// limit of open files, which the game shares with a back end inside it.
     static constexpr std::size_t MaxClients = 512;
     /// A client that has not sent its whole request by then is dropped.
     static constexpr int RequestSeconds = 4;

@@ -3,6 +3,7 @@
 #include "backend/services/services.h"
 #include "backend/site.h"
 #include "engine/base/digest.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -74,14 +75,6 @@ Reply GetBirthdate(Site& site, const Json& query) {
     return {JsonText({{"birth_date", first->Integer(0)}})};
 }
 
-/// No object when the text is damaged, or nested so deeply that writing it back could exhaust the stack.
-Json ParseBody(const std::string& body) {
-    bool isTooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) { return !(isTooDeep |= depth > MaxDepth); };
-    Json json = Json::parse(body, watchDepth, false);
-    return isTooDeep ? Json() : json;
-}
-
 Router::Handler Keyed(const Site& site, Router::Handler handler) {
     return [&site, handler](const Request& request) {
         const bool isKnown = engine::SecretsEqual(request.Header(KeyHeader), site.keys.analyticsKey);
@@ -92,7 +85,7 @@ Router::Handler Keyed(const Site& site, Router::Handler handler) {
 void AddPost(Site& site, const std::string& path, Reply (*answer)(Site&, const Json&)) {
     const auto handler = [&site, answer](const Request& request) {
         if (request.body.size() > MaxBodyBytes) return Refusal(413, TooLarge, "The body is too large");
-        const Json body = ParseBody(request.body);
+        const Json body = engine::ParseBoundedOrderedJson(request.body, MaxDepth);
         return body.is_object() ? answer(site, body) : Refusal(400, BadRequest, "The body must be a JSON object");
     };
     site.router.Post(path, Keyed(site, handler));

@@ -8,6 +8,10 @@ namespace backend {
 namespace {
 
 constexpr std::size_t MaxSaveBytes = 512 << 10;
+/// The type under which the game keeps its save.
+constexpr const char* GameSaveType = "p:cloudSaveData";
+/// Besides the game's own: so an account holds 2 MB at most.
+constexpr std::int64_t MaxOtherSaves = 3;
 
 constexpr Sql SaveTables = R"(
     CREATE TABLE IF NOT EXISTS cloud_saves (
@@ -28,10 +32,22 @@ Json Read(Site& site, const Form& form) {
     return row ? Json{{"userDataS3", row->Text(0)}} : Json::object();
 }
 
-/// The text is kept as it came: only the game knows what it means.
+/// The text is kept as it came: only the game knows what it means. The type is the caller's to name, so an account
+/// keeps a few saves besides the game's own, which always has its place.
 Json Write(Site& site, const Form& form) {
-    site.database.Execute("INSERT OR REPLACE INTO cloud_saves VALUES (?, ?, ?)",
-                          {Sender(site, form), form.Required("type"), form.Required("userDataS3", MaxSaveBytes)});
+    const std::int64_t account = Sender(site, form);
+    const std::string type = form.Required("type", Form::ShortText);
+    const std::string data = form.Required("userDataS3", MaxSaveBytes);
+    const bool isNew =
+        !site.database.QueryOne("SELECT 1 FROM cloud_saves WHERE account = ? AND type = ?", {account, type});
+    if (isNew && type != GameSaveType &&
+        site.database
+                .QueryOne("SELECT COUNT(*) FROM cloud_saves WHERE account = ? AND type <> ?",
+                          {account, std::string(GameSaveType)})
+                ->Integer(0) >= MaxOtherSaves) {
+        throw ServiceError(TooLarge, "Too many saves");
+    }
+    site.database.Execute("INSERT OR REPLACE INTO cloud_saves VALUES (?, ?, ?)", {account, type, data});
     return Json::object();
 }
 

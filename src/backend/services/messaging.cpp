@@ -6,14 +6,19 @@
 #include "backend/site.h"
 #include "engine/app/settings.h"
 #include "engine/base/digest.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
 
 /// Messages that nobody fetches are dropped after this many: of each token's own, and of those sent to every device.
 constexpr std::int64_t KeptMessages = 100;
-/// A device keeps this many tokens; a new one ends its oldest, so that registering again and again fills no disk.
-constexpr std::int64_t MaxTokensPerDevice = 4;
+/// A device keeps this many tokens that have not been read with yet; a new one ends the oldest of them. The device's
+/// name is the caller's, so a token that has been read with is never ended by another's registration.
+constexpr std::int64_t MaxUnreadTokensPerDevice = 4;
+/// All the tokens there may be. To make room, the oldest of those never read with go; with none of them left, a
+/// registration is refused rather than cost a device that reads.
+constexpr std::int64_t MaxTokens = 20'000;
 /// A token that has not asked for its messages for this long is forgotten with what waits for it.
 constexpr std::int64_t TokenLifeSeconds = 60 * 24 * 3600;
 /// How many forgotten tokens one registration clears away, so that none takes long however many have lapsed.
@@ -40,12 +45,15 @@ constexpr Sql TokenColumns[] = {
     "ALTER TABLE messaging_tokens ADD COLUMN device TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE messaging_tokens ADD COLUMN seen INTEGER NOT NULL DEFAULT 0",
     "ALTER TABLE messaging_tokens ADD COLUMN taken INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE messaging_tokens ADD COLUMN polled INTEGER NOT NULL DEFAULT 0",
 };
-constexpr const char* TokenColumnNames[] = {"key_hash", "device", "seen", "taken"};
+constexpr const char* TokenColumnNames[] = {"key_hash", "device", "seen", "taken", "polled"};
 
 constexpr Sql TokenIndexes = R"(
-    CREATE INDEX IF NOT EXISTS messaging_tokens_by_device ON messaging_tokens (device, created);
-    CREATE INDEX IF NOT EXISTS messaging_tokens_by_seen ON messaging_tokens (seen))";
+    DROP INDEX IF EXISTS messaging_tokens_by_device;
+    CREATE INDEX IF NOT EXISTS messaging_tokens_unread_by_device ON messaging_tokens (device, polled, created);
+    CREATE INDEX IF NOT EXISTS messaging_tokens_by_seen ON messaging_tokens (seen);
+    CREATE INDEX IF NOT EXISTS messaging_tokens_unread ON messaging_tokens (polled, created))";
 
 Reply JsonReply(const Json& json, int status = 200) {
     return {.body = JsonText(json), .status = status};
@@ -56,8 +64,8 @@ Reply Refusal(int status, const std::string& message) {
 }
 
 Json ParseObject(const std::string& body) {
-    Json json = Json::parse(body, nullptr, false);
-    return json.is_object() ? json : Json();
+    Json json = engine::ParseBoundedOrderedJson(body);
+    return json.is_object() ? std::move(json) : Json();
 }
 
 std::string Text(const Json& json, const char* key) {
@@ -80,6 +88,10 @@ void UpgradeTables(Site& site) {
         if (std::string_view(TokenColumnNames[i]) == "seen") {
             site.database.Execute("UPDATE messaging_tokens SET seen = created");
         }
+        // A token was read with if it was seen after it was made.
+        if (std::string_view(TokenColumnNames[i]) == "polled") {
+            site.database.Execute("UPDATE messaging_tokens SET polled = seen > created");
+        }
     }
     site.database.Script(TokenIndexes);
     if (site.database.QueryOne("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'messaging_inbox'")) {
@@ -94,17 +106,26 @@ void ForgetToken(Site& site, const std::string& token) {
     site.database.Execute("DELETE FROM messaging_tokens WHERE token = ?", {token});
 }
 
-/// Forgets a few of the tokens that have not been read with for long, and the oldest of the device's beyond its bound.
-void ForgetOldTokens(Site& site, const std::string& device) {
+/// Forgets a few of the tokens that have not been read with for long, and the oldest unread ones of the device beyond
+/// its bound. False when the table is full of tokens that have been read with, so that no other may be kept.
+bool ForgetOldTokens(Site& site, const std::string& device) {
     for (const Row& row : site.database.Query("SELECT token FROM messaging_tokens WHERE seen < ? ORDER BY seen LIMIT ?",
                                               {site.Now() - TokenLifeSeconds, ExpiredPerRegistration})) {
         ForgetToken(site, row.Text(0));
     }
-    for (const Row& row : site.database.Query(
-             "SELECT token FROM messaging_tokens WHERE device = ? ORDER BY created DESC, rowid DESC LIMIT -1 OFFSET ?",
-             {device, MaxTokensPerDevice})) {
+    for (const Row& row : site.database.Query("SELECT token FROM messaging_tokens WHERE device = ? AND polled = 0 "
+                                              "ORDER BY created DESC, rowid DESC LIMIT -1 OFFSET ?",
+                                              {device, MaxUnreadTokensPerDevice - 1})) {
         ForgetToken(site, row.Text(0));
     }
+    const std::int64_t over =
+        site.database.QueryOne("SELECT COUNT(*) FROM messaging_tokens")->Integer(0) - (MaxTokens - 1);
+    if (over <= 0) return true;
+    for (const Row& row : site.database.Query(
+             "SELECT token FROM messaging_tokens WHERE polled = 0 ORDER BY created, rowid LIMIT ?", {over})) {
+        ForgetToken(site, row.Text(0));
+    }
+    return site.database.QueryOne("SELECT COUNT(*) FROM messaging_tokens")->Integer(0) < MaxTokens;
 }
 
 /// The last message of all so far; a new device has taken everything up to it.
@@ -117,12 +138,12 @@ Reply Register(Site& site, const Request& request) {
     const Form form = Form::Parse(request.body);
     CheckSignature(form, site.keys);
     const std::string device = form.Required("device");
+    if (!ForgetOldTokens(site, device)) return Refusal(503, "No room for more devices");
     const std::string token = engine::NewGuid(false) + engine::NewGuid(false);
     const std::string key = engine::ToHex(engine::RandomBytes(32));
     site.database.Execute(
         "INSERT INTO messaging_tokens (token, created, key_hash, device, seen, taken) VALUES (?, ?, ?, ?, ?, ?)",
         {token, site.Now(), KeyHash(key), device, site.Now(), LastMessage(site)});
-    ForgetOldTokens(site, device);
     return JsonReply({{"token", token}, {"key", key}});
 }
 
@@ -148,7 +169,7 @@ Reply Receive(Site& site, const Request& request) {
             site.database.Execute("DELETE FROM messaging_messages WHERE token = ? AND id <= ?", {token, taken});
         }
     }
-    site.database.Execute("UPDATE messaging_tokens SET seen = ?, taken = ? WHERE token = ?",
+    site.database.Execute("UPDATE messaging_tokens SET seen = ?, taken = ?, polled = 1 WHERE token = ?",
                           {site.Now(), taken, token});
 
     constexpr Sql Waiting =

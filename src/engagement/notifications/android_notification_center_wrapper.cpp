@@ -5,6 +5,7 @@
 #include "app/device/device_info.h"
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
+#include "engine/storage/json_bounds.h"
 #include "engine/storage/preferences.h"
 
 namespace engagement {
@@ -51,7 +52,7 @@ std::string AndroidNotificationCenterWrapper::IntentData(const engagement::UserI
 }
 
 std::optional<engagement::UserInfo> AndroidNotificationCenterWrapper::ParseIntentData(std::string_view json) {
-    const nlohmann::json data = nlohmann::json::parse(json, nullptr, false);
+    const nlohmann::json data = engine::ParseBoundedJson(json);
     if (!data.is_object()) return std::nullopt;
     const auto type = data.find("NotificationType");
     const auto uuid = data.find("TrackingUuid");

@@ -5,6 +5,7 @@
 #include "engagement/notifications/local_notification_action.h"
 #include "engine/app/application.h"
 #include "engine/base/log.h"
+#include "engine/storage/json_bounds.h"
 
 namespace engagement {
 namespace {
@@ -62,7 +63,7 @@ ILocalNotificationHandler& LocalNotification::Handler() {
 }
 
 void LocalNotificationBehaviour::OnReceived(const std::string& intentExtra) {
-    const nlohmann::json json = nlohmann::json::parse(intentExtra, nullptr, false);
+    const nlohmann::json json = engine::ParseBoundedJson(intentExtra);
     app::GlobalObserver::NotifyObservers(
         LocalNotificationReceived{.Notification = {TextOf(json, "type"), TextOf(json, "reward")}});
 }

@@ -12,6 +12,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/storage/json_bounds.h"
 #include "sdk/halvane_extensions.h"
 #include "sdk/halvane_games_sdk.h"
 #include "sdk/notifications/notifications_api.h"
@@ -61,7 +62,7 @@ PushMessage FirebaseCloudMessagingHandler::FromJava(const JavaObject& message) {
     if (message.Get<bool>("hasNotification")) {
         push.notification = PushMessage::Content{message.Get<std::string>("title"), message.Get<std::string>("body")};
     }
-    const nlohmann::json data = nlohmann::json::parse(message.Get<std::string>("data"), nullptr, false);
+    const nlohmann::json data = engine::ParseBoundedJson(message.Get<std::string>("data"));
     if (data.is_object()) {
         for (const auto& [key, value] : data.items()) {
             if (value.is_string()) push.data.emplace_back(key, value.get<std::string>());

@@ -1,5 +1,8 @@
 #include "engine/render/picture_sprite.h"
 
+#include <limits>
+#include <optional>
+
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
@@ -9,16 +12,78 @@
 namespace engine {
 namespace {
 
-/// The mean colour of the source pixels under one cell.
+enum class PictureFormat { Png, Jpeg };
+
+/// What a picture's header says, read before anything is decoded.
+struct PictureHeader {
+    PictureFormat format;
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<PictureHeader> PngHeader(std::string_view bytes) {
+    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n", 8);
+    // The first chunk is the header: its length, "IHDR", the width and the height.
+    if (bytes.size() < 24 || !bytes.starts_with(Signature) || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return PictureHeader{PictureFormat::Png, BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+}
+
+/// A frame's start carries its size; the segments before it are stepped over by their lengths.
+bool IsFrameStart(std::uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
+    if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
+    std::size_t at = 2;
+    while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) {
+        while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) ++at;
+        if (at + 3 > bytes.size()) return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(bytes[at++]);
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        // The image data, or its end, before any frame: there is no size to read.
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;
+        const std::uint32_t length = BigEndian(bytes, at, 2);
+        if (length < 2) return std::nullopt;
+        if (IsFrameStart(marker)) {
+            if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
+            return PictureHeader{PictureFormat::Jpeg, BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2)};
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
+
+bool IsWithinBounds(std::uint32_t width, std::uint32_t height) {
+    return width <= MaxPictureSide && height <= MaxPictureSide && std::uint64_t{width} * height <= MaxPicturePixels;
+}
+
+Surface Decode(std::string_view bytes, PictureFormat format) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    const Surface decoded(format == PictureFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    SDL_RWclose(source);
+    return Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+/// The mean colour of the source pixels from `left` to `right` and from `top` to `bottom`, the ends excluded.
 SDL_Color CellColour(const SDL_Surface& picture, int left, int top, int right, int bottom) {
     std::uint64_t sum[4] = {};
     for (int y = top; y < bottom; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(picture.pixels) + y * picture.pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch;
         for (int x = left; x < right; ++x) {
             for (int channel = 0; channel < 4; ++channel) sum[channel] += row[x * 4 + channel];
         }
     }
-    const auto count = static_cast<std::uint64_t>(std::max(1, (right - left) * (bottom - top)));
+    const auto count = std::max<std::uint64_t>(1, std::uint64_t(right - left) * std::uint64_t(bottom - top));
     const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sum[channel] / count); };
     return {mean(0), mean(1), mean(2), mean(3)};
 }
@@ -32,21 +97,26 @@ std::string CellsSvg(const SDL_Surface& picture, int columns, int rows) {
     std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
                                   R"(viewBox="0 0 {} {}" shape-rendering="crispEdges">)",
                                   picture.w, picture.h, columns, rows);
-    const auto edge = [](int cell, int cells, int pixels) { return cell * pixels / cells; };
+    // Each cell covers at least one pixel, also where there are more cells than pixels along an axis.
+    const auto start = [](int cell, int cells, int pixels) { return cell * pixels / cells; };
+    const auto end = [&](int cell, int cells, int pixels) {
+        return std::max(start(cell, cells, pixels) + 1, start(cell + 1, cells, pixels));
+    };
     for (int row = 0; row < rows; ++row) {
-        const int top = edge(row, rows, picture.h), bottom = std::max(top + 1, edge(row + 1, rows, picture.h));
+        const int top = start(row, rows, picture.h), bottom = end(row, rows, picture.h);
+        const auto colourAt = [&](int column) {
+            return CellColour(picture, start(column, columns, picture.w), top, end(column, columns, picture.w), bottom);
+        };
         for (int column = 0; column < columns;) {
-            const auto colourAt = [&](int c) {
-                return CellColour(picture, edge(c, columns, picture.w),
-                                  std::max(edge(c, columns, picture.w) + 1, edge(c + 1, columns, picture.w)), top,
-                                  bottom);
-            };
             const SDL_Color colour = colourAt(column);
             int run = 1;
             while (column + run < columns && colourAt(column + run) == colour) ++run;
-            svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="1" fill="#{:02x}{:02x}{:02x}" )"
+            // Where cells meet between pixels, each would cover that pixel only in part, and the picture would show
+            // a grid. So an opaque run reaches half a cell into the next run and row, which are drawn over it after.
+            const double overlap = colour.a == 255 ? 0.5 : 0;
+            svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="#{:02x}{:02x}{:02x}" )"
                                R"(fill-opacity="{:.3f}"/>)",
-                               column, row, run, colour.r, colour.g, colour.b, colour.a / 255.0);
+                               column, row, run + overlap, 1 + overlap, colour.r, colour.g, colour.b, colour.a / 255.0);
             column += run;
         }
     }
@@ -56,11 +126,21 @@ std::string CellsSvg(const SDL_Surface& picture, int columns, int rows) {
 }  // namespace
 
 SpritePtr SpriteFromPicture(std::string name, std::string_view bytes, int maxSide) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(source ? IMG_Load_RW(source, 1) : nullptr);
-    const Surface picture(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!picture || picture->w < 1 || picture->h < 1) {
-        LogWarning("{} is no picture: {}", name, SDL_GetError());
+    std::optional<PictureHeader> header = PngHeader(bytes);
+    if (!header) header = JpegHeader(bytes);
+    if (!header || header->width < 1 || header->height < 1) {
+        LogWarning("{} is neither a JPEG nor a PNG picture", name);
+        return nullptr;
+    }
+    if (!IsWithinBounds(header->width, header->height)) {
+        LogWarning("{} is a picture of {} x {} pixels, which is more than is shown", name, header->width,
+                   header->height);
+        return nullptr;
+    }
+    const Surface picture = Decode(bytes, header->format);
+    if (!picture || std::uint32_t(picture->w) != header->width || std::uint32_t(picture->h) != header->height) {
+        LogWarning("{} is a damaged picture: {}", name,
+                   picture ? "its size is not what its header says" : SDL_GetError());
         return nullptr;
     }
     const int side = std::max(1, maxSide);

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_bounds.h"
+
 namespace engine {
 namespace {
 
@@ -195,18 +197,11 @@ bool Read(const Json& json, const Type& type, void* value) {
     }
 }
 
-bool IsDeeperThan(const Json& json, int depth) {
-    if (!json.is_structured()) return false;
-    return depth == 0 ||
-           std::any_of(json.begin(), json.end(), [depth](const Json& item) { return IsDeeperThan(item, depth - 1); });
-}
-
 Json Parse(std::string_view text) {
     // The parser takes a NUL byte for the end, and so would read the part before one as the whole text.
     if (text.find('\0') != text.npos) throw std::runtime_error("JSON holds a NUL byte");
-    Json json = Json::parse(text);
-    if (IsDeeperThan(json, MaxDepth)) throw std::runtime_error("JSON nested too deeply");
-    return json;
+    if (!IsJsonWithinDepth(text, MaxDepth)) throw std::runtime_error("JSON nested too deeply");
+    return Json::parse(text);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void StageManager::ChangeTextureForGameType(liveevents::ChangeableTexture* textu
     if (!texture) return;
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !IsThemed(gameType)) return texture->ApplyDefaultTexture();
-    texture->ApplyEventTexture(gameType == GameType::Event ? events->ActiveLiveEvent()
+    texture->ApplyEventTexture(gameType == GameType::Event ? LiveEventManager::ThemedEvent()
                                                            : events->ActiveLeaderboardEvent());
 }
 

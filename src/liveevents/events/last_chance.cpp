@@ -271,6 +271,10 @@ void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
         _IsLastChanceActive = false;
         return;
     }
+    // From here the ended event's look is the one that shows: the arena behind the offer, dressed for the running
+    // event a moment ago, takes it too.
+    if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
+    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
     if (game::CoreGameController::current) {
         game::CoreGameController::current->SetState(game::gameState::OnLiveEventLastChancePopup);
     }
@@ -398,6 +402,8 @@ void LastChance::OnEnded(const std::function<void()>& saveCompletion) {
         if (saveCompletion) saveCompletion();
     });
     const SnakeLiveEvent* event = _events.ActiveLiveEvent();
+    // The pellets that the offer or its game took from the ended event go back to the running one's.
+    if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
     if (const auto& stage = game::StageManager::current) {
         stage->InitializeStageWithGameType(event && event->IsOngoing() ? GameType::Event : GameType::Normal, true);
     }

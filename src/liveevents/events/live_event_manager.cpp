@@ -12,9 +12,7 @@
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
 #include "engine/storage/preferences.h"
-#include "game/boosts/boost_type_controller.h"
 #include "game/match/core_game_controller.h"
-#include "game/match/game_modes.h"
 #include "game/match/match_events.h"
 #include "game/view/stage_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
@@ -29,7 +27,6 @@
 #include "skins/packs/skin_pack_manager.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/results/game_session_end_event.h"
-#include "ui/shell/ui_manager.h"
 
 namespace liveevents {
 
@@ -42,13 +39,6 @@ namespace {
 
 bool IsInGame() {
     return game::CoreGameController::current && game::CoreGameController::current->IsInGame();
-}
-
-/// The screens are optional: an event without its tutorial screen goes straight to its game.
-bool HasTutorialScreen() {
-    const auto& screens = ui::UImanager::current;
-    if (!screens) return false;
-    return LiveEventManager::MultipleEventsEnabled() ? screens->liveEventTutorialUI : screens->newLiveEventTutorialUI;
 }
 
 game::GameType CurrentGameType() {
@@ -216,12 +206,14 @@ void Observe(bool on, LiveEventManager* manager, void (LiveEventManager::*listen
 
 void LiveEventManager::OnEnable() {
     Listen(true);
+    if (_Feature) _Feature->OnLoadingGaveUp.Add(this, &LiveEventManager::OnEventLoadingGaveUp);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
 }
 
 void LiveEventManager::OnDisable() {
     Listen(false);
+    if (_Feature) _Feature->OnLoadingGaveUp.RemoveAll(this);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
     player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
 }
@@ -288,7 +280,9 @@ bool LiveEventManager::FollowCurrentEvent() {
     if (!_skinsDoneLoading || IsInGame()) return false;
     Setup();
     const LiveEventState state = EventState();
-    SnakeLiveEvent* event = ActiveLiveEvent();
+    // Held, not borrowed: the listeners of the end below may choose another event, and the feature then lets go of
+    // this one.
+    const std::shared_ptr<SnakeLiveEvent> event = CurrentSnakeEvent();
     if (state == LiveEventState::Inactive || !event || event->IsLoading()) {
         ResetGameStageToNormal();
         return false;
@@ -306,7 +300,7 @@ bool LiveEventManager::FollowCurrentEvent() {
             break;
         default: break;
     }
-    if (IsLiveEventReady(event)) ShowReadyEvent();
+    if (IsLiveEventReady(event.get())) ShowReadyEvent();
     return state == LiveEventState::Ready && IsEventActive();
 }
 
@@ -359,6 +353,16 @@ void LiveEventManager::OnLiveEventReady(const LiveEventReadyEvent& ready) {
     AnnounceEventAssets();
 }
 
+void LiveEventManager::OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& failed) {
+    // An event chosen from the stored configuration may lose its rows to a newer one while it loads, and then fails
+    // its check for good. The dates may name another event by now: choose again rather than wait for the next check.
+    // When they name the failed one, nothing is done, so that a load that keeps failing is not tried on and on.
+    const std::vector<SnakeLiveEvent*> events = EnabledLiveEvents();
+    const auto dated = std::ranges::find_if(
+        events, [](const SnakeLiveEvent* event) { return event->IsStartingSoon() || event->IsOngoing(); });
+    if (dated != events.end() && *dated != failed.get()) UpdateLiveEvent();
+}
+
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
     Setup();
     _skinsDoneLoading = true;
@@ -395,45 +399,6 @@ void LiveEventManager::OnProfileReplaced() {
     _lastChance.OnProfileReplaced();
     if (ActiveLiveEvent()) ResetSkins();
     UpdateLiveEvent();
-}
-
-// Event games
-
-void LiveEventManager::StartLiveEvent(GameType gameType) {
-    SnakeLiveEvent* event = ActiveLiveEvent();
-    if (!event) return engine::LogWarning("There is no live event to start");
-    if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(gameType, true);
-    game::CoreGameController* match = game::CoreGameController::current;
-    if (match && match->boostTypeController) {
-        for (const auto boost : {game::BoostType::Invincibility, game::BoostType::MoreMass, game::BoostType::Speed}) {
-            match->boostTypeController->SetEnabledBoostType(boost, false);
-        }
-    }
-    if (const auto& modes = game::CoreGameModeController::Current) modes->gameMode = event->EventType;
-    if (gameType == GameType::Event) event->RegisterActiveSkinUnlockCondition();
-    LocalUser::Update([id = event->ID] {
-        LocalUser::SetLastPlayedGameEventID(id);
-        LocalUser::AddPlayedLiveEventID(id);
-    });
-    if (match) match->StartGame(gameType);
-}
-
-void LiveEventManager::ShowLiveEventRewardVideo() {
-    SnakeLiveEvent* event = ActiveLiveEvent();
-    if (!event) return engine::LogWarning("There is no live event to start");
-    if (LocalUser::HasShownCurrentLiveEventTutorial() || IsLastChanceActive()) return StartLiveEvent(GameType::Event);
-    LocalUser::Update([id = event->ID] {
-        LocalUser::SetHasShownCurrentLiveEventTutorial(true);
-        LocalUser::SetLastTutorialEventId(id);
-    });
-    if (!HasTutorialScreen()) return StartLiveEvent(GameType::Event);
-    if (game::CoreGameController::current)
-        game::CoreGameController::current->SetState(game::gameState::onEventTutorialPopup);
-}
-
-void LiveEventManager::ShowEventLeaderboardVideo() {
-    if (!_ActiveLeaderboardEvent) return engine::LogWarning("There is no event leaderboard to play for");
-    StartLiveEvent(GameType::Leaderboard);
 }
 
 void LiveEventManager::OnGameStart(const game::OnGameStartEvent& started) {

@@ -67,9 +67,15 @@ public:
 
     /// Null between events, and in a scene without a manager.
     static SnakeLiveEvent* RunningEvent() { return Current ? Current->ActiveLiveEvent() : nullptr; }
-    // The running event's theme; null between events.
+    /// The event whose look the screens wear: an ended one while its last chance is offered or played, so that the
+    /// offer and what lies behind it show one theme, else the running one.
+    static SnakeLiveEvent* ThemedEvent() {
+        if (Current && Current->IsLastChanceActive() && Current->LastChanceEvent()) return Current->LastChanceEvent();
+        return RunningEvent();
+    }
+    // The theme that shows; null between events.
     static SnakeLiveEventSprites* Sprites() {
-        SnakeLiveEvent* event = RunningEvent();
+        SnakeLiveEvent* event = ThemedEvent();
         return event ? &event->Sprites : nullptr;
     }
     static SnakeLiveEventSounds* Sounds() {
@@ -209,6 +215,7 @@ private:
     /// Tells the menus and the arena that the current event's theme can show.
     void AnnounceEventAssets() const;
     void OnLiveEventReady(const LiveEventReadyEvent& event);
+    void OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& failed);
     void OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent& event);
     void OnSkinUnlocked(const skins::OnSkinUnlockedEvent& event);
     void OnConfigUpdated(const app::ConfigUpdatedEvent& event);

@@ -116,7 +116,10 @@ void LiveEventsFeature::LoadWithRetries(const EventPtr& liveEvent) {
 }
 
 void LiveEventsFeature::OnLiveEventLoadingFailed(const EventPtr& liveEvent, int retries) {
-    if (!ShouldRetryLoading(retries)) return;
+    if (!ShouldRetryLoading(retries)) {
+        if (liveEvent == _CurrentEvent) OnLoadingGaveUp.Invoke(liveEvent);
+        return;
+    }
     liveEvent->Load([this, liveEvent, retries](bool isReady) {
         if (!isReady) OnLiveEventLoadingFailed(liveEvent, retries + 1);
     });

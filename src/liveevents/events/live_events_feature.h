@@ -7,6 +7,7 @@
 
 #include "app/config/rows.h"
 #include "app/features/feature.h"
+#include "engine/base/event.h"
 #include "liveevents/events/base_live_event.h"
 
 namespace app {
@@ -54,6 +55,10 @@ public:
 
     bool ShouldRetryLoading(int retries) const;
     void OnLiveEventLoadingFailed(const EventPtr& liveEvent, int retries);
+
+    /// The current event's load failed and its retries are spent. No `Refresh` chooses anew while an event loads,
+    /// so whoever drives the choice hears of the end of a load that will never report its readiness.
+    engine::Event<const EventPtr&> OnLoadingGaveUp;
 
 private:
     void LoadWithRetries(const EventPtr& liveEvent);

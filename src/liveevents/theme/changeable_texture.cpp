@@ -28,10 +28,6 @@ SpritePtr SpriteOf(const SnakeLiveEvent* event, LiveEventSpriteType type) {
     return sprites ? sprites->GetSpriteOfType(type) : nullptr;
 }
 
-const SnakeLiveEvent* ActiveEvent() {
-    return LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEvent() : nullptr;
-}
-
 const SnakeLiveEvent* LeaderboardEvent() {
     return LiveEventManager::Current ? LiveEventManager::Current->ActiveLeaderboardEvent() : nullptr;
 }
@@ -88,7 +84,7 @@ SpritePtr ChangeableImageTexture::_SelectedDefaultTexture() const {
 }
 
 SpritePtr ChangeableImageTexture::GetEventSprite() const {
-    return SpriteOf(ActiveEvent(), spriteType);
+    return SpriteOf(LiveEventManager::ThemedEvent(), spriteType);
 }
 
 SpritePtr ChangeableImageTexture::GetLeaderboardSprite() const {
@@ -141,7 +137,7 @@ bool ChangeableSpriteTexture::Shows(const SpritePtr& sprite) const {
 SpritePtr ChangeableSpriteTexture::GetEventSprite() const {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !events->ActiveLiveEvent()) return nullptr;
-    if (events->IsLastChanceActive()) return SpriteOf(events->LastChanceEvent(), spriteType);
+    if (events->IsLastChanceActive()) return SpriteOf(LiveEventManager::ThemedEvent(), spriteType);
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
     return event->IsOngoing() ? SpriteOf(event, spriteType) : nullptr;
 }

@@ -20,13 +20,6 @@ bool IsInGameState() {
     return CoreGameController::CurrentState() == gameState::inGame;
 }
 
-/// The event whose look a match wears: an ended one during its last chance, as its arena does, else the running one.
-const SnakeLiveEvent* EventOfTheMatch() {
-    const LiveEventManager* events = LiveEventManager::Current;
-    if (!events) return nullptr;
-    return events->IsLastChanceActive() ? events->LastChanceEvent() : events->ActiveLiveEvent();
-}
-
 }  // namespace
 
 void BackgroundOverlay::Awake() {
@@ -94,7 +87,7 @@ void BackgroundOverlay::RefreshOverlay() {
     currentGameType = match->GameType();
     const bool isThemed = currentGameType != GameType::Normal && currentGameType != GameType::Daily &&
                           currentGameType != GameType::DailyChallenger;
-    if (const SnakeLiveEvent* event = isThemed ? EventOfTheMatch() : nullptr) {
+    if (const SnakeLiveEvent* event = isThemed ? LiveEventManager::ThemedEvent() : nullptr) {
         UpdateOverlaySprite(event->Sprites.MainMenuVignette);
     }
     backgroundOverlayObject->SetActive(isThemed);
@@ -131,7 +124,7 @@ void LiveEventCustomOverlay::OnUpdateUI(const UpdateUIEvent& event) {
 }
 
 void LiveEventCustomOverlay::CheckSpritesForEachOverlay() {
-    const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
+    const SnakeLiveEvent* event = LiveEventManager::ThemedEvent();
     if (!event) return;
     // The scene mirrors the one corner into the other three.
     const engine::SpritePtr corner = event->Sprites.GetSpriteOfType(LiveEventSpriteType::MenuOverlayUpperleft);

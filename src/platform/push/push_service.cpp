@@ -10,6 +10,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/url.h"
 #include "engine/scene/frame.h"
+#include "engine/storage/json_bounds.h"
 #include "platform/android/java_classes.h"
 #include "platform/notifications/notification_service.h"
 
@@ -22,6 +23,8 @@ using Json = nlohmann::json;
 
 /// How often the running game asks for its messages, in real seconds.
 constexpr double PollInterval = 3;
+/// How many of the latest message ids are remembered, so that a message that comes again is not handed on again.
+constexpr std::size_t RememberedMessages = 256;
 /// The library's answers to its dependency check.
 constexpr int Available = 0;
 
@@ -78,7 +81,7 @@ PushService::PushService(NotificationService& notifications) : _notifications(no
     engine::OnFrame(engine::FramePhase::Layout).Add(this, &PushService::OnFrame);
     engine::Application::PauseChanged.Add(this, &PushService::OnPause);
     _notifications.PushOpened.Add(this, [this](const PostedNotification& opened) {
-        const Json message = Json::parse(opened.intentData, nullptr, false);
+        const Json message = engine::ParseBoundedJson(opened.intentData);
         if (!_listener || !message.is_object()) return;
         _callbacks.Post([listener = _listener, object = MessageObject(message, true)] {
             listener.Call("onMessageReceived", object);
@@ -122,7 +125,7 @@ void PushService::GetToken(const JavaObject& callback) {
         engine::WebRequest::Post(url, SignedForm({{"device", AndroidId()}}), "application/x-www-form-urlencoded");
     request->completed.Add([this, self = Ref(this), callback](engine::WebRequest& reply) {
         if (!self) return;
-        const Json answer = reply.Succeeded() ? Json::parse(reply.Text(), nullptr, false) : Json();
+        const Json answer = reply.Succeeded() ? engine::ParseBoundedJson(reply.Text()) : Json();
         const std::string token = TextOf(answer, "token");
         const std::string key = TextOf(answer, "key");
         if (token.empty() || key.empty()) {
@@ -179,17 +182,28 @@ void PushService::Poll() {
 }
 
 void PushService::Receive(const std::string& reply, bool wasAway) {
-    const Json answer = Json::parse(reply, nullptr, false);
+    const Json answer = engine::ParseBoundedJson(reply);
     if (!answer.is_object() || !answer.contains("messages") || !answer["messages"].is_array()) return;
     for (const Json& message : answer["messages"]) {
-        if (message.is_object()) Take(message, wasAway);
+        if (message.is_object() && IsNew(TextOf(message, "messageId"))) Take(message, wasAway);
     }
-    if (const std::int64_t last = NumberOf(answer, "last"); last > _state->taken) {
+    const std::int64_t last = NumberOf(answer, "last");
+    const bool isFurther = last > _state->taken;
+    if (isFurther) {
         _state->taken = last;
         _state.Save();
     }
-    // What did not fit into this reply comes with the next, at once.
-    if (FlagOf(answer, "more")) _lastPoll = -PollInterval;
+    // What did not fit into this reply comes with the next, at once; but a service that says there is more without
+    // moving on is asked only as often as ever.
+    if (FlagOf(answer, "more") && isFurther) _lastPoll = -PollInterval;
+}
+
+bool PushService::IsNew(const std::string& messageId) {
+    if (messageId.empty()) return true;
+    if (std::ranges::find(_handedOn, messageId) != _handedOn.end()) return false;
+    if (_handedOn.size() >= RememberedMessages) _handedOn.pop_front();
+    _handedOn.push_back(messageId);
+    return true;
 }
 
 void PushService::Take(const Json& message, bool wasAway) {

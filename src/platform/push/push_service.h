@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,8 @@ private:
     void OnPause(bool isPaused);
     void Poll();
     void Receive(const std::string& reply, bool wasAway);
+    /// False for a message id that was handed on already; a message without one always counts as new.
+    bool IsNew(const std::string& messageId);
     void Take(const nlohmann::json& message, bool wasAway);
     static std::string ServiceUrl(std::string_view call);
 
@@ -56,6 +59,8 @@ private:
     double _lastPoll = 0;
     /// The game went away and has not been asked for since it came back.
     bool _wasAway = false;
+    /// The latest message ids handed on, oldest first.
+    std::deque<std::string> _handedOn;
     Stored<State> _state{"push.json"};
 };
 

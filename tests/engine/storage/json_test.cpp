@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/json_bounds.h"
+
 namespace engine {
 namespace {
 
@@ -65,6 +69,38 @@ TEST(EngineJson, BadTextChangesNothing) {
     Save save;
     EXPECT_FALSE(OverwriteFromJson(std::string_view("{\"count\": 9}\0{", 14), save)) << "the NUL is not the end";
     EXPECT_EQ(save.count, 3);
+}
+
+TEST(BoundedJson, ATextNestedPastTheBoundIsRefusedWhateverItsStringsHold) {
+    const auto nested = [](int depth, std::string_view inside = "1") {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    const struct {
+        std::string text;
+        int bound;
+        bool isRead;
+    } cases[] = {
+        {nested(3), 3, true},
+        {nested(4), 3, false},
+        {R"({"a":{"b":{}}})", 3, true},
+        {R"({"a":{"b":{"c":[]}}})", 3, false},
+        {"7", 0, true},
+        {"[]", 0, false},
+        // Brackets in a string are text, also after an escaped quote; an escaped backslash ends no string.
+        {R"({"a":"[[[[{{{{"})", 1, true},
+        {R"({"a":"\"[[[[{{"})", 1, true},
+        {R"(["\\",[[1]]])", 2, false},
+        {nested(1'000'000), MaxJsonDepth, false},
+        {nested(MaxJsonDepth), MaxJsonDepth, true},
+        {"[[1]", 3, false},
+        {std::string("{\"a\":1}\0{", 9), 3, false},
+    };
+    for (const auto& [text, bound, isRead] : cases) {
+        const nlohmann::json tree = ParseBoundedJson(text, bound);
+        EXPECT_EQ(!tree.is_discarded(), isRead) << text.substr(0, 40) << " within " << bound;
+        EXPECT_EQ(!ParseBoundedOrderedJson(text, bound).is_discarded(), isRead) << text.substr(0, 40);
+    }
+    EXPECT_EQ(ParseBoundedJson(R"({"a":"[","b":[2]})", 2)["b"][0], 2);
 }
 
 }  // namespace

@@ -94,6 +94,25 @@ TEST_F(MenuWidgetTest, APageHasItsOwnBannersWidthAndCanComeBack) {
     EXPECT_TRUE(IsShown("DailySkinChallenge"));
 }
 
+TEST_F(MenuWidgetTest, ARebuildKeepsThePageInViewUnlessItsBannerHasGone) {
+    LoadCarousel();
+    const auto& carousel = Find<MultiBannerScrollView>();
+    ShowBanners({LiveEvent, DailySkinChallenge, RandomSkin});
+    Play("tap Forth\n frames 30");
+    ASSERT_EQ(carousel.CurrentIndex(), 1);
+
+    ShowBanners({LiveEvent, DailySkinChallenge, RandomSkin});
+    EXPECT_EQ(carousel.CurrentIndex(), 1);
+    EXPECT_TRUE(IsShown("DailySkinChallenge") && !IsShown("LiveEvent"));
+    ShowBanners({DailySkinChallenge, RandomSkin});
+    EXPECT_EQ(carousel.CurrentIndex(), 0) << "the page moves with its banner";
+    EXPECT_TRUE(IsShown("DailySkinChallenge"));
+
+    ShowBanners({LiveEvent, RandomSkin});
+    EXPECT_EQ(carousel.CurrentIndex(), 0) << "a page whose banner went gives way to the first";
+    EXPECT_TRUE(IsShown("LiveEvent"));
+}
+
 TEST_F(MenuWidgetTest, TheCountdownShowsItsTwoLargestUnits) {
     Load(
         R"(<object name="Left" template="ui/text"><CenterBannerCountdown countdownText="." textObject="."/></object>)");

@@ -1,5 +1,7 @@
 #include "ui/menus/banners/multi_banner_scroll_view.h"
 
+#include <optional>
+
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
 #include "engine/base/log.h"
@@ -33,20 +35,28 @@ void MultiBannerScrollView::OnDisable() {
 }
 
 void MultiBannerScrollView::RefreshScrollView() {
+    // A rebuild (a wake, a new day, an event's start) keeps the page that the player turned to, unless its banner has
+    // gone; one who stayed on the first page sees the new first.
+    const std::optional<BannerType> shown =
+        _currentIndex > 0 && _currentIndex < CellCount()
+            ? std::optional(_pages[static_cast<std::size_t>(_currentIndex)]->BannerType())
+            : std::nullopt;
     _pages.clear();
     for (const BannerType type : _controller->ActiveBanners) {
         const auto found =
             std::ranges::find_if(_cellTemplates, [type](const auto& cell) { return cell->BannerType() == type; });
         if (found != _cellTemplates.end()) _pages.push_back(*found);
     }
-    _currentIndex = 0;
+    const auto kept = std::ranges::find_if(_pages, [shown](const auto& page) { return page->BannerType() == shown; });
+    const int page = kept == _pages.end() ? 0 : static_cast<int>(kept - _pages.begin());
     const bool hasSeveral = _pages.size() > 1;
     _list->SetSource(this);
     _list->ReloadData();
     _list->SetLoop(hasSeveral);
+    if (page > 0) _list->JumpToDataIndex(page);
     RefreshDots();
-    SetPage(0);
-    if (hasSeveral) TellCell(0, true);
+    SetPage(page);
+    if (hasSeveral) TellCell(page, true);
     const bool showsArrows =
         hasSeveral && app::SharedAppConfig::IsGameUIFeatureOn(app::GameUIEnableFeatureConstants::ShowMultiBannerArrows);
     _nextButton->SetActive(showsArrows);

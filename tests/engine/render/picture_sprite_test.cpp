@@ -1,0 +1,114 @@
+#include "engine/render/picture_sprite.h"
+
+#include <functional>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/render/sprite_images.h"
+#include "engine/render/window.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Rgba32 Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Green{0, 160, 0, 255}, White{255, 255, 255, 255};
+
+/// A red pixel.
+constexpr char OnePixelGif[] =
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+    "D\x01\x00;";
+
+using Painting = std::function<Rgba32(int x, int y)>;
+enum class Format { Png, Jpeg, Bmp };
+
+std::string Encode(Vec2i size, const Painting& paint, Format format = Format::Png) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < size.y; ++y) {
+        auto* row = reinterpret_cast<Rgba32*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < size.x; ++x) row[x] = paint(x, y);
+    }
+    std::string bytes(static_cast<std::size_t>(size.x) * size.y * 4 + 4096, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const int failed = format == Format::Png    ? IMG_SavePNG_RW(surface.get(), out, 0)
+                       : format == Format::Jpeg ? IMG_SaveJPG_RW(surface.get(), out, 0, 95)
+                                                : SDL_SaveBMP_RW(surface.get(), out, 0);
+    EXPECT_EQ(failed, 0) << SDL_GetError();
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    return bytes;
+}
+
+Painting Solid(Rgba32 colour) {
+    return [colour](int, int) { return colour; };
+}
+
+/// How many pixels of the sprite, drawn at `scale`, differ from the painting brought to the same size by more than
+/// `tolerance` in a channel.
+int PixelsAmiss(const Sprite& sprite, float scale, Vec2i source, const Painting& paint, int tolerance) {
+    const Bitmap drawn = SpriteImages::Rasterize(sprite, scale);
+    int amiss = 0;
+    for (int y = 0; y < drawn.size.y; ++y) {
+        for (int x = 0; x < drawn.size.x; ++x) {
+            const Rgba32 p = drawn.At(x, y), q = paint(x * source.x / drawn.size.x, y * source.y / drawn.size.y);
+            amiss += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)}) >
+                     tolerance;
+        }
+    }
+    return amiss;
+}
+
+TEST(PictureSprite, EveryCellShowsTheColourOfThePixelsUnderIt) {
+    const Painting halves = [](int x, int) { return x < 1 ? Red : Blue; };
+    const Painting quarters = [](int x, int y) { return y < 48 ? (x < 48 ? Red : Green) : (x < 48 ? Blue : White); };
+    const Painting longHalves = [](int x, int) { return x < 2048 ? Red : Blue; };
+    const struct {
+        const char* name;
+        Vec2i size;
+        Painting paint;
+        Format format;
+        float scale;
+        int tolerance;
+    } cases[] = {
+        {"solid", {48, 48}, Solid(Red), Format::Png, 1, 2},
+        {"cells between pixels", {100, 70}, Solid(Green), Format::Png, 1, 2},
+        {"narrow", {2, 48}, halves, Format::Png, 1, 2},
+        {"brought down", {96, 96}, quarters, Format::Png, 1, 2},
+        {"long", {4096, 64}, longHalves, Format::Png, 1 / 16.f, 2},
+        {"photo", {40, 30}, Solid(Green), Format::Jpeg, 1, 8},
+    };
+    for (const auto& picture : cases) {
+        const SpritePtr sprite = SpriteFromPicture(picture.name, Encode(picture.size, picture.paint, picture.format));
+        ASSERT_TRUE(sprite) << picture.name;
+        EXPECT_EQ(sprite->Size(), Vec2(picture.size)) << picture.name;
+        EXPECT_EQ(PixelsAmiss(*sprite, picture.scale, picture.size, picture.paint, picture.tolerance), 0)
+            << picture.name;
+    }
+}
+
+TEST(PictureSprite, OnlyAJpegOrPngWithinTheBoundsIsTakenWhateverItsName) {
+    const std::string png = Encode({4, 4}, Solid(Red));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } refused[] = {
+        {"bitmap.jpeg", Encode({4, 4}, Solid(Red), Format::Bmp)},
+        {"gif.jpeg", std::string(OnePixelGif, sizeof OnePixelGif - 1)},
+        {"drawing.jpeg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)"},
+        {"wide.png", Encode({MaxPictureSide + 1, 1}, Solid(Red))},
+        {"large.png", Encode({2049, 2048}, Solid(Red))},
+        {"cut.png", png.substr(0, png.size() / 2)},
+        {"headless.jpeg", "\xFF\xD8\xFF\xD9"},
+        {"empty.jpeg", ""},
+    };
+    for (const auto& [name, bytes] : refused) EXPECT_FALSE(SpriteFromPicture(name, bytes)) << name;
+
+    for (const Vec2i& size : {Vec2i(MaxPictureSide, 1), Vec2i(2048, 2048)}) {
+        const SpritePtr sprite = SpriteFromPicture("at the bound", Encode(size, Solid(Blue)));
+        ASSERT_TRUE(sprite) << size.x << " x " << size.y;
+        EXPECT_EQ(sprite->Size(), Vec2(size));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,143 @@
+"""Coming back: back_after_weeks.py BINARY [SCREENSHOT_FOLDER]
+
+One profile, made by one match, is opened again after an hour, a day, a week and up to eight weeks, once by a new
+launch and once by waking the game that was left open; and the game is left open on the menu across an event's end.
+Each time, within ten seconds of the menu and with no match played, the event that runs by the calendar is the one
+running, with its banner, its countdown and its ladder, and once the popups are put away what shows a theme shows that
+event's. Each case is seen at 1280x720 and at 960x720.
+"""
+
+import shutil
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+from game import START_TIME, Failure, Game, main, require
+from live_event_steps import CLOSERS, shows
+from run_flow import SIZES, probes, require_no_errors, run_steps, screenshot_at
+
+SEED = 7
+HOUR = 3600
+DAY = 86400
+ABSENCES = (HOUR, DAY, 7 * DAY, 14 * DAY, 17 * DAY, 28 * DAY, 56 * DAY)
+# The back end's calendar: a week an event, numbered from this Monday on.
+CALENDAR_START = 1_704_067_200
+WEEK = 7 * DAY
+FIRST_EVENT = 100
+# What the menu's popups are put away with, the welcome after an absence among them.
+PUT_AWAY = ("AlertAccept", *CLOSERS)
+# Ten seconds at the script's sixty frames a second.
+FRAMES_TO_SETTLE = 600
+
+
+def running_at(moment):
+    return FIRST_EVENT + (moment - CALENDAR_START) // WEEK
+
+
+def themes(game):
+    """Each object that shows a theme's picture, and the bundle it shows."""
+    entries = game.run(probes=["theme"])["probes"]["theme"].split()
+    return dict(entry.rsplit(":", 1) for entry in entries)
+
+
+def reaches_running_event(game, event, what):
+    """Within ten seconds of the menu the event runs, whatever popups lie over its banner."""
+    for _ in range(FRAMES_TO_SETTLE // 30):
+        found = game.run("frames 30")["probes"]
+        if found["event"] == event and found["eventphase"] == "Active":
+            return
+    raise Failure(f"{what}: ten seconds on, the event is {found['event']} in phase {found['eventphase']}, "
+                  f"not {event} running\n{game.log_tail()}")
+
+
+def put_popups_away(game):
+    """Closes what comes up until the menu lies bare; gives the popups' states in the order they came, for the checks
+    of their order."""
+    seen = []
+    for _ in range(12):
+        dump = game.run("frames 60")
+        state = dump["probes"]["state"]
+        if state not in ("onEndMenu", *seen[-1:]):
+            seen.append(state)
+        closable = [name for name in PUT_AWAY if name in dump["buttons"]]
+        if not closable:
+            return seen
+        game.run(f"tap {closable[0]}")
+    raise Failure(f"the popups do not end: {seen}")
+
+
+def ends_in(event, moment):
+    """The start of the banner's countdown: whole days left, as the other banners count in hours alone."""
+    left = CALENDAR_START + (event - FIRST_EVENT + 1) * WEEK - moment
+    return f"Ends in: {left // DAY}d"
+
+
+def require_running_menu(game, event, moment, what):
+    dump = game.run("frames 30")
+    found = dump["probes"]
+    require(found["event"] == event and found["eventphase"] == "Active", f"{what}: the event is {found['event']} in "
+            f"phase {found['eventphase']} once the popups are away, not {event} running")
+    countdown = ends_in(event, moment)
+    require(shows(dump, countdown), f"{what}: the banner has no countdown {countdown!r}: {dump['texts']}")
+    require(found["ladder"] >= 0, f"{what}: no ladder skin is worked towards")
+    worn = themes(game)
+    banner = worn.get("LiveEventCell/Background")
+    require(banner, f"{what}: the banner wears no theme: {sorted(worn.items())}")
+    others = sorted(f"{name}:{bundle}" for name, bundle in worn.items() if bundle != banner)
+    require(not others, f"{what}: beside the running event's {banner}, the menu shows {others}")
+
+
+def come_back(profile, folder, size, absence, how):
+    what = f"{how} after {absence // DAY} days {absence % DAY // HOUR} hours at {size}"
+    data = folder / f"{how}_{absence}_{size}"
+    shutil.copytree(profile, data)
+    launched_at = START_TIME + absence if how == "relaunch" else START_TIME
+    with Game(sys.argv[1], data, "--size", size, seed=SEED, now=launched_at) as game:
+        game.run("until state onEndMenu 60")
+        if how == "resume":
+            game.run("event pause", f"clock +{absence}", "event resume")
+        event = running_at(START_TIME + absence)
+        reaches_running_event(game, event, what)
+        tray = probes(game)["tray"]
+        screenshot_at(game, size, f"back_{how}_{absence // HOUR}h_popup")
+        popups = put_popups_away(game)
+        require_running_menu(game, event, START_TIME + absence, what)
+        screenshot_at(game, size, f"back_{how}_{absence // HOUR}h")
+        require_no_errors(game)
+    return f"{what}; popups {popups}, tray {tray}"
+
+
+def across_an_end(profile, folder, size):
+    """Ten minutes on the game is opened and left in front, on the menu, as the running event ends."""
+    what = f"an event's end with the game open at {size}"
+    data = folder / f"end_{size}"
+    shutil.copytree(profile, data)
+    with Game(sys.argv[1], data, "--size", size, seed=SEED, now=START_TIME + 600) as game:
+        game.run("until state onEndMenu 60")
+        put_popups_away(game)
+        ended = probes(game)["event"]
+        require(ended == running_at(START_TIME), f"{what}: the event before the end is {ended}")
+        game.run("clock +235000")
+        reaches_running_event(game, ended + 1, what)
+        popups = put_popups_away(game)
+        require_running_menu(game, ended + 1, START_TIME + 600 + 235000, what)
+        screenshot_at(game, size, "back_across_the_end")
+        require_no_errors(game)
+    return f"{what}; popups {popups}"
+
+
+def check(folder):
+    profile = folder / "profile"
+    profile.mkdir()
+    with Game(sys.argv[1], profile, seed=SEED) as game:
+        run_steps(game, "first_match")
+    cases = [(come_back, size, absence, how) for size in SIZES for absence in ABSENCES
+             for how in ("relaunch", "resume")]
+    cases += [(across_an_end, size) for size in SIZES]
+    # Each launch has a data folder of its own, so a few run side by side.
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        for what in pool.map(lambda case: case[0](profile, folder, *case[1:]), cases):
+            print(f"came back: {what}")
+
+
+if __name__ == "__main__":
+    main(check)
