@@ -156,6 +156,7 @@ int KeptLayers::StillPictureOf(const DrawnPicture& picture, const Run& run, Shap
         return static_cast<int>(kept - _stills.begin());
     }
     if (!IsWorthKeeping(run)) return -1;
+    const Window::BlocksFromSystem blocks;
     const Vec2 origin = run.bounds.Min();
     const Vec2i size(run.bounds.Size());
     Texture texture = _window.CreateTarget(size);

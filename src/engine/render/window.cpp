@@ -43,14 +43,22 @@ void KeepDriverLoadedForLeakChecks() {
 #endif
 }
 
-/// The graphics driver takes a large block for each texture, and kept pictures come and go in sizes of their own. Once
-/// such a block was given back, the C library would serve blocks of that size from its heap, where blocks of ever new
-/// sizes leave holes that it keeps: a window's memory grew by megabytes a minute. So large blocks always come from the
-/// system and go back to it, from the library's own first bound on.
-void GiveLargeBlocksBack() {
+/// The C library serves blocks up to this size from its heap, and keeps what is freed there for the next: the blocks
+/// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp).
+/// It would raise its own bound that far in time; fixed, the bound leaves kept pictures to `BlocksFromSystem`.
+constexpr int HeapBlocks = 32 * 1024 * 1024;
+
+void SetLargestHeapBlock(int size) {
 #ifdef __GLIBC__
-    constexpr int LargeBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_MMAP_THRESHOLD, size);
+#endif
+}
+
+/// Fixing the bound fixes how much free memory at the top of the heap is given back, at a size that the vertices of a
+/// single picture pass: the heap would shrink after each picture and grow again for the next, a page at a time.
+void KeepHeapTop() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 2 * HeapBlocks);
 #endif
 }
 
@@ -115,7 +123,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options) : _video(options.offscreen), _screenSize(options.size) {
-    GiveLargeBlocksBack();
+    SetLargestHeapBlock(HeapBlocks);
+    KeepHeapTop();
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode desktop;
@@ -167,6 +176,15 @@ std::optional<float> Window::Dpi() const {
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr);
     return dpi > 0 ? std::optional(dpi) : std::nullopt;
+}
+
+Window::BlocksFromSystem::BlocksFromSystem() {
+    // The library's own first bound.
+    SetLargestHeapBlock(128 * 1024);
+}
+
+Window::BlocksFromSystem::~BlocksFromSystem() {
+    SetLargestHeapBlock(HeapBlocks);
 }
 
 Texture Window::CreateTexture(Vec2i size) {
