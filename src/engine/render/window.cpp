@@ -45,8 +45,10 @@ void KeepDriverLoadedForLeakChecks() {
 
 /// The C library serves blocks up to this size from its heap, and keeps what is freed there for the next: the blocks
 /// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp).
-/// It would raise its own bound that far in time; fixed, the bound leaves kept pictures to `BlocksFromSystem`.
-constexpr int HeapBlocks = 32 * 1024 * 1024;
+/// Larger ones, such as the atlas's pages, come from the system. Left to itself, the library would raise the bound to
+/// the largest block given back so far, and the heap would keep ever more; fixed, it leaves kept pictures to
+/// `BlocksFromSystem`.
+constexpr int HeapBlocks = 4 * 1024 * 1024;
 
 void SetLargestHeapBlock(int size) {
 #ifdef __GLIBC__
