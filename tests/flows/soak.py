@@ -1,7 +1,11 @@
-"""A seeded random player: soak.py BINARY [--minutes N] [--seed N]
+"""A seeded random player: soak.py BINARY [--minutes N] [--seed N] [--window]
 
 It taps what is on screen, steers, presses Back, pauses and goes offline. It fails on a crash, a screen with no way on, an
-error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else.
+error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else. With
+--window it plays in a real window, on the display that DISPLAY names (xvfb-run gives one), where the memory that the
+drawing keeps counts too: each minute ends with a warning of low memory, and the run fails when the resident memory
+after it rises, its highest in the later half of the minutes more than 2% above its highest in the earlier half. What
+is left after the warning still depends on the screen, so single minutes are not compared.
 """
 
 import argparse
@@ -12,6 +16,8 @@ from game import Game, main, require
 
 FRAMES_A_MINUTE = 3600
 WARM_UP_MINUTES = 10
+# In a window, what the drawing keeps levels off within the first minutes.
+WINDOW_GROWTH = 1.02
 LONGEST_WAIT_FRAMES = 30 * 60
 PLAYING = "inGame"
 
@@ -72,14 +78,23 @@ class RandomPlayer:
 
 
 def play(data, minutes, watch_memory):
-    with Game(arguments.binary, data, seed=arguments.seed) as game:
+    with Game(arguments.binary, data, seed=arguments.seed, headless=not arguments.window) as game:
         player = RandomPlayer(game, arguments.seed)
         memory = []
         for minute in range(1, minutes + 1):
             while player.dump["frame"] < minute * FRAMES_A_MINUTE:
                 player.step()
+            if arguments.window:
+                # All that can be drawn again is let go, as at a warning of low memory, so that each minute is measured
+                # alike: whatever screen is showing, what stays is what the game keeps.
+                player.dump = game.run("event lowmemory", "frames 1")
             memory.append(game.resident_megabytes())
-    if watch_memory and minutes > WARM_UP_MINUTES:
+    if watch_memory and arguments.window:
+        print("resident memory by minute:", " ".join(f"{size:.1f}" for size in memory))
+        half = len(memory) // 2
+        require(max(memory[half:]) <= max(memory[:half]) * WINDOW_GROWTH,
+                f"memory keeps growing: {[round(size) for size in memory]}")
+    elif watch_memory and minutes > WARM_UP_MINUTES:
         warm, last = memory[WARM_UP_MINUTES - 1], memory[-1]
         print(f"resident memory: {warm:.0f} MB after {WARM_UP_MINUTES} minutes, {last:.0f} MB at the end;",
               "by minute:", " ".join(f"{size:.0f}" for size in memory))
@@ -105,5 +120,6 @@ parser.add_argument("binary")
 parser.add_argument("--minutes", type=int, default=60, help="of game time")
 parser.add_argument("--repeat-minutes", type=int, default=10, help="how much of it is played again and compared")
 parser.add_argument("--seed", type=int, default=1)
+parser.add_argument("--window", action="store_true", help="play in a real window rather than headless")
 arguments = parser.parse_args()
 main(check)

@@ -13,32 +13,6 @@
 namespace engine {
 namespace {
 
-/// Sums up what makes shapes alike, word by word.
-class KeyMaker {
-public:
-    void Add(std::uint32_t word) { _value = (_value ^ word) * 0x100000001b3u; }
-    void Add(std::uint64_t word) {
-        Add(static_cast<std::uint32_t>(word));
-        Add(static_cast<std::uint32_t>(word >> 32));
-    }
-    void Add(float value) { Add(std::bit_cast<std::uint32_t>(value)); }
-    /// To a 64th of a pixel: a place worked out through another transform differs in its last bits.
-    void AddPlace(float pixels) { Add(static_cast<std::uint32_t>(static_cast<std::int32_t>(std::round(pixels * 64)))); }
-    std::uint64_t Value() const { return _value; }
-
-private:
-    std::uint64_t _value = 0xcbf29ce484222325u;
-};
-
-float AreaOf(const Rect2& rect) {
-    return std::max(rect.width, 0.f) * std::max(rect.height, 0.f);
-}
-
-Rect2 Intersection(const Rect2& a, const Rect2& b) {
-    const Vec2 min = glm::max(a.Min(), b.Min());
-    return Rect2::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
-}
-
 /// Beyond this many tiles on the screen each would be a speck, and the frame would stall.
 constexpr float MostTiles = 20'000;
 
@@ -72,10 +46,6 @@ float SliceScale(const Sprite& sprite, const Rect2& area, float borderScale) {
     return std::min({borderScale, room.x, room.y});
 }
 
-bool Holds(const Rect2& outer, const Rect2& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
-}
-
 Vec2 PointIn(const Rect2& area, Vec2 share) {
     return area.Min() + area.Size() * share;
 }
@@ -89,7 +59,11 @@ Vec2 EdgeOfSquare(float degrees) {
 }  // namespace
 
 Painter::Painter(Window& window, Atlas& atlas)
-    : _window(window), _atlas(atlas), _lastVertexColor(VertexColor(_lastColor, _lastAdditive)) {}
+    : _window(window),
+      _atlas(atlas),
+      _lastVertexColor(VertexColor(_lastColor, _lastAdditive)),
+      _sender(window, atlas),
+      _kept(window, atlas) {}
 
 void Painter::Begin(Color background) {
     const Vec2 pixels = _window.BeginPicture(background);
@@ -102,7 +76,7 @@ void Painter::Begin(Color background) {
     _clip.reset();
     _clips.clear();
     _clipIndex = -1;
-    _hidden.clear();
+    _hidden.Set({}, _screenToPixels);
     _page = 0;
     _vertices.Clear();
     _indices.Clear();
@@ -147,13 +121,7 @@ void Painter::SetClip(const std::optional<Rect2>& clip) {
 }
 
 void Painter::SetHidden(std::span<const Rect2> areas) {
-    _hidden.clear();
-    for (const Rect2& area : areas) {
-        const Vec2 a = _screenToPixels.Point(area.Min());
-        const Vec2 b = _screenToPixels.Point(area.Max());
-        const Rect2 pixels = Rect2::FromCorners(glm::min(a, b), glm::max(a, b));
-        if (pixels.width > 0 && pixels.height > 0) _hidden.push_back(pixels);
-    }
+    _hidden.Set(areas, _screenToPixels);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect2& area, const Paint& paint) {
@@ -357,9 +325,8 @@ Rgba32 Painter::VertexColorOf(Color color, bool additive) {
 
 void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors) {
     const Quad pixels = quad.MappedBy(_localToPixels);
-    if (_hidden.empty()) return AddPixelQuad(pixels, uvMin, uvMax, colors);
-    const Rect2 bounds = pixels.Bounds();
-    if (std::ranges::any_of(_hidden, [&](const Rect2& hidden) { return Holds(hidden, bounds); })) return;
+    if (_hidden.IsEmpty()) return AddPixelQuad(pixels, uvMin, uvMax, colors);
+    if (_hidden.Hides(pixels.Bounds())) return;
     // Only an upright quad of one colour is cut: its pieces then show just what it would.
     const bool isUpright = pixels.across.y == 0 && pixels.up.x == 0 && pixels.across.x != 0 && pixels.up.y != 0;
     const bool isPlain = std::ranges::all_of(colors, [&](Rgba32 color) { return color == colors[0]; });
@@ -367,7 +334,8 @@ void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array
     // The pieces are one shape, known by the whole quad: what they leave out is painted over later, so that the quad
     // looks the same to a picture kept of it whatever the hidden areas, which move with what hides them.
     _isCutting = true;
-    AddUnhiddenPart(pixels, uvMin, uvMax, colors[0], Vec2(0), Vec2(1), 0);
+    _hidden.UnhiddenParts(pixels, _unhiddenParts);
+    for (const HiddenAreas::Part& part : _unhiddenParts) AddUnhiddenPart(pixels, uvMin, uvMax, colors[0], part);
     _isCutting = false;
     const Vec2 far = pixels.corner + pixels.across + pixels.up;
     std::ranges::copy(std::array<PixelVertex, 4>{{{pixels.corner, colors[0], uvMin},
@@ -378,23 +346,8 @@ void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array
     EndShape();
 }
 
-void Painter::AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, Vec2 from, Vec2 to,
-                              std::size_t firstHidden) {
-    const Vec2 size(pixels.across.x, pixels.up.y);
-    for (std::size_t i = firstHidden; i < _hidden.size(); ++i) {
-        // The hidden area in shares of the quad, which may run right to left or top to bottom.
-        const Vec2 a = (_hidden[i].Min() - pixels.corner) / size;
-        const Vec2 b = (_hidden[i].Max() - pixels.corner) / size;
-        const Vec2 low = glm::max(glm::min(a, b), from);
-        const Vec2 high = glm::min(glm::max(a, b), to);
-        if (!(low.x < high.x && low.y < high.y)) continue;
-        // What lies below the hidden area, above it, and to its two sides, each against the areas after it.
-        if (from.y < low.y) AddUnhiddenPart(pixels, uvMin, uvMax, color, from, {to.x, low.y}, i + 1);
-        if (high.y < to.y) AddUnhiddenPart(pixels, uvMin, uvMax, color, {from.x, high.y}, to, i + 1);
-        if (from.x < low.x) AddUnhiddenPart(pixels, uvMin, uvMax, color, {from.x, low.y}, {low.x, high.y}, i + 1);
-        if (high.x < to.x) AddUnhiddenPart(pixels, uvMin, uvMax, color, {high.x, low.y}, {to.x, high.y}, i + 1);
-        return;
-    }
+void Painter::AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, const HiddenAreas::Part& part) {
+    const auto [from, to] = part;
     if (from == Vec2(0) && to == Vec2(1)) return AddPixelQuad(pixels, uvMin, uvMax, {color, color, color, color});
     // Corners worked out alike in every piece, so that pieces meet without a gap or an overlap.
     const auto point = [&](float across, float up) {
@@ -422,7 +375,19 @@ void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 
     corners[2] = {positions[2], colors[2], uvMax};
     corners[3] = {positions[3], colors[3], {uvMin.x, uvMax.y}};
     std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
-    if (!_isCutting) EndShape();
+    if (_isCutting) return;
+    // Most shapes are such quads, and most of them move: what makes them alike is known here without a look at the
+    // vertices, and they are parallelograms.
+    ShapeKey key;
+    if (_kept.IsLooking()) {
+        for (const Vec2& position : positions) key.AddPlaces(position);
+        key.Add(uvMin, uvMax);
+        key.Add(colors);
+    }
+    const Vec2 low = glm::min(glm::min(positions[0], positions[1]), glm::min(positions[2], positions[3]));
+    const Vec2 high = glm::max(glm::max(positions[0], positions[1]), glm::max(positions[2], positions[3]));
+    AddShape(key, Rect2::FromCorners(low, high),
+             std::abs(Cross(positions[1] - positions[0], positions[3] - positions[0])), false, 1);
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
@@ -438,18 +403,22 @@ void Painter::EndShape() {
     const std::span<const PixelVertex> vertices =
         isCut ? _wholeQuads.Items().subspan(_shapeWholes) : _vertices.Items().subspan(_shapeVertices);
     const std::span<const int> indices = _indices.Items().subspan(_shapeIndices);
-    const int firstVertex = static_cast<int>(_shapeVertices);
-    KeyMaker key;
+    ShapeKey key;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const PixelVertex& vertex : vertices) {
-        key.AddPlace(vertex.position.x);
-        key.AddPlace(vertex.position.y);
-        key.Add(std::bit_cast<std::uint32_t>(vertex.color));
-        key.Add(vertex.uv.x);
-        key.Add(vertex.uv.y);
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
+    }
+    if (_kept.IsLooking()) {
+        for (const PixelVertex& vertex : vertices) {
+            key.AddPlaces(vertex.position);
+            key.Add(vertex.color, vertex.uv);
+        }
+        if (!isCut) {
+            for (const int index : indices)
+                key.Add(static_cast<std::uint32_t>(index - static_cast<int>(_shapeVertices)));
+        }
     }
     const std::span<const PixelVertex> all = _vertices.Items();
     float pixels = 0;
@@ -457,324 +426,52 @@ void Painter::EndShape() {
         const Vec2 a = all[indices[corner]].position;
         pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
     }
+    AddShape(key, vertices.empty() ? Rect2() : Rect2::FromCorners(low, high), pixels, isCut,
+             isCut ? static_cast<int>(indices.size() / 6) : 1);
+}
+
+void Painter::AddShape(ShapeKey key, const Rect2& bounds, float pixels, bool isCut, int sent) {
     // Only what lies on the picture and within the clip is painted; for an upright quad this is exact.
-    const Rect2 bounds = vertices.empty() ? Rect2() : Rect2::FromCorners(low, high);
-    Rect2 shown = Intersection(bounds, Rect2::FromCorners(Vec2(0), _pictureSize));
-    if (_clipIndex >= 0) shown = Intersection(shown, _clips[_clipIndex]);
-    if (AreaOf(bounds) > 0) pixels *= AreaOf(shown) / AreaOf(bounds);
-    if (!isCut) {
-        for (const int index : indices) key.Add(static_cast<std::uint32_t>(index - firstVertex));
-    }
+    Rect2 shown = RectOverlap(bounds, Rect2::FromCorners(Vec2(0), _pictureSize));
+    if (_clipIndex >= 0) shown = RectOverlap(shown, _clips[_clipIndex]);
+    if (RectArea(bounds) > 0) pixels *= RectArea(shown) / RectArea(bounds);
     key.Add(static_cast<std::uint32_t>(_page));
     if (_clipIndex >= 0) {
         const Rect2& clip = _clips[_clipIndex];
         for (const float edge : {clip.x, clip.y, clip.width, clip.height}) key.AddPlace(edge);
     }
-    _pictureShapes.push_back({key.Value(), firstVertex, static_cast<int>(_shapeIndices),
-                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels, bounds,
-                              isCut ? static_cast<int>(indices.size() / 6) : 1, _isOpaque});
-    _shapes += _pictureShapes.back().sent;
+    _pictureShapes.push_back({key.Value(), static_cast<int>(_shapeVertices), static_cast<int>(_shapeIndices),
+                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels, bounds, sent,
+                              _isOpaque});
+    _shapes += sent;
     _coveredPixels += pixels;
     _shapeVertices = _vertices.Size();
     _shapeIndices = _indices.Size();
     _shapeWholes = _wholeQuads.Size();
 }
 
+DrawnPicture Painter::Drawn() const {
+    return {_vertices.Items(), _indices.Items(), _wholeQuads.Items(), _pictureShapes, _clips, _pictureSize};
+}
+
 void Painter::SendPicture() {
-    _windowClip = -1;
-    FindStillRuns(_pictureSize);
+    const DrawnPicture picture = Drawn();
+    _sender.ForgetClip();
     // Pictures are made first, so that making one never comes between the shapes of the screen.
-    for (Run& run : _runs) run.still = StillPictureOf(run);
+    const std::span<const KeptLayers::Run> runs = _kept.Prepare(picture, _sender);
     std::size_t sent = 0;
-    for (const Run& run : _runs) {
+    for (const KeptLayers::Run& run : runs) {
         if (run.still < 0) continue;
-        const StillLayers& still = _stills[run.still];
-        Send(sent, run.first);
-        SendStill(still);
+        const KeptPicture& still = _kept.PictureOf(run);
+        _sender.Send(picture, sent, run.first);
+        _sender.SendKept(still);
         sent = run.end;
         // The tally counts what is painted.
         _shapes += static_cast<int>(still.areas.size() + still.opaqueAreas.size()) - run.sent;
         _coveredPixels += still.areaPixels - run.counted;
     }
-    Send(sent, _pictureShapes.size());
-
-    _lastShapes.clear();
-    for (std::size_t i = 0; i < _pictureShapes.size(); ++i) _lastShapes.push_back({_pictureShapes[i].key, i});
-    // Of shapes with the same key the first is found.
-    std::ranges::sort(_lastShapes, {}, [](const LastShape& shape) { return std::pair(shape.key, shape.index); });
-    _lastRuns.clear();
-    for (const Run& run : _runs) _lastRuns.push_back({run.key, run.age});
-    std::erase_if(_stills, [](const StillLayers& still) { return !still.isUsed; });
-    for (StillLayers& still : _stills) still.isUsed = false;
-}
-
-std::ptrdiff_t Painter::LastIndexOf(std::uint64_t key) const {
-    const auto found = std::ranges::lower_bound(_lastShapes, key, {}, &LastShape::key);
-    return found != _lastShapes.end() && found->key == key ? static_cast<std::ptrdiff_t>(found->index) : -1;
-}
-
-void Painter::FindStillRuns(Vec2i pictureSize) {
-    _runs.clear();
-    if (!_canKeepStills || _lastShapes.empty()) return;
-    const Rect2 picture = Rect2::FromCorners(Vec2(0), pictureSize);
-    _stillAreas.clear();
-    const auto consider = [&](Run& run) {
-        if (run.end - run.first < 2) return;
-        const Vec2 low = glm::floor(run.bounds.Min());
-        const Vec2 high = glm::ceil(run.bounds.Max());
-        run.bounds = Intersection(Rect2::FromCorners(low, high), picture);
-        // Drawing the kept picture blends the areas that hold its shapes once: it pays where the shapes blend more.
-        if (run.pixels > AddAreasOf(run, picture)) {
-            const auto last = std::ranges::find(_lastRuns, run.key, &RunAge::key);
-            run.age = last != _lastRuns.end() ? last->age + 1 : 1;
-            _runs.push_back(run);
-        } else {
-            _stillAreas.resize(run.firstArea);
-        }
-    };
-    std::optional<Run> run;
-    std::ptrdiff_t lastOfPrevious = -1;
-    for (std::size_t i = 0; i < _pictureShapes.size(); ++i) {
-        const Shape& shape = _pictureShapes[i];
-        const std::ptrdiff_t last = LastIndexOf(shape.key);
-        const Rect2 clip = shape.clip >= 0 ? Intersection(_clips[shape.clip], picture) : picture;
-        const Rect2 shown = Intersection(shape.bounds, clip);
-        if (run && last >= 0 && last == lastOfPrevious + 1) {
-            KeyMaker key;
-            key.Add(run->key);
-            key.Add(shape.key);
-            run->key = key.Value();
-            run->end = i + 1;
-            run->bounds =
-                Rect2::FromCorners(glm::min(run->bounds.Min(), shown.Min()), glm::max(run->bounds.Max(), shown.Max()));
-        } else {
-            if (run) consider(*run);
-            run.reset();
-            if (last >= 0) run = Run{i, i + 1, shape.key, shown, 0, 0, 0, 0, 0, 0, -1, 0};
-        }
-        if (run) {
-            run->pixels += std::min(shape.pixels, AreaOf(shown));
-            run->counted += shape.pixels;
-            run->sent += shape.sent;
-        }
-        lastOfPrevious = last;
-    }
-    if (run) consider(*run);
-}
-
-/// Cells of this many pixels: small enough to follow a frame about a clear middle, large enough to be few.
-constexpr float StillCell = 32;
-
-float Painter::AddAreasOf(Run& run, const Rect2& picture) {
-    run.firstArea = _stillAreas.size();
-    run.areaCount = 0;
-    run.areaPixels = 0;
-    const Vec2 origin = run.bounds.Min();
-    const Vec2i cells(glm::ceil(run.bounds.Size() / StillCell));
-    if (cells.x <= 0 || cells.y <= 0) return 0;
-    _cells.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
-    for (std::size_t i = run.first; i < run.end; ++i) {
-        const Shape& shape = _pictureShapes[i];
-        const Rect2 clip = shape.clip >= 0 ? Intersection(_clips[shape.clip], picture) : picture;
-        const Rect2 shown = Intersection(shape.bounds, clip);
-        if (AreaOf(shown) <= 0) continue;
-        const Vec2i from = glm::clamp(Vec2i(glm::floor((shown.Min() - origin) / StillCell)), Vec2i(0), cells);
-        const Vec2i to = glm::clamp(Vec2i(glm::ceil((shown.Max() - origin) / StillCell)), Vec2i(0), cells);
-        for (int y = from.y; y < to.y; ++y) {
-            std::fill_n(_cells.begin() + static_cast<std::ptrdiff_t>(y) * cells.x + from.x, to.x - from.x, 1);
-        }
-    }
-    AddAreasOfCells(origin, cells, run.bounds, 1, _stillAreas);
-    run.areaCount = _stillAreas.size() - run.firstArea;
-    for (std::size_t i = run.firstArea; i < _stillAreas.size(); ++i) run.areaPixels += AreaOf(_stillAreas[i]);
-    return run.areaPixels;
-}
-
-void Painter::AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::uint8_t mark,
-                              std::vector<Rect2>& areas) {
-    // Row by row, each run of marked cells is an area, which grows down while the rows below have the same run.
-    _lastSpans.clear();
-    for (int y = 0; y < cells.y; ++y) {
-        _spans.clear();
-        const std::uint8_t* row = _cells.data() + static_cast<std::ptrdiff_t>(y) * cells.x;
-        for (int x = 0; x < cells.x;) {
-            if (row[x] != mark) {
-                ++x;
-                continue;
-            }
-            const int first = x;
-            while (x < cells.x && row[x] == mark) ++x;
-            const Rect2 area = Intersection(
-                Rect2::FromCorners(origin + Vec2(first, y) * StillCell, origin + Vec2(x, y + 1) * StillCell), bounds);
-            const auto above = std::ranges::find_if(
-                _lastSpans, [&](const CellSpan& span) { return span.first == first && span.end == x; });
-            if (above != _lastSpans.end()) {
-                Rect2& grown = areas[above->area];
-                grown = Rect2::FromCorners(grown.Min(), area.Max());
-                _spans.push_back(*above);
-            } else {
-                _spans.push_back({first, x, areas.size()});
-                areas.push_back(area);
-            }
-        }
-        std::swap(_spans, _lastSpans);
-    }
-}
-
-int Painter::StillPictureOf(const Run& run) {
-    const auto kept = std::ranges::find_if(_stills, [&](const StillLayers& still) {
-        return still.key == run.key && still.pictureSize == _pictureSize &&
-               still.atlasGeneration == _atlas.Generation();
-    });
-    if (kept != _stills.end()) {
-        kept->isUsed = true;
-        return static_cast<int>(kept - _stills.begin());
-    }
-    // A run that has stayed alike for a while is likely to stay so about as long again, and one seen once may be
-    // passing, as a fade is. So a run is kept once it has been drawn alike for as many pictures as keeping it takes
-    // to pay for making its picture: drawing its shapes once more, and clearing and reading back its bounds.
-    const float making = run.pixels + 2 * AreaOf(run.bounds);
-    const float saved = run.pixels - run.areaPixels;
-    if (run.age < std::max(2.f, std::ceil(making / saved))) return -1;
-    const Vec2 origin = run.bounds.Min();
-    const Vec2i size(run.bounds.Size());
-    Texture picture = _window.CreateTarget(size);
-    if (!picture) {
-        _canKeepStills = false;
-        return -1;
-    }
-    _window.DrawInto(picture.get());
-    _windowClip = -1;
-    SendWhole(run.first, run.end, origin, run.bounds.height);
-    StillLayers still{run.key, std::move(picture), origin, size, _atlas.Generation(), _pictureSize, true, {}, {}, 0};
-    // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing, and where it
-    // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
-    // shapes' bounds only guess at.
-    const Vec2i cells(glm::ceil(Vec2(size) / StillCell));
-    if (const std::optional<Bitmap> pixels = _window.ReadTarget(); pixels && pixels->size == size) {
-        // Bit 1: a pixel that is not clear; bit 2: one that is not opaque.
-        _cells.assign(static_cast<std::size_t>(cells.x) * cells.y, 0);
-        for (int y = 0; y < size.y; ++y) {
-            const int stored = _window.FillsTargetsUpsideDown() ? size.y - 1 - y : y;
-            const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(stored) * size.x;
-            std::uint8_t* marks = _cells.data() + static_cast<std::ptrdiff_t>(y / StillCell) * cells.x;
-            for (int x = 0; x < size.x; ++x) {
-                const Rgba32 pixel = row[x];
-                marks[static_cast<int>(x / StillCell)] |=
-                    (std::bit_cast<std::uint32_t>(pixel) != 0 ? 1 : 0) | (pixel.a != 255 ? 2 : 0);
-            }
-        }
-        constexpr std::uint8_t Translucent = 3, Opaque = 1;
-        AddAreasOfCells(origin, cells, run.bounds, Translucent, still.areas);
-        AddAreasOfCells(origin, cells, run.bounds, Opaque, still.opaqueAreas);
-    } else {
-        const std::span<const Rect2> guessed = std::span(_stillAreas).subspan(run.firstArea, run.areaCount);
-        still.areas.assign(guessed.begin(), guessed.end());
-    }
-    _window.DrawInto(nullptr);
-    _windowClip = -1;
-    for (const std::vector<Rect2>* areas : {&still.areas, &still.opaqueAreas}) {
-        for (const Rect2& area : *areas) still.areaPixels += AreaOf(area);
-    }
-    _stills.push_back(std::move(still));
-    return static_cast<int>(_stills.size() - 1);
-}
-
-void Painter::Send(std::size_t first, std::size_t end) {
-    const std::span<const PixelVertex> vertices = _vertices.Items();
-    const std::span<const int> indices = _indices.Items();
-    const auto startOf = [&](std::size_t shape) {
-        return shape < _pictureShapes.size()
-                   ? std::pair(_pictureShapes[shape].firstVertex, _pictureShapes[shape].firstIndex)
-                   : std::pair(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
-    };
-    for (std::size_t i = first; i < end;) {
-        const Shape& head = _pictureShapes[i];
-        std::size_t next = i + 1;
-        while (next < end && _pictureShapes[next].page == head.page && _pictureShapes[next].clip == head.clip &&
-               _pictureShapes[next].isOpaque == head.isOpaque)
-            ++next;
-        const auto [endVertex, endIndex] = startOf(next);
-        _batchIndices.clear();
-        for (int index = head.firstIndex; index < endIndex; ++index)
-            _batchIndices.push_back(indices[index] - head.firstVertex);
-        if (!_batchIndices.empty()) {
-            UseClip(head.clip);
-            _window.DrawTriangles(_atlas.PageTexture(head.page),
-                                  vertices.subspan(head.firstVertex, endVertex - head.firstVertex), _batchIndices,
-                                  !head.isOpaque);
-        }
-        i = next;
-    }
-}
-
-Vec2 Painter::InPicture(Vec2 point, Vec2 origin, float height) const {
-    const Vec2 inside = point - origin;
-    return _window.FillsTargetsUpsideDown() ? Vec2(inside.x, height - inside.y) : inside;
-}
-
-void Painter::SendWhole(std::size_t first, std::size_t end, Vec2 origin, float height) {
-    const std::span<const PixelVertex> vertices = _vertices.Items();
-    const std::span<const int> indices = _indices.Items();
-    for (std::size_t i = first; i < end;) {
-        const Shape& head = _pictureShapes[i];
-        _wholeVertices.clear();
-        _batchIndices.clear();
-        for (; i < end && _pictureShapes[i].page == head.page && _pictureShapes[i].clip == head.clip; ++i) {
-            const Shape& shape = _pictureShapes[i];
-            const int base = static_cast<int>(_wholeVertices.size());
-            if (shape.whole >= 0) {
-                const std::span<const PixelVertex> corners = _wholeQuads.Items().subspan(shape.whole, 4);
-                _wholeVertices.insert(_wholeVertices.end(), corners.begin(), corners.end());
-                for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
-                continue;
-            }
-            const bool isLast = i + 1 == _pictureShapes.size();
-            const int endVertex = isLast ? static_cast<int>(vertices.size()) : _pictureShapes[i + 1].firstVertex;
-            const int endIndex = isLast ? static_cast<int>(indices.size()) : _pictureShapes[i + 1].firstIndex;
-            _wholeVertices.insert(_wholeVertices.end(), vertices.begin() + shape.firstVertex,
-                                  vertices.begin() + endVertex);
-            for (int index = shape.firstIndex; index < endIndex; ++index)
-                _batchIndices.push_back(base + indices[index] - shape.firstVertex);
-        }
-        if (_batchIndices.empty()) continue;
-        for (PixelVertex& vertex : _wholeVertices) vertex.position = InPicture(vertex.position, origin, height);
-        if (head.clip >= 0) {
-            // The rows and columns that the screen's clip keeps, and no others.
-            const Rect2 pixels = _window.WholePixelsOf(_clips[head.clip]);
-            const Vec2 a = InPicture(pixels.Min(), origin, height);
-            const Vec2 b = InPicture(pixels.Max(), origin, height);
-            _window.SetClip(Rect2::FromCorners(glm::min(a, b), glm::max(a, b)));
-        } else {
-            _window.SetClip(std::nullopt);
-        }
-        _window.DrawTriangles(_atlas.PageTexture(head.page), _wholeVertices, _batchIndices);
-    }
-}
-
-void Painter::SendStill(const StillLayers& still) {
-    const Vec2 size = still.size;
-    constexpr Rgba32 White{255, 255, 255, 255};
-    UseClip(-1);
-    for (const bool blends : {true, false}) {
-        _wholeVertices.clear();
-        _batchIndices.clear();
-        for (const Rect2& area : blends ? still.areas : still.opaqueAreas) {
-            const int base = static_cast<int>(_wholeVertices.size());
-            for (const Vec2& corner :
-                 {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
-                _wholeVertices.push_back({corner, White, InPicture(corner, still.origin, size.y) / size});
-            }
-            for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
-        }
-        if (!_batchIndices.empty()) _window.DrawTriangles(*still.picture, _wholeVertices, _batchIndices, blends);
-    }
-}
-
-void Painter::UseClip(int clip) {
-    if (clip == _windowClip) return;
-    _windowClip = clip;
-    _window.SetClip(clip >= 0 ? std::optional(_clips[clip]) : std::nullopt);
+    _sender.Send(picture, sent, picture.shapes.size());
+    _kept.Remember(picture);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -9,7 +8,12 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/append_buffer.h"
 #include "engine/render/bounds.h"
+#include "engine/render/drawn_picture.h"
+#include "engine/render/hidden_areas.h"
+#include "engine/render/kept_layers.h"
+#include "engine/render/shape_sender.h"
 #include "engine/render/sprite.h"
 #include "engine/render/window.h"
 
@@ -111,8 +115,6 @@ private:
     /// Shapes drawn one after another often share their colour, which is then converted once.
     Rgba32 VertexColorOf(Color color, bool additive);
     void UsePage(int page) { _page = page; }
-    /// The vertices and indices appended since the last shape ended are one more shape.
-    void EndShape();
     void AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, Rgba32 bottom, Rgba32 top) {
         AddQuad(quad, uvMin, uvMax, {bottom, bottom, top, top});
     }
@@ -121,37 +123,18 @@ private:
     void AddPixelQuad(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors);
     /// In pixels, in the order of `DrawRegion`.
     void AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 uvMax, const std::array<Rgba32, 4>& colors);
-    /// Of an upright quad of one colour, in pixels, the part from `from` to `to` (0 to 1 across and up) that no hidden
-    /// area from `firstHidden` on covers.
-    void AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, Vec2 from, Vec2 to,
-                         std::size_t firstHidden);
     /// `piece` of a shape whose gradient spans `area`, showing `part` of the region.
     void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
                   const Paint& paint);
 
-    /// Grows like a vector, but appending is a comparison and a write: painting appends for every shape of every frame.
-    template <class T>
-    class AppendBuffer {
-    public:
-        /// Room for `count` more at the end, for the caller to fill.
-        T* Append(std::size_t count) {
-            if (_size + count > _capacity) {
-                _storage.resize(std::max(2 * _capacity, _size + count));
-                _capacity = _storage.size();
-            }
-            T* const end = _storage.data() + _size;
-            _size += count;
-            return end;
-        }
-        std::size_t Size() const { return _size; }
-        void Clear() { _size = 0; }
-        std::span<const T> Items() const { return {_storage.data(), _size}; }
-
-    private:
-        std::vector<T> _storage;
-        std::size_t _size = 0;
-        std::size_t _capacity = 0;
-    };
+    /// The vertices and indices appended since the last shape ended are one more shape.
+    void EndShape();
+    /// The same, once what makes it alike to others and what it covers are known; `sent` counts its pieces.
+    void AddShape(ShapeKey key, const Rect2& bounds, float pixels, bool isCut, int sent);
+    /// Of an upright quad of one colour, in pixels, one of the parts that no hidden area covers.
+    void AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, const HiddenAreas::Part& part);
+    DrawnPicture Drawn() const;
+    void SendPicture();
 
     Window& _window;
     Atlas& _atlas;
@@ -160,8 +143,9 @@ private:
     Affine _localToPixels;
     float _pixelScale = 1;
     std::optional<Rect2> _clip;
-    /// In pixels.
-    std::vector<Rect2> _hidden;
+    HiddenAreas _hidden;
+    /// Kept so that cutting a quad allocates nothing.
+    std::vector<HiddenAreas::Part> _unhiddenParts;
     Color _lastColor;
     bool _lastAdditive = false;
     Rgba32 _lastVertexColor;
@@ -170,25 +154,7 @@ private:
     AppendBuffer<PixelVertex> _vertices;
     AppendBuffer<int> _indices;
 
-    /// One quad or mesh of the picture, as it will be sent.
-    struct Shape {
-        /// The same for shapes drawn alike: where, how, with what and within what clip.
-        std::uint64_t key;
-        int firstVertex;
-        int firstIndex;
-        /// For a quad cut about hidden areas, where in `_wholeQuads` the whole of it is; else -1.
-        int whole;
-        int page;
-        /// In `_clips`, or none.
-        int clip;
-        float pixels;
-        /// In pixels.
-        Rect2 bounds;
-        /// The quads and meshes that the tally counts: the pieces of a cut quad apart.
-        int sent;
-        bool isOpaque;
-    };
-    std::vector<Shape> _pictureShapes;
+    std::vector<DrawnShape> _pictureShapes;
     std::size_t _shapeVertices = 0;
     std::size_t _shapeIndices = 0;
     /// Quads cut about hidden areas, uncut, which a kept picture is made of.
@@ -214,96 +180,8 @@ private:
     std::vector<Rect2> _clips;
     int _clipIndex = -1;
 
-    /// Shapes drawn alike one after another, kept as a picture of their own.
-    struct StillLayers {
-        std::uint64_t key;
-        /// Of the run's bounds, whose lower corner on the screen is `origin`.
-        Texture picture;
-        Vec2 origin;
-        Vec2i size;
-        int atlasGeneration;
-        /// Of the screen's picture when it was made.
-        Vec2i pictureSize;
-        bool isUsed;
-        /// In pixels: the rectangles outside which the picture is clear, all that drawing it changes. Those that it
-        /// covers opaquely are drawn without blending.
-        std::vector<Rect2> areas;
-        std::vector<Rect2> opaqueAreas;
-        float areaPixels;
-    };
-    /// A run of shapes of this picture that the last one also drew one after another.
-    struct Run {
-        std::size_t first;
-        std::size_t end;
-        std::uint64_t key;
-        /// In pixels, on the picture.
-        Rect2 bounds;
-        /// What the shapes paint of the picture, and what the tally counts for them.
-        float pixels;
-        float counted;
-        int sent;
-        /// In `_stillAreas`: where the shapes lie, which is all of the kept picture that is not clear.
-        std::size_t firstArea;
-        std::size_t areaCount;
-        float areaPixels;
-        /// Where in `_stills` they are kept, if they are; else -1.
-        int still;
-        /// For how many pictures, this one included, the run has been drawn alike.
-        int age;
-    };
-    struct RunAge {
-        std::uint64_t key;
-        int age;
-    };
-    struct LastShape {
-        std::uint64_t key;
-        std::size_t index;
-    };
-    void SendPicture();
-    /// Runs worth keeping, in order.
-    void FindStillRuns(Vec2i pictureSize);
-    /// Where the last picture drew a shape of that key first; -1 for nowhere.
-    std::ptrdiff_t LastIndexOf(std::uint64_t key) const;
-    /// Appends to `_stillAreas` rectangles that hold the run's shapes, as few as a coarse grid gives, and returns
-    /// their pixels.
-    float AddAreasOf(Run& run, const Rect2& picture);
-    /// Appends rectangles that cover the cells of `_cells` marked `mark`, a grid of `cells` from `origin`, within
-    /// `bounds`.
-    void AddAreasOfCells(Vec2 origin, Vec2i cells, const Rect2& bounds, std::uint8_t mark, std::vector<Rect2>& areas);
-    /// The index of the run's kept picture in `_stills`, made now if it is worth it; -1 when it is not kept, or
-    /// cannot be.
-    int StillPictureOf(const Run& run);
-    void Send(std::size_t first, std::size_t end);
-    /// Where a point of the screen lies in a kept picture of that `height` whose lower corner on the screen is
-    /// `origin`: upside down where the renderer fills textures from their other end, so that the picture rounds as the
-    /// screen does.
-    Vec2 InPicture(Vec2 point, Vec2 origin, float height) const;
-    /// The same, with cut quads whole, into such a kept picture.
-    void SendWhole(std::size_t first, std::size_t end, Vec2 origin, float height);
-    void SendStill(const StillLayers& still);
-    void UseClip(int clip);
-
-    /// The shapes of the last picture, by key.
-    std::vector<LastShape> _lastShapes;
-    /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
-    std::vector<RunAge> _lastRuns;
-    std::vector<Run> _runs;
-    std::vector<Rect2> _stillAreas;
-    /// Kept so that a picture allocates nothing: the grid of `AddAreasOfCells`, and the runs of one of its rows.
-    std::vector<std::uint8_t> _cells;
-    struct CellSpan {
-        int first;
-        int end;
-        std::size_t area;
-    };
-    std::vector<CellSpan> _spans;
-    std::vector<CellSpan> _lastSpans;
-    std::vector<StillLayers> _stills;
-    bool _canKeepStills = true;
-    /// Kept so that a picture allocates nothing.
-    std::vector<int> _batchIndices;
-    std::vector<PixelVertex> _wholeVertices;
-    int _windowClip = -1;
+    ShapeSender _sender;
+    KeptLayers _kept;
     Vec2i _pictureSize{0};
     int _shapes = 0;
     float _coveredPixels = 0;

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include "engine/app/application.h"
 #include "engine/app/project.h"
@@ -53,6 +54,27 @@ void KeepDriverLoadedForLeakChecks() {
     for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
         dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
+#endif
+}
+
+/// The C library serves blocks up to this size from its heap, and keeps what is freed there for the next: the blocks
+/// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp).
+/// Larger ones, such as the atlas's pages, come from the system. Left to itself, the library would raise the bound to
+/// the largest block given back so far, and the heap would keep ever more; fixed, it leaves kept pictures to
+/// `BlocksFromSystem`.
+constexpr int HeapBlocks = 4 * 1024 * 1024;
+
+void SetLargestHeapBlock(int size) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, size);
+#endif
+}
+
+/// Fixing the bound fixes how much free memory at the top of the heap is given back, at a size that the vertices of a
+/// single picture pass: the heap would shrink after each picture and grow again for the next, a page at a time.
+void KeepHeapTop() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 2 * HeapBlocks);
 #endif
 }
 
@@ -123,6 +145,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options) : _video(options.offscreen), _screenSize(options.size) {
+    SetLargestHeapBlock(HeapBlocks);
+    KeepHeapTop();
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode desktop;
@@ -174,6 +198,15 @@ std::optional<float> Window::Dpi() const {
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr);
     return dpi > 0 ? std::optional(dpi) : std::nullopt;
+}
+
+Window::BlocksFromSystem::BlocksFromSystem() {
+    // The library's own first bound.
+    SetLargestHeapBlock(128 * 1024);
+}
+
+Window::BlocksFromSystem::~BlocksFromSystem() {
+    SetLargestHeapBlock(HeapBlocks);
 }
 
 Texture Window::CreateTexture(Vec2i size) {

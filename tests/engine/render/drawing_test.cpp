@@ -82,8 +82,8 @@ protected:
     /// Looks until layers that stay alike are kept, which takes a few pictures: as many as keeping them takes to pay
     /// for making their picture. Kept, they cover at least half a screen less than `drawn`. Gives how many pictures it
     /// took; every picture meanwhile is checked against `expected`.
-    int LookUntilKept(const Painter::Tally& drawn, const Bitmap& expected) {
-        for (int pictures = 1; pictures <= 10; ++pictures) {
+    int LookUntilKept(const Painter::Tally& drawn, const Bitmap& expected, int most = 10) {
+        for (int pictures = 1; pictures <= most; ++pictures) {
             Look();
             EXPECT_EQ(PixelsApart(picture, expected), 0) << "picture " << pictures;
             if (Screen::LastPictureTally().coveredScreens < drawn.coveredScreens - 0.5f) return pictures;
@@ -460,6 +460,24 @@ TEST_F(DrawingTest, AKeptPictureTakesTheRowsOfEdgesOnPixelCentres) {
     Look();
     const Bitmap direct = picture;
     EXPECT_GT(LookUntilKept(Screen::LastPictureTally(), direct), 1);
+}
+
+// Where everything moves, a picture is matched with the last one only now and then, as matching would find nothing.
+// Layers that come to rest are kept all the same, a few pictures later, and look as they would meanwhile.
+TEST_F(DrawingTest, LayersThatComeToRestAfterAllMovedAreKept) {
+    float shift = 0;
+    OnDraw(Overlay::Interface).Add([&shift](Painter& painter) {
+        painter.FillRect({shift, 0, 200, 100}, {Color(1, 0, 0, 0.5f)});
+        painter.FillRect({0, shift, 200, 100}, {Color(0, 1, 0, 0.5f)});
+    });
+    for (int i = 1; i <= 40; ++i) {
+        shift = static_cast<float>(i) / 4;
+        Look();
+    }
+    shift = 0;
+    Look();
+    const Bitmap direct = picture;
+    EXPECT_GT(LookUntilKept(Screen::LastPictureTally(), direct, 20), 1);
 }
 
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// Grows like a vector, but appending is a comparison and a write: painting appends for every shape of every frame.
+template <class T>
+class AppendBuffer {
+public:
+    /// Room for `count` more at the end, for the caller to fill.
+    T* Append(std::size_t count) {
+        if (_size + count > _capacity) {
+            _storage.resize(std::max(2 * _capacity, _size + count));
+            _capacity = _storage.size();
+        }
+        T* const end = _storage.data() + _size;
+        _size += count;
+        return end;
+    }
+    std::size_t Size() const { return _size; }
+    void Clear() { _size = 0; }
+    std::span<const T> Items() const { return {_storage.data(), _size}; }
+
+private:
+    std::vector<T> _storage;
+    std::size_t _size = 0;
+    std::size_t _capacity = 0;
+};
+
+}  // namespace engine

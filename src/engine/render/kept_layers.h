@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/cell_grid.h"
+#include "engine/render/drawn_picture.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+class Atlas;
+class ShapeSender;
+
+/// Shapes drawn alike one after another, kept as a picture of their own.
+struct KeptPicture {
+    std::uint64_t key;
+    /// Of the run's bounds, whose lower corner on the screen is `origin`.
+    Texture picture;
+    Vec2 origin;
+    Vec2i size;
+    int atlasGeneration;
+    /// Of the screen's picture when it was made.
+    Vec2i pictureSize;
+    bool isUsed;
+    /// In pixels: the rectangles outside which the picture is clear, all that drawing it changes. Those that it
+    /// covers opaquely are drawn without blending.
+    std::vector<Rect2> areas;
+    std::vector<Rect2> opaqueAreas;
+    float areaPixels;
+};
+
+/// Finds the runs of shapes that a picture draws one after another just as the last picture did, such as the
+/// translucent layers that a menu lays over a moving scene, and blends those that pay once into a picture of their
+/// own, which is then drawn in their stead while they stay the same: one layer of blending instead of many.
+class KeptLayers {
+public:
+    KeptLayers(Window& window, Atlas& atlas) : _window(window), _atlas(atlas) {}
+
+    /// A run of shapes of this picture that the last one also drew one after another.
+    struct Run {
+        std::size_t first;
+        std::size_t end;
+        std::uint64_t key;
+        /// In pixels, on the picture.
+        Rect2 bounds;
+        /// What the shapes paint of the picture, and what the tally counts for them.
+        float pixels;
+        float counted;
+        int sent;
+        /// Among the guessed areas: where the shapes lie, which is all of the kept picture that is not clear.
+        std::size_t firstArea;
+        std::size_t areaCount;
+        float areaPixels;
+        /// Among the kept pictures, if it is kept; else -1.
+        int still;
+        /// For how many pictures, this one included, the run has been drawn alike.
+        int age;
+    };
+
+    /// Finds the picture's runs and makes the kept pictures that pay, drawing into them through `sender`. Gives the
+    /// runs in order, those that are not kept too.
+    std::span<const Run> Prepare(const DrawnPicture& picture, ShapeSender& sender);
+    const KeptPicture& PictureOf(const Run& run) const { return _stills[run.still]; }
+    /// Once the picture is sent: the next is matched against it, and what it did not use is let go.
+    void Remember(const DrawnPicture& picture);
+    /// Whether the shapes of the picture being drawn are to be matched with the last one's, and so need their keys.
+    /// Where nothing at all has been drawn alike for a while, as where everything moves, two pictures in a row are
+    /// matched only now and then: the matching would cost each picture and find nothing.
+    bool IsLooking() const { return _isLooking; }
+
+private:
+    struct RunAge {
+        std::uint64_t key;
+        int age;
+    };
+    /// Runs worth keeping, in order.
+    void FindStillRuns(const DrawnPicture& picture);
+    /// Where the last picture drew a shape of that key: right after `lastOfPrevious` if it did, as along a run, or
+    /// else where it drew the first; -1 for nowhere.
+    std::ptrdiff_t LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const;
+    /// The keys of the picture, and a table of them, for the next to be matched against.
+    void RememberKeys(const DrawnPicture& picture);
+    /// The slot of `_lastSlots` that holds the key, or the empty one where it would go.
+    std::size_t SlotOf(std::uint64_t key) const;
+    /// Adds the run to `_runs` if it has shapes enough and blends more than its areas would.
+    void Consider(const DrawnPicture& picture, Run& run);
+    /// Appends to `_stillAreas` rectangles that hold the run's shapes, as few as a coarse grid gives, and returns
+    /// their pixels.
+    float AddAreasOf(const DrawnPicture& picture, Run& run);
+    /// The index of the run's kept picture in `_stills`, made now if it is worth it; -1 when it is not kept, or
+    /// cannot be.
+    int StillPictureOf(const DrawnPicture& picture, const Run& run, ShapeSender& sender);
+    /// Whether making a picture of the run now would pay for itself.
+    static bool IsWorthKeeping(const Run& run);
+    /// The areas where the new picture of the run is not clear, and where it is opaque.
+    void FindAreasOf(KeptPicture& still, const Run& run);
+
+    Window& _window;
+    Atlas& _atlas;
+    /// The keys of the last picture's shapes, in order, and a table of them. Most shapes of a scene in motion were
+    /// not drawn alike before, so finding that out is a look at a bit rather than a search.
+    std::vector<std::uint64_t> _lastKeys;
+    /// Where among them each key is first, or -1 for an empty slot.
+    std::vector<std::int32_t> _lastSlots;
+    /// A bit for each key of the last picture, at a place that its key gives: a clear bit tells a new key at once.
+    std::vector<std::uint64_t> _lastFilter;
+    /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
+    std::vector<RunAge> _lastRuns;
+    std::vector<Run> _runs;
+    std::vector<Rect2> _stillAreas;
+    CellGrid _grid;
+    std::vector<KeptPicture> _stills;
+    bool _canKeepStills = true;
+    bool _isLooking = true;
+    /// Of the shapes of this picture, those that the last one drew too.
+    std::size_t _matched = 0;
+    /// For how many pictures in a row no shape was drawn alike.
+    std::uint32_t _unmatchedPictures = 0;
+};
+
+}  // namespace engine
