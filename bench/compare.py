@@ -22,6 +22,7 @@ import functools
 import json
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -105,7 +106,9 @@ def wall_times(binaries, rows, rounds, repetitions, cpu):
                                   "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
                                  capture_output=True, text=True, check=True)
             for entry in json.loads(run.stdout)["benchmarks"]:
-                if entry.get("aggregate_name") != "median":
+                # One repetition has no aggregates: its only run is its median.
+                wanted = "iteration" if repetitions == 1 else "aggregate"
+                if entry.get("run_type") != wanted or (wanted == "aggregate" and entry["aggregate_name"] != "median"):
                     continue
                 name = entry["run_name"].split("/iterations")[0].split("/process_time")[0]
                 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[entry["time_unit"]]
@@ -127,7 +130,7 @@ def change(before, after):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description="Two builds of wrigglehall-bench side by side; see the head of this file.")
     parser.add_argument("before")
     parser.add_argument("after")
     parser.add_argument("--jobs", type=int, default=3)
@@ -139,6 +142,12 @@ def main():
     parser.add_argument("--cache", help="a file that keeps the counts of unchanged binaries from one run to the next")
     parser.add_argument("--filter", default="", help="only the benchmarks whose names match")
     arguments = parser.parse_args()
+    for binary in (arguments.before, arguments.after):
+        if not os.access(binary, os.X_OK):
+            parser.error(f"{binary} is not a build of wrigglehall-bench")
+    if not arguments.no_counts and shutil.which("valgrind") is None:
+        sys.exit("compare.py counts instructions under valgrind, which is not installed: sudo apt-get install valgrind, "
+                 "or give --no-counts")
     binaries = [arguments.before, arguments.after]
     rows = [name for name in names(arguments.after) if re.search(arguments.filter, name)]
     global OTHER_CPUS

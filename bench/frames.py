@@ -11,8 +11,10 @@ import argparse
 import glob
 import os
 import re
+import shutil
 import statistics
 import subprocess
+import sys
 import tempfile
 
 SUMMARY = re.compile(r"^summary: (\d+)", re.MULTILINE)
@@ -51,6 +53,10 @@ def main():
     parser.add_argument("--worst", type=int, default=10)
     parser.add_argument("--functions", type=int, default=12)
     arguments = parser.parse_args()
+    if not os.access(arguments.binary, os.X_OK):
+        parser.error(f"{arguments.binary} is not a build of wrigglehall-bench")
+    if shutil.which("valgrind") is None:
+        sys.exit("frames.py counts instructions under valgrind, which is not installed: sudo apt-get install valgrind")
     with tempfile.TemporaryDirectory() as folder:
         counts = frame_counts(arguments.binary, arguments.benchmark, folder)
         ordered = sorted(counts.values())

@@ -7,8 +7,8 @@ own in which a first match has been played, so that its launches open on the mai
 round, the binaries take turns: each launches, and its script times a run of frames on the main menu, the skin menu,
 the board and in a match. The clock is the script driver's virtual one, which draws every frame as soon as the last is
 done, so the rate is how fast the game can draw. Every figure is the median of the rounds. With --cpu N each game is
-pinned to that core. --launch also times, on the same turns, the frames and the seconds from the start to the first
-frame of the main menu.
+pinned to that core. Each launch also counts the frames and the seconds from the start to the first frame of the
+main menu.
 """
 
 import argparse
@@ -98,6 +98,11 @@ def main():
     parser.add_argument("--frames", type=int, default=300)
     parser.add_argument("--cpu", type=int)
     arguments = parser.parse_args()
+    for binary in arguments.binaries:
+        if not os.access(binary, os.X_OK):
+            parser.error(f"{binary} is not a build of wrigglehall")
+    if shutil.which("Xvfb") is None:
+        sys.exit("window_rates.py draws under Xvfb, which is not installed: sudo apt-get install xvfb")
 
     server = start_display()
     work = Path(tempfile.mkdtemp())

@@ -19,6 +19,7 @@ import argparse
 import hashlib
 import http.client
 import json
+import os
 import secrets
 import socket
 import sqlite3
@@ -225,6 +226,8 @@ def main():
     parser.add_argument("--devices", type=int, default=0)
     parser.add_argument("--kinds", default="login,save,read")
     options = parser.parse_args()
+    if not os.access(options.backend, os.X_OK):
+        parser.error(f"{options.backend} is not a build of wrigglehall-backend")
 
     with tempfile.TemporaryDirectory() as folder:
         if options.scores:
@@ -259,9 +262,13 @@ def main():
                     print(f"{count:>7} accounts could not be made: {error}", flush=True)
                     continue
                 event_key = running_event(clients[0])
+                kinds = options.kinds.split(",")
                 for client in clients:
                     client.event_key = event_key
-                for kind in options.kinds.split(","):
+                    # A board answers only those who have joined it, which their first score does.
+                    if "event-read" in kinds:
+                        client.event_submit()
+                for kind in kinds:
                     background, timings, stop_background = [], [], threading.Event()
                     if kind == "board+login":
                         readers = [Client(url, keys, "") for _ in range(8)]

@@ -8,6 +8,7 @@ come from the event's info cards and the board's banner; the match shots from a 
 local table makes free. ImageMagick's convert and montage put the sheet together.
 """
 import json
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -116,6 +117,11 @@ def worn(binary, offset, skins, work):
 
 
 def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: tools/event_skin_sheet.py BINARY [OUTPUT]")
+    if not (shutil.which("convert") and shutil.which("montage")):
+        sys.exit("event_skin_sheet.py puts the sheet together with ImageMagick, which is not installed: "
+                 "sudo apt-get install imagemagick")
     binary = sys.argv[1]
     output = Path(sys.argv[2] if len(sys.argv) > 2 else ROOT / "docs/event_skins.jpg")
     with tempfile.TemporaryDirectory() as folder:

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Synthesises the music and effects into assets/audio/; sox encodes them. With names it makes only those."""
+import shutil
 import sys
 from pathlib import Path
 
@@ -17,6 +18,8 @@ SOUNDS = {
 
 
 def main():
+    if shutil.which("sox") is None:
+        sys.exit("make_audio.py encodes the sounds with sox, which is not installed: sudo apt-get install sox")
     sounds = {compose.__name__: compose for compose in SOUNDS}
     FOLDER.mkdir(parents=True, exist_ok=True)
     for name in sys.argv[1:] or sounds:

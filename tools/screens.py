@@ -433,6 +433,9 @@ def main():
     parser.add_argument("--runs", default=",".join(RUNS))
     parser.add_argument("--jobs", type=int, default=3)
     arguments = parser.parse_args()
+    unknown = [name for name in arguments.runs.split(",") if name not in RUNS]
+    if unknown:
+        parser.error(f"no run is called {', '.join(unknown)}; choose from {', '.join(RUNS)}")
 
     binary = Path(arguments.binary).resolve()
     backend = binary.with_name("wrigglehall-backend")

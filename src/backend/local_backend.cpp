@@ -22,7 +22,10 @@ LocalBackend::LocalBackend(std::string choice, const std::filesystem::path& asse
     while (choice.ends_with('/')) choice.pop_back();
     Settings::Set(UrlSetting, choice);
     if (!Settings::Has(PrivateKeySetting)) {
-        engine::LogWarning("settings.json has no keys for {}, so it will refuse to log in", choice);
+        engine::TellPlayer(
+            fmt::format("{} has no keys for {}, which will refuse every login: copy the "
+                        "back end's client-settings.json there, or add its keys to it",
+                        (engine::Application::DataPath() / "settings.json").string(), choice));
     }
 }
 

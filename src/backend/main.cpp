@@ -6,6 +6,7 @@
 
 #include "backend/keys.h"
 #include "backend/server.h"
+#include "engine/app/command_line.h"
 #include "engine/app/settings.h"
 #include "engine/base/files.h"
 
@@ -43,15 +44,22 @@ int main(int argc, char** argv) {
     backend::ServerOptions options{.assetsPath = WRIGGLEHALL_ASSETS, .port = DefaultPort};
     std::int64_t now = 0;
 
-    CLI::App app("Wrigglehall's back end, on loopback. Games with different data folders can share it as devices do.");
-    app.add_option("--data-dir", options.dataPath, "Folder for its keys and its database")->required();
+    CLI::App app("Wrigglehall's back end, on loopback. Games with different data folders can share it as devices do.",
+                 "wrigglehall-backend");
+    app.set_version_flag("--version", "wrigglehall-backend " WRIGGLEHALL_VERSION);
+    app.add_option("--data-dir", options.dataPath, "Folder for its keys and its database (required)")->type_name("DIR");
     app.add_option("--port", options.port, "Port to listen on; 0 takes any free one")
-        ->check(CLI::Range(0, 65535))
+        ->type_name("PORT")
+        ->check(engine::WholeNumber(0, 65535))
         ->capture_default_str();
-    const CLI::Option* nowOption = app.add_option("--now", now, "Start its clock at this time, in Unix seconds");
+    const CLI::Option* nowOption = app.add_option("--now", now, "Start its clock at this time, in Unix seconds")
+                                       ->type_name("UNIX_SECONDS")
+                                       ->check(engine::WholeNumber(0, engine::LatestUnixSeconds));
     app.add_option("--seed", options.seed, "Fix the chance of what it makes up, such as the rivals on its boards")
-        ->type_name("N");
-    CLI11_PARSE(app, argc, argv);
+        ->type_name("N")
+        ->check(engine::WholeNumber());
+    if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
+    if (options.dataPath.empty()) return engine::CommandLineMistake(app, "--data-dir is required");
 
     try {
         if (*nowOption) engine::WallClock::Set(now);

@@ -202,6 +202,9 @@ bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std:
     };
     if (shown(key) || LocalUser::LastPlayedGameEventID() == 0 || shown(lastPlayed) || shown(lastRegistered))
         return false;
+    // The boss that got away from the board may have been won since, in the event's second try: the loss would no
+    // longer be true.
+    if (HasSuccessfullyClaimedReward(key)) return false;
     if (!liveevents::LiveEventHelper::IsWithinAvailabilityDays(EventOfKey(key))) return false;
     return key == lastRegistered || key == lastPlayed;
 }

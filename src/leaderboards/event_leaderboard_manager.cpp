@@ -155,9 +155,25 @@ void EventLeaderboardManager::SubmitScore(int score) {
     if (type == game::GameType::Event && events && events->AllEventSkinsUnlocked()) {
         return manager->_EventLeaderboard->SubmitScore(0);
     }
-    if (score <= 0 || type != game::GameType::Leaderboard) return;
+    if (const auto board = PointsOfEndingGame(score)) manager->_EventLeaderboard->SubmitScore(board->points);
+}
+
+std::optional<EventLeaderboardManager::BoardPoints> EventLeaderboardManager::PointsOfEndingGame(int score) {
+    const auto& manager = current;
+    const auto& match = game::CoreGameController::current;
+    if (!manager || !match || !manager->_EventLeaderboard) return std::nullopt;
+    if (score <= 0 || match->GameType() != game::GameType::Leaderboard) return std::nullopt;
     if (LiveEventManager::MultipleEventsEnabled()) score = LeaderboardScoreFromSkinUnlockBonusMultiplier(score);
-    manager->_EventLeaderboard->SubmitScore(score);
+    const ServerEventPtr event = manager->_client->ActiveServerEvent();
+    return BoardPoints{event ? event->EventKey : std::string(), score};
+}
+
+bool EventLeaderboardManager::TryBookPointsOfEndedGame(const std::string& eventKey, int points) {
+    const auto& manager = current;
+    if (!manager || !manager->_EventLeaderboard) return false;
+    const ServerEventPtr event = manager->_client->ActiveServerEvent();
+    if (!event || eventKey.empty() || event->EventKey == eventKey) manager->_EventLeaderboard->SubmitScore(points);
+    return true;
 }
 
 int EventLeaderboardManager::LeaderboardScoreFromSkinUnlockBonusMultiplier(int score) {
@@ -273,10 +289,12 @@ void EventLeaderboardManager::SetupAPIAndGetEventsAndRewards() {
     GetEventsAndRewards();
 }
 
+/// Points that an earlier run booked and could not send go as soon as the board is known.
 void EventLeaderboardManager::OnEventsAndRewardsFetched() {
     ClaimRewards();
     SetActiveServerEvent();
     RegisterEvent();
+    if (_EventLeaderboard && LocalUser::EventLeaderboardFailedToSubmitScore() > 0) _EventLeaderboard->SubmitScore(0);
     GetScoresForEvent();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,6 +71,17 @@ public:
     void GetEventsAndRewards();
     /// The score of the game that just ended, as the results are left.
     static void SubmitScore(int score);
+    struct BoardPoints {
+        /// Empty while the board does not know its event.
+        std::string eventKey;
+        int points = 0;
+    };
+    /// What the game that is ending earns on the running board, kept until the results are left; none for a game that
+    /// earns nothing there.
+    static std::optional<BoardPoints> PointsOfEndingGame(int score);
+    /// Books points that an earlier run earned and sends them when the board can take them. False keeps them waiting
+    /// for the board; true also when they belong to an event other than the board's, and are dropped.
+    static bool TryBookPointsOfEndedGame(const std::string& eventKey, int points);
     void ClaimRewards();
     void RefreshEventLeaderboard();
     void GetUserRankForEvent(const std::string& key, std::function<void(const std::string&)> completion);

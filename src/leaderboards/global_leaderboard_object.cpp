@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/context/log.h"
+#include "core/text/grouped_numbers.h"
 #include "engine/app/settings.h"
 #include "engine/base/strings.h"
 #include "game/names/name_script.h"
@@ -12,7 +13,6 @@
 #include "player/profile/local_user.h"
 #include "player/stats/encrypted_prefs.h"
 #include "skins/catalogue/skin_controller.h"
-#include "ui/localization/culture_infos.h"
 
 namespace leaderboards {
 namespace {
@@ -48,11 +48,11 @@ GlobalLeaderboardObject GlobalLeaderboardObject::UserDefaultLeaderboardObject() 
 }
 
 std::string GlobalLeaderboardObject::FormatScore(std::int64_t score) {
-    return ui::CultureInfos::InvariantWithSpaceAsThousandthsSeparator(score);
+    return core::GroupedNumbers::Write(score);
 }
 
 std::optional<std::int64_t> GlobalLeaderboardObject::ParseScore(std::string_view text) {
-    return ui::CultureInfos::ParseInvariantWithSpaceAsThousandthsSeparator(text);
+    return core::GroupedNumbers::Read(text);
 }
 
 std::optional<int> GlobalLeaderboardObject::RankValue() const {

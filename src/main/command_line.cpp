@@ -4,22 +4,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/app/command_line.h"
 #include "engine/assets/resources.h"
 #include "engine/base/strings.h"
 
 namespace wrigglehall {
 namespace {
 
-constexpr int UsageError = 2;
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
-/// Well inside what the system clock can count.
-constexpr std::int64_t LatestTime = 7'000'000'000;
 const std::filesystem::path LogFileInDataFolder = "logs/wrigglehall.log";
 
 std::filesystem::path DefaultDataPath() {
+    // A relative one is ignored, as the base directory rules ask: the folder would move with the working directory.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "wrigglehall";
+    if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "wrigglehall";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home ? home : ".") / ".local/share/wrigglehall";
 }
@@ -62,21 +61,14 @@ std::variant<Options, int> ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--script", options.script, "Play from commands, one a line; - is standard input")
         ->type_name("FILE");
     app.add_flag("--headless", options.engine.headless, "No window and no sound");
-    app.add_option("--seed", options.engine.seed, "Fix chance")->type_name("N");
+    app.add_option("--seed", options.engine.seed, "Fix chance")->type_name("N")->check(engine::WholeNumber());
     app.add_option("--now", options.engine.unixTime, "Fix the wall clock")
         ->type_name("UNIX_SECONDS")
-        ->check(CLI::Range(std::int64_t{0}, LatestTime).description(""));
+        ->check(engine::WholeNumber(0, engine::LatestUnixSeconds));
     app.add_flag("--verbose", options.isVerbose, "The whole log on standard error too");
     app.footer(fmt::format("The log of each run is kept in the data folder, as {}.", LogFileInDataFolder.string()));
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& done) {
-        return app.exit(done);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "wrigglehall: {} (see --help)\n", error.what());
-        return UsageError;
-    }
+    if (const auto exitCode = engine::ParseCommandLine(app, argc, argv)) return *exitCode;
     options.engine.dataPath = dataPath;
     options.logPath = options.engine.dataPath / LogFileInDataFolder;
     options.engine.assetsPath = engine::Resources::FindShipped();

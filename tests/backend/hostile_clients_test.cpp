@@ -54,6 +54,10 @@ std::string OneByteChunks(std::size_t count) {
     return chunks;
 }
 
+int PortOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
 /// A connection on a bare socket, to send what no well-behaved client would.
 class RawClient {
 public:
@@ -90,10 +94,7 @@ private:
 
 class HostileClientsTest : public test::EngineTest {
 protected:
-    int Port() const {
-        const std::string& url = backend.server->Url();
-        return std::stoi(url.substr(url.rfind(':') + 1));
-    }
+    int Port() const { return PortOf(backend.server->Url()); }
 
     std::shared_ptr<engine::WebRequest> Start(const std::string& path, const FormFields& fields) {
         auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + path, engine::EncodeForm(Sign(fields)),
@@ -126,8 +127,7 @@ TEST(HttpListenerStop, AClientThatReadsNoReplyDoesNotHoldUpTheStop) {
         // Far more than the socket's buffers take, so that the reply waits for the client.
         return Reply{.body = std::string(64 << 20, 'x')};
     });
-    const std::string& url = listener->Url();
-    const RawClient client(std::stoi(url.substr(url.rfind(':') + 1)));
+    const RawClient client(PortOf(listener->Url()));
     ASSERT_TRUE(client.Send("GET /big HTTP/1.1\r\n\r\n"));
     for (const auto giveUp = steady_clock::now() + 5s; !isAnswering && steady_clock::now() < giveUp;) {
         std::this_thread::sleep_for(10ms);
@@ -141,13 +141,17 @@ TEST(HttpListenerStop, AClientThatReadsNoReplyDoesNotHoldUpTheStop) {
 
 TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobody) {
     constexpr int SlowClients = 8;
-    const auto trickle = [port = Port()] {
+    std::atomic<int> dropped = 0;
+    const auto trickle = [port = Port(), &dropped] {
         const RawClient client(port);
         if (!client.isConnected || !client.Send("POST /orvaneServerTime/getTime.php HTTP/1.1\r\nX-Slow: "))
             return false;
         // One byte every 100 ms passes any check of silence between reads, and never ends the headers.
         for (const auto giveUp = steady_clock::now() + 15s; steady_clock::now() < giveUp;) {
-            if (!client.Send("a") || client.ReceiveAll(100ms)) return true;
+            if (!client.Send("a") || client.ReceiveAll(100ms)) {
+                ++dropped;
+                return true;
+            }
         }
         return false;
     };
@@ -155,27 +159,28 @@ TEST_F(HostileClientsTest, ClientsThatTrickleTheirRequestAreDroppedAndHoldUpNobo
     for (int i = 0; i < SlowClients; ++i) slow.push_back(std::async(std::launch::async, trickle));
     std::this_thread::sleep_for(500ms);
 
-    const auto began = steady_clock::now();
     EXPECT_EQ(Call(TimePath, {{"appName", App}})["status"], "ok");
-    EXPECT_LT(steady_clock::now() - began, 5s) << "with " << SlowClients << " slow clients";
+    EXPECT_EQ(dropped, 0) << "the honest client was answered only once the slow ones were gone";
     for (auto& client : slow) EXPECT_TRUE(client.get()) << "a slow client was never dropped";
 }
 
-TEST_F(HostileClientsTest, ClientsThatTrickleBeyondEverySlotDoNotKeepAnHonestOneWaiting) {
+TEST(HttpListenerSlots, ClientsThatTrickleBeyondEverySlotDoNotKeepAnHonestOneWaiting) {
+    // Slow clients are dropped for lateness only long after the honest one gives up, so only a slow client giving up
+    // its place can let it in.
+    const HttpListener listener(
+        0, [](const Request&) { return Reply{.body = "{}"}; }, std::chrono::minutes(10));
+    const int port = PortOf(listener.Url());
     const std::string half = "POST /orvaneServerTime/getTime.php HTTP/1.1\r\nContent-Length: 100\r\n\r\nx";
     std::vector<std::unique_ptr<RawClient>> slow;
     for (std::size_t i = 0; i < HttpListener::MaxClients + 200; ++i) {
-        slow.push_back(std::make_unique<RawClient>(Port()));
+        slow.push_back(std::make_unique<RawClient>(port));
         ASSERT_TRUE(slow.back()->isConnected && slow.back()->Send(i % 2 ? half : "GET /status HTTP/1.1\r\nX: "));
     }
     std::this_thread::sleep_for(200ms);
 
-    const RawClient honest(Port());
-    const auto began = steady_clock::now();
+    const RawClient honest(port);
     ASSERT_TRUE(honest.Send("GET /status HTTP/1.1\r\n\r\n"));
     EXPECT_THAT(honest.ReceiveAll(5s).value_or("no reply"), testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(steady_clock::now() - began, std::chrono::seconds(HttpListener::RequestSeconds) / 2)
-        << "the honest client waited for the slow ones to be dropped";
 }
 
 TEST_F(HostileClientsTest, SixtyFourClientsAtOnceAreAllAnswered) {

@@ -128,6 +128,31 @@ TEST(OutdatedNotificationsTest, PutsAwayWhatNoLongerHoldsAndAllButTheNewestOfAKi
     EXPECT_THAT(OutdatedNotifications(several, now, Slot), testing::UnorderedElementsAre(5112, 5111));
 }
 
+TEST(OutdatedNotificationsTest, AnEventsRemindersGoWhenTheEventsThatRanAsTheyCameHaveEnded) {
+    const DateTime now(2027, 3, 10, 12, 0, 0, core::DateTimeKind::Utc);
+    const auto days = [&](double count) { return now + TimeSpan::FromDays(count); };
+    // One event ended two days ago, one runs, and one overlapped both.
+    const std::vector<EventRun> events = {{days(-9), days(-2)}, {days(-2), days(5)}, {days(-4), days(1)}};
+    const auto reminder = [](int id, LocalNotificationType kind, DateTime fired) {
+        return Notification{.Identifier = id,
+                            .Title = "t",
+                            .TriggerDateTime = fired.ToLocalTime(),
+                            .UserInfo = {NotificationType::Local, "", static_cast<int>(kind)}};
+    };
+    using enum LocalNotificationType;
+    const std::vector<Notification> displayed = {
+        reminder(5, EventLeaderboard, days(-6)),
+        // Came while the overlapping event, which still runs, ran too.
+        reminder(3, EventEndsSoon, days(-3)),
+        reminder(4, WeeklyLiveEvent, days(-1)),
+    };
+    EXPECT_THAT(OutdatedNotifications(displayed, now.ToLocalTime(), 10800, events), testing::ElementsAre(5));
+    // Without the events, or come while none of them ran, none is known to be over.
+    EXPECT_THAT(OutdatedNotifications(displayed, now.ToLocalTime(), 10800), testing::IsEmpty());
+    const std::vector<Notification> before = {reminder(15, EventLeaderboard, days(-20))};
+    EXPECT_THAT(OutdatedNotifications(before, now.ToLocalTime(), 10800, events), testing::IsEmpty());
+}
+
 TEST(OutdatedNotificationsTest, AQuestsSlotAndItsNoticeKeepToRealTimeWhenTheClocksChange) {
     core::TimeZone::SetLocal(core::TimeZone::Find("Europe/Helsinki"));
     constexpr std::int64_t Slot = 10800, Hour = 3600;

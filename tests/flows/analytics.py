@@ -60,6 +60,10 @@ def check_run(binary, data, *options):
     for name, keys in ATTRIBUTES.items():
         attributes = events[names.index(name)]["custom"]
         require(list(attributes) == keys.split(), f"{name} has {attributes}")
+    for launch in (event["custom"] for event in events if event["name"] == "App_Launch"):
+        loading, past_launch_screen = launch["loading_time"], launch["loading_time_no_login_flow"]
+        require(loading >= past_launch_screen >= 0 and (loading > 0) == (launch["type"] == "fresh"),
+                f"App_Launch times: {launch}")
     end = events[names.index("Game_End")]
     require(end["custom"]["score"] == score and round(end["custom"]["average_fps"]) == 60, f"score {score}, but {end}")
     require(end["custom_dimensions"]["Halvane_Profile"] == profile, f"not {profile} in {end}")

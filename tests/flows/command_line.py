@@ -1,7 +1,9 @@
-"""Whatever keeps the game from running is said in one clear line, with an exit code: command_line.py BINARY"""
+"""Whatever keeps the game or its back end from running is said in one clear line, with an exit code:
+command_line.py BINARY BACKEND_BINARY"""
 
 import os
 import shutil
+import socket
 import subprocess
 import sys
 from pathlib import Path
@@ -9,19 +11,49 @@ from pathlib import Path
 from game import Game, main, require
 
 BINARY = Path(sys.argv[1])
+BACKEND = Path(sys.argv[2])
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
+WITHOUT_DISPLAY = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
 
 
-def expect_refusal(words, options, script="", binary=BINARY):
-    without_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+def said(options, script="", binary=BINARY, env=WITHOUT_DISPLAY):
+    """The exit code and the lines on standard error that name the program."""
     try:
-        run = subprocess.run([binary, *map(str, options)], input=script, text=True, capture_output=True,
-                             env=without_display, timeout=120)
+        run = subprocess.run([binary, *map(str, options)], input=script, text=True, capture_output=True, env=env,
+                             timeout=120)
     except subprocess.TimeoutExpired:
-        require(False, f"{options} {script!r}: expected {words!r}, but the game went on")
-    said = [line for line in run.stderr.splitlines() if line.startswith("wrigglehall:")]
-    require(run.returncode in (1, 2) and len(said) == 1 and words in said[0],
-            f"{options} {script!r}: expected {words!r}, got {run.returncode} and\n{run.stderr}")
+        require(False, f"{binary.name} {options} {script!r}: it went on")
+    return run.returncode, [line for line in run.stderr.splitlines() if line.startswith(f"{binary.name}:")]
+
+
+def expect_refusal(words, options, script="", binary=BINARY, code=(1, 2), env=WITHOUT_DISPLAY):
+    exit_code, lines = said(options, script, binary, env)
+    require(exit_code in code and len(lines) == 1 and words in lines[0],
+            f"{binary.name} {options} {script!r}: expected {words!r}, got {exit_code} and {lines}")
+
+
+def check_backend(folder):
+    usage = [(["--bogus", "--data-dir", folder], "not expected: --bogus (see --help)"),
+             (["--bogus"], "not expected: --bogus (see --help)"),
+             ([], "--data-dir is required (see --help)"),
+             (["--data-dir", folder, "--port", "abc"], 'expected a whole number from 0 to 65535, not "abc"'),
+             (["--data-dir", folder, "--port", "70000"], "from 0 to 65535"),
+             (["--data-dir", folder, "--now", "soon"], "--now: expected a whole number"),
+             (["--data-dir", folder, "--seed", "-1"], "--seed: expected a whole number")]
+    for options, words in usage:
+        expect_refusal(words, options, binary=BACKEND, code=(2,))
+    version = subprocess.run([BACKEND, "--version"], capture_output=True, text=True)
+    require(version.returncode == 0 and version.stdout.startswith("wrigglehall-backend "), f"version: {version}")
+    help_text = subprocess.run([BACKEND, "--help"], capture_output=True, text=True).stdout
+    require("Usage: wrigglehall-backend [OPTIONS]" in help_text and "--data-dir DIR" in help_text and
+            "--port PORT" in help_text and "REQUIRED" not in help_text and "[0 - 65535]" not in help_text,
+            f"help:\n{help_text}")
+    with socket.socket() as taken:
+        taken.bind(("127.0.0.1", 0))
+        taken.listen()
+        port = taken.getsockname()[1]
+        expect_refusal(f"cannot listen on 127.0.0.1:{port}: the port is in use", ["--data-dir", folder, "--port", port],
+                       binary=BACKEND, code=(1,))
 
 
 def set_writable(path, writable):
@@ -33,11 +65,35 @@ def set_writable(path, writable):
 
 
 def check(folder):
+    check_backend(folder / "backend")
     scripted = ["--headless", "--script", "-", "--data-dir", folder / "data"]
     expect_refusal("--colour", ["--colour"])
     expect_refusal("WxH", ["--size", "big"])
-    expect_refusal("--headless", ["--data-dir", folder / "data"])
+    expect_refusal('--now: expected a whole number from 0 to 7000000000, not "abc"', ["--now", "abc"])
+    expect_refusal('--seed: expected a whole number from 0 to 18446744073709551615, not "abc"', ["--seed", "abc"])
+    expect_refusal("the game needs a desktop session", ["--data-dir", folder / "data"])
     require(not (folder / "data").exists(), "a launch without a display left its data folder behind")
+    no_fonts = folder / "fonts.conf"
+    no_fonts.write_text("<?xml version='1.0'?>\n<fontconfig></fontconfig>\n")
+    expect_refusal("install the package fonts-quicksand", ["--data-dir", folder / "data"],
+                   env=dict(WITHOUT_DISPLAY, FONTCONFIG_FILE=str(no_fonts)))
+
+    # A relative XDG_DATA_HOME is not taken: the default data folder, which --help shows, stays below HOME.
+    help_text = subprocess.run([BINARY, "--help"], capture_output=True, text=True,
+                               env=dict(os.environ, XDG_DATA_HOME="relative", HOME="/home/someone")).stdout
+    require("/home/someone/.local/share/wrigglehall" in help_text, f"help with a relative XDG_DATA_HOME:\n{help_text}")
+
+    # What the game can go on without, it tells the player on the terminal all the same.
+    (folder / "given").mkdir()
+    (folder / "given/settings.json").write_text("")
+    exit_code, lines = said(["--headless", "--script", "-", "--data-dir", folder / "given"], "frames 1\n")
+    require(exit_code == 0 and any("settings.json cannot be used" in line for line in lines),
+            f"an empty settings.json: {exit_code} {lines}")
+    (folder / "given/settings.json").write_text("{}")
+    exit_code, lines = said(["--headless", "--script", "-", "--data-dir", folder / "given", "--backend",
+                             "http://127.0.0.1:9"], "frames 1\n")
+    require(exit_code == 0 and any("has no keys for http://127.0.0.1:9" in line for line in lines),
+            f"--backend without keys: {exit_code} {lines}")
     expect_refusal("cannot read the script", ["--headless", "--script", folder / "none"])
     expect_refusal('script:2: dance: there is no command "dance"', scripted, "frames 1\ndance\n")
     expect_refusal("script:1: expect errors 7: errors is 0", scripted, "expect errors 7\n")

@@ -6,21 +6,18 @@ challenge's. Games, best, the event ladder, the quest, the daily score and the b
 """
 
 import argparse
-import json
 import os
 import random
 import shutil
 import signal
 import threading
-from pathlib import Path
 
 from game import START_TIME, Game, GameEnded, main, require
+from live_event_steps import serve_score_quests
 from run_flow import play_a_match, run_steps
 
 AT_MENU = ("until state onEndMenu", "frames 60")
 DAY = 86400
-COMPASS, REGAL = 111, 113
-SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 
 
 def progress(dump):
@@ -95,23 +92,10 @@ def survive_kills(data, saved, world, start):
     print(f"{world}: {arguments.kills} kills; at the end: {saved}")
 
 
-def serve(data, world):
-    """The back end's tables of each world: a rotation of score quests, and no live event between events."""
-    folder = data / "backend/config/main"
-    folder.mkdir(parents=True, exist_ok=True)
-    quests = [{"Order": order, "SkinID": skin, "Enable": True} for order, skin in enumerate((COMPASS, REGAL), 1)]
-    (folder / "LimitedQuestRotation.json").write_text(json.dumps(quests))
-    switches = json.loads((SHIPPED / "FeaturesConfig.json").read_text(encoding="utf-8"))
-    for switch in switches:
-        if switch["Key"] == "LiveEventEnabled":
-            switch["Value"] = 0 if world == "daily" else 2
-    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))
-
-
 def survive_kills_in_both_worlds(sound, folder):
     for world, start in (("event", START_TIME), ("daily", START_TIME + DAY)):
         data = shutil.copytree(sound, folder / world)
-        serve(data, world)
+        serve_score_quests(data, world == "event")
         with Game(arguments.binary, data, now=start + 60) as game:
             dump = game.wait_for("the quest and the event or the challenge", lambda dump: knows_all(dump, world))
         survive_kills(data, progress(dump), world, start)

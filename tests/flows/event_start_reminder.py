@@ -9,7 +9,7 @@ import os
 import sys
 
 from game import START_TIME, Game, main, require
-from live_event_steps import CLOSERS, settle_on_menu, shows
+from live_event_steps import CLOSERS, close_until, settle_on_menu, shows
 from run_flow import at_each_size, require_no_errors, run_steps, screenshot_at
 
 # The next event starts at midnight UTC on Monday 18 January, 02:00 on this calendar.
@@ -54,7 +54,8 @@ def check_at(data, size):
 
         # And on the start day.
         game.run("event pause", f"clock +{START_DAY - DAY_BEFORE}", "event resume")
-        dump = game.wait_for("the start reminder", lambda dump: shows(dump, BEGINS))
+        # The tray comes once the popups of the return are put away.
+        dump = close_until(game, "the start reminder", lambda dump: shows(dump, BEGINS))
         require(shows(dump, "Jungle Carnival begins today"), f"the reminder names another event: {dump['texts']}")
         settle_on_menu(game)
         screenshot_at(game, size, "start_day")

@@ -8,7 +8,7 @@ import json
 import sys
 
 from game import Game, main, require
-from live_event_steps import TO_THE_END, allow_notifications_in_settings, shows
+from live_event_steps import TO_THE_END, allow_notifications_in_settings, close_until, shows
 from run_flow import require_no_errors, run_steps
 
 # The running event's reminder comes a day before its end.
@@ -32,7 +32,8 @@ def check(data):
         game.run(f"clock +{TO_THE_REMINDER - 3600}", "frames 30")
         require(not shows(game.run(), REMINDER), "the reminder came before its date")
         game.run("clock +7200")
-        dump = game.wait_for("the reminder in the tray", lambda dump: shows(dump, REMINDER))
+        # The tray comes once the popups that the hours away bring are put away.
+        dump = close_until(game, "the reminder in the tray", lambda dump: shows(dump, REMINDER))
         require(dump["probes"]["tray"] >= 1, f"the tray holds {dump['probes']['tray']}")
         if len(sys.argv) > 2:
             game.run(f"screenshot {sys.argv[2]}/reminder_tray.png")

@@ -1,8 +1,13 @@
 """What the live-event checks share: the running event at the checks' start time, and the way through its popups
 to its matches."""
 
+import json
+from pathlib import Path
+
 from game import require
 from run_flow import probes, run_steps
+
+SHIPPED = Path(__file__).resolve().parents[2] / "assets/config/main"
 
 # The event that runs at the checks' start time, and the seconds until it ends.
 RUNNING = 258
@@ -68,3 +73,16 @@ def play_event_match(game, title, kind="Event"):
     dump = game.run("until state onDeath 60")
     run_steps(game, "to_menu")
     return dump
+
+
+def serve_score_quests(data, with_live_event):
+    """Makes the back end's tables a rotation of score quests, with the live event running or none."""
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True, exist_ok=True)
+    quests = [{"Order": order, "SkinID": skin, "Enable": True} for order, skin in enumerate((111, 113), 1)]
+    (folder / "LimitedQuestRotation.json").write_text(json.dumps(quests))
+    switches = json.loads((SHIPPED / "FeaturesConfig.json").read_text(encoding="utf-8"))
+    for switch in switches:
+        if switch["Key"] == "LiveEventEnabled":
+            switch["Value"] = 2 if with_live_event else 0
+    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))

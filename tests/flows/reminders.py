@@ -32,10 +32,10 @@ def check(folder):
         require(probes["tray"] == 0, f"the tray is not empty at launch: {probes['tray']}")
         # A day and a half later: the hungry snake of the evening after, and the high score of Saturday morning.
         game.run("event pause", "clock +130000", "event resume", "frames 10")
+        # The tray stands aside for what the menu brings up on the way back, and comes once that is put away.
+        settle_on_menu(game)
         sees(game, "Your snake is hungry")
         sees(game, "Can you beat")
-        # The tray lies under what the menu brings up on the way back.
-        settle_on_menu(game)
         shown = game.run()["probes"]["tray"]
         game.click("TrayItem1")
         after = game.run("frames 10")["probes"]["tray"]

@@ -9,6 +9,7 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "leaderboards/global/leaderboard_requests.h"
 #include "liveevents/events/live_event_manager.h"
+#include "player/pending/pending_metric_update.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
@@ -85,6 +86,26 @@ TEST_F(EventBoardGame, PointsAreSentOnceAtATimeAndOnlyWhatWasSentIsTakenOff) {
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
     EXPECT_EQ(Own(answers.back())->score, "42");
     EXPECT_EQ(RankIn(current), Own(answers.back())->rank);
+}
+
+// As an earlier run, killed before its results were left, stored them.
+TEST_F(EventBoardGame, PointsThatARunLeftPendingGoToTheBoardOfTheirOwnEvent) {
+    const auto stored = [](const std::string& key, int points) {
+        return player::IPendingMetricUpdate::FromJson(
+            core::JsonMap{{"Kind", "PendingEventBoardScoreUpdate"}, {"EventKey", key}, {"Score", points}});
+    };
+    EXPECT_FALSE(stored(current, 0)) << "no points, nothing to book";
+    const auto own = stored(current, 25), ended = stored(previous, 40);
+    ASSERT_TRUE(own && ended);
+    for (const auto& update : {own, ended}) {
+        update->TryApplyUpdate();
+        EXPECT_TRUE(update->IsApplied());
+    }
+    EXPECT_EQ(LocalUser::EventLeaderboardScoreTotal(), 25) << "the ended event's points are not this board's";
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
+    ASSERT_TRUE(Own(answers.back()));
+    EXPECT_EQ(Own(answers.back())->score, "25");
 }
 
 TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {
@@ -229,6 +250,21 @@ TEST_F(EventBoardGame, ARewardThatCanNoLongerShowGivesWayToTheOnesBehindIt) {
     outcomes.ShowPendingPopups();
     ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
     EXPECT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+}
+
+TEST_F(EventBoardGame, ALossIsNotToldOnceItsBossSkinWasWonAfterAll) {
+    const auto& outcomes = *EventLeaderboardCompletionManager::Current;
+    const int id = std::stoi(previous);
+    LocalUser::Update([&] {
+        LocalUser::SetLastPlayedGameEventID(id);
+        LocalUser::SetLastRegisteredEventKey(previous);
+    });
+    ASSERT_TRUE(outcomes.ShouldShowPopup(false, previous));
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->EnabledEventWithId(id);
+    ASSERT_NE(event, nullptr);
+    // As the second try's boss game gives it.
+    skins::SkinController::Current->GetSkin(event->BossSkinID)->CompleteUnlockConditionWithValue(900);
+    EXPECT_FALSE(outcomes.ShouldShowPopup(false, previous));
 }
 
 TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {

@@ -111,6 +111,19 @@ std::string GameTime::LocalTimezoneStandardName() {
     return LocalDeviceTimezone().ShortName(ui::CultureInfos::CurrentCulture());
 }
 
+std::string GameTime::FormatLocalTimeSpan(std::int64_t startSeconds, std::int64_t endSeconds) {
+    const std::string culture = ui::CultureInfos::CurrentCulture();
+    const core::TimeZone zone = LocalDeviceTimezone();
+    const auto at = [&](std::int64_t seconds) {
+        const DateTime instant = ConvertEpochSecondsToSystemDateTime(seconds);
+        return std::pair(GetFormattedLocalTime(instant, culture), zone.ShortNameAt(instant, culture));
+    };
+    const auto [start, startZone] = at(startSeconds);
+    const auto [end, endZone] = at(endSeconds);
+    if (startZone == endZone) return fmt::format("{} - {} {}", start, end, endZone);
+    return fmt::format("{} {} - {} {}", start, startZone, end, endZone);
+}
+
 std::string GameTime::GetFormattedStartDatePST(DateTime eventDateStart) {
     const DateTime instant = eventDateStart.ToUniversalTime();
     const TimeSpan standardOffset = TimeZone::Find(PST_TIMEZONE_ID_LOCATION).value().BaseUtcOffset(instant);
@@ -118,9 +131,9 @@ std::string GameTime::GetFormattedStartDatePST(DateTime eventDateStart) {
     return DateAndTime(pacific, ui::CultureInfos::CurrentCulture()) + " PST";
 }
 
-float GameTime::MarkOnce(float& moment) {
-    if (moment <= std::numeric_limits<float>::denorm_min()) moment = static_cast<float>(engine::Time::RealNow());
-    return moment;
+float GameTime::MarkOnce(std::optional<float>& moment) {
+    if (!moment) moment = static_cast<float>(engine::Time::RealNow());
+    return *moment;
 }
 
 float GameTime::DeltaTime() {

@@ -79,6 +79,10 @@ public:
     static std::string FormatAbbreviatedDate(DateTime date);
     /// "Mar 5 @ 4:30 PM" in the device's zone; by default in the culture of the game's language.
     static std::string GetFormattedLocalTime(DateTime dateTime, std::optional<std::string> culture = std::nullopt);
+    /// From one moment to another, in Unix seconds, as the device's clock reads them: "Oct 18 @ 2:00 AM - Nov 1 @
+    /// 1:00 AM GMT+2" names the zone in force at both; when summer time begins or ends between them, each time is
+    /// followed by its own.
+    static std::string FormatLocalTimeSpan(std::int64_t startSeconds, std::int64_t endSeconds);
     /// "Mar 5 @ 4:30 PM PST", in standard time all year.
     static std::string GetFormattedStartDatePST(DateTime eventDateStart);
     static std::string GetFormattedEndDatePST(DateTime eventDateEnd) { return GetFormattedStartDatePST(eventDateEnd); }
@@ -89,7 +93,7 @@ public:
     }
     static std::string GetFormattedYearForDate(DateTime date, std::string_view format) { return date.ToString(format); }
 
-    // Real seconds since launch. One that is read before it was set is set to now.
+    // Real seconds since launch. One that is read before it was set is set to now; one set to 0, at launch, stays 0.
     static float LoadingTime() { return MarkOnce(_loadingTime); }
     static void SetLoadingTime(float seconds) { _loadingTime = seconds; }
     static float LaunchScreenWatchTimeStart() { return MarkOnce(_launchScreenWatchTimeStart); }
@@ -108,11 +112,11 @@ public:
     static void OnSubsystemRegistration();
 
 private:
-    static float MarkOnce(float& moment);
+    static float MarkOnce(std::optional<float>& moment);
 
-    static inline float _loadingTime = 0;
-    static inline float _launchScreenWatchTimeStart = 0;
-    static inline float _launchScreenWatchTimeEnd = 0;
+    static inline std::optional<float> _loadingTime;
+    static inline std::optional<float> _launchScreenWatchTimeStart;
+    static inline std::optional<float> _launchScreenWatchTimeEnd;
     static inline std::int64_t _whenWasLastPause = 0;
 };
 

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -235,10 +236,21 @@ int Listen(int port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, Loopback, &address.sin_addr);
     if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket, SOMAXCONN) != 0) {
+        const int error = errno;
         close(socket);
+        errno = error;
         return -1;
     }
     return socket;
+}
+
+/// Why a port could not be had, in words that say what to do about it.
+std::string WhyNotListening(int error) {
+    switch (error) {
+        case EADDRINUSE: return "the port is in use; choose another, or 0 for any free one";
+        case EACCES: return "this user is not permitted to use that port; choose one above 1023, or 0 for any free one";
+        default: return std::generic_category().message(error);
+    }
 }
 
 int PortOf(int socket) {
@@ -253,8 +265,11 @@ int PortOf(int socket) {
 /// The reading thread, the workers, and the queue of whole requests between them.
 class HttpListener::Loop {
 public:
-    Loop(int socket, std::function<Reply(const Request&)> answer)
-        : _socket(socket), _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)), _answer(std::move(answer)) {
+    Loop(int socket, std::function<Reply(const Request&)> answer, std::chrono::seconds requestTime)
+        : _socket(socket),
+          _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+          _answer(std::move(answer)),
+          _requestTime(requestTime) {
         for (std::size_t i = 0; i < Workers; ++i) _workers.emplace_back([this] { Work(); });
         _reader = std::thread([this] { ReadAll(); });
     }
@@ -353,14 +368,23 @@ private:
         for (std::size_t accepted = 0; accepted < MaxClients / 2; ++accepted) {
             const auto room = RoomAt();
             if (!room || *room > Clock::now()) return;
+            if (accepted > 0 && !IsWaiting(_socket)) return;
+            // Room is made before the new client is let in: a client whose request turns out whole keeps its slot,
+            // and the bound on open files holds at every moment.
+            MakeRoom();
+            if (IsFull()) return;
             const int client = accept4(_socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (client < 0) return;
-            MakeRoom();
             const int yes = 1;
             setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             const Clock::time_point now = Clock::now();
-            _reading.push_back({client, now, now + std::chrono::seconds(RequestSeconds)});
+            _reading.push_back({client, now, now + _requestTime});
         }
+    }
+
+    static bool IsWaiting(int socket) {
+        pollfd watched{.fd = socket, .events = POLLIN};
+        return poll(&watched, 1, 0) > 0;
     }
 
     /// Drops the clients that have been sending longest until a slot is free, or every slot is being answered. What
@@ -461,6 +485,7 @@ private:
     const int _socket;
     const int _wake;
     const std::function<Reply(const Request&)> _answer;
+    const std::chrono::seconds _requestTime;
     /// Only the reading thread touches these.
     std::list<Incoming> _reading;
 
@@ -476,11 +501,13 @@ private:
     std::thread _reader;
 };
 
-HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer) {
+HttpListener::HttpListener(int port, std::function<Reply(const Request&)> answer, std::chrono::seconds requestTime) {
     const int socket = Listen(port);
-    if (socket < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", Loopback, port));
+    if (socket < 0) {
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", Loopback, port, WhyNotListening(errno)));
+    }
     _url = fmt::format("http://{}:{}", Loopback, PortOf(socket));
-    _loop = std::make_unique<Loop>(socket, std::move(answer));
+    _loop = std::make_unique<Loop>(socket, std::move(answer), requestTime);
 }
 
 HttpListener::~HttpListener() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,11 +37,13 @@ public:
     /// its request longest; while all are being answered, new clients wait in the listen queue. Well below the usual
     /// limit of open files, which the game shares with a back end inside it.
     static constexpr std::size_t MaxClients = 512;
-    /// A client that has not sent its whole request by then is dropped.
+    /// By default, a client that has not sent its whole request by then is dropped.
     static constexpr int RequestSeconds = 4;
 
-    /// Port 0 takes any free one. It is listening when this returns, or throws.
-    HttpListener(int port, std::function<Reply(const Request&)> answer);
+    /// Port 0 takes any free one. It is listening when this returns, or throws. A client that has not sent its whole
+    /// request within `requestTime` is dropped.
+    HttpListener(int port, std::function<Reply(const Request&)> answer,
+                 std::chrono::seconds requestTime = std::chrono::seconds(RequestSeconds));
     ~HttpListener();
 
     /// "http://127.0.0.1:<port>"

@@ -71,11 +71,23 @@ std::string TimeZone::StandardName(const std::string& culture) const {
     return _rules->zone->getDisplayName(false, icu::TimeZone::LONG, locale, name).toUTF8String(text);
 }
 
-std::string TimeZone::ShortName(const std::string& culture) const {
+namespace {
+
+std::string ShortDisplayName(const icu::TimeZone& zone, bool isSaving, const std::string& culture) {
     const icu::Locale locale(culture.empty() ? "en" : culture.c_str());
     icu::UnicodeString name;
     std::string text;
-    return _rules->zone->getDisplayName(false, icu::TimeZone::SHORT_COMMONLY_USED, locale, name).toUTF8String(text);
+    return zone.getDisplayName(isSaving, icu::TimeZone::SHORT_COMMONLY_USED, locale, name).toUTF8String(text);
+}
+
+}  // namespace
+
+std::string TimeZone::ShortName(const std::string& culture) const {
+    return ShortDisplayName(*_rules->zone, false, culture);
+}
+
+std::string TimeZone::ShortNameAt(DateTime time, const std::string& culture) const {
+    return ShortDisplayName(*_rules->zone, IsDaylightSavingTime(time), culture);
 }
 
 DateTime TimeZone::Convert(DateTime time) const {

@@ -23,8 +23,10 @@ public:
     /// Such as "Central European Standard Time", in the language of `culture`; without one, English.
     std::string StandardName(const std::string& culture = "") const;
     /// Such as "UTC", "MEZ" or "JST", as players write it in the language of `culture`; an offset such as "GMT+1"
-    /// where that language has no short name for the zone.
+    /// where that language has no short name for the zone. It is the name of the zone's standard time.
     std::string ShortName(const std::string& culture = "") const;
+    /// The short name of what the zone's clocks keep at that instant: its summer time's ("GMT+2") on a summer date.
+    std::string ShortNameAt(DateTime time, const std::string& culture = "") const;
 
     TimeSpan UtcOffset(DateTime time) const { return OffsetsAt(time).Total(); }
     /// The offset without daylight saving.

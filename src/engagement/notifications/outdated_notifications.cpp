@@ -3,15 +3,31 @@
 #include <map>
 
 #include "app/config/shared_app_config.h"
+#include "core/time/date_times.h"
 #include "engagement/notifications/local_notification_type.h"
 #include "engagement/notifications/mobile_notifications_manager.h"
+#include "liveevents/events/live_event_manager.h"
 
 namespace engagement {
 namespace {
 
 using core::DateTime;
 
-bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_t questSlotSeconds) {
+/// A reminder that came while none of the events known ran speaks of none of them, and stays.
+bool HaveItsEventsEnded(const Notification& notification, DateTime now, std::span<const EventRun> events) {
+    const DateTime fired = notification.TriggerDateTime.ToUniversalTime();
+    const DateTime utcNow = now.ToUniversalTime();
+    bool ranThen = false;
+    for (const EventRun& run : events) {
+        if (fired < run.start || fired >= run.end) continue;
+        if (utcNow < run.end) return false;
+        ranThen = true;
+    }
+    return ranThen;
+}
+
+bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_t questSlotSeconds,
+                     std::span<const EventRun> events) {
     switch (static_cast<LocalNotificationType>(notification.UserInfo.CampaignId)) {
         // A slot lasts so long in real time, whatever the wall clock does meanwhile.
         case LocalNotificationType::SkinQuest:
@@ -20,6 +36,10 @@ bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_
         // "Today's challenge is ready", "the event begins today".
         case LocalNotificationType::SkinChallenge:
         case LocalNotificationType::LERemindMe: return notification.TriggerDateTime.Date() < now.Date();
+        // "The event ends soon", "the event board is moving".
+        case LocalNotificationType::EventEndsSoon:
+        case LocalNotificationType::WeeklyLiveEvent:
+        case LocalNotificationType::EventLeaderboard: return HaveItsEventsEnded(notification, now, events);
         default: return false;
     }
 }
@@ -27,14 +47,14 @@ bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_
 }  // namespace
 
 std::vector<int> OutdatedNotifications(std::span<const Notification> displayed, DateTime now,
-                                       std::int64_t questSlotSeconds) {
+                                       std::int64_t questSlotSeconds, std::span<const EventRun> events) {
     std::vector<int> outdated;
     // The newest still holding of each kind, by its place in `displayed`.
     std::map<int, std::size_t> newest;
     for (std::size_t index = 0; index < displayed.size(); ++index) {
         const Notification& notification = displayed[index];
         if (!NotificationExtensions::IsLocal(notification)) continue;
-        if (HasMomentPassed(notification, now, questSlotSeconds)) {
+        if (HasMomentPassed(notification, now, questSlotSeconds, events)) {
             outdated.push_back(notification.Identifier);
             continue;
         }
@@ -51,10 +71,29 @@ std::vector<int> OutdatedNotifications(std::span<const Notification> displayed, 
     return outdated;
 }
 
+namespace {
+
+/// The events of the table and those that ended before it was last read.
+std::vector<EventRun> KnownEventRuns() {
+    std::vector<EventRun> runs;
+    const auto& manager = liveevents::LiveEventManager::Current;
+    if (!manager) return runs;
+    const auto add = [&](const liveevents::SnakeLiveEvent& event) {
+        runs.push_back({core::DateTimes::FromUnixSeconds(static_cast<double>(event.StartDate)),
+                        core::DateTimes::FromUnixSeconds(static_cast<double>(event.EndDate))});
+    };
+    for (const liveevents::SnakeLiveEvent* event : manager->EnabledLiveEvents()) add(*event);
+    for (const auto& event : manager->PreviousLiveEvents()) add(*event);
+    return runs;
+}
+
+}  // namespace
+
 void PutAwayOutdatedNotifications() {
     const std::vector<Notification> displayed = MobileNotificationsManager::GetAllDisplayedNotifications();
-    for (const int id : OutdatedNotifications(displayed, DateTime::Now(),
-                                              app::SharedAppConfig::Tuning().LimitedSkinQuestTimeSeconds)) {
+    for (const int id :
+         OutdatedNotifications(displayed, DateTime::Now(), app::SharedAppConfig::Tuning().LimitedSkinQuestTimeSeconds,
+                               KnownEventRuns())) {
         MobileNotificationsManager::CancelDisplayedNotificationById(id);
     }
 }

@@ -19,7 +19,10 @@ std::map<std::string, std::string, std::less<>> settingValues;
 void Settings::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
     const auto json = nlohmann::json::parse(text.value_or("{}"), nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) LogWarning("{} is not a JSON object and is ignored", file.string());
+    if (!json.is_object()) {
+        TellPlayer(fmt::format("{} cannot be used, as it is not a JSON object of settings; going on without it",
+                               file.string()));
+    }
 
     const std::lock_guard lock(settingsMutex);
     settingValues.clear();

@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -102,6 +103,14 @@ void WriteLog(LogLevel level, std::string_view message) {
         Guarded("a log sink", [&] { (*sinks.listeners[i])(level, message); });
     }
     sinks.isDelivering = false;
+}
+
+void TellPlayer(std::string_view message) {
+    WriteLog(LogLevel::Warning, message);
+    const std::lock_guard lock(TheLogFile().mutex);
+    if (!IsShownOnTerminal(TheLogFile(), LogLevel::Warning)) {
+        fmt::print(stderr, "{}: {}\n", program_invocation_short_name, message);
+    }
 }
 
 void SetTerminalLevel(std::optional<LogLevel> least) {

@@ -41,6 +41,10 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// What the player must act on, such as a setting that cannot be used: a warning in the log, and a line on standard
+/// error that names the program, also when the terminal shows nothing of the log.
+void TellPlayer(std::string_view message);
+
 /// Error lines written since the process began.
 int LoggedErrorCount();
 

@@ -163,7 +163,9 @@ void ParticleSystem::CatchUp() {
 void ParticleSystem::ForgetUnseen() {
     if (_unseen.empty()) return;
     std::erase(keeping, this);
-    _unseen.clear();
+    // Its room goes too: a match pools hundreds of systems that each play now and then, and were each to keep it, the
+    // store would grow with every one that has ever played unseen rather than with those that play now.
+    std::vector<UnseenFrame>().swap(_unseen);
     _oldestUnseen = 0;
     _unseenSeconds = 0;
     _quietSeconds = 0;

@@ -46,6 +46,9 @@ std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
         while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) ++at;
         if (at + 3 > bytes.size()) return std::nullopt;
         const auto marker = static_cast<std::uint8_t>(bytes[at++]);
+        // A zero after 0xFF is no marker: a decoder steps over it byte by byte and may find a frame of another size
+        // in what this walk would take for a segment.
+        if (marker == 0x00) return std::nullopt;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
         // The image data, or its end, before any frame: there is no size to read.
         if (marker == 0xD9 || marker == 0xDA) return std::nullopt;
@@ -73,19 +76,22 @@ Surface Decode(std::string_view bytes, PictureFormat format) {
     return Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }
 
-/// The mean colour of the source pixels from `left` to `right` and from `top` to `bottom`, the ends excluded.
+/// The mean colour of the source pixels from `left` to `right` and from `top` to `bottom`, the ends excluded. Each
+/// pixel's colour counts by its opacity, so that the colour of a clear pixel, which nothing shows, darkens no edge.
 SDL_Color CellColour(const SDL_Surface& picture, int left, int top, int right, int bottom) {
     std::uint64_t sum[4] = {};
     for (int y = top; y < bottom; ++y) {
         const auto* row =
             static_cast<const std::uint8_t*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch;
         for (int x = left; x < right; ++x) {
-            for (int channel = 0; channel < 4; ++channel) sum[channel] += row[x * 4 + channel];
+            const std::uint8_t* pixel = row + x * 4;
+            for (int channel = 0; channel < 3; ++channel) sum[channel] += std::uint64_t{pixel[channel]} * pixel[3];
+            sum[3] += pixel[3];
         }
     }
     const auto count = std::max<std::uint64_t>(1, std::uint64_t(right - left) * std::uint64_t(bottom - top));
-    const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sum[channel] / count); };
-    return {mean(0), mean(1), mean(2), mean(3)};
+    const auto colour = [&](int channel) { return static_cast<std::uint8_t>(sum[3] ? sum[channel] / sum[3] : 0); };
+    return {colour(0), colour(1), colour(2), static_cast<std::uint8_t>(sum[3] / count)};
 }
 
 bool operator==(const SDL_Color& a, const SDL_Color& b) {

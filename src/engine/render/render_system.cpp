@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_images.h"
 #include "engine/scene/frame.h"
+#include "engine/text/font_library.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,8 @@ struct RenderSystem::Output {
 RenderSystem::RenderSystem(const EngineOptions& options)
     : _screenSize(options.windowSize), _isHeadless(options.headless) {
     if (!_isHeadless) {
+        // Every screen has text, so a player without a font is told before any window opens, and only once.
+        MainTypeface();
         _output = std::make_unique<Output>(
             Window::Options{.size = _screenSize, .fullscreen = options.fullscreen, .vsync = !options.virtualTime});
         _screenSize = _output->window.ScreenSize();

@@ -95,7 +95,10 @@ Window::Video::Video(bool offscreen) {
         if (!FellBackOnBlindDriver()) return;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    throw std::runtime_error("There is no display to open a window on. Use --headless to run without one.");
+    throw std::runtime_error(
+        "There is no display to open a window on: the game needs a desktop session (X11 or Wayland); start it from "
+        "one, "
+        "or set DISPLAY to a display that this user may open");
 }
 
 Window::Video::~Video() {

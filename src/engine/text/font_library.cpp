@@ -29,7 +29,9 @@ public:
 
     Typeface& Main() {
         if (!_main) _main = Match(MainFamily, U'a');
-        if (!_main) throw std::runtime_error("No font is installed");
+        if (!_main)
+            throw std::runtime_error(
+                "No font is installed, and the game needs one: install the package fonts-quicksand (./play does)");
         return *_main;
     }
 

@@ -29,6 +29,15 @@ bool IsHangul(char32_t codePoint) {
     return ublock_getCode(static_cast<UChar32>(codePoint)) == UBLOCK_HANGUL_SYLLABLES;
 }
 
+/// What a reader counts as a character of a line: punctuation such as "！" leans on the one before it.
+bool CountsOnALine(const ShapedCharacter& character) {
+    return !character.isSpace && !u_ispunct(static_cast<UChar32>(character.codePoint));
+}
+
+/// The fewest characters that a text without spaces leaves on a paragraph's last line: one kana alone reads as cut
+/// off.
+constexpr int LeastOnLastLine = 2;
+
 bool IsDigit(char32_t codePoint) {
     return codePoint >= U'0' && codePoint <= U'9';
 }
@@ -119,6 +128,23 @@ void ShapedText::FindLineBreaks() {
         // Korean has spaces between its words, and reads better broken there.
         const bool isInKoreanWord = IsHangul(units[index]) && !_characters[index - 1].isSpace;
         _characters[index].mayBeginLine = !isInKoreanWord;
+    }
+    KeepLastLinesWhole();
+}
+
+void ShapedText::KeepLastLinesWhole() {
+    // From each paragraph's end back: no break between characters, with no space before it, that would leave fewer
+    // than the least on its last line. A break after a space leaves a whole word, however short.
+    int counted = 0;
+    for (std::size_t index = _characters.size(); index-- > 1;) {
+        ShapedCharacter& character = _characters[index];
+        if (character.codePoint == U'\n') {
+            counted = 0;
+            continue;
+        }
+        if (CountsOnALine(character)) ++counted;
+        if (counted < LeastOnLastLine && character.mayBeginLine && !_characters[index - 1].isSpace)
+            character.mayBeginLine = false;
     }
 }
 

@@ -45,6 +45,7 @@ public:
 
 private:
     void FindLineBreaks();
+    void KeepLastLinesWhole();
     TextLine Measure(std::size_t begin, std::size_t end) const;
     /// The first character from `begin` that is a line feed or does not fit, or else the end.
     std::size_t FindOverflow(std::size_t begin, float width) const;

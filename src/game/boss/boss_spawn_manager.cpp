@@ -2,6 +2,7 @@
 
 #include "app/config/shared_app_config.h"
 #include "app/scene/small_components.h"
+#include "core/text/color_helper.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/ai/profiles/ai_profile_feature.h"
@@ -14,7 +15,6 @@
 #include "game/snake/player_snake_controller.h"
 #include "game/spawning/player_spawn_manager.h"
 #include "ui/menus/displays/match_displays.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace game {
 namespace {
@@ -212,8 +212,8 @@ void BossSpawnManager::ShowTimerUI(bool show) {
 }
 
 void BossSpawnManager::ColorTimer(std::string_view textColor, std::string_view outlineColor) {
-    TimerText->SetTextColor(ui::ColorHelper::HexStringToColor(textColor));
-    TimerText->SetTextOutlineColor(ui::ColorHelper::HexStringToColor(outlineColor));
+    TimerText->SetTextColor(core::ColorHelper::HexStringToColor(textColor));
+    TimerText->SetTextOutlineColor(core::ColorHelper::HexStringToColor(outlineColor));
 }
 
 void BossSpawnManager::ShowSpawnIndicator(bool show) {

@@ -6,9 +6,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/boosts/in_game_boost_button.h"
+#include "game/controls/control_position_helper.h"
 #include "game/controls/movement_control.h"
 #include "player/settings/global_game_settings.h"
-#include "ui/settings/controls/control_position.h"
 
 namespace game {
 namespace {
@@ -77,7 +77,6 @@ void InGameControlsHud::EnableEjectMassButton() {
 }
 
 void InGameControlsOffset::Apply() {
-    using ui::ControlPositionHelper;
     if (ControlPositionHelper::ShouldApplyInitialControlOffset()) {
         app::PrefsUtil::SetBool(ControlPositionHelper::HasAppliedInitialOffsetKey, true);
         engine::Preferences::SetInt(ControlPositionHelper::ControlPositionTypeKey, 0);

@@ -1,7 +1,7 @@
 #include "game/hud/in_game_score_hud.h"
 
+#include "core/text/grouped_numbers.h"
 #include "engine/ui/graphics/text.h"
-#include "ui/localization/culture_infos.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ void InGameScoreHud::UpdateScore(int value) {
     const int before = std::exchange(_oldScore, value);
     if (value == before) return;
 
-    _scoreText->text = ui::CultureInfos::InvariantWithSpaceAsThousandthsSeparator(value);
+    _scoreText->text = core::GroupedNumbers::Write(value);
     if (value <= 0) {
         OnScoreReachedZero.Invoke();
     } else if (before <= 0) {

@@ -145,6 +145,7 @@ void CoreGameController::StartGame(game::RestartType restartType, game::GameType
 
 void CoreGameController::SetupGame(game::RestartType restartType, game::GameType type) {
     RestartType = restartType;
+    _isLifeOutcomeStored = false;
     SetGameType(type);
     // Its listeners count a revive, check the equipped skin, ready the panel for the skin the game can win and start
     // the music; none of that depends on what follows here before the spawn.

@@ -77,6 +77,9 @@ public:
     /// Turns the player's speed burst on or off.
     void ejectMass(bool isBursting);
 
+    /// Stores, at once and in one write, what the life that has just ended earned and what is left to send of it,
+    /// so that the game may be killed from here on without losing any of it. Once a life.
+    void StoreLifeOutcome(int score);
     // `killerID` is what the board reported: a multiple of the killer's id, -1 for the wall, 0 for no killer.
     void onPlayerDie(int score, int killerID);
     void onPlayerDieAfter(int score, bool isReviveAvailable);
@@ -113,6 +116,8 @@ private:
     gameState _state = gameState::inGame;
     game::GameType gameType = game::GameType::Normal;
     bool _isStartBigGame = false;
+    /// The life's outcome is stored; a new game clears it.
+    bool _isLifeOutcomeStored = false;
     Ref<::player::PendingGameEndMetricList> _pendingGameEndMetricList;
 
     DESCRIBE(CoreGameController, (engine::Component), boostTypeController, reviveHandler, arenaObject, LoadingCircle,

@@ -15,6 +15,7 @@
 #include "game/match/revive.h"
 #include "game/snake/player_snake_controller.h"
 #include "game/view/camera_controller.h"
+#include "leaderboards/global/leaderboard.h"
 #include "leaderboards/global_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
@@ -38,13 +39,20 @@ constexpr float DeathScreenDelay = 2;
 
 }  // namespace
 
+// The note of a best to send goes into the same write of the preferences as the pending results.
+void CoreGameController::StoreLifeOutcome(int score) {
+    if (std::exchange(_isLifeOutcomeStored, true)) return;
+    if (ShouldUploadHighScore(score)) leaderboards::Leaderboard::NoteScoreToSend(score);
+    player::PendingGameEndMetrics::RecordDeath(*_pendingGameEndMetricList, gameType, score);
+}
+
 void CoreGameController::onPlayerDie(int score, int killerID) {
     ejectMass(false);
     GlobalGameMetricManager::Instance->IncrementMetric(player::MetricType::Die);
     InGameTextEndPositionCalculator::ResetTaskCounter();
     app::GlobalObserver::NotifyObservers(OnGameEndEvent{.GameType = gameType});
     GlobalGameMetricManager::Instance->UpdateMetric(player::MetricType::Score, score, true);
-    player::PendingGameEndMetrics::RecordDeath(*_pendingGameEndMetricList, gameType, score);
+    StoreLifeOutcome(score);
     if (ReviveUIHandler::IsWhoKilledYouRevivePopupEnabled()) ReviveUIHandler::OnPlayerDeath(killerID);
 
     const devtools::NewCheatManager* cheats = devtools::NewCheatManager::Current;

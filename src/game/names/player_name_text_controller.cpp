@@ -1,10 +1,10 @@
 #include "game/names/player_name_text_controller.h"
 
+#include "core/text/color_helper.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/text/world_text.h"
 #include "game/match/meta_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,8 @@ void playerNameTextController::setName(std::string_view name) {
 }
 
 void playerNameTextController::setNameColor(bool isFriend) {
-    _nameUIText->color = ui::ColorHelper::HexStringToColor(isFriend ? DefaultFriendNameColor : DefaultPlayerNameColor);
+    _nameUIText->color =
+        core::ColorHelper::HexStringToColor(isFriend ? DefaultFriendNameColor : DefaultPlayerNameColor);
 }
 
 void playerNameTextController::SetSize(float scale, Vec3 cachedScale, const engine::SceneObject* head) {

@@ -242,6 +242,7 @@ Routine PlayerSnakeController::DieAfterTwoFrames(int killerID, bool isDramatic) 
     if (!IsInSpectatorMode()) {
         CoreGameController::current->SetState(gameState::onDeath);
         player::LocalUser::Update([] {});
+        CoreGameController::current->StoreLifeOutcome(Length());
     }
     co_await engine::NextFrame();
     Die(killerID, isDramatic, false);

@@ -192,12 +192,7 @@ ServerEventPtr ServerEventManager::ServerEventWithEventKey(const std::string& ke
 std::string ServerEventManager::ServerEventDurationString() {
     const ServerEventPtr event = OngoingServerEvent();
     if (!event) return {};
-    using app::GameTime;
-    const auto local = [](std::int64_t unix) {
-        return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(unix));
-    };
-    return fmt::format("{} - {} {}", local(event->StartTimeUnix), local(event->EndTimeUnix()),
-                       GameTime::LocalTimezoneStandardName());
+    return app::GameTime::FormatLocalTimeSpan(event->StartTimeUnix, event->EndTimeUnix());
 }
 
 /// P x M / 100, from the first tier's share P and the bracket's size M.

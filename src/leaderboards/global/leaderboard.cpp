@@ -102,12 +102,16 @@ void Leaderboard::OnAddScoreRequestComplete(int score) {
     game::CoreGameController::SetDailyHighScore(score);
 }
 
-/// The profile keeps the score too, which is what the board's manager sends again when it next starts.
-void Leaderboard::OnAddScoreRequestFailed(const std::string&, int score) {
+void Leaderboard::NoteScoreToSend(int score) {
     if (!EncryptedPrefs::HasKey(HighestFailedToSubmitScoreKey) ||
         EncryptedPrefs::GetInt(HighestFailedToSubmitScoreKey) < score) {
         EncryptedPrefs::SetInt(HighestFailedToSubmitScoreKey, score);
     }
+}
+
+/// The profile keeps the score too, which is what the board's manager sends again when it next starts.
+void Leaderboard::OnAddScoreRequestFailed(const std::string&, int score) {
+    NoteScoreToSend(score);
     if (player::LocalUser::IsLoaded() && player::LocalUser::HighestFailedToSubmitScore() < score) {
         player::LocalUser::Update([score] { player::LocalUser::SetHighestFailedToSubmitScore(score); });
     }

@@ -31,6 +31,9 @@ public:
     static void AddScore(const LeaderboardScoreObject& record);
     /// The highest score that this device failed to upload and has not uploaded since; 0 for none.
     static int HighestFailedToSubmitScore();
+    /// Keeps the score on this device as one to send until an upload of at least that much succeeds; the board's
+    /// manager sends it when it next starts. The preferences are written with the next save.
+    static void NoteScoreToSend(int score);
 
 private:
     static void OnGetScoreRequestComplete(LeaderboardType type, const core::JsonMap& result);

@@ -48,10 +48,7 @@ std::string LiveEventTextHelper::GetEventDurationString() {
         engine::LogInfo("There is no live event to give the dates of");
         return "";
     }
-    const auto at = [](std::int64_t second) {
-        return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(second));
-    };
-    return at(event->StartDate) + " - " + at(event->EndDate) + " " + GameTime::LocalTimezoneStandardName();
+    return GameTime::FormatLocalTimeSpan(event->StartDate, event->EndDate);
 }
 
 std::string LiveEventTextHelper::GetEventDurationString(const SnakeLiveEvent* liveEvent) {

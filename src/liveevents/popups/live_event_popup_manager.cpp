@@ -1,6 +1,7 @@
 #include "liveevents/popups/live_event_popup_manager.h"
 
 #include "app/config/shared_app_config.h"
+#include "app/events/global_observer.h"
 #include "app/prefs/long_pref.h"
 #include "app/time/game_time.h"
 #include "engine/describe/enum_names.h"
@@ -127,6 +128,12 @@ void LiveEventPopupManager::TryToShowEventPopup() {
     }
     if (ShouldShowLastChanceAllSkinsUnlockedPopup()) return Manager()->ShowLastChanceAllSkinsUnlockedPopup();
     if (ShouldShowLastChanceEventPopup()) return ShowLastChancePopup();
+    // What ended speaks before what begins: the new event's popups wait for the ended event's offer, which comes once
+    // its theme is in and the popup on screen has closed. A theme that fails to load holds nothing back.
+    if (IsLastChanceOfferWaiting()) {
+        _isWaitingForTheOffer = true;
+        return;
+    }
     if (ShouldShowEventAdPopup()) return ShowPreEventPopup();
     if (ShouldShowStartEventPopup()) return ShowStartEventPopup();
     if (ShouldShowEventInfoDaily()) return ShowEventInfoDaily();
@@ -149,6 +156,39 @@ bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
     if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
     if (IsDisplayingPopup() || !Manager()->IsLastChanceSetupValid()) return false;
     return !IsInState(gameState::inGame);
+}
+
+bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
+    if (IsLastChanceToggleHidden() || !HasLastChanceScreens() || !Manager()) return false;
+    const SnakeLiveEvent* event = Manager()->LastChanceEvent();
+    if (!event || !event->HasEnded() || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
+    if (Manager()->IsStartingLastChanceGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
+    // A player who came after the event ended is never offered it.
+    if (Manager()->ShouldBlockForNewUser()) return false;
+    if (event->IsLoading()) return true;
+    if (!event->IsReady() || !IsDisplayingPopup()) return false;
+    if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
+    return Manager()->IsLastChanceSetupValid();
+}
+
+void LiveEventPopupManager::OnEnable() {
+    app::GlobalObserver::AddObserver<ui::OnPopupDismissedEvent>(this, &LiveEventPopupManager::OnPopupDismissed);
+}
+
+void LiveEventPopupManager::OnDisable() {
+    app::GlobalObserver::RemoveObserver<ui::OnPopupDismissedEvent>(this, &LiveEventPopupManager::OnPopupDismissed);
+}
+
+void LiveEventPopupManager::OnPopupDismissed(const ui::OnPopupDismissedEvent&) {
+    // A popup that closes without leaving the menu starts no new round of the menu's popups; the held ones get theirs
+    // a frame on, once the queue has shown what it holds.
+    if (_isWaitingForTheOffer) StartRoutine(TryAgainAfterTheScreen());
+}
+
+Routine LiveEventPopupManager::TryAgainAfterTheScreen() {
+    co_await engine::NextFrame();
+    if (!std::exchange(_isWaitingForTheOffer, false)) co_return;
+    TryToShowEventPopup();
 }
 
 void LiveEventPopupManager::ShowLastChancePopup() {

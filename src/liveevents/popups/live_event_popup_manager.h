@@ -5,6 +5,10 @@
 #include "engine/scene/component.h"
 #include "skins/catalogue/skin.h"
 
+namespace ui {
+struct OnPopupDismissedEvent;
+}
+
 namespace liveevents {
 
 class SnakeLiveEvent;
@@ -46,6 +50,8 @@ public:
 
     static bool ShouldShowLastChanceAllSkinsUnlockedPopup();
     static bool ShouldShowLastChanceEventPopup();
+    /// The ended event's second try is due but for its theme, which is loading, or for the popup on screen.
+    static bool IsLastChanceOfferWaiting();
     static bool ShouldShowEventAdPopup();
     static bool ShouldShowStartEventPopup();
     static bool ShouldShowEventInfoDaily();
@@ -59,6 +65,15 @@ private:
     void ShowStartEventPopup();
     void ShowEventInfoDaily();
     static void MarkEventInfoShown();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPopupDismissed(const ui::OnPopupDismissedEvent& event);
+    Routine TryAgainAfterTheScreen();
+
+    /// The new event's popups were held back for the ended event's offer.
+    bool _isWaitingForTheOffer = false;
 
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };

@@ -1,12 +1,12 @@
 #include "liveevents/theme/live_event_title_controller.h"
 
+#include "core/text/color_helper.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "liveevents/events/live_event_manager.h"
 #include "ui/localization/localization_text_component.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace liveevents {
 namespace {
@@ -14,13 +14,12 @@ namespace {
 using engine::GradientBlend;
 using engine::GradientDirection;
 using engine::GradientSpan;
-using ui::ColorHelper;
 
 std::vector<Color> ColorsOf(std::string_view list) {
     std::vector<Color> colors;
     if (list.empty()) return colors;
     for (const std::string_view item : engine::Split(list, ','))
-        colors.push_back(ColorHelper::HexStringToColor(engine::Trim(item)));
+        colors.push_back(core::ColorHelper::HexStringToColor(engine::Trim(item)));
     return colors;
 }
 
@@ -83,8 +82,9 @@ void LiveEventTitleController::SetupEventTitle(const SnakeLiveEvent* liveEvent) 
     if (!liveEvent || !textComponent) return;
     const SnakeLiveEventUI& look = liveEvent->UI;
     textComponent->gradient.colors = ColorsOf(look.LiveEventTitleGradientColors());
-    textComponent->shadowGradient.colors = {ColorHelper::HexStringToColor(look.LiveEventTextShadowStartGradientColor()),
-                                            ColorHelper::HexStringToColor(look.LiveEventTextShadowEndGradientColor())};
+    textComponent->shadowGradient.colors = {
+        core::ColorHelper::HexStringToColor(look.LiveEventTextShadowStartGradientColor()),
+        core::ColorHelper::HexStringToColor(look.LiveEventTextShadowEndGradientColor())};
     SetTitleGradientDirection(look.LiveEventTitleGradientDirection());
     SetTitleGradientMode(look.LiveEventTitleGradientMode());
     SetTitleOutlineColor(look.LiveEventTitleOutlineColor());
@@ -196,7 +196,7 @@ void LiveEventTitleController::SetTitleGradientColorMode(std::string_view mode) 
 }
 
 void LiveEventTitleController::SetTitleOutlineColor(std::string_view hexValue) {
-    SetTitleOutlineColor(ColorHelper::HexStringToColor(hexValue));
+    SetTitleOutlineColor(core::ColorHelper::HexStringToColor(hexValue));
 }
 
 void LiveEventTitleController::SetTitleOutlineColor(Color color) {

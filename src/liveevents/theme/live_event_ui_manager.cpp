@@ -3,6 +3,7 @@
 #include "app/auth/authentication_manager.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "core/text/color_helper.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/image.h"
@@ -15,7 +16,6 @@
 #include "ui/menus/leaderboards/event_leaderboard_progress_popups.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/shell/ui_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace liveevents {
 namespace {
@@ -165,9 +165,9 @@ void BannerTabButton::Paint(bool isSelected) {
     Color text = isSelected ? TextColorSelected : TextColorDeselected;
     Color image = isSelected ? ImageColorSelected : ImageColorDeselected;
     if (_CurrentEvent) {
-        text = image =
-            ui::ColorHelper::HexStringToColor(isSelected ? _CurrentEvent->UI.MultipleEventsBannerTabColorSelected()
-                                                         : _CurrentEvent->UI.MultipleEventsBannerTabColorDeselected());
+        text = image = core::ColorHelper::HexStringToColor(
+            isSelected ? _CurrentEvent->UI.MultipleEventsBannerTabColorSelected()
+                       : _CurrentEvent->UI.MultipleEventsBannerTabColorDeselected());
     }
     if (ButtonText) ButtonText->color = text;
     if (ButtonImage) ButtonImage->color = image;

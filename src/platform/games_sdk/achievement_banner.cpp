@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/text.h"
+#include "platform/screen_layers.h"
 #include "platform/screen_texts.h"
 
 namespace platform {
@@ -13,12 +14,6 @@ namespace {
 
 /// Real seconds on screen.
 constexpr double ShownFor = 3;
-
-/// Canvas orders: the tray from 15, popups from 20 and the game's overlays up to the debugging tools', then the SDK's
-/// own screens, which keep clear of the top, and the alerts from 30000.
-constexpr int TrayOrder = 15;
-constexpr int DebuggingOrder = 27990;
-constexpr int AlertOrder = 30000;
 
 Ref<AchievementBanner>& Instance() {
     static Ref<AchievementBanner> instance;
@@ -77,15 +72,8 @@ void AchievementBanner::Update() {
 }
 
 bool AchievementBanner::IsTopTaken() const {
-    const engine::Canvas* own = Owner().GetComponent<engine::Canvas>();
-    for (const engine::Canvas* canvas : engine::Scenes::FindComponents<engine::Canvas>()) {
-        const int order = canvas->sortingOrder;
-        const bool isTaker = (order >= TrayOrder && order < DebuggingOrder) || order >= AlertOrder;
-        if (canvas == own || !isTaker || !canvas->Owner().ActiveInHierarchy()) continue;
-        // The tray's canvas stays on with its shade put away.
-        if (std::ranges::any_of(canvas->Owner().Children(), &engine::SceneObject::ActiveSelf)) return true;
-    }
-    return false;
+    // The tray's canvas stays on with its shade put away.
+    return IsShownFrom(TrayOrder, Owner());
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/notifications/notification_tray.h"
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/scene/registry.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_language.h"
 #include "platform/notifications/notification_service.h"
+#include "platform/screen_layers.h"
 #include "platform/screen_texts.h"
 
 namespace platform {
@@ -39,6 +42,12 @@ void NotificationTray::AttachTo(NotificationService& service) {
 }
 
 void NotificationTray::Update() {
+    // Under a popup or an alert its cards could be neither read nor tapped; it waits for them to close.
+    const bool isCovered = _shownCount > 0 && !_isPutAway && IsShownFrom(PopupOrder, Owner());
+    if (isCovered != _isCovered) {
+        _isCovered = isCovered;
+        _shade->SetActive(_shownCount > 0 && !_isPutAway && !_isCovered);
+    }
     if (engine::Time::RealNow() - _lastLook < LookInterval) return;
     _lastLook = engine::Time::RealNow();
     // Moves whatever fell due into the list, which refreshes the shade.
@@ -52,6 +61,9 @@ std::vector<std::size_t> NotificationTray::Listed() {
     for (std::size_t index = displayed.size(); index-- > 0;) {
         if (!displayed[index].title.empty() || !displayed[index].text.empty()) listed.push_back(index);
     }
+    // By when each came: what fell due while the game was away arrives together, in the order it was scheduled.
+    std::ranges::stable_sort(listed, std::ranges::greater{},
+                             [&](std::size_t index) { return displayed[index].fireTime; });
     return listed;
 }
 
@@ -78,7 +90,7 @@ void NotificationTray::Refresh() {
     _shade->FindChild("Head/Caption")->GetComponentInChildren<engine::Text>()->text =
         ScreenText(ScreenTexts, "caption", "Notifications");
     UseLanguageFont(Owner());
-    _shade->SetActive(!listed.empty() && !_isPutAway);
+    _shade->SetActive(!listed.empty() && !_isPutAway && !_isCovered);
 }
 
 void NotificationTray::OnOpen(int card) {

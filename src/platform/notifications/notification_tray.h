@@ -10,7 +10,8 @@ class NotificationService;
 
 /// The desktop's notification shade: what the system displays while the game is away, shown when the game comes
 /// back. A tap on a card opens that notification, as a tap on a phone's would, and puts the shade away as the close
-/// button does, until something new arrives.
+/// button does, until something new arrives. It stands aside while a popup or an alert is up, and comes back as they
+/// close.
 class NotificationTray : public engine::Component {
 public:
     /// Makes the shade from the template "platform/notification_tray"; it looks for what fell due every second.
@@ -31,6 +32,8 @@ private:
     NotificationService* _service = nullptr;
     std::size_t _shownCount = 0;
     bool _isPutAway = false;
+    /// A popup, an overlay or an alert is over it.
+    bool _isCovered = false;
     double _lastLook = 0;
 
     DESCRIBE(NotificationTray, (Component), _shade, _cards, _more, OnOpen, OnClose)

@@ -2,6 +2,7 @@
 
 #include "app/storage/xor_encryption.h"
 #include "engine/storage/preferences.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/profile/lists.h"
 #include "player/profile/local_user.h"
 
@@ -62,6 +63,9 @@ void PendingGameEndMetrics::RecordDeath(PendingGameEndMetricList& list, game::Ga
     list.Add(std::make_shared<PendingScoreUpdate>(PendingScoreFactory::Create(gameType, score)));
     if (auto questScore = PendingScoreFactory::TryCreateForSkinQuest(score)) {
         list.Add(std::make_shared<PendingSkinQuestScoreUpdate>(std::move(questScore)));
+    }
+    if (const auto board = leaderboards::EventLeaderboardManager::PointsOfEndingGame(score)) {
+        list.Add(std::make_shared<PendingEventBoardScoreUpdate>(board->eventKey, board->points));
     }
     Save(list);
 }

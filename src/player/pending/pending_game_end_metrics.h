@@ -40,7 +40,7 @@ class PendingGameEndMetrics {
 public:
     static constexpr std::string_view PENDING_GAME_END_METRICS_KEY = "coil.run_pending_game_metrics";
 
-    /// Adds the results of the life that has just ended, and saves.
+    /// Adds the results of the life that has just ended, the board's points among them, and saves.
     static void RecordDeath(PendingGameEndMetricList& list, game::GameType gameType, int score);
     /// On the disk when this returns.
     static void Save(PendingGameEndMetricList& list);

@@ -1,6 +1,9 @@
 #include "player/pending/pending_metric_update.h"
 
+#include <limits>
+
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr std::string_view ScoreKind = "PendingScoreUpdate";
 constexpr std::string_view QuestKind = "PendingSkinQuestScoreUpdate";
+constexpr std::string_view BoardKind = "PendingEventBoardScoreUpdate";
 
 core::Json Stored(std::string_view kind, const PendingScore& score) {
     return core::JsonMap{{"Kind", kind}, {"ScoreData", score.ToJson()}};
@@ -19,6 +23,11 @@ core::Json Stored(std::string_view kind, const PendingScore& score) {
 
 std::shared_ptr<IPendingMetricUpdate> IPendingMetricUpdate::FromJson(const core::Json& json) {
     const std::string& kind = json["Kind"].AsText();
+    if (kind == BoardKind) {
+        const std::int64_t points = json["Score"].AsInt();
+        if (points <= 0 || points > std::numeric_limits<int>::max()) return nullptr;
+        return std::make_shared<PendingEventBoardScoreUpdate>(json["EventKey"].AsText(), static_cast<int>(points));
+    }
     const std::shared_ptr<PendingScore> score = PendingScore::FromJson(json["ScoreData"]);
     if (score && kind == ScoreKind) return std::make_shared<PendingScoreUpdate>(score);
 
@@ -55,6 +64,14 @@ void PendingSkinQuestScoreUpdate::TryApplyUpdate() {
 
 core::Json PendingSkinQuestScoreUpdate::ToJson() const {
     return Stored(QuestKind, *ScoreData);
+}
+
+void PendingEventBoardScoreUpdate::TryApplyUpdate() {
+    _isApplied = leaderboards::EventLeaderboardManager::TryBookPointsOfEndedGame(EventKey, Score);
+}
+
+core::Json PendingEventBoardScoreUpdate::ToJson() const {
+    return core::JsonMap{{"Kind", BoardKind}, {"EventKey", EventKey}, {"Score", Score}};
 }
 
 }  // namespace player

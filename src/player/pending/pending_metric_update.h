@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "player/pending/pending_score.h"
 
@@ -45,6 +46,22 @@ public:
 
 private:
     std::shared_ptr<const PendingSkinQuestScore> ScoreData;
+    bool _isApplied = false;
+};
+
+/// Books a board game's points on the event board that was running at its end, which sends them from there.
+class PendingEventBoardScoreUpdate final : public IPendingMetricUpdate {
+public:
+    PendingEventBoardScoreUpdate(std::string eventKey, int points) : EventKey(std::move(eventKey)), Score(points) {}
+
+    bool IsApplied() const override { return _isApplied; }
+    void TryApplyUpdate() override;
+    core::Json ToJson() const override;
+
+private:
+    /// Empty when the board did not know its event yet.
+    std::string EventKey;
+    int Score;
     bool _isApplied = false;
 };
 

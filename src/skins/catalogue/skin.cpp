@@ -2,13 +2,13 @@
 
 #include "app/config/shared_app_config.h"
 #include "app/config/skin_rows.h"
+#include "core/text/color_helper.h"
 #include "engine/storage/preferences.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "skins/packs/skin_pack_manager.h"
 #include "skins/unlocks/unlock_condition_controller.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace skins {
 namespace {
@@ -102,7 +102,7 @@ std::string Skin::Bio() const {
 }
 
 Color Skin::NameColor() const {
-    return ui::ColorHelper::HexStringToColor(NameHexColor);
+    return core::ColorHelper::HexStringToColor(NameHexColor);
 }
 
 SkinBiomeType Skin::SkinBiomeType() const {

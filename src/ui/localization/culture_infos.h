@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/grouped_numbers.h"
+
 namespace ui {
 
 /// How dates and numbers are written for the player.
@@ -14,9 +16,13 @@ public:
     static std::string CurrentCulture();
     static std::string ToCultureId(std::string_view languageCode);
     /// Scores read the same in every language: "1 234 567".
-    static std::string InvariantWithSpaceAsThousandthsSeparator(std::int64_t number);
+    static std::string InvariantWithSpaceAsThousandthsSeparator(std::int64_t number) {
+        return core::GroupedNumbers::Write(number);
+    }
     /// Reads such a score back, also without its blanks; nothing unless every group but the first has three digits.
-    static std::optional<std::int64_t> ParseInvariantWithSpaceAsThousandthsSeparator(std::string_view text);
+    static std::optional<std::int64_t> ParseInvariantWithSpaceAsThousandthsSeparator(std::string_view text) {
+        return core::GroupedNumbers::Read(text);
+    }
 };
 
 }  // namespace ui

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <SDL2/SDL.h>
 
 #include "engine/app/application.h"
@@ -477,6 +479,25 @@ TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
     EXPECT_EQ(draws[0], draws[1]);
 }
 
+// Unseen, a system keeps what it gave off only while that can still show: two hundred that have played and fallen
+// quiet hold nothing, as the pooled systems of a match that each played once do not.
+TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
+    std::string objects;
+    for (int index = 0; index < 200; ++index) {
+        objects += fmt::format(R"(<object name="Spark{}"><ParticleSystem sprite="white" rate="30"/></object>)", index);
+    }
+    LoadObjects(objects);
+    Application::SetSeen(false);
+    RunSeconds(0.5f);
+    const std::size_t playing = mallinfo2().uordblks;
+    for (int index = 0; index < 200; ++index)
+        Named(fmt::format("Spark{}", index)).GetComponent<ParticleSystem>()->Stop();
+    RunSeconds(1.5f);
+    const std::size_t quiet = mallinfo2().uordblks;
+    // Each kept a few hundred frames of some 50 bytes.
+    EXPECT_LT(quiet + 200 * 5'000, playing) << playing << " bytes while playing, " << quiet << " once quiet";
+}
+
 // A headless run moves no particles before its first picture, yet that picture shows what a window would have shown:
 // the frames that nothing saw are played through at the first look. Over a short while it is the same picture; after
 // a long one the particles of the last lifetime, and none of those that have died.
@@ -601,11 +622,12 @@ TEST_F(DrawingTest, AResizedWindowLetterboxesTheSameScreen) {
     EXPECT_EQ(Screen::ToWindow({200, 0}), Vec2(400, 300));
 }
 
-TEST_F(DrawingTest, WithoutADisplayTheMessageNamesHeadless) {
+// Not --headless, which without a script would play on unseen for ever.
+TEST_F(DrawingTest, WithoutADisplayTheMessageSaysWhereToFindOne) {
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("DISPLAY");
     options.headless = false;
-    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--headless")));
+    EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("needs a desktop session")));
 }
 
 }  // namespace

@@ -110,5 +110,47 @@ TEST(PictureSprite, OnlyAJpegOrPngWithinTheBoundsIsTakenWhateverItsName) {
     }
 }
 
+TEST(PictureSprite, ACellHalfClearShowsTheColourOfItsOtherHalfAtHalfStrength) {
+    // Brought down to 48 cells, cell 23 covers one clear pixel and one white: white at half strength, not grey.
+    const Painting clearThenWhite = [](int x, int) { return x < 47 ? Rgba32{0, 0, 0, 0} : White; };
+    const SpritePtr sprite = SpriteFromPicture("round", Encode({96, 96}, clearThenWhite));
+    ASSERT_TRUE(sprite);
+    const Bitmap drawn = SpriteImages::Rasterize(*sprite, 0.5f);
+    const Rgba32 edge = drawn.At(23, 10);
+    EXPECT_NEAR(edge.a, 128, 2);
+    EXPECT_EQ(std::min({edge.r, edge.g, edge.b}), 255) << int(edge.r) << " " << int(edge.a);
+    EXPECT_EQ(drawn.At(10, 10).a, 0);
+    EXPECT_EQ(drawn.At(30, 10), White);
+}
+
+/// A big-endian number of two bytes, as a JPEG writes its lengths and sizes.
+std::uint32_t TwoBytes(std::string_view bytes, std::size_t at) {
+    return std::uint32_t{static_cast<std::uint8_t>(bytes[at])} << 8 | static_cast<std::uint8_t>(bytes[at + 1]);
+}
+
+std::string TwoBytes(std::uint32_t value) {
+    return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
+
+TEST(PictureSprite, AJpegThatHidesAFrameOfAnotherSizeIsRefusedBeforeItIsDecoded) {
+    const std::string jpeg = Encode({8, 8}, Solid(Green), Format::Jpeg);
+    std::size_t frame = 2;
+    while (static_cast<std::uint8_t>(jpeg[frame + 1]) != 0xC0) frame += 2 + TwoBytes(jpeg, frame + 2);
+    const std::string frameSegment = jpeg.substr(frame, 2 + TwoBytes(jpeg, frame + 2));
+
+    // After the start comes a zero behind 0xFF, with a length that steps over a whole picture of 4097 x 2 pixels, and
+    // then the frame of 8 x 8 pixels. A decoder steps over the zero alone and reads the picture that the length hides.
+    std::string hidden = jpeg.substr(2);
+    hidden.replace(frame - 2 + 5, 4, TwoBytes(2) + TwoBytes(MaxPictureSide + 1));
+    const auto length = static_cast<std::uint32_t>(hidden.size() + 2);
+    ASSERT_TRUE(length < 0xFF00 && (length & 0xFF) != 0xFF);
+    const std::string bytes =
+        std::string("\xFF\xD8\xFF\x00", 4) + TwoBytes(length) + hidden + frameSegment + "\xFF\xD9";
+
+    const test::LogRecorder lines;
+    EXPECT_FALSE(SpriteFromPicture("stuffed.jpeg", bytes));
+    EXPECT_THAT(lines.Text(), testing::Not(testing::HasSubstr("damaged")));
+}
+
 }  // namespace
 }  // namespace engine

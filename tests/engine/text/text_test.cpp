@@ -69,7 +69,10 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("a\n\nb\n", 9), "a||b|");
     EXPECT_EQ(Wrapped("mmmmm", 2), "mm|mm|m");
     EXPECT_EQ(Wrapped("ab", 0), "a|b");
-    EXPECT_EQ(Wrapped("あいう。えお", 3), "あい|う。え|お");
+    // Where no space parts the words, one character alone, punctuation beside, would end a paragraph cut off.
+    EXPECT_EQ(Wrapped("あいう。えお", 3), "あい|う。|えお");
+    EXPECT_EQ(Wrapped("がんばろう！", 4.5f), "がんば|ろう！");
+    EXPECT_EQ(Wrapped("がんばろう！\nあいうえお", 4.5f), "がんば|ろう！|あいう|えお");
     EXPECT_EQ(Wrapped("뱀을 키우세요", 4.5f), "뱀을|키우세요");
     EXPECT_EQ(Wrapped("", 1), "");
 }

@@ -159,6 +159,28 @@ TEST_F(LocalizationTest, TheZoneBesideAnEventsDatesIsItsShortNameInTheGamesLangu
     core::TimeZone::SetLocal(std::nullopt);
 }
 
+TEST_F(LocalizationTest, AnEventsTimesNameTheZoneInForceOnTheirDates) {
+    // Read in December, summer time's dates still name summer time: 2:00 AM in Berlin on 18 October is GMT+2. The
+    // months' names are the game's own texts, which these have not.
+    core::TimeZone::SetLocal(core::TimeZone::Find("Europe/Berlin"));
+    Choose("en");
+    const struct {
+        std::int64_t start, end;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {1823817600, 1825027200, " 18 @ 2:00 AM GMT+2 - ", " 1 @ 1:00 AM GMT+1"},
+        {1811808000, 1812412800, " 1 @ 2:00 AM - ", " 8 @ 2:00 AM GMT+2"},
+        {1827619200, 1828828800, " 1 @ 1:00 AM - ", " 15 @ 1:00 AM GMT+1"},
+    };
+    for (const auto& [start, end, from, to] : cases) {
+        const std::string span = app::GameTime::FormatLocalTimeSpan(start, end);
+        EXPECT_EQ(span.find(from), span.find(' ')) << span;
+        EXPECT_THAT(span, testing::EndsWith(to));
+    }
+    core::TimeZone::SetLocal(std::nullopt);
+}
+
 TEST_F(LocalizationTest, ALabelFollowsTheLanguageWhenItIsNextShown) {
     engine::Text& label = LoadLabel(R"(<LocalizationTextComponent key="Play" textCasing="Upper"/>)");
     EXPECT_EQ(label.text, "PLAY");

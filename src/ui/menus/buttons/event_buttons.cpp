@@ -2,6 +2,7 @@
 
 #include "app/device/device_info.h"
 #include "app/net/network_availability_manager.h"
+#include "core/text/color_helper.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -9,7 +10,6 @@
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
 #include "ui/menus/menu_support.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 
@@ -156,10 +156,10 @@ void CommunityButton::ThemeText() {
     const SnakeLiveEvent* event = ShouldChangeToEvent ? ThemedEvent() : nullptr;
     if (event) {
         _text->color = Color::FromHtml(event->UI.LiveEventMainMenuTextColor()).value_or(Color::White);
-        _text->shadowColor = ColorHelper::HexStringToColor(event->UI.LiveEventMainMenuTextShadowColor());
+        _text->shadowColor = core::ColorHelper::HexStringToColor(event->UI.LiveEventMainMenuTextShadowColor());
     } else {
         _text->color = Color::White.WithAlpha(_text->Alpha());
-        _text->shadowColor = ColorHelper::HexStringToColor(NormalShadowColor);
+        _text->shadowColor = core::ColorHelper::HexStringToColor(NormalShadowColor);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "ui/menus/leaderboards/event_board_look.h"
 
+#include "core/text/color_helper.h"
 #include "engine/text/markup.h"
 #include "liveevents/events/snake_live_event.h"
 #include "liveevents/theme/live_event_title_controller.h"
 #include "ui/menus/menu_support.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ void ShowEventBoardLook(const liveevents::SnakeLiveEvent* event, const EventBoar
     if (look.title) look.title->SetupUsingSnakeLiveEvent(event);
     if (look.dates) {
         look.dates->text = event->GetEventDurationString();
-        look.dates->color = ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
+        look.dates->color = core::ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
     }
 }
 

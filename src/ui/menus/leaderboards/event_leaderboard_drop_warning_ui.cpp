@@ -2,6 +2,7 @@
 
 #include "analytics/events/vocabulary.h"
 #include "analytics/log_manager.h"
+#include "core/text/color_helper.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
@@ -15,7 +16,6 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/leaderboards/event_board_look.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -75,8 +75,9 @@ void EventLeaderboardDropWarningUI::UpdateUI() {
         ShowEventBoardLook(event, {.background = backgroundImage});
     }
     if (titleText)
-        titleText->color = ColorHelper::HexStringToColor(event->UI.EventLeaderboardCongratulationsTextColor());
-    if (messageText) messageText->color = ColorHelper::HexStringToColor(event->UI.EventLeaderboardGoalTextColor());
+        titleText->color = core::ColorHelper::HexStringToColor(event->UI.EventLeaderboardCongratulationsTextColor());
+    if (messageText)
+        messageText->color = core::ColorHelper::HexStringToColor(event->UI.EventLeaderboardGoalTextColor());
     const auto& catalogue = skins::SkinController::Current;
     const auto& previews = skins::UISkinItemManager::Instance;
     const skins::SkinPtr boss = catalogue ? catalogue->GetSkin(bossSkinID) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "analytics/events/vocabulary.h"
 #include "analytics/log_manager.h"
+#include "core/text/color_helper.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "game/match/core_game_controller.h"
@@ -13,7 +14,6 @@
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/leaderboards/event_board_look.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -73,7 +73,8 @@ void EventLeaderboardUIController::OnEnable() {
     const liveevents::SnakeLiveEvent* event = BoardEvent();
     ShowEventBoardLook(event, {.background = backgroundImage, .dateShadow = dateShadowImage, .title = titleController});
     ShowEventBoardLook(LiveEventManager::RunningEvent(), {.disclaimer = disclaimerText});
-    if (event && durationText) durationText->color = ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
+    if (event && durationText)
+        durationText->color = core::ColorHelper::HexStringToColor(event->UI.LiveEventDateTextColor());
 }
 
 void EventLeaderboardUIController::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "analytics/log_manager.h"
 #include "app/auth/authentication_manager.h"
+#include "core/text/color_helper.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/image.h"
@@ -20,7 +21,6 @@
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -112,7 +112,7 @@ void AllEventSkinsUnlockedUI::SetupLiveEventUI(const SnakeLiveEvent* liveEvent) 
     PaintYesButton(liveEvent->Sprites);
     if (eventDurationText) {
         eventDurationText->text = RunningEventDatesWithTimes();
-        eventDurationText->color = ColorHelper::HexStringToColor(liveEvent->UI.LiveEventDateTextColor());
+        eventDurationText->color = core::ColorHelper::HexStringToColor(liveEvent->UI.LiveEventDateTextColor());
     }
     SetupCongratulations(liveEvent->UI, bossLayout);
     SetupBoss(*liveEvent);
@@ -144,8 +144,8 @@ void AllEventSkinsUnlockedUI::PaintYesButton(const liveevents::SnakeLiveEventSpr
 
 void AllEventSkinsUnlockedUI::SetupCongratulations(const liveevents::SnakeLiveEventUI& look, bool bossLayout) {
     engine::Text* header = bossLayout ? _CongratulationsHeader_Left : _CongratulationsHeader_Center;
-    if (header) header->color = ColorHelper::HexStringToColor(look.EventLeaderboardCongratulationsTextColor());
-    if (BonusText) BonusText->color = ColorHelper::HexStringToColor(look.EventLeaderboardBonusSkinTextColor());
+    if (header) header->color = core::ColorHelper::HexStringToColor(look.EventLeaderboardCongratulationsTextColor());
+    if (BonusText) BonusText->color = core::ColorHelper::HexStringToColor(look.EventLeaderboardBonusSkinTextColor());
     ShowPart(_CongratulationsHeader_Center, !bossLayout);
     ShowPart(_CongratulationsText_Center, !bossLayout);
     ShowPart(_CongratulationsHeader_Left, bossLayout);

@@ -1,6 +1,7 @@
 #include "ui/menus/live_events/last_chance_all_skins_unlocked_popup.h"
 
 #include "analytics/log_manager.h"
+#include "core/text/color_helper.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -12,7 +13,6 @@
 #include "ui/menus/menu_support.h"
 #include "ui/menus/preview/player_model.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {

@@ -4,6 +4,7 @@
 #include "app/config/shared_app_config.h"
 #include "app/net/network_availability_manager.h"
 #include "app/time/game_time.h"
+#include "core/text/color_helper.h"
 #include "engine/base/clock.h"
 #include "engine/base/strings.h"
 #include "engine/storage/preferences.h"
@@ -27,7 +28,6 @@
 #include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
 #include "ui/widgets/buttons/button_controller.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -129,7 +129,7 @@ void LiveEventCenterBannerUI::SetupCountdown() {
     const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event || !_CenterBannerCountdown) return;
     ShowEventCountdown(_CenterBannerCountdown);
-    _CenterBannerCountdown->SetupCountdownColor(ColorHelper::HexStringToColor(event->UI.LiveEventEndTextColor()));
+    _CenterBannerCountdown->SetupCountdownColor(core::ColorHelper::HexStringToColor(event->UI.LiveEventEndTextColor()));
 }
 
 Routine LiveEventCenterBannerUI::ShowState(bool isLoading, float delay) {

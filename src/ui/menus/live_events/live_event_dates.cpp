@@ -14,11 +14,7 @@ std::string EventDates(const liveevents::SnakeLiveEvent& liveEvent) {
 
 std::string RunningEventDatesWithTimes() {
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
-    if (!event) return "";
-    // It moves the moment into the device's zone itself.
-    return GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(event->StartDate)) + " - " +
-           GameTime::GetFormattedLocalTime(GameTime::ConvertEpochSecondsToSystemDateTime(event->EndDate)) + " " +
-           GameTime::LocalTimezoneStandardName();
+    return event ? GameTime::FormatLocalTimeSpan(event->StartDate, event->EndDate) : "";
 }
 
 }  // namespace ui

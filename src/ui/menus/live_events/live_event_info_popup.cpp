@@ -6,6 +6,7 @@
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
 #include "app/time/game_time.h"
+#include "core/text/color_helper.h"
 #include "engine/base/clock.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/image.h"
@@ -23,7 +24,6 @@
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -216,7 +216,7 @@ void LiveEventInfoPopup::SetupTheme(const SnakeLiveEvent* liveEvent) {
     if (_LiveEventTitleController) _LiveEventTitleController->SetupUsingSnakeLiveEvent(liveEvent);
     const SnakeLiveEvent* running = LiveEventManager::RunningEvent();
     if (!running) return;
-    if (DateText) DateText->color = ColorHelper::HexStringToColor(running->UI.LiveEventDateTextColor());
+    if (DateText) DateText->color = core::ColorHelper::HexStringToColor(running->UI.LiveEventDateTextColor());
 }
 
 void LiveEventInfoPopup::SetupSkinDetails(const SnakeLiveEvent* liveEvent) {

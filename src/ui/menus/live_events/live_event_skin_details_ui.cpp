@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/config/shared_app_config.h"
+#include "core/text/color_helper.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/image.h"
@@ -13,7 +14,6 @@
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_item.h"
 #include "ui/localization/localization_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -57,7 +57,7 @@ int LiveEventSkinDetailsUI::EventSkinIndex(const SnakeLiveEvent* liveEvent, int 
 Color LiveEventSkinDetailsUI::SkinTitleStartGradientColor(const SnakeLiveEvent* liveEvent, int skinIndex) {
     if (!liveEvent) return Color::White;
     const SnakeLiveEventUI& look = liveEvent->UI;
-    return ColorHelper::HexStringToColor(ByRung(
+    return core::ColorHelper::HexStringToColor(ByRung(
         skinIndex, look.LiveEventInfoSkinTitleStartGradientColor1(), look.LiveEventInfoSkinTitleStartGradientColor2(),
         look.LiveEventInfoSkinTitleStartGradientColor3(), look.LiveEventInfoSkinTitleStartGradientColor4()));
 }
@@ -65,7 +65,7 @@ Color LiveEventSkinDetailsUI::SkinTitleStartGradientColor(const SnakeLiveEvent* 
 Color LiveEventSkinDetailsUI::SkinTitleEndGradientColor(const SnakeLiveEvent* liveEvent, int skinIndex) {
     if (!liveEvent) return Color::White;
     const SnakeLiveEventUI& look = liveEvent->UI;
-    return ColorHelper::HexStringToColor(ByRung(
+    return core::ColorHelper::HexStringToColor(ByRung(
         skinIndex, look.LiveEventInfoSkinTitleEndGradientColor1(), look.LiveEventInfoSkinTitleEndGradientColor2(),
         look.LiveEventInfoSkinTitleEndGradientColor3(), look.LiveEventInfoSkinTitleEndGradientColor4()));
 }
@@ -74,8 +74,8 @@ Color LiveEventSkinDetailsUI::UnlockDescriptionTextColor(const SnakeLiveEvent* l
                                                          int activeSkinIndex) {
     if (!liveEvent) return Color::White;
     const SnakeLiveEventUI& look = liveEvent->UI;
-    if (hasPrerequisite) return ColorHelper::HexStringToColor(look.LiveEventPopupTextColor());
-    return ColorHelper::HexStringToColor(ByRung(
+    if (hasPrerequisite) return core::ColorHelper::HexStringToColor(look.LiveEventPopupTextColor());
+    return core::ColorHelper::HexStringToColor(ByRung(
         activeSkinIndex, look.LiveEventSkinUnlockDescriptionColor1(), look.LiveEventSkinUnlockDescriptionColor2(),
         look.LiveEventSkinUnlockDescriptionColor3(), look.LiveEventSkinUnlockDescriptionColor4()));
 }
@@ -132,9 +132,9 @@ void LiveEventSkinDetailsUI::ShowParts(bool isUnlocked, bool hasPrerequisite) {
 
 void LiveEventSkinDetailsUI::PaintTitle(const SnakeLiveEvent& liveEvent, int skinIndex, bool isUnlocked) {
     const SnakeLiveEventUI& look = liveEvent.UI;
-    Title->color = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitle());
-    Title->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowStartGradientColor());
-    Title->outlineColor = ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowEndGradientColor());
+    Title->color = core::ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitle());
+    Title->shadowColor = core::ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowStartGradientColor());
+    Title->outlineColor = core::ColorHelper::HexStringToColor(look.LiveEventInfoSkinTitleShadowEndGradientColor());
     Title->gradient.colors = {SkinTitleStartGradientColor(&liveEvent, skinIndex),
                               SkinTitleEndGradientColor(&liveEvent, skinIndex)};
     Title->Transform().SetSizeDelta(isUnlocked ? SkinTitleSizeUnlocked : SkinTitleSizeDefault);
@@ -144,8 +144,8 @@ void LiveEventSkinDetailsUI::PaintTitle(const SnakeLiveEvent& liveEvent, int ski
 
 void LiveEventSkinDetailsUI::PaintUnlockText(const SnakeLiveEventUI& look) {
     if (!UnlockText) return;
-    UnlockText->color = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextColor());
-    UnlockText->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextShadowColor());
+    UnlockText->color = core::ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextColor());
+    UnlockText->shadowColor = core::ColorHelper::HexStringToColor(look.LiveEventInfoPopupUnlockTextShadowColor());
 }
 
 void LiveEventSkinDetailsUI::SetupDescription(const SnakeLiveEvent& liveEvent, const skins::ISkinItem& item,
@@ -156,13 +156,14 @@ void LiveEventSkinDetailsUI::SetupDescription(const SnakeLiveEvent& liveEvent, c
     Description->text =
         engine::Format(condition, engine::Format(RequiredValueFormat, valueColor, item.ProgressRequiredValue()));
     Description->shadowColor =
-        ColorHelper::HexStringToColor(liveEvent.UI.LiveEventSkinUnlockDescriptionTextShadowColor());
+        core::ColorHelper::HexStringToColor(liveEvent.UI.LiveEventSkinUnlockDescriptionTextShadowColor());
 }
 
 void LiveEventSkinDetailsUI::SetupProgress(const skins::ISkinItem& item, const std::string& valueColor) {
     if (ProgressText) {
         ProgressText->text = NewProgressText(item, shouldShowProgressRequiredValue);
-        if (shouldUseUnlockValueColorForProgressText) ProgressText->color = ColorHelper::HexStringToColor(valueColor);
+        if (shouldUseUnlockValueColorForProgressText)
+            ProgressText->color = core::ColorHelper::HexStringToColor(valueColor);
     }
     if (ProgressBar) {
         float fill = item.ProgressPercentage();

@@ -2,6 +2,7 @@
 
 #include "app/config/shared_app_config.h"
 #include "app/device/device_info.h"
+#include "core/text/color_helper.h"
 #include "engine/animation/tween.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/image.h"
@@ -16,7 +17,6 @@
 #include "skins/challenge/daily_skin_challenge_skin_controller.h"
 #include "ui/localization/localization_manager.h"
 #include "ui/menus/preview/player_model.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -94,12 +94,13 @@ void LiveEventSkinUnlockPopup::SetupEventUI() {
     if (!event || !events->IsEventActive()) return;
     const liveevents::SnakeLiveEventUI& look = event->UI;
     if (skinName) {
-        skinName->color = ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockTextColor());
-        skinName->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockTextShadowColor());
+        skinName->color = core::ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockTextColor());
+        skinName->shadowColor = core::ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockTextShadowColor());
     }
     if (unlockLabel) {
-        unlockLabel->color = ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockHeaderTextColor());
-        unlockLabel->shadowColor = ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockHeaderTextShadowColor());
+        unlockLabel->color = core::ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockHeaderTextColor());
+        unlockLabel->shadowColor =
+            core::ColorHelper::HexStringToColor(look.LiveEventInGameSkinUnlockHeaderTextShadowColor());
     }
     if (SkinUnlockBackground && event->Sprites.SkinUnlockPopupBackground) {
         SkinUnlockBackground->SetSprite(event->Sprites.SkinUnlockPopupBackground);

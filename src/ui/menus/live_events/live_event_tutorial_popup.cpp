@@ -1,6 +1,7 @@
 #include "ui/menus/live_events/live_event_tutorial_popup.h"
 
 #include "analytics/log_manager.h"
+#include "core/text/color_helper.h"
 #include "engine/text/markup.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -13,7 +14,6 @@
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/shell/popups/popup_transition_animation.h"
 #include "ui/sound_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 
 namespace ui {
 namespace {
@@ -97,13 +97,13 @@ void LiveEventTutorialPopup::SetTextColorByEvent() {
     const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (!event) return;
     const liveevents::SnakeLiveEventUI& look = event->UI;
-    if (DateText) DateText->color = ColorHelper::HexStringToColor(look.LiveEventDateTextColor());
-    const Color description = ColorHelper::HexStringToColor(look.LiveEventTutorialDescriptionTextColor());
+    if (DateText) DateText->color = core::ColorHelper::HexStringToColor(look.LiveEventDateTextColor());
+    const Color description = core::ColorHelper::HexStringToColor(look.LiveEventTutorialDescriptionTextColor());
     const std::string shadow = look.LiveEventTutorialDescriptionShadowColor();
     for (engine::Text* text : {DescriptionText.Get(), PowerupText.Get()}) {
         if (!text) continue;
         text->color = description;
-        text->shadowColor = shadow.empty() ? Color::Clear : ColorHelper::HexStringToColor(shadow);
+        text->shadowColor = shadow.empty() ? Color::Clear : core::ColorHelper::HexStringToColor(shadow);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "liveevents/popups/live_event_popups.h"
 #include "player/cloud/cloud_save_manager.h"
 #include "player/pending/pending_game_end_metrics.h"
+#include "player/profile/local_user.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "player/toggles/player_toggle_settings.h"
 #include "skins/catalogue/skin_controller.h"
@@ -172,20 +173,24 @@ bool UIstatsmenu::TakeChoice() {
 
 void UIstatsmenu::OnBackButtonPressed() {
     if (!TakeChoice()) return;
-    OnContinueButtonPressed();
+    OnContinueButtonPressed(!ShouldSkipLeaderboardStep());
     PlayButtonTap();
     SetButtonsInteractable(false);
     Hide([this] { ShowMainMenu(); });
     ResetReviveCounter();
 }
 
-void UIstatsmenu::OnContinueButtonPressed() {
-    DropPendingResults();
+// Every result is booked in the profile before the pending ones are dropped: should the game die in between, a result
+// is booked twice rather than never.
+void UIstatsmenu::OnContinueButtonPressed(bool submitsToBoard) {
     player::GlobalGameMetricManager::Instance->OnGameEnd();
+    if (submitsToBoard) leaderboards::EventLeaderboardManager::SubmitScore(currentScore);
     app::GlobalObserver::NotifyObservers(OnGameSessionEndEvent());
+    DropPendingResults();
 }
 
 void UIstatsmenu::DropPendingResults() {
+    player::LocalUser::FlushSave();
     _pendingGameEndMetricList->ClearNewlyAdded();
     player::PendingGameEndMetrics::Save(*_pendingGameEndMetricList);
 }
@@ -197,14 +202,12 @@ void UIstatsmenu::ShowMainMenu() {
         ShowSucceedingPopups(false);
         return;
     }
-    leaderboards::EventLeaderboardManager::SubmitScore(currentScore);
     liveevents::LiveEventUIManager::TryToShowEventLeaderboardProgressPopup(ShowSucceedingPopups);
 }
 
 void UIstatsmenu::OnPlayButtonPressed() {
     if (!TakeChoice()) return;
-    OnContinueButtonPressed();
-    leaderboards::EventLeaderboardManager::SubmitScore(currentScore);
+    OnContinueButtonPressed(true);
     ResetReviveCounter();
     SwitchOffHeldBoosts();
     CoreGameController::current->StartGame(CoreGameController::current->GameType());

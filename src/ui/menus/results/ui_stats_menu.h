@@ -56,8 +56,8 @@ private:
 
     /// False when the player has chosen already.
     bool TakeChoice();
-    /// Books the match.
-    void OnContinueButtonPressed();
+    /// Books the match, on the event board too unless told not to.
+    void OnContinueButtonPressed(bool submitsToBoard);
     void DropPendingResults();
     void ShowMainMenu();
     bool ShouldShowPlayButton() const;

@@ -1,29 +1,11 @@
 #include "ui/settings/controls/control_position.h"
 
-#include "app/prefs/bool_pref.h"
 #include "core/device/device_spy.h"
 #include "ui/localization/localization_manager.h"
 
 namespace ui {
 
 using engine::Preferences;
-
-bool ControlPositionHelper::ShouldApplyControlOffset() {
-    return core::DeviceSpy::IsTablet() && IsHigherControlsEnabled();
-}
-
-bool ControlPositionHelper::IsHigherControlsEnabled() {
-    return Preferences::GetInt(ControlPositionTypeKey) == static_cast<int>(ControlPositionType::Higher);
-}
-
-bool ControlPositionHelper::HasAppliedInitialControlOffset() {
-    constexpr app::BoolPref HasApplied(HasAppliedInitialOffsetKey);
-    if (!Preferences::HasKey(HasAppliedInitialOffsetKey)) {
-        HasApplied.Reset();
-        Preferences::Save();
-    }
-    return HasApplied.Val();
-}
 
 void ControlPositionToggle::SwitchOnWithoutNotify() {
     _toggle->SetIsOnWithoutNotify(true);

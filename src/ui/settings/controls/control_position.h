@@ -4,25 +4,12 @@
 
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/text.h"
+#include "game/controls/control_position_helper.h"
 
 namespace ui {
 
-enum class ControlPositionType { Default, Higher };
-DESCRIBE_ENUM(ControlPositionType, Default, Higher)
-
-/// How high the joysticks and the boost button sit. Only a tablet has the choice, and it belongs to the device.
-class ControlPositionHelper {
-public:
-    static constexpr char ControlPositionTypeKey[] = "ControlPositionType";
-    static constexpr char HasAppliedInitialOffsetKey[] = "HasAppliedInitialOffset";
-
-    static bool ShouldApplyControlOffset();
-    static bool IsHigherControlsEnabled();
-    static bool ShouldApplyInitialControlOffset() { return !HasAppliedInitialControlOffset(); }
-    static bool HasAppliedInitialControlOffset();
-    /// In canvas units.
-    static constexpr float ControlMoveAmount() { return 100; }
-};
+using game::ControlPositionHelper;
+using game::ControlPositionType;
 
 /// One height to choose. Its toggle belongs to a toggle group.
 class ControlPositionToggle : public engine::Component {

@@ -20,7 +20,6 @@ constexpr float ReadyToActivate = 0.9f;
 }  // namespace
 
 Routine LoadingSceneController::LoadNextScene() {
-    const float startTime = Time::Now();
     co_await engine::NextFrame();
 
     Owner().KeepAcrossScenes();
@@ -32,7 +31,9 @@ Routine LoadingSceneController::LoadNextScene() {
         co_await engine::EndOfFrame();
     }
     load->allowActivation = true;
-    app::GameTime::SetLoadingTime(Time::Now() - startTime);
+    // From start-up, as the launch screen's times are: the launch's analytics take the launch screen's time from this
+    // one to tell the loading apart, which only works when the loading time holds it.
+    app::GameTime::SetLoadingTime(static_cast<float>(Time::RealNow()));
 }
 
 Routine LoadingSceneController::FadeOutSpriteRenderer(Ref<engine::SpriteRenderer> renderer, float seconds,

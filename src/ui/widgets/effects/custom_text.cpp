@@ -1,7 +1,7 @@
 #include "ui/widgets/effects/custom_text.h"
 
+#include "core/text/color_helper.h"
 #include "liveevents/events/live_event_manager.h"
-#include "ui/widgets/effects/color_helper.h"
 #include "ui/widgets/effects/graphic_effects.h"
 
 namespace ui {
@@ -43,7 +43,8 @@ void CustomText::SetupGradientShadow(std::string_view firstColor, std::string_vi
     shadowText->text = mainText->text;
     shadowText->color = mainText->color;
     gradientShadowTransform->SetLocalPosition(gradientShadowTransform->LocalPosition() + Vec3(effectiveDistance, 0));
-    gradientShadow->SetColors({ColorHelper::HexStringToColor(firstColor), ColorHelper::HexStringToColor(secondColor)});
+    gradientShadow->SetColors(
+        {core::ColorHelper::HexStringToColor(firstColor), core::ColorHelper::HexStringToColor(secondColor)});
 }
 
 }  // namespace ui

@@ -1,9 +1,9 @@
-#include "ui/widgets/effects/color_helper.h"
+#include "core/text/color_helper.h"
 
-namespace ui {
+namespace core {
 
 Color ColorHelper::HexStringToColor(std::string_view text) {
     return Color::FromHtml(text).value_or(ZeroColor());
 }
 
-}  // namespace ui
+}  // namespace core

@@ -4,7 +4,7 @@
 
 #include "engine/base/color.h"
 
-namespace ui {
+namespace core {
 
 class ColorHelper {
 public:
@@ -15,4 +15,4 @@ public:
     static Color ZeroColor() { return Color::Black; }
 };
 
-}  // namespace ui
+}  // namespace core
