@@ -1,7 +1,8 @@
 """Coming back: back_after_weeks.py BINARY [SCREENSHOT_FOLDER]
 
 One profile, made by one match, is opened again after an hour, a day, a week and up to eight weeks, once by a new
-launch and once by waking the game that was left open; and the game is left open on the menu across an event's end.
+launch and once by waking the game that was left open; and the game is left open on the menu across an event's end,
+its popups then taken, refused, or the ended event's second try played.
 Each time, within ten seconds of the menu and with no match played, the event that runs by the calendar is the one
 running, with its banner, its countdown and its ladder, and once the popups are put away what shows a theme shows that
 event's. Each case is seen at 1280x720 and at 960x720.
@@ -60,7 +61,7 @@ def require_one_theme(worn, theme, what):
     require(not others, f"{what}: beside {theme}, the screen shows {others}")
 
 
-def put_popups_away(game, what, last_chance_whole=True):
+def put_popups_away(game, what, closers=PUT_AWAY, last_chance_whole=True):
     """Closes what comes up until the menu lies bare; gives the popups' states in the order they came, for the checks
     of their order. The last chance of an ended event is that event's screen, arena and all."""
     seen = []
@@ -72,7 +73,7 @@ def put_popups_away(game, what, last_chance_whole=True):
             if state == LAST_CHANCE and last_chance_whole:
                 worn = themes(game)
                 require_one_theme(worn, worn.get("Panel/Background"), f"{what}, behind the last chance")
-        closable = [name for name in PUT_AWAY if name in dump["buttons"]]
+        closable = [name for name in closers if name in dump["buttons"]]
         if not closable:
             return seen
         game.run(f"tap {closable[0]}")
@@ -121,10 +122,11 @@ def come_back(profile, folder, size, absence, how):
     return f"{what}; popups {popups}, tray {tray}"
 
 
-def across_an_end(profile, folder, size):
-    """Ten minutes on the game is opened and left in front, on the menu, as the running event ends."""
-    what = f"an event's end with the game open at {size}"
-    data = folder / f"end_{size}"
+def across_an_end(profile, folder, size, way):
+    """Ten minutes on the game is opened and left in front, on the menu, as the running event ends. What comes up then
+    is accepted, or refused, or the second try that the ended event offers is played."""
+    what = f"an event's end with the game open, its popups {way}, at {size}"
+    data = folder / f"end_{way}_{size}"
     shutil.copytree(profile, data)
     with Game(sys.argv[1], data, "--size", size, seed=SEED, now=START_TIME + 600) as game:
         game.run("until state onEndMenu 60")
@@ -133,9 +135,15 @@ def across_an_end(profile, folder, size):
         require(ended == running_at(START_TIME), f"{what}: the event before the end is {ended}")
         game.run("clock +235000")
         reaches_running_event(game, ended + 1, what)
-        popups = put_popups_away(game, what)
+        if way == "played":
+            game.run("until state OnLiveEventLastChancePopup 20")
+            game.click("Play")
+            game.reach("inGame", *PUT_AWAY)
+            run_steps(game, "die")
+            run_steps(game, "to_menu")
+        popups = put_popups_away(game, what, CLOSERS if way == "refused" else PUT_AWAY)
         require_running_menu(game, ended + 1, START_TIME + 600 + 235000, what)
-        screenshot_at(game, size, "back_across_the_end")
+        screenshot_at(game, size, f"back_across_the_end_{way}")
         require_no_errors(game)
     return f"{what}; popups {popups}"
 
@@ -147,7 +155,7 @@ def check(folder):
         run_steps(game, "first_match")
     cases = [(come_back, size, absence, how) for size in SIZES for absence in ABSENCES
              for how in ("relaunch", "resume")]
-    cases += [(across_an_end, size) for size in SIZES]
+    cases += [(across_an_end, size, way) for size in SIZES for way in ("accepted", "refused", "played")]
     # Each launch has a data folder of its own, so a few run side by side.
     with ThreadPoolExecutor(max_workers=3) as pool:
         for what in pool.map(lambda case: case[0](profile, folder, *case[1:]), cases):

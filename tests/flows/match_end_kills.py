@@ -5,7 +5,9 @@ that counts for the ladder and the quest, a daily challenge game started 20 s be
 new best. Each is killed on the frame where the match ends, 1, 2, 10, 60 and 200 frames after that, and on the results
 screen. After a relaunch the profile must hold what a run that left the results for the menu holds: games, best, the
 ladder, the quest, the daily score and the board's total; and so must the back end, with the player's bracket row and
-the global best. The first relaunch is without the back end, and the next one sends what was left to send.
+the global best. The first relaunch is without the back end, and the next one sends what was left to send. The board
+game and the new best are also ended while the back end is stopped, which must come to the same once it is back; and a
+game with a revive books the revived life alone, not the end before the revive on top of it.
 """
 
 import argparse
@@ -68,19 +70,24 @@ def circle(game, seconds):
             return
 
 
-def die(game):
+def die(game, backend_stopped):
+    """Ends the match, with the back end stopped just before when asked, so that nothing it sends at the end arrives."""
+    if backend_stopped:
+        game.run("backend stop")
     if game.run()["probes"]["state"] == "inGame":
         run_steps(game, "die")
     return game.run("until state onDeath")
 
 
 class Kind:
-    """One kind of match: how its folder is made, where it starts, and how it is played up to its end."""
+    """One kind of match: how its folder is made, where it starts, and how it is played up to its end, which may
+    come while the back end is stopped. Those kills must keep what the clean run with the back end up keeps."""
 
-    def __init__(self, name, start, prepare, play, end=None):
+    def __init__(self, name, start, prepare, play, end=None, backend_stopped=False):
         self.name, self.start, self.prepare, self.play = name, start, prepare, play
         # The wall clock's time when the match has ended.
         self.end = end or start
+        self.backend_stopped = backend_stopped
 
 
 def prepare_event_world(binary, data):
@@ -109,22 +116,22 @@ def prepare_daily_world(binary, data):
         settle_on_menu(game)
 
 
-def play_board(game):
+def play_board(game, backend_stopped):
     game.click("PlayForBoard")
     game.run("until state inGame")
     require(game.run()["probes"]["gametype"] == "Leaderboard", "PlayForBoard started no board game")
     circle(game, 10)
-    return die(game)
+    return die(game, backend_stopped)
 
 
-def play_event(game):
+def play_event(game, backend_stopped):
     game.reach("inGame", "Play", "Next", "Ok", "Close")
     require(game.run()["probes"]["gametype"] == "Event", "Play started no event game")
     circle(game, 10)
-    return die(game)
+    return die(game, backend_stopped)
 
 
-def play_daily(game):
+def play_daily(game, backend_stopped):
     """Starts the challenge 20 s before midnight, by the virtual clock, and ends it after midnight."""
     game.wait_for("the challenge's banner", lambda dump: "PlayChallenge" in dump["buttons"])
     jumped = game.run()["frame"]
@@ -134,26 +141,43 @@ def play_daily(game):
     require(started["probes"]["gametype"] == "Daily", "PlayChallenge started no daily game")
     require((started["frame"] - jumped) / 60 < BEFORE_MIDNIGHT, "the daily game started after midnight")
     circle(game, BEFORE_MIDNIGHT + 5)
-    dump = die(game)
+    dump = die(game, backend_stopped)
     require((dump["frame"] - jumped) / 60 > BEFORE_MIDNIGHT, "the daily game ended before midnight")
     return dump
 
 
-def play_new_best(game):
+def play_new_best(game, backend_stopped):
     """A big start, which makes it long enough to beat the first match."""
     best = game.run()["probes"]["best"]
     game.click("StartBig")
     game.reach("inGame", "Next", "Ok", "Close")
     circle(game, 5)
-    dump = die(game)
+    dump = die(game, backend_stopped)
     require(dump["probes"]["score"] > best, f"the game scored {dump['probes']['score']}, no new best over {best}")
     return dump
+
+
+def play_revive(game, backend_stopped):
+    """A big start and a revive: the first end's results give way to those of the second, which hold its length."""
+    game.click("StartBig")
+    game.reach("inGame", "Next", "Ok", "Close")
+    circle(game, 3)
+    die(game, False)
+    game.run("until state onRescueMenu")
+    game.click("Revive")
+    game.run("until state inGame")
+    circle(game, 3)
+    return die(game, backend_stopped)
 
 
 KINDS = [Kind("board", START_TIME + 3600, prepare_board, play_board),
          Kind("event", START_TIME + 3600, prepare_event_world, play_event),
          Kind("daily", START_TIME + DAY, prepare_daily_world, play_daily, end=MIDNIGHT),
-         Kind("new best", START_TIME + 3600, prepare_event_world, play_new_best)]
+         Kind("new best", START_TIME + 3600, prepare_event_world, play_new_best),
+         Kind("revive", START_TIME + 3600, prepare_event_world, play_revive),
+         Kind("board, back end stopped", START_TIME + 3600, prepare_board, play_board, backend_stopped=True),
+         Kind("new best, back end stopped", START_TIME + 3600, prepare_event_world, play_new_best,
+              backend_stopped=True)]
 
 
 def relaunched(binary, data, kind):
@@ -169,13 +193,13 @@ def relaunched(binary, data, kind):
 
 
 def play_and_kill(binary, saved, data, kind, kill):
-    """Plays the match and kills the game at `kill`, or leaves the results for the menu when it is None; gives what a
-    relaunch finds."""
+    """Plays the match and kills the game at `kill`, or leaves the results for the menu with the back end up when it is
+    None; gives what a relaunch finds."""
     shutil.copytree(saved, data)
     game = Game(binary, data, now=kind.start)
     try:
         to_menu(game)
-        kind.play(game)
+        kind.play(game, kind.backend_stopped and kill is not None)
         if kill is None:
             to_menu(game)
             game.send("quit")
@@ -227,6 +251,6 @@ parser = argparse.ArgumentParser()
 parser.add_argument("binary")
 parser.add_argument("--jobs", type=int, default=4,
                     help="kinds of match played at once, each with half as many of its kills at a time")
-parser.add_argument("--only", help="one kind of match: board, event, daily or new best")
+parser.add_argument("--only", help="one kind of match: " + ", ".join(f"'{kind.name}'" for kind in KINDS))
 arguments = parser.parse_args()
 main(check)

@@ -267,6 +267,32 @@ TEST_F(EventBoardGame, ALossIsNotToldOnceItsBossSkinWasWonAfterAll) {
     EXPECT_FALSE(outcomes.ShouldShowPopup(false, previous));
 }
 
+/// The last event played is also the Last Chance try's, which a player may take without ever having had a place on
+/// the event's board.
+TEST_F(EventBoardGame, APlayerWithoutAPlaceOnTheBoardIsToldNoFinalRank) {
+    auto& outcomes = *EventLeaderboardCompletionManager::Current;
+    ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
+    ASSERT_EQ(outcomes.RewardQueue.front().eventKey, previous);
+    ASSERT_EQ(outcomes.RewardQueue.front().rank, "200+");
+    LocalUser::Update([id = std::stoi(previous)] {
+        LocalUser::SetLastPlayedGameEventID(id);
+        LocalUser::SetHasCompletedTutorial(true);
+    });
+    ASSERT_TRUE(outcomes.ShouldShowPopup(false, previous));
+
+    outcomes.ShowPendingPopups();
+    RunSeconds(1);
+    EXPECT_TRUE(outcomes.RewardQueue.empty());
+    EXPECT_FALSE(outcomes.IsShowingCompletionPopup());
+    EXPECT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEndMenu);
+
+    // A player with a place is told it.
+    outcomes.RewardQueue.push_back({previous, false, "250"});
+    outcomes.ShowPendingPopups();
+    EXPECT_TRUE(outcomes.IsShowingCompletionPopup());
+    EXPECT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEventLeaderboardCompletionPopup);
+}
+
 TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
     const auto popups = engine::Scenes::FindComponents<ui::EventLeaderboardCompletionSuccessPopup>(true);
     ASSERT_EQ(popups.size(), 1u);

@@ -11,6 +11,7 @@
 #include "ui/menus/live_events/live_event_dates.h"
 #include "ui/menus/live_events/live_event_start_popup.h"
 #include "ui/menus/live_events/new_live_event_start_popup.h"
+#include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/ui_manager.h"
 
 namespace ui {
@@ -47,6 +48,11 @@ TEST(GachaTutorialEventHandler, TapsTakeTurnsToOpenAndPutAwayTheDrawAndEachContr
 /// The menus that show several events, with one running.
 class SeveralEventsStartPopup : public test::GameTest {
 protected:
+    static bool Shows(std::string_view text) {
+        return std::ranges::any_of(Texts(),
+                                   [text](const std::string& shown) { return shown.find(text) != shown.npos; });
+    }
+
     void SetUp() override {
         LaunchToMenu();
         Play("until eventphase Active");
@@ -127,6 +133,37 @@ TEST_F(SeveralEventsStartPopup, RemindMeSwitchesNotificationsOnAndMarksTheRunnin
     EXPECT_FALSE(app::PrefsManager::HasOptedInRemindMeForEventID(running->ID)) << "the device has not said yes yet";
     engagement::NotificationController::NotificationSettingUpdated.Invoke(true);
     EXPECT_TRUE(app::PrefsManager::HasOptedInRemindMeForEventID(running->ID));
+}
+
+/// Closes with its object, as the game's popups do.
+struct QueuedNotice : engine::Component, IPopup {
+    PopupType Type() const override { return PopupType::ErrorPopup; }
+    void Show() override { ++shown; }
+    void OnDisable() override { app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true)); }
+    int shown = 0;
+};
+
+TEST_F(SeveralEventsStartPopup, RemindMeAfterARefusalBringsTheSettingsOfferBeforeTheQueuedPopups) {
+    engagement::NotificationController& notifications = *engagement::NotificationController::Current;
+    notifications.SetIsEnabled(true);
+    ASSERT_TRUE(RunUntil([] { return Shows("notifications?"); }, 2));
+    Play("tap AlertCancel\n frames 10");
+    ASSERT_FALSE(notifications.IsEnabled());
+
+    LiveEventStartPopup& popup = Open();
+    ASSERT_TRUE(popup.Owner().ActiveInHierarchy());
+    auto& behind = engine::SceneObject::Create("Notice").AddComponent<QueuedNotice>();
+    PopupsManager::Instance->ShowOrAddToQueue(&behind);
+    ASSERT_EQ(behind.shown, 0);
+
+    popup.OnRemindButtonClicked();
+    ASSERT_TRUE(RunUntil([] { return Shows("Notifications are off"); }, 2)) << "queued shown " << behind.shown;
+    EXPECT_EQ(behind.shown, 0) << "the queued popup came first";
+    EXPECT_FALSE(popup.Owner().ActiveSelf());
+
+    Play("tap AlertCancel\n frames 10");
+    EXPECT_TRUE(RunUntil([&] { return behind.shown == 1; }, 2));
+    EXPECT_FALSE(notifications.IsEnabled());
 }
 
 }  // namespace

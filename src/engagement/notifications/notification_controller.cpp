@@ -155,11 +155,12 @@ void NotificationController::OnNotificationsEnabled() {
         StartRoutine(AskTheSystem());
         return;
     }
+    // It answers the tap that switched notifications on, so it comes before whatever else waits.
     using Self = NotificationController;
     enablePushNotificationInDeviceSettingsPopup->Show(
         app::WhileAlive(this, &Self::OnEnableNotificationInSettingsConfirm),
         app::WhileAlive(this, &Self::OnEnableNotificationInSettingsCancel), {},
-        app::WhileAlive(this, &Self::OnEnableNotificationCancel));
+        app::WhileAlive(this, &Self::OnEnableNotificationCancel), ui::QueuePlace::Next);
 }
 
 Routine NotificationController::AskTheSystem() {

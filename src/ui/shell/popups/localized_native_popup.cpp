@@ -29,7 +29,7 @@ std::string LocalizedNativePopup::CancelButtonTitle() const {
 }
 
 void LocalizedNativePopup::Show(Callback acceptCallback, Callback cancelCallback, Callback dismissHandler,
-                                Callback dismissedWithoutButton) {
+                                Callback dismissedWithoutButton, QueuePlace place) {
     _alert = {.title = Title(), .message = Message(), .onCancel = std::move(dismissedWithoutButton)};
     _alert.buttons.push_back({AcceptButtonTitle(), std::move(acceptCallback)});
     if (std::string cancel = CancelButtonTitle(); !cancel.empty()) {
@@ -39,7 +39,7 @@ void LocalizedNativePopup::Show(Callback acceptCallback, Callback cancelCallback
         if (dismissHandler) dismissHandler();
         if (self) self->Dismiss();
     };
-    app::GlobalObserver::NotifyObservers(OnShowPopupEvent(this, _shouldQueuePopup));
+    app::GlobalObserver::NotifyObservers(OnShowPopupEvent(this, _shouldQueuePopup, place));
 }
 
 void LocalizedNativePopup::Show() {

@@ -29,7 +29,7 @@ public:
     /// Asks the queue for its turn. Any of them may be empty; `dismissHandler` runs after either button. With
     /// `dismissedWithoutButton`, Escape closes it without a button and calls that, then `dismissHandler`.
     void Show(Callback acceptCallback, Callback cancelCallback = {}, Callback dismissHandler = {},
-              Callback dismissedWithoutButton = {});
+              Callback dismissedWithoutButton = {}, QueuePlace place = QueuePlace::Last);
     void Show() override;
     /// Tells the queue, once, that it is over. The alert itself closes with its buttons.
     void Dismiss();

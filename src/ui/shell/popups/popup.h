@@ -81,12 +81,22 @@ public:
     virtual void Show() = 0;
 };
 
+/// Where a popup waits while another is on screen.
+enum class QueuePlace {
+    /// Behind every other.
+    Last,
+    /// Straight after the one on screen: for the answer to a tap on it, which would be out of place later.
+    Next,
+};
+
 struct OnShowPopupEvent : app::Observable {
-    OnShowPopupEvent(IPopup* popup, bool addToQueueIfNeeded) : Popup(popup), AddToQueueIfNeeded(addToQueueIfNeeded) {}
+    OnShowPopupEvent(IPopup* popup, bool addToQueueIfNeeded, QueuePlace place = QueuePlace::Last)
+        : Popup(popup), AddToQueueIfNeeded(addToQueueIfNeeded), Place(place) {}
 
     IPopup* Popup;
     /// Without this, the request is dropped when another popup is on screen.
     bool AddToQueueIfNeeded;
+    QueuePlace Place;
 };
 
 struct OnPopupDismissedEvent : app::Observable {

@@ -20,7 +20,7 @@ void PopupsManager::OnDisable() {
 
 void PopupsManager::OnShowPopup(const OnShowPopupEvent& event) {
     if (event.AddToQueueIfNeeded) {
-        ShowOrAddToQueue(event.Popup);
+        ShowOrAddToQueue(event.Popup, event.Place);
     } else {
         ShowPopup(event.Popup);
     }
@@ -30,13 +30,14 @@ void PopupsManager::OnPopupDismissed(const OnPopupDismissedEvent& event) {
     DismissPopup(event.Popup, event.ShouldShowNextPopup);
 }
 
-void PopupsManager::ShowOrAddToQueue(IPopup* popup) {
+void PopupsManager::ShowOrAddToQueue(IPopup* popup, QueuePlace place) {
     if (!popup || FindInQueue(popup->Type()) != popupQueue.end()) return;
-    if (isDisplayingPopup) {
-        popupQueue.emplace_back(popup);
-    } else {
-        ShowPopup(popup);
-    }
+    if (!isDisplayingPopup) return ShowPopup(popup);
+    if (place == QueuePlace::Last) return void(popupQueue.emplace_back(popup));
+    // The one on screen stays at the head while it is up, when it was shown from the queue.
+    auto next = popupQueue.begin();
+    if (next != popupQueue.end() && _currentPopup && next->Get() == _currentPopup.Get()) ++next;
+    popupQueue.emplace(next, popup);
 }
 
 void PopupsManager::ShowPopup(IPopup* popup) {

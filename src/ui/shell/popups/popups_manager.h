@@ -17,7 +17,7 @@ public:
     static inline Ref<PopupsManager> Instance;
 
     /// Ignored when a popup of that type is already waiting.
-    void ShowOrAddToQueue(IPopup* popup);
+    void ShowOrAddToQueue(IPopup* popup, QueuePlace place = QueuePlace::Last);
     /// Dropped when another popup is on screen, unless that is the one for credits, which gives way.
     void ShowPopup(IPopup* popup);
     void DismissPopup(IPopup* popup, bool shouldShowNextPopup);
