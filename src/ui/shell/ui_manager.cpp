@@ -35,11 +35,17 @@ void UImanager::Awake() {
 }
 
 void UImanager::onStateChanged() {
-    const gameState state = CoreGameController::CurrentState();
+    // Putting a popup away brings up the next one in the queue, whose state lands here while the screens are still
+    // being put away; it is shown once they are, or they would hide it unseen and leave the game in its state.
+    if (_isHidingScreens) return;
     // Before the popup on screen is hidden, which would bring up the next.
-    if (state == gameState::inGame && PopupsManager::Instance) PopupsManager::Instance->ClearQueue();
+    if (CoreGameController::CurrentState() == gameState::inGame && PopupsManager::Instance)
+        PopupsManager::Instance->ClearQueue();
 
-    DisableUIElements();
+    _isHidingScreens = true;
+    engine::Guarded("hiding the screens", [&] { DisableUIElements(); });
+    _isHidingScreens = false;
+    const gameState state = CoreGameController::CurrentState();
     engine::Input::SetMultiTouchEnabled(false);
     const bool hasAccessButton = state == gameState::onEndMenu || state == gameState::onSettingsMenu;
     if (const auto& center = sdk::HalvaneSdkCenter::Current; center && !hasAccessButton) {

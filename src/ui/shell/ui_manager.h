@@ -164,6 +164,8 @@ private:
     /// frames'.
     std::optional<std::int64_t> _eventScreenShownAt;
     double _eventMarksSeenAt = 0;
+    /// While the screens of the state that was are put away.
+    bool _isHidingScreens = false;
 
     DESCRIBE(UImanager, (engine::Component, LiveEventScreens), classicEndMenu, centerBannerEndMenu, inGameMenu,
              statsMenu, updatedSettingsMenu, loadingUI, skinMenuUI, controlModeUI, leaderboardUI, reviveUI,

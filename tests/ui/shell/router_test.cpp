@@ -8,6 +8,9 @@
 #include "player/stats/global_game_metric_manager.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "support/game_test.h"
+#include "ui/menus/live_events/live_event_info_popup.h"
+#include "ui/menus/live_events/live_event_start_popup.h"
+#include "ui/menus/live_events/new_live_event_start_popup.h"
 #include "ui/shell/global_game_controller.h"
 #include "ui/shell/popups/insufficient_storage_popup_helper.h"
 #include "ui/shell/popups/popups_manager.h"
@@ -79,6 +82,32 @@ TEST_F(RouterTest, TheReviveOfferWaitsForAnotherPopupInsteadOfBeingLost) {
     EXPECT_FALSE(UImanager::current->reviveUI->ActiveSelf());
     notice.Owner().SetActive(false);
     EXPECT_TRUE(UImanager::current->reviveUI->ActiveSelf());
+}
+
+TEST_F(RouterTest, APopupThatComesUpAsTheLastOneIsPutAwayStaysOnScreen) {
+    // Like the event's start popup: shown, it calls for its own state.
+    struct Opener : Notice {
+        void Show() override {
+            ++shown;
+            SetState(onEventStartPopup);
+        }
+    };
+    const UImanager& router = *UImanager::current;
+    PopupsManager::Instance->ShowOrAddToQueue(router.NewLiveEventInfoUI.Get());
+    engine::SceneObject& info = router.NewLiveEventInfoUI->Owner();
+    info.SetActive(true);
+    auto& opener = engine::SceneObject::Create("Opener").AddComponent<Opener>();
+    opener.type = PopupType::EventStartPopup;
+    PopupsManager::Instance->ShowOrAddToQueue(&opener);
+
+    // Leaving the information puts its screen away, which brings up the start popup among the screens still to hide.
+    SetState(onEndMenu);
+    EXPECT_GT(opener.shown, 0);
+    EXPECT_EQ(game::CoreGameController::CurrentState(), onEventStartPopup);
+    const bool isShown =
+        router.LiveEventStartUI->Owner().ActiveSelf() || router.NewLiveEventStartUI->Owner().ActiveSelf();
+    EXPECT_TRUE(isShown);
+    EXPECT_FALSE(info.ActiveSelf());
 }
 
 TEST_F(RouterTest, AMatchDropsTheWaitingPopupsAndAFirstOneCountsAsAHighScore) {
