@@ -9,8 +9,6 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
-#include "ui/menus/leaderboards/event_leaderboard_drop_warning_ui.h"
-#include "ui/shell/popups/popup.h"
 #include "ui/shell/ui_manager.h"
 
 namespace leaderboards {
@@ -72,9 +70,6 @@ void EventLeaderboardDropWarningManager::ShowPopup() {
 
 void EventLeaderboardDropWarningManager::Awake() {
     Current = this;
-    app::GlobalObserver::AddObserver<ui::OnPopupDismissedEvent>(this, [this](const ui::OnPopupDismissedEvent& event) {
-        if (dynamic_cast<const ui::EventLeaderboardDropWarningUI*>(event.Popup)) _isShowingPopup = false;
-    });
 }
 
 void EventLeaderboardDropWarningManager::SaveFetchedRankAndEventId() const {

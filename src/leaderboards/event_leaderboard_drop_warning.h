@@ -24,6 +24,10 @@ public:
     /// Whether the warning is due now. Changes nothing.
     bool CanShowPopup() const;
     void ShowPopup();
+    /// The warning has gone from the screen; a later drop in the same run may warn again.
+    static void OnPopupClosed() {
+        if (Current) Current->_isShowingPopup = false;
+    }
     static bool ShouldSaveRank(const GlobalLeaderboardObject* row, const liveevents::SnakeLiveEvent* liveEvent);
     static int FetchedRank() { return Current ? Current->_fetchedRank : 0; }
     static int FetchedEventId() { return Current ? Current->_fetchedEventId : 0; }

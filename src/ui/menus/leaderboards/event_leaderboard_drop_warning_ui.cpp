@@ -53,6 +53,7 @@ void EventLeaderboardDropWarningUI::OnDisable() {
     app::GlobalObserver::RemoveObserver<liveevents::OnFinishLoadingEventAssetsEvent>(
         this, &EventLeaderboardDropWarningUI::OnEventAssetsLoaded);
     app::BackButtonService::TryToUnregisterAction(this);
+    EventLeaderboardDropWarningManager::OnPopupClosed();
     app::GlobalObserver::NotifyObservers(OnPopupDismissedEvent(this, true));
 }
 
