@@ -52,7 +52,8 @@ inline Rect2 RectOverlap(const Rect2& a, const Rect2& b) {
     return Rect2::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
 }
 
-/// One quad or mesh of a picture, as it will be sent.
+/// One quad or mesh of a picture, as it will be sent. A picture that is not matched with the next has a record only
+/// where a batch must begin, which then stands for all the shapes up to the next.
 struct DrawnShape {
     /// The same for shapes drawn alike: where, how, with what and within what clip.
     std::uint64_t key;

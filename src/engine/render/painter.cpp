@@ -82,9 +82,6 @@ void Painter::Begin(Color background) {
     _indices.Clear();
     _pictureShapes.clear();
     _wholeQuads.Clear();
-    _shapeVertices = 0;
-    _shapeIndices = 0;
-    _shapeWholes = 0;
     ChangeTransform({});
 }
 
@@ -94,9 +91,6 @@ void Painter::Flush() {
     _indices.Clear();
     _pictureShapes.clear();
     _wholeQuads.Clear();
-    _shapeVertices = 0;
-    _shapeIndices = 0;
-    _shapeWholes = 0;
 }
 
 Painter::Tally Painter::PictureTally() const {
@@ -186,6 +180,7 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
     if (IsInvisible(paint) || sweepDegrees == 0 || !std::isfinite(startDegrees + sweepDegrees)) return;
     const AtlasRegion region = RegionOf(sprite, area.Size(), paint.look);
     UsePage(region.page);
+    const ShapeStart start = Start();
     const int middle = static_cast<int>(_vertices.Size());
     const auto addPoint = [&](Vec2 share) {
         *_vertices.Append(1) = {_localToPixels.Point(PointIn(area, share)), VertexColor(paint, share.y),
@@ -202,7 +197,7 @@ void Painter::DrawArc(const Sprite& sprite, const Rect2& area, float startDegree
         addPoint(EdgeOfSquare(angle));
         std::ranges::copy(std::array{middle, next - 1, next}, _indices.Append(3));
     }
-    EndShape();
+    EndShape(start);
 }
 
 void Painter::DrawSliced(const Sprite& sprite, const Rect2& area, const Paint& paint, float borderScale) {
@@ -279,6 +274,7 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
                        std::span<const int> indices, bool additive) {
     const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : Atlas::Plain(_page);
     UsePage(region.page);
+    const ShapeStart start = Start();
     const int first = static_cast<int>(_vertices.Size());
     PixelVertex* corner = _vertices.Append(vertices.size());
     for (const MeshVertex& vertex : vertices) {
@@ -286,7 +282,7 @@ void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const Me
                      region.At(glm::clamp(vertex.uv, 0.f, 1.f))};
     }
     std::ranges::transform(indices, _indices.Append(indices.size()), [&](int index) { return first + index; });
-    EndShape();
+    EndShape(start);
 }
 
 void Painter::FillRect(const Rect2& area, const Paint& paint) {
@@ -333,6 +329,7 @@ void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array
     if (!isUpright || !isPlain) return AddPixelQuad(pixels, uvMin, uvMax, colors);
     // The pieces are one shape, known by the whole quad: what they leave out is painted over later, so that the quad
     // looks the same to a picture kept of it whatever the hidden areas, which move with what hides them.
+    const ShapeStart start = Start();
     _isCutting = true;
     _hidden.UnhiddenParts(pixels, _unhiddenParts);
     for (const HiddenAreas::Part& part : _unhiddenParts) AddUnhiddenPart(pixels, uvMin, uvMax, colors[0], part);
@@ -343,7 +340,7 @@ void Painter::AddQuad(const Quad& quad, Vec2 uvMin, Vec2 uvMax, const std::array
                                                   {far, colors[0], uvMax},
                                                   {pixels.corner + pixels.up, colors[0], {uvMin.x, uvMax.y}}}},
                       _wholeQuads.Append(4));
-    EndShape();
+    EndShape(start);
 }
 
 void Painter::AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, const HiddenAreas::Part& part) {
@@ -368,13 +365,21 @@ void Painter::AddPixelQuad(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, const std
 
 void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 uvMax,
                          const std::array<Rgba32, 4>& colors) {
-    const int first = static_cast<int>(_vertices.Size());
+    const ShapeStart start = Start();
+    const int first = static_cast<int>(start.vertices);
     PixelVertex* const corners = _vertices.Append(4);
     corners[0] = {positions[0], colors[0], uvMin};
     corners[1] = {positions[1], colors[1], {uvMax.x, uvMin.y}};
     corners[2] = {positions[2], colors[2], uvMax};
     corners[3] = {positions[3], colors[3], {uvMin.x, uvMax.y}};
-    std::ranges::copy(std::array{first, first + 1, first + 2, first, first + 2, first + 3}, _indices.Append(6));
+    // Written one by one: copied from an array made on the stack, they were read back before their bytes were written.
+    int* const indices = _indices.Append(6);
+    indices[0] = first;
+    indices[1] = first + 1;
+    indices[2] = first + 2;
+    indices[3] = first;
+    indices[4] = first + 2;
+    indices[5] = first + 3;
     if (_isCutting) return;
     // Most shapes are such quads, and most of them move: what makes them alike is known here without a look at the
     // vertices, and they are parallelograms.
@@ -387,7 +392,7 @@ void Painter::AddCorners(const std::array<Vec2, 4>& positions, Vec2 uvMin, Vec2 
     const Vec2 low = glm::min(glm::min(positions[0], positions[1]), glm::min(positions[2], positions[3]));
     const Vec2 high = glm::max(glm::max(positions[0], positions[1]), glm::max(positions[2], positions[3]));
     AddShape(key, Rect2::FromCorners(low, high),
-             std::abs(Cross(positions[1] - positions[0], positions[3] - positions[0])), false, 1);
+             std::abs(Cross(positions[1] - positions[0], positions[3] - positions[0])), start, false, 1);
 }
 
 void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
@@ -398,11 +403,11 @@ void Painter::AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2
     AddQuad(Quad::Of(piece), region.At(part.Min()), region.At(part.Max()), colorAt(piece.y), colorAt(piece.Max().y));
 }
 
-void Painter::EndShape() {
-    const bool isCut = _wholeQuads.Size() > _shapeWholes;
+void Painter::EndShape(const ShapeStart& start) {
+    const bool isCut = _wholeQuads.Size() > start.wholes;
     const std::span<const PixelVertex> vertices =
-        isCut ? _wholeQuads.Items().subspan(_shapeWholes) : _vertices.Items().subspan(_shapeVertices);
-    const std::span<const int> indices = _indices.Items().subspan(_shapeIndices);
+        isCut ? _wholeQuads.Items().subspan(start.wholes) : _vertices.Items().subspan(start.vertices);
+    const std::span<const int> indices = _indices.Items().subspan(start.indices);
     ShapeKey key;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
@@ -417,7 +422,7 @@ void Painter::EndShape() {
         }
         if (!isCut) {
             for (const int index : indices)
-                key.Add(static_cast<std::uint32_t>(index - static_cast<int>(_shapeVertices)));
+                key.Add(static_cast<std::uint32_t>(index - static_cast<int>(start.vertices)));
         }
     }
     const std::span<const PixelVertex> all = _vertices.Items();
@@ -426,28 +431,45 @@ void Painter::EndShape() {
         const Vec2 a = all[indices[corner]].position;
         pixels += std::abs(Cross(all[indices[corner + 1]].position - a, all[indices[corner + 2]].position - a)) / 2;
     }
-    AddShape(key, vertices.empty() ? Rect2() : Rect2::FromCorners(low, high), pixels, isCut,
+    AddShape(key, vertices.empty() ? Rect2() : Rect2::FromCorners(low, high), pixels, start, isCut,
              isCut ? static_cast<int>(indices.size() / 6) : 1);
 }
 
-void Painter::AddShape(ShapeKey key, const Rect2& bounds, float pixels, bool isCut, int sent) {
+void Painter::AddShape(ShapeKey key, const Rect2& bounds, float pixels, const ShapeStart& start, bool isCut, int sent) {
     // Only what lies on the picture and within the clip is painted; for an upright quad this is exact.
     Rect2 shown = RectOverlap(bounds, Rect2::FromCorners(Vec2(0), _pictureSize));
     if (_clipIndex >= 0) shown = RectOverlap(shown, _clips[_clipIndex]);
-    if (RectArea(bounds) > 0) pixels *= RectArea(shown) / RectArea(bounds);
+    if (shown != bounds && RectArea(bounds) > 0) pixels *= RectArea(shown) / RectArea(bounds);
+    _shapes += sent;
+    _coveredPixels += pixels;
+    // Where the picture will not be matched with the next, a record only says how the shapes from here on are sent.
+    const bool joinsLast = !_kept.IsLooking() && !_pictureShapes.empty() && IsSentWithLast();
+    if (!joinsLast) Record(key, bounds, pixels, start, isCut, sent);
+}
+
+bool Painter::IsSentWithLast() const {
+    const DrawnShape& last = _pictureShapes.back();
+    return last.page == _page && last.clip == _clipIndex && last.isOpaque == _isOpaque;
+}
+
+void Painter::Record(ShapeKey key, const Rect2& bounds, float pixels, const ShapeStart& start, bool isCut, int sent) {
     key.Add(static_cast<std::uint32_t>(_page));
     if (_clipIndex >= 0) {
         const Rect2& clip = _clips[_clipIndex];
         for (const float edge : {clip.x, clip.y, clip.width, clip.height}) key.AddPlace(edge);
     }
-    _pictureShapes.push_back({key.Value(), static_cast<int>(_shapeVertices), static_cast<int>(_shapeIndices),
-                              isCut ? static_cast<int>(_shapeWholes) : -1, _page, _clipIndex, pixels, bounds, sent,
-                              _isOpaque});
-    _shapes += sent;
-    _coveredPixels += pixels;
-    _shapeVertices = _vertices.Size();
-    _shapeIndices = _indices.Size();
-    _shapeWholes = _wholeQuads.Size();
+    // Filled in place: a record made whole on the stack and copied would be read back before its bytes were written.
+    DrawnShape& shape = _pictureShapes.emplace_back();
+    shape.key = key.Value();
+    shape.firstVertex = static_cast<int>(start.vertices);
+    shape.firstIndex = static_cast<int>(start.indices);
+    shape.whole = isCut ? static_cast<int>(start.wholes) : -1;
+    shape.page = _page;
+    shape.clip = _clipIndex;
+    shape.pixels = pixels;
+    shape.bounds = bounds;
+    shape.sent = sent;
+    shape.isOpaque = _isOpaque;
 }
 
 DrawnPicture Painter::Drawn() const {

@@ -127,10 +127,21 @@ private:
     void AddPiece(const AtlasRegion& region, const Rect2& area, const Rect2& piece, const Rect2& part,
                   const Paint& paint);
 
-    /// The vertices and indices appended since the last shape ended are one more shape.
-    void EndShape();
+    /// Where a shape's vertices, indices and whole quads begin.
+    struct ShapeStart {
+        std::size_t vertices;
+        std::size_t indices;
+        std::size_t wholes;
+    };
+    ShapeStart Start() const { return {_vertices.Size(), _indices.Size(), _wholeQuads.Size()}; }
+    /// The vertices and indices appended from `start` on are one more shape.
+    void EndShape(const ShapeStart& start);
     /// The same, once what makes it alike to others and what it covers are known; `sent` counts its pieces.
-    void AddShape(ShapeKey key, const Rect2& bounds, float pixels, bool isCut, int sent);
+    void AddShape(ShapeKey key, const Rect2& bounds, float pixels, const ShapeStart& start, bool isCut, int sent);
+    /// The shape among the picture's, for sending and for the next picture to be matched against.
+    void Record(ShapeKey key, const Rect2& bounds, float pixels, const ShapeStart& start, bool isCut, int sent);
+    /// Whether the shape being ended goes to the graphics card in one batch with the last one recorded.
+    bool IsSentWithLast() const;
     /// Of an upright quad of one colour, in pixels, one of the parts that no hidden area covers.
     void AddUnhiddenPart(const Quad& pixels, Vec2 uvMin, Vec2 uvMax, Rgba32 color, const HiddenAreas::Part& part);
     DrawnPicture Drawn() const;
@@ -155,11 +166,8 @@ private:
     AppendBuffer<int> _indices;
 
     std::vector<DrawnShape> _pictureShapes;
-    std::size_t _shapeVertices = 0;
-    std::size_t _shapeIndices = 0;
     /// Quads cut about hidden areas, uncut, which a kept picture is made of.
     AppendBuffer<PixelVertex> _wholeQuads;
-    std::size_t _shapeWholes = 0;
     /// While a quad is being cut, its pieces are one shape.
     bool _isCutting = false;
     /// Whether the shapes drawn now paint every pixel they cover opaquely: they are then sent without blending, which

@@ -1,5 +1,7 @@
 #include "engine/render/shape_sender.h"
 
+#include <algorithm>
+
 #include "engine/render/atlas.h"
 #include "engine/render/kept_layers.h"
 #include "engine/render/window.h"
@@ -15,17 +17,24 @@ void ShapeSender::Send(const DrawnPicture& picture, std::size_t first, std::size
                shapes[next].isOpaque == head.isOpaque)
             ++next;
         const auto [endVertex, endIndex] = picture.EndOf(next - 1);
-        _batchIndices.clear();
-        for (int index = head.firstIndex; index < endIndex; ++index)
-            _batchIndices.push_back(picture.indices[index] - head.firstVertex);
-        if (!_batchIndices.empty()) {
+        const std::span<const int> indices = BatchIndices(picture, head, endIndex);
+        if (!indices.empty()) {
             UseClip(picture, head.clip);
             _window.DrawTriangles(_atlas.PageTexture(head.page),
-                                  picture.vertices.subspan(head.firstVertex, endVertex - head.firstVertex),
-                                  _batchIndices, !head.isOpaque);
+                                  picture.vertices.subspan(head.firstVertex, endVertex - head.firstVertex), indices,
+                                  !head.isOpaque);
         }
         i = next;
     }
+}
+
+std::span<const int> ShapeSender::BatchIndices(const DrawnPicture& picture, const DrawnShape& head, int endIndex) {
+    const std::span<const int> indices = picture.indices.subspan(head.firstIndex, endIndex - head.firstIndex);
+    // Most pictures are one batch, whose indices are counted from its first vertex already.
+    if (head.firstVertex == 0) return indices;
+    _batchIndices.resize(indices.size());
+    std::ranges::transform(indices, _batchIndices.begin(), [&](int index) { return index - head.firstVertex; });
+    return _batchIndices;
 }
 
 Vec2 ShapeSender::InPicture(Vec2 point, Vec2 origin, float height) const {

@@ -35,6 +35,8 @@ public:
 
 private:
     void UseClip(const DrawnPicture& picture, int clip);
+    /// Those of the batch that begins with `head`, counted from its first vertex.
+    std::span<const int> BatchIndices(const DrawnPicture& picture, const DrawnShape& head, int endIndex);
     /// What `SendWhole` sends of one shape.
     void AddWhole(const DrawnPicture& picture, std::size_t shape);
 

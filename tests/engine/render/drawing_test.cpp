@@ -480,6 +480,33 @@ TEST_F(DrawingTest, LayersThatComeToRestAfterAllMovedAreKept) {
     EXPECT_GT(LookUntilKept(Screen::LastPictureTally(), direct, 20), 1);
 }
 
+// Where everything moves and pictures are not matched, the shapes that go to the graphics card together are recorded
+// as one: a picture then shows what it would show afresh, where clips and blending change between its shapes too.
+TEST_F(DrawingTest, APictureWhereEverythingMovesShowsWhatItWouldAfresh) {
+    float shift = 0;
+    const auto draw = [&shift](Painter& painter) {
+        painter.FillRect({shift, 0, 120, 100}, {Color(1, 0, 0, 0.5f)});
+        painter.FillRect({40 + shift, 20, 60, 60}, {Color(0, 0, 1)});
+        painter.SetClip(Rect2{0, 30, 200, 40});
+        painter.FillRect({shift, 10, 200, 80}, {Color(0, 1, 0, 0.5f)});
+        painter.SetClip(std::nullopt);
+        painter.FillRect({20, shift, 100, 50}, {Color(1, 1, 1, 0.25f)});
+    };
+    OnDraw(Overlay::Interface).Add(draw);
+    for (int i = 1; i <= 40; ++i) {
+        shift = static_cast<float>(i) / 4;
+        Look();
+    }
+    const Bitmap moving = picture;
+    Restart();
+    OnDraw(Overlay::Interface).Add(draw);
+    Look();
+    ASSERT_EQ(picture.size, moving.size);
+    EXPECT_EQ(PixelsApart(picture, moving), 0);
+    const Bitmap blank = ShowAfresh("").first;
+    EXPECT_GT(PixelsApart(moving, blank), 1000);
+}
+
 // Unseen, particles cost nothing; seen or not, they take nothing from the game's chance, so a seeded run plays the
 // same either way.
 TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
