@@ -35,6 +35,9 @@ void KeptLayers::Remember(const DrawnPicture& picture) {
         std::exchange(_isLooking, _unmatchedPictures < PicturesUnmatched || _unmatchedPictures % PicturesUnmatched < 2);
     _lastRuns.clear();
     for (const Run& run : _runs) _lastRuns.push_back({run.key, run.age});
+    for (KeptPicture& still : _stills) {
+        if (!still.isUsed && still.pictureSize == _spareSize) _spares.push_back(std::move(still.picture));
+    }
     std::erase_if(_stills, [](const KeptPicture& still) { return !still.isUsed; });
     for (KeptPicture& still : _stills) still.isUsed = false;
     _lastKeys.clear();
@@ -156,10 +159,9 @@ int KeptLayers::StillPictureOf(const DrawnPicture& picture, const Run& run, Shap
         return static_cast<int>(kept - _stills.begin());
     }
     if (!IsWorthKeeping(run)) return -1;
-    const Window::BlocksFromSystem blocks;
     const Vec2 origin = run.bounds.Min();
     const Vec2i size(run.bounds.Size());
-    Texture texture = _window.CreateTarget(size);
+    Texture texture = TargetFor(picture.size);
     if (!texture) {
         _canKeepStills = false;
         return -1;
@@ -178,13 +180,29 @@ int KeptLayers::StillPictureOf(const DrawnPicture& picture, const Run& run, Shap
     return static_cast<int>(_stills.size() - 1);
 }
 
+Texture KeptLayers::TargetFor(Vec2i pictureSize) {
+    if (pictureSize != _spareSize) {
+        _spares.clear();
+        _spareSize = pictureSize;
+    }
+    if (_spares.empty()) return _window.CreateTarget(pictureSize);
+    Texture target = std::move(_spares.back());
+    _spares.pop_back();
+    return target;
+}
+
+void KeptLayers::Forget() {
+    _stills.clear();
+    _spares.clear();
+    _readBack = {};
+}
+
 void KeptLayers::FindAreasOf(KeptPicture& still, const Run& run) {
     // Where the picture came out clear, as a vignette's middle does, drawing it would change nothing, and where it
     // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
     // shapes' bounds only guess at.
     const Vec2i size = still.size;
-    const std::optional<Bitmap> pixels = _window.ReadTarget();
-    if (!pixels || pixels->size != size) {
+    if (!_window.ReadTarget(_readBack) || _readBack.size != still.pictureSize) {
         const std::span<const Rect2> guessed = std::span(_stillAreas).subspan(run.firstArea, run.areaCount);
         still.areas.assign(guessed.begin(), guessed.end());
         return;
@@ -193,7 +211,7 @@ void KeptLayers::FindAreasOf(KeptPicture& still, const Run& run) {
     _grid.Reset(run.bounds);
     for (int y = 0; y < size.y; ++y) {
         const int stored = _window.FillsTargetsUpsideDown() ? size.y - 1 - y : y;
-        const Rgba32* row = pixels->pixels.data() + static_cast<std::ptrdiff_t>(stored) * size.x;
+        const Rgba32* row = &_readBack.At(0, stored);
         std::uint8_t* marks = _grid.Row(static_cast<int>(y / CellGrid::Cell));
         for (int x = 0; x < size.x; ++x) {
             const Rgba32 pixel = row[x];

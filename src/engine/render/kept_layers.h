@@ -17,7 +17,8 @@ class ShapeSender;
 /// Shapes drawn alike one after another, kept as a picture of their own.
 struct KeptPicture {
     std::uint64_t key;
-    /// Of the run's bounds, whose lower corner on the screen is `origin`.
+    /// Of the screen's picture, with the run's bounds, whose lower corner on the screen is `origin`, in its first
+    /// `size` pixels.
     Texture picture;
     Vec2 origin;
     Vec2i size;
@@ -66,6 +67,8 @@ public:
     const KeptPicture& PictureOf(const Run& run) const { return _stills[run.still]; }
     /// Once the picture is sent: the next is matched against it, and what it did not use is let go.
     void Remember(const DrawnPicture& picture);
+    /// Lets go of every kept picture and of the memory kept for making more.
+    void Forget();
     /// Whether the shapes of the picture being drawn are to be matched with the last one's, and so need their keys.
     /// Where nothing at all has been drawn alike for a while, as where everything moves, two pictures in a row are
     /// matched only now and then: the matching would cost each picture and find nothing.
@@ -95,6 +98,9 @@ private:
     int StillPictureOf(const DrawnPicture& picture, const Run& run, ShapeSender& sender);
     /// Whether making a picture of the run now would pay for itself.
     static bool IsWorthKeeping(const Run& run);
+    /// A texture to draw a kept picture into: all are of the screen's picture's size, so that one let go serves the
+    /// next, and the driver's memory is not taken anew in ever other sizes.
+    Texture TargetFor(Vec2i pictureSize);
     /// The areas where the new picture of the run is not clear, and where it is opaque.
     void FindAreasOf(KeptPicture& still, const Run& run);
 
@@ -113,6 +119,11 @@ private:
     std::vector<Rect2> _stillAreas;
     CellGrid _grid;
     std::vector<KeptPicture> _stills;
+    /// Textures of kept pictures let go, all of `_spareSize`.
+    std::vector<Texture> _spares;
+    Vec2i _spareSize{0};
+    /// What was drawn into the last kept picture made, kept for the next.
+    Bitmap _readBack;
     bool _canKeepStills = true;
     bool _isLooking = true;
     /// Of the shapes of this picture, those that the last one drew too.

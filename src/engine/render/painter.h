@@ -98,6 +98,8 @@ public:
     /// For the render system: around all drawing of one picture. `Flush` sends what was drawn.
     void Begin(Color background);
     void Flush();
+    /// Lets go of the pictures kept of layers that stay the same, which are made again as they pay.
+    void ForgetKept() { _kept.Forget(); }
 
     /// What the picture drawn last, or being drawn, cost: a shape is a quad or a mesh, and what they cover is counted
     /// in screens, a pixel as often as it is painted.

@@ -85,7 +85,9 @@ RenderSystem::RenderSystem(const EngineOptions& options)
     }
     Application::LowMemory.Add(this, [this] {
         Sprite::ForgetUnused();
-        if (_output) _output->atlas.Clear();
+        if (!_output) return;
+        _output->atlas.Clear();
+        _output->painter.ForgetKept();
     });
     _current = this;
 }

@@ -84,6 +84,7 @@ void ShapeSender::AddWhole(const DrawnPicture& picture, std::size_t shape) {
 
 void ShapeSender::SendKept(const KeptPicture& kept) {
     const Vec2 size = kept.size;
+    const Vec2 room = kept.pictureSize;
     constexpr Rgba32 White{255, 255, 255, 255};
     UseClip({}, -1);
     for (const bool blends : {true, false}) {
@@ -93,7 +94,7 @@ void ShapeSender::SendKept(const KeptPicture& kept) {
             const int base = static_cast<int>(_wholeVertices.size());
             for (const Vec2& corner :
                  {area.Min(), Vec2(area.Max().x, area.y), area.Max(), Vec2(area.x, area.Max().y)}) {
-                _wholeVertices.push_back({corner, White, InPicture(corner, kept.origin, size.y) / size});
+                _wholeVertices.push_back({corner, White, InPicture(corner, kept.origin, size.y) / room});
             }
             for (const int corner : {0, 1, 2, 0, 2, 3}) _batchIndices.push_back(base + corner);
         }

@@ -59,21 +59,16 @@ void KeepDriverLoadedForLeakChecks() {
 
 /// The C library serves blocks up to this size from its heap, and keeps what is freed there for the next: the blocks
 /// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp).
-/// Larger ones, such as the atlas's pages, come from the system. Left to itself, the library would raise the bound to
-/// the largest block given back so far, and the heap would keep ever more; fixed, it leaves kept pictures to
-/// `BlocksFromSystem`.
+/// Larger ones, such as the atlas's pages, come from the system and go back to it. Left to itself, the library would
+/// raise the bound to the largest block given back so far, and the heap would keep ever more: a window's memory grew
+/// from minute to minute of `tests/flows/soak.py --window`.
 constexpr int HeapBlocks = 4 * 1024 * 1024;
 
-void SetLargestHeapBlock(int size) {
+void FixLargestHeapBlock() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, size);
-#endif
-}
-
-/// Fixing the bound fixes how much free memory at the top of the heap is given back, at a size that the vertices of a
-/// single picture pass: the heap would shrink after each picture and grow again for the next, a page at a time.
-void KeepHeapTop() {
-#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, HeapBlocks);
+    // Fixing the bound fixes how much free memory at the top of the heap is given back, at a size that the vertices
+    // of a single picture pass: the heap would shrink after each picture and grow again for the next.
     mallopt(M_TRIM_THRESHOLD, 2 * HeapBlocks);
 #endif
 }
@@ -145,8 +140,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options) : _video(options.offscreen), _screenSize(options.size) {
-    SetLargestHeapBlock(HeapBlocks);
-    KeepHeapTop();
+    FixLargestHeapBlock();
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode desktop;
@@ -198,15 +192,6 @@ std::optional<float> Window::Dpi() const {
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), &dpi, nullptr, nullptr);
     return dpi > 0 ? std::optional(dpi) : std::nullopt;
-}
-
-Window::BlocksFromSystem::BlocksFromSystem() {
-    // The library's own first bound.
-    SetLargestHeapBlock(128 * 1024);
-}
-
-Window::BlocksFromSystem::~BlocksFromSystem() {
-    SetLargestHeapBlock(HeapBlocks);
 }
 
 Texture Window::CreateTexture(Vec2i size) {
@@ -314,15 +299,13 @@ Bitmap Window::ReadPicture() {
     return bitmap;
 }
 
-std::optional<Bitmap> Window::ReadTarget() {
+bool Window::ReadTarget(Bitmap& into) {
     SDL_Texture* target = SDL_GetRenderTarget(_renderer.get());
     Vec2i size;
-    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y) != 0) return std::nullopt;
-    Bitmap bitmap(size);
-    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), Pitch(bitmap))) {
-        return std::nullopt;
-    }
-    return bitmap;
+    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y) != 0) return false;
+    into.size = size;
+    into.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
+    return SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels.data(), Pitch(into)) == 0;
 }
 
 void Window::Present() {

@@ -61,17 +61,6 @@ public:
     std::optional<int> RefreshRate() const;
     std::optional<float> Dpi() const;
 
-    /// While it lives, the blocks of memory that anything takes, the driver's for textures above all, come from the
-    /// system and go back to it when freed. Textures that come and go in sizes of their own would otherwise leave holes
-    /// in the heap that it keeps: a window's memory grew by megabytes a minute.
-    class BlocksFromSystem {
-    public:
-        BlocksFromSystem();
-        ~BlocksFromSystem();
-        BlocksFromSystem(const BlocksFromSystem&) = delete;
-        BlocksFromSystem& operator=(const BlocksFromSystem&) = delete;
-    };
-
     Texture CreateTexture(Vec2i size);
     static void Upload(SDL_Texture& texture, Vec2i corner, const Bitmap& bitmap);
 
@@ -94,8 +83,9 @@ public:
     void DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
                        bool blends = true);
     Bitmap ReadPicture();
-    /// What was drawn into the texture drawn into now, as it is; nothing where the renderer cannot tell.
-    std::optional<Bitmap> ReadTarget();
+    /// What was drawn into the texture drawn into now, as it is, into `into`, whose memory serves again; false where
+    /// the renderer cannot tell.
+    bool ReadTarget(Bitmap& into);
     void Present();
 
 private:
