@@ -166,7 +166,7 @@ int KeptLayers::StillPictureOf(const DrawnPicture& picture, const Run& run, Shap
         _canKeepStills = false;
         return -1;
     }
-    _window.DrawInto(texture.get());
+    _window.DrawInto(texture.get(), size);
     sender.ForgetClip();
     sender.SendWhole(picture, run.first, run.end, origin, run.bounds.height);
     KeptPicture still{run.key, std::move(texture), origin, size, _atlas.Generation(), picture.size, true, {}, {}, 0};
@@ -202,7 +202,7 @@ void KeptLayers::FindAreasOf(KeptPicture& still, const Run& run) {
     // came out opaque, as panels do, it needs no blending. Reading it back once tells those cells exactly, which the
     // shapes' bounds only guess at.
     const Vec2i size = still.size;
-    if (!_window.ReadTarget(_readBack) || _readBack.size != still.pictureSize) {
+    if (!_window.ReadTarget(size, _readBack)) {
         const std::span<const Rect2> guessed = std::span(_stillAreas).subspan(run.firstArea, run.areaCount);
         still.areas.assign(guessed.begin(), guessed.end());
         return;

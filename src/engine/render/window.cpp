@@ -212,13 +212,16 @@ Texture Window::CreateTarget(Vec2i size) {
     return texture;
 }
 
-void Window::DrawInto(SDL_Texture* target) {
+void Window::DrawInto(SDL_Texture* target, Vec2i used) {
     SDL_Renderer* renderer = _renderer.get();
     SDL_SetRenderTarget(renderer, target);
     if (target) {
         SDL_RenderSetViewport(renderer, nullptr);
+        // Clearing the whole texture would cost as much as a screen for a corner of it.
+        const SDL_Rect corner{0, 0, used.x, used.y};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
+        SDL_RenderFillRect(renderer, &corner);
     } else {
         const SDL_Rect picture = ToSdl(_pictureArea);
         SDL_RenderSetViewport(renderer, &picture);
@@ -299,13 +302,12 @@ Bitmap Window::ReadPicture() {
     return bitmap;
 }
 
-bool Window::ReadTarget(Bitmap& into) {
-    SDL_Texture* target = SDL_GetRenderTarget(_renderer.get());
-    Vec2i size;
-    if (!target || SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y) != 0) return false;
+bool Window::ReadTarget(Vec2i size, Bitmap& into) {
+    if (!SDL_GetRenderTarget(_renderer.get())) return false;
     into.size = size;
     into.pixels.resize(static_cast<std::size_t>(size.x) * size.y);
-    return SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, into.pixels.data(), Pitch(into)) == 0;
+    const SDL_Rect corner{0, 0, size.x, size.y};
+    return SDL_RenderReadPixels(_renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, into.pixels.data(), Pitch(into)) == 0;
 }
 
 void Window::Present() {

@@ -68,9 +68,9 @@ public:
     Vec2i BeginPicture(Color background);
     /// A clear texture of that size to draw into, with coordinates as in the picture; null where the renderer cannot.
     Texture CreateTarget(Vec2i size);
-    /// Draws into `target` from here on, which is cleared first, or into the picture again when it is null. The clip is
-    /// lifted either way.
-    void DrawInto(SDL_Texture* target);
+    /// Draws into `target` from here on, whose corner of `used` pixels is cleared first, or into the picture again when
+    /// it is null. The clip is lifted either way.
+    void DrawInto(SDL_Texture* target, Vec2i used = Vec2i(0));
     /// In real pixels from the top left of the picture.
     void SetClip(const std::optional<Rect2>& clip);
     /// The whole pixels that `SetClip` keeps of a clip.
@@ -83,9 +83,9 @@ public:
     void DrawTriangles(SDL_Texture& texture, std::span<const PixelVertex> vertices, std::span<const int> indices,
                        bool blends = true);
     Bitmap ReadPicture();
-    /// What was drawn into the texture drawn into now, as it is, into `into`, whose memory serves again; false where
-    /// the renderer cannot tell.
-    bool ReadTarget(Bitmap& into);
+    /// What was drawn into the corner of that `size` of the texture drawn into now, as it is, into `into`, whose memory
+    /// serves again; false where the renderer cannot tell.
+    bool ReadTarget(Vec2i size, Bitmap& into);
     void Present();
 
 private:
