@@ -162,16 +162,19 @@ TEST_F(EventBoardGame, RepliesDroppedForAnotherProfileLeaveNoCallUnderWay) {
     Board().GetScoresByUserId();
     EXPECT_TRUE(RunUntil([&] { return !answers.empty(); })) << "the fetch was still taken for under way";
 
-    // A switch clears the board, and with it what the profile before had under way.
-    answers.clear();
+    // A switch clears the board, and with it the fetch that the profile before had under way: the next event's stand-in
+    // row must not stand for the running event's bracket.
     Board().SetActiveEvent(current);
-    Board().SubmitBracketScore(5);
+    Board().SetActiveEvent(next);
+    Board().GetScoresByUserId();
     Board().ClearCachedValues();
+    answers.clear();
     Board().GetEventBracketsAndRewards();
     Board().SetActiveEvent(current);
-    Board().SubmitBracketScore(6);
+    Board().GetScoresByUserId();
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     RunSeconds(1);
-    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0) << "the second submission waited for the first";
+    EXPECT_GT(answers.back().size(), 1u) << "the fetch before the switch was still taken for under way";
 }
 
 TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {
