@@ -158,6 +158,8 @@ public:
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
+    /// An ended board's result is queued: its art loading, its popup waiting for the menu, or on screen.
+    bool HasResultToTell() const { return !RewardQueue.empty(); }
     static int BossSkinIDForEventWithKey(const std::string& key);
 
 private:

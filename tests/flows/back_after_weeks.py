@@ -14,7 +14,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from game import START_TIME, Failure, Game, main, require
 import live_event_ladder as ladder
-from live_event_steps import CLOSERS, shows
+from live_event_steps import CLOSERS, require_ended_first, shows
 from run_flow import SIZES, probes, require_no_errors, run_steps, screenshot_at
 
 SEED = 7
@@ -35,7 +35,10 @@ LAST_CHANCE = "OnLiveEventLastChancePopup"
 # The goal of the first skin in the last chance of a player who did not play the event, and what tells of a skin won.
 LAST_CHANCE_GOAL = 29999
 WON = "onUnlockedSkins"
+# The popups that tell of another event than the one running, in that event's look: an event yet to begin announced,
+# and an ended event's board result.
 ANNOUNCEMENT = "onEventStartPopup"
+BOARD_RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuccessPopup")
 
 
 def running_at(moment):
@@ -85,13 +88,13 @@ def put_popups_away(game, what, closers=PUT_AWAY, shot=None):
             worn = themes(game)
             theme = worn.get("Panel/Background") if state == LAST_CHANCE else worn.get("Stage/Floor")
             require(theme, f"{what}: behind {state} the arena wears no theme: {sorted(worn.items())}")
-            if state == ANNOUNCEMENT and "Remind" in dump["buttons"]:
-                # An event yet to begin is announced in its own look, over the arena of the one that runs.
+            if state in BOARD_RESULTS or state == ANNOUNCEMENT and "Remind" in dump["buttons"]:
+                # Over the arena of the event that runs, the popup wears the look of the event it tells of, whole.
                 require_one_theme({name: worn[name] for name in worn if behind(name)}, theme, f"{what}, at {state}")
                 popup = {name: bundle for name, bundle in worn.items() if not behind(name)}
-                announced = popup.get("Panel/Background")
-                mixed = sorted(f"{name}:{bundle}" for name, bundle in popup.items() if bundle != announced)
-                require(announced and not mixed, f"{what}: the announcement wears {sorted(popup.items())}")
+                own = popup.get("Panel/Background")
+                mixed = sorted(f"{name}:{bundle}" for name, bundle in popup.items() if bundle != own)
+                require(own and not mixed, f"{what}: {state} wears {sorted(popup.items())}")
             else:
                 require_one_theme(worn, theme, f"{what}, at {state}")
             if shot:
@@ -136,6 +139,7 @@ def come_back(profile, folder, size, absence, how):
         reaches_running_event(game, event, what)
         tray = probes(game)["tray"]
         popups = put_popups_away(game, what, shot=(size, f"back_{how}_{absence // HOUR}h"))
+        require_ended_first(popups, what)
         require_running_menu(game, event, START_TIME + absence, what)
         screenshot_at(game, size, f"back_{how}_{absence // HOUR}h")
         require_no_errors(game)
@@ -168,6 +172,7 @@ def across_an_end(profile, folder, size, way):
         popups = put_popups_away(game, what, CLOSERS if way == "refused" else PUT_AWAY,
                                  shot=(size, f"back_across_the_end_{way}"))
         require(way != "played" or WON in popups, f"{what}: the skin won in the second try is not shown: {popups}")
+        require_ended_first(popups, what)
         require_running_menu(game, ended + 1, START_TIME + 600 + 235000, what)
         screenshot_at(game, size, f"back_across_the_end_{way}")
         require_no_errors(game)
