@@ -87,6 +87,7 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     liveevents::LiveEventsFeature::EventPtr event =
         events && events->Feature() && id ? events->Feature()->GetEventWithID(*id) : nullptr;
     if (!event) return TryToClaimReward(RewardQueue.front());
+    ++_resultsLoading;
     StartRoutine(LoadEndedEventThenTry(std::move(event), success));
 }
 
@@ -95,12 +96,15 @@ Routine EventLeaderboardCompletionManager::LoadEndedEventThenTry(std::shared_ptr
     // A load under way would drop this one, so it is waited for; one that hangs is given up on.
     for (int wait = 0; event->IsLoading() && wait < EndedEventLoadWaits; ++wait) co_await engine::Seconds(0.1f);
     if (event->IsLoading()) {
+        --_resultsLoading;
         if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
         co_return;
     }
     event->LoadPreviousEvent([event, success] {
         const auto& outcomes = Current;
-        if (!outcomes || outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
+        if (!outcomes) return;
+        --outcomes->_resultsLoading;
+        if (outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
         outcomes->TryToClaimReward(outcomes->RewardQueue.front());
     });
 }

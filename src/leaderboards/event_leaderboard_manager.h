@@ -158,8 +158,8 @@ public:
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
-    /// An ended board's result is queued: its art loading, its popup waiting for the menu, or on screen.
-    bool HasResultToTell() const { return !RewardQueue.empty(); }
+    /// An ended board's result waits for its event's art to load again, and then shows at once.
+    bool IsLoadingResult() const { return _resultsLoading > 0; }
     static int BossSkinIDForEventWithKey(const std::string& key);
 
 private:
@@ -172,6 +172,7 @@ private:
     bool CanShowPopup(const std::string& key) const;
 
     bool _IsShowingCompletionPopup = false;
+    int _resultsLoading = 0;
 
     DESCRIBE(EventLeaderboardCompletionManager, (engine::Component))
 };

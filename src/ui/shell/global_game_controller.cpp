@@ -27,8 +27,9 @@ using player::GlobalGameMetricManager;
 
 namespace {
 
-/// Tenths of a second that the running event's popups wait for an ended board's result: its art loads in well under.
-constexpr int HeldEventPopupsWaits = 50;
+/// Tenths of a second that the running event's popups wait for an ended board's result to load its art; that load
+/// gives up sooner.
+constexpr int HeldEventPopupsWaits = 150;
 
 }  // namespace
 
@@ -77,16 +78,18 @@ void GlobalGameController::OnMainMenuEntered() {
 void GlobalGameController::ShowMainMenuPopups() {
     if (const auto& board = leaderboards::EventLeaderboardManager::current) board->ClaimRewards();
     TryToShowAllEventSkinsUnlockedPopup();
-    // What ended speaks before what begins: an ended board's result, still loading its event's art, goes before the
-    // popups of the running event.
+    // What ended speaks before what begins: an ended board's result, on screen or still loading its event's art, goes
+    // before the popups of the running event, which come as it closes.
     const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
-    if (outcomes && outcomes->HasResultToTell()) {
+    if (outcomes) outcomes->ShowPendingPopups();
+    if (outcomes && outcomes->IsShowingCompletionPopup()) {
+        _areEventPopupsHeld = false;
+    } else if (outcomes && outcomes->IsLoadingResult()) {
         if (!std::exchange(_areEventPopupsHeld, true)) StartRoutine(ShowHeldEventPopups());
     } else if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) {
         _areEventPopupsHeld = false;
         eventPopups->TryToShowEventPopup();
     }
-    if (outcomes) outcomes->ShowPendingPopups();
 
     NotificationRequestPopupStep step{};
     if (notificationCondition && notificationCondition->TryShouldShowNotificationPermissionRequest(step)) {
@@ -95,11 +98,11 @@ void GlobalGameController::ShowMainMenuPopups() {
 }
 
 Routine GlobalGameController::ShowHeldEventPopups() {
-    // A result whose popup shows brings the menu back as it closes, and with it the next pass; one dropped unshown, or
-    // one that waits for more than the menu, leaves the held popups to this.
+    // A result whose popup shows brings the menu back as it closes, and with it the next pass; one dropped unshown
+    // leaves the held popups to this.
     const auto told = [] {
         const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
-        return !outcomes || !outcomes->HasResultToTell();
+        return !outcomes || !outcomes->IsLoadingResult();
     };
     for (int wait = 0; !told() && wait < HeldEventPopupsWaits; ++wait) co_await engine::Seconds(0.1f);
     co_await engine::Until([] {
