@@ -209,7 +209,6 @@ bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std:
     return key == lastRegistered || key == lastPlayed;
 }
 
-
 int EventLeaderboardCompletionManager::BossSkinIDForEventWithKey(const std::string& key) {
     const SnakeLiveEvent* event = EventOfKey(key);
     return event ? event->BossSkinID : -1;
