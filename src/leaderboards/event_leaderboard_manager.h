@@ -157,8 +157,6 @@ public:
     void RemoveCurrentKeyFromQueue(const std::string& key);
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
-    /// Whether the outcome's popup is due: as above, for a loss only with a rank on the board.
-    bool IsPopupDue(const EventLeaderboardReward& reward) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
     static int BossSkinIDForEventWithKey(const std::string& key);
 
