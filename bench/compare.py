@@ -1,6 +1,7 @@
 """Two builds of wrigglehall-bench side by side: instructions counted under callgrind, and wall time in turns.
 
-    python3 bench/compare.py BEFORE AFTER [--jobs 3] [--rounds 3] [--repetitions 3] [--cpu 2] [--no-counts]
+    python3 bench/compare.py BEFORE AFTER [--jobs 3] [--rounds 3] [--repetitions 3] [--cpu 2] [--no-counts] [--no-times]
+                              [--filter PATTERN] [--cache FILE]
 
 Counts: each benchmark alone, once, with one repetition and no minimum time, so that both sides do the same work (the
 matches their fixed minute of frames after the warm-up); a figure is the millions of instructions of the whole
@@ -58,8 +59,9 @@ def instructions(binary, name, *options):
                               f"--benchmark_filter={NOTHING}", "--benchmark_repetitions=1",
                               "--benchmark_min_time=0"], capture_output=True, text=True)
     found = COLLECTED.findall(run.stderr)
-    if not found:
-        raise RuntimeError(f"{binary} {name}: no count\n{run.stderr[-2000:]}")
+    # A benchmark that dies still leaves callgrind's count of what ran up to then, which is no figure.
+    if run.returncode != 0 or not found:
+        raise RuntimeError(f"{binary} {name}: no count (exit {run.returncode})\n{run.stderr[-2000:]}")
     return int(found[-1]) / 1e6
 
 
@@ -187,4 +189,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except RuntimeError as error:
+        sys.exit(f"compare.py: {error}")

@@ -78,7 +78,7 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     const EventLeaderboardReward reward{key, success, rank};
     RewardQueue.push_back(reward);
     BackupRewardQueue.push_back(reward);
-    if (!IsPopupDue(reward)) return TryToClaimReward(RewardQueue.front());
+    if (!ShouldShowPopup(reward.success, reward.eventKey)) return TryToClaimReward(RewardQueue.front());
 
     // The popup wears the ended event's look, so its art is loaded again first. An event that the live events no
     // longer know waits for nothing.
@@ -87,6 +87,7 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     liveevents::LiveEventsFeature::EventPtr event =
         events && events->Feature() && id ? events->Feature()->GetEventWithID(*id) : nullptr;
     if (!event) return TryToClaimReward(RewardQueue.front());
+    ++_resultsLoading;
     StartRoutine(LoadEndedEventThenTry(std::move(event), success));
 }
 
@@ -95,12 +96,15 @@ Routine EventLeaderboardCompletionManager::LoadEndedEventThenTry(std::shared_ptr
     // A load under way would drop this one, so it is waited for; one that hangs is given up on.
     for (int wait = 0; event->IsLoading() && wait < EndedEventLoadWaits; ++wait) co_await engine::Seconds(0.1f);
     if (event->IsLoading()) {
+        --_resultsLoading;
         if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
         co_return;
     }
     event->LoadPreviousEvent([event, success] {
         const auto& outcomes = Current;
-        if (!outcomes || outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
+        if (!outcomes) return;
+        --outcomes->_resultsLoading;
+        if (outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
         outcomes->TryToClaimReward(outcomes->RewardQueue.front());
     });
 }
@@ -121,7 +125,7 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
         if (!bossSkin || !EventOfKeyHasEnded(reward.eventKey)) return DropUnshowableReward(reward.eventKey);
         return;
     }
-    if (!IsPopupDue(reward)) return OnPopupDismissed(reward.eventKey, true);
+    if (!ShouldShowPopup(reward.success, reward.eventKey)) return OnPopupDismissed(reward.eventKey, true);
 
     const int limit = EventLeaderboardManager::current
                           ? EventLeaderboardManager::current->GetRewardIntForKey(reward.eventKey)
@@ -207,13 +211,6 @@ bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std:
     if (HasSuccessfullyClaimedReward(key)) return false;
     if (!liveevents::LiveEventHelper::IsWithinAvailabilityDays(EventOfKey(key))) return false;
     return key == lastRegistered || key == lastPlayed;
-}
-
-bool EventLeaderboardCompletionManager::IsPopupDue(const EventLeaderboardReward& reward) const {
-    // A loss without a rank is that of a player who never had a place on the board: there is no final rank to tell,
-    // and no boss got away from them, even when the event was the last one played.
-    if (!reward.success && !engine::ParseNumber<int>(reward.rank)) return false;
-    return ShouldShowPopup(reward.success, reward.eventKey);
 }
 
 int EventLeaderboardCompletionManager::BossSkinIDForEventWithKey(const std::string& key) {

@@ -157,9 +157,9 @@ public:
     void RemoveCurrentKeyFromQueue(const std::string& key);
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
-    /// Whether the outcome's popup is due: as above, for a loss only with a rank on the board.
-    bool IsPopupDue(const EventLeaderboardReward& reward) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
+    /// An ended board's result waits for its event's art to load again, and then shows at once.
+    bool IsLoadingResult() const { return _resultsLoading > 0; }
     static int BossSkinIDForEventWithKey(const std::string& key);
 
 private:
@@ -172,6 +172,7 @@ private:
     bool CanShowPopup(const std::string& key) const;
 
     bool _IsShowingCompletionPopup = false;
+    int _resultsLoading = 0;
 
     DESCRIBE(EventLeaderboardCompletionManager, (engine::Component))
 };

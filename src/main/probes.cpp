@@ -51,6 +51,9 @@ Value Best() {
 Value Games() {
     return player::GlobalGameMetricManager::ValueOf(player::MetricType::GamesAI).Total;
 }
+Value Deaths() {
+    return player::GlobalGameMetricManager::ValueOf(player::MetricType::Die).Total;
+}
 Value Snakes() {
     const auto& spawner = game::PlayerSpawnManager::Current;
     return spawner ? static_cast<int>(spawner->playerList.size()) : 0;
@@ -253,6 +256,7 @@ constexpr Probe AllProbes[] = {
     {"score", Score},
     {"best", Best},
     {"games", Games},
+    {"deaths", Deaths},
     {"snakes", Snakes},
     {"pellets", Pellets},
     {"skin", Skin},

@@ -76,6 +76,8 @@ TEST_F(ConfigTest, IsFetchedSkippedWhenUnchangedUpdatedInPlaceAndCached) {
     GlobalObserver::AddObserver<ConfigUpdatedEvent>(
         &listener, [&](const ConfigUpdatedEvent& event) { updates += event.Config.Get() == config; });
     EXPECT_EQ(Config().SyncedFlightVersion(), 0);
+    EXPECT_TRUE(AppConfig::IsUsingBinaryConfig());
+    EXPECT_FALSE(LocalConfig::StandsInForLostTables()) << "a first launch had no tables to lose";
 
     EXPECT_EQ(Settle(), "taken;");
     EXPECT_GT(Config().SyncedFlightVersion(), 0);
@@ -175,6 +177,7 @@ TEST_F(ConfigTest, ADamagedCacheGivesWayToItsSecondCopyAndWithBothDamagedToTheBu
             Launch();
             EXPECT_EQ(TurnSpeed(), ServedTurnSpeed) << copy;
             EXPECT_FALSE(AppConfig::IsUsingBinaryConfig());
+            EXPECT_FALSE(LocalConfig::StandsInForLostTables());
             backend.Start();
         }
 
@@ -183,8 +186,10 @@ TEST_F(ConfigTest, ADamagedCacheGivesWayToItsSecondCopyAndWithBothDamagedToTheBu
         Launch();
         EXPECT_EQ(TurnSpeed(), GameConfig().SnakeTurnSpeed);
         EXPECT_TRUE(AppConfig::IsUsingBinaryConfig());
+        EXPECT_TRUE(LocalConfig::StandsInForLostTables());
         EXPECT_EQ(Settle(), "taken;");
         EXPECT_EQ(TurnSpeed(), ServedTurnSpeed);
+        EXPECT_FALSE(LocalConfig::StandsInForLostTables());
         ASSERT_EQ(engine::ReadFile(copies[1]), whole);
     }
 }
@@ -195,6 +200,7 @@ TEST_F(ConfigTest, ANewAppVersionDropsTheCacheAndRemembersTheOldOne) {
 
     Launch("2.1.0");
     EXPECT_NE(TurnSpeed(), ServedTurnSpeed);
+    EXPECT_TRUE(LocalConfig::StandsInForLostTables());
     EXPECT_EQ(VersionHelper::PreviousVersion(), "2.0.0");
     EXPECT_TRUE(VersionHelper::IsFromUpdate());
     EXPECT_EQ(Settle(), "taken;");

@@ -108,6 +108,25 @@ TEST_F(TimeTest, PacificTimesAreShownInStandardTimeAllYear) {
     }
 }
 
+TEST_F(TimeTest, ALocalDateTakesTheOffsetInForceOnIt) {
+    // Berlin kept no summer time in 1970, and Samoa lay east of the date line then: both days would come out wrong.
+    const auto seconds = [](DateTime date) { return GameTime::ConvertToEpochTicksInSecond(date); };
+    const struct {
+        const char* zone;
+        DateTime utc;
+        int day, hour;
+    } cases[] = {{"Europe/Berlin", Utc(7, 5, 22, 30), 6, 0},
+                 {"Europe/Berlin", Utc(12, 5, 22, 30), 5, 23},
+                 {"Pacific/Apia", Utc(3, 5, 12), 6, 1}};
+    for (const auto& [zone, utc, day, hour] : cases) {
+        TimeZone::SetLocal(TimeZone::Find(zone));
+        const DateTime local = GameTime::ConvertEpochSecondsToLocalDateTime(seconds(utc));
+        EXPECT_EQ(local.Day(), day) << zone;
+        EXPECT_EQ(local.Hour(), hour) << zone;
+    }
+    EXPECT_EQ(GameTime::ConvertEpochSecondsToLocalDateTime(-1), GameTime::EpochStartDate);
+}
+
 TEST_F(TimeTest, TimesOutOfRangeGiveTheNearestDate) {
     constexpr std::int64_t huge = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(GameTime::ConvertEpochSecondsToSystemDateTime(-5), GameTime::EpochStartDate);

@@ -32,6 +32,8 @@ using Manager = MobileNotificationsManager;
 
 class NotificationsTest : public test::GameTest {
 protected:
+    ~NotificationsTest() override { core::TimeZone::SetLocal(std::nullopt); }
+
     static void Configure(std::string_view json) {
         app::SharedAppConfig::LocalConfig()->Overwrite(json);
         app::SharedAppConfig::LocalConfig()->OnConfigUpdated();
@@ -241,6 +243,8 @@ TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled
 }
 
 TEST_F(NotificationsTest, TheEventSkinReminderComesOnTheEventsReminderDate) {
+    // West of Greenwich, where the wall clock lies hours behind the Unix second that the dates are written in.
+    core::TimeZone::SetLocal(core::TimeZone::Find("America/Los_Angeles"));
     LaunchToMenu();
     SetInTheSystemSettings(true);
     Controller().SetIsEnabled(true);
@@ -248,12 +252,12 @@ TEST_F(NotificationsTest, TheEventSkinReminderComesOnTheEventsReminderDate) {
     ASSERT_TRUE(RunUntil([&] { return events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsActive(); }));
     const liveevents::SnakeLiveEvent& event = *events->ActiveLiveEvent();
     const std::int64_t reminder = event.NearestEventSkinReminderNotificationDate();
-    ASSERT_GT(reminder, app::GameTime::EpochTicksInSecond());
+    ASSERT_GT(reminder, app::GameTime::GetCurrentTimestamp());
     ASSERT_LT(reminder, event.EndDate);
 
     LocalNotificationScheduler::ScheduleActiveLiveEventNotifications();
     const auto isTheReminder = [](const Notification& shown) { return shown.Identifier == 3; };
-    Play(fmt::format("clock +{}\n frames 5", reminder - app::GameTime::EpochTicksInSecond() - 60));
+    Play(fmt::format("clock +{}\n frames 5", reminder - app::GameTime::GetCurrentTimestamp() - 60));
     EXPECT_FALSE(std::ranges::any_of(NotificationCenter::GetAllDisplayedNotifications(), isTheReminder));
     Play("clock +120\n frames 5");
     const std::vector<Notification> shown = NotificationCenter::GetAllDisplayedNotifications();

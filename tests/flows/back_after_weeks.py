@@ -13,13 +13,14 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 from game import START_TIME, Failure, Game, main, require
-from live_event_steps import CLOSERS, shows
+import live_event_ladder as ladder
+from live_event_steps import CLOSERS, require_ended_first, shows
 from run_flow import SIZES, probes, require_no_errors, run_steps, screenshot_at
 
 SEED = 7
 HOUR = 3600
 DAY = 86400
-ABSENCES = (HOUR, DAY, 7 * DAY, 14 * DAY, 17 * DAY, 28 * DAY, 56 * DAY)
+ABSENCES = (HOUR, DAY, 7 * DAY, 14 * DAY, 17 * DAY, 21 * DAY, 28 * DAY, 56 * DAY)
 # The back end's calendar: a week an event, numbered from this Monday on.
 CALENDAR_START = 1_704_067_200
 WEEK = 7 * DAY
@@ -31,10 +32,22 @@ FRAMES_TO_SETTLE = 600
 # The arena behind the menu and its popups: the floor, its four corners and the pellets.
 ARENA = ("Stage/Floor", "Shown/UpperLeft", "Shown/UpperRight", "Shown/LowerLeft", "Shown/LowerRight", "Pellets/Pellet")
 LAST_CHANCE = "OnLiveEventLastChancePopup"
+# The goal of the first skin in the last chance of a player who did not play the event, and what tells of a skin won.
+LAST_CHANCE_GOAL = 29999
+WON = "onUnlockedSkins"
+# The popups that tell of another event than the one running, in that event's look: an event yet to begin announced,
+# and an ended event's board result.
+ANNOUNCEMENT = "onEventStartPopup"
+BOARD_RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuccessPopup")
 
 
 def running_at(moment):
     return FIRST_EVENT + (moment - CALENDAR_START) // WEEK
+
+
+def behind(name):
+    """Whether what shows a theme lies behind the menu and its popups: the arena and its overlays."""
+    return name.split("/")[0] in ("Stage", "Shown", "Pellets", "EventOverlay")
 
 
 def themes(game):
@@ -61,18 +74,31 @@ def require_one_theme(worn, theme, what):
     require(not others, f"{what}: beside {theme}, the screen shows {others}")
 
 
-def put_popups_away(game, what, closers=PUT_AWAY, last_chance_whole=True):
+def put_popups_away(game, what, closers=PUT_AWAY, shot=None):
     """Closes what comes up until the menu lies bare; gives the popups' states in the order they came, for the checks
-    of their order. The last chance of an ended event is that event's screen, arena and all."""
+    of their order. Each popup wears one theme with the arena behind it: the last chance of an ended event is that
+    event's screen, arena and all, and the others the running event's. `shot` names a picture of each, as
+    (size, prefix)."""
     seen = []
     for _ in range(12):
         dump = game.run("frames 60")
         state = dump["probes"]["state"]
         if state not in ("onEndMenu", *seen[-1:]):
             seen.append(state)
-            if state == LAST_CHANCE and last_chance_whole:
-                worn = themes(game)
-                require_one_theme(worn, worn.get("Panel/Background"), f"{what}, behind the last chance")
+            worn = themes(game)
+            theme = worn.get("Panel/Background") if state == LAST_CHANCE else worn.get("Stage/Floor")
+            require(theme, f"{what}: behind {state} the arena wears no theme: {sorted(worn.items())}")
+            if state in BOARD_RESULTS or state == ANNOUNCEMENT and "Remind" in dump["buttons"]:
+                # Over the arena of the event that runs, the popup wears the look of the event it tells of, whole.
+                require_one_theme({name: worn[name] for name in worn if behind(name)}, theme, f"{what}, at {state}")
+                popup = {name: bundle for name, bundle in worn.items() if not behind(name)}
+                own = popup.get("Panel/Background")
+                mixed = sorted(f"{name}:{bundle}" for name, bundle in popup.items() if bundle != own)
+                require(own and not mixed, f"{what}: {state} wears {sorted(popup.items())}")
+            else:
+                require_one_theme(worn, theme, f"{what}, at {state}")
+            if shot:
+                screenshot_at(game, shot[0], f"{shot[1]}_{len(seen)}_{state}")
         closable = [name for name in closers if name in dump["buttons"]]
         if not closable:
             return seen
@@ -112,10 +138,8 @@ def come_back(profile, folder, size, absence, how):
         event = running_at(START_TIME + absence)
         reaches_running_event(game, event, what)
         tray = probes(game)["tray"]
-        screenshot_at(game, size, f"back_{how}_{absence // HOUR}h_popup")
-        # Woken after the end, the arena behind the offer still wears the running event's floor, corners and
-        # vignette: that is not mended yet, so only a new launch is held to the offer's one theme.
-        popups = put_popups_away(game, what, last_chance_whole=how == "relaunch")
+        popups = put_popups_away(game, what, shot=(size, f"back_{how}_{absence // HOUR}h"))
+        require_ended_first(popups, what)
         require_running_menu(game, event, START_TIME + absence, what)
         screenshot_at(game, size, f"back_{how}_{absence // HOUR}h")
         require_no_errors(game)
@@ -124,10 +148,13 @@ def come_back(profile, folder, size, absence, how):
 
 def across_an_end(profile, folder, size, way):
     """Ten minutes on the game is opened and left in front, on the menu, as the running event ends. What comes up then
-    is accepted, or refused, or the second try that the ended event offers is played."""
+    is accepted, or refused, or the second try that the ended event offers is played, and won."""
     what = f"an event's end with the game open, its popups {way}, at {size}"
     data = folder / f"end_{way}_{size}"
     shutil.copytree(profile, data)
+    if way == "played":
+        # A goal that the second try's first few pellets reach, so that its skin is won.
+        ladder.override_goals(data, {LAST_CHANCE_GOAL: 5})
     with Game(sys.argv[1], data, "--size", size, seed=SEED, now=START_TIME + 600) as game:
         game.run("until state onEndMenu 60")
         put_popups_away(game, what)
@@ -140,8 +167,12 @@ def across_an_end(profile, folder, size, way):
             game.click("Play")
             game.reach("inGame", *PUT_AWAY)
             run_steps(game, "die")
-            run_steps(game, "to_menu")
-        popups = put_popups_away(game, what, CLOSERS if way == "refused" else PUT_AWAY)
+            game.reach("onStatsMenu", "Close")
+            game.click("Continue")
+        popups = put_popups_away(game, what, CLOSERS if way == "refused" else PUT_AWAY,
+                                 shot=(size, f"back_across_the_end_{way}"))
+        require(way != "played" or WON in popups, f"{what}: the skin won in the second try is not shown: {popups}")
+        require_ended_first(popups, what)
         require_running_menu(game, ended + 1, START_TIME + 600 + 235000, what)
         screenshot_at(game, size, f"back_across_the_end_{way}")
         require_no_errors(game)

@@ -188,4 +188,7 @@ parser.add_argument("--each-file-call", action="store_true",
                     help="kill at every call on the saved files, under strace, instead")
 parser.add_argument("--longest-life", type=float, default=3, help="seconds before a kill, at most")
 arguments = parser.parse_args()
+# Without strace every launch would fail to start, and each would pass as a kill that lost nothing.
+if arguments.each_file_call and shutil.which("strace") is None:
+    parser.exit(1, "crashes.py kills at each call under strace, which is not installed: sudo apt-get install strace\n")
 main(check)

@@ -20,11 +20,12 @@ GOALS = {400: 8, 401: 120, 402: 8}
 TITLE = "Frost Festival"
 
 
-def override_goals(data):
+def override_goals(data, goals=None):
+    goals = goals or GOALS
     conditions = json.loads((SHIPPED / "UnlockConditions.json").read_text(encoding="utf-8"))
     for row in conditions:
-        if row["ID"] in GOALS:
-            row["RequiredValue"] = GOALS[row["ID"]]
+        if row["ID"] in goals:
+            row["RequiredValue"] = goals[row["ID"]]
     folder = data / "backend/config/main"
     folder.mkdir(parents=True, exist_ok=True)
     (folder / "UnlockConditions.json").write_text(json.dumps(conditions))

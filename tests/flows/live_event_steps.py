@@ -14,10 +14,21 @@ RUNNING = 258
 TO_THE_END = 230400
 # What puts away the event popups, the offer of reminders and the results.
 CLOSERS = ("Close", "Ok", "Next", "AlertCancel", "Continue")
+# The states of the popups that tell of an event that ended, and of those that begin one.
+ENDED = ("OnLiveEventLastChancePopup", "onLastChanceAllSkinsUnlockedPopup", "onEventLeaderboardCompletionPopup",
+         "onEventLeaderboardCompletionSuccessPopup")
+BEGUN = ("onEventStartPopup", "onEventTutorialPopup", "onEventInfoPopup")
 
 
 def shows(dump, text):
     return any(text in shown for shown in dump["texts"])
+
+
+def require_ended_first(order, what):
+    """What ended speaks before what begins, in popups' states in the order they came."""
+    begun = [order.index(state) for state in BEGUN if state in order]
+    ended = [order.index(state) for state in ENDED if state in order]
+    require(not ended or not begun or max(ended) < min(begun), f"{what}: the new event spoke first: {order}")
 
 
 def close_until(game, what, holds, tries=8):

@@ -38,7 +38,7 @@ KILLS = (0, 1, 2, 10, 60, 200, "results")
 
 def progress(dump):
     probes = dump["probes"]
-    return {"games": probes["games"], "best": probes["best"], "ladder": (probes["ladder"], probes["eventscore"]),
+    return {"games": probes["games"], "deaths": probes["deaths"], "best": probes["best"], "ladder": (probes["ladder"], probes["eventscore"]),
             "quest": (probes["quest"], probes["questscore"]), "daily": (probes["daily"], probes["dailyscore"]),
             "board": probes["boardtotal"]}
 

@@ -12,16 +12,12 @@ import re
 import sys
 
 from game import START_TIME, Game, main, require
-from live_event_steps import CLOSERS, allow_notifications_in_settings, settle_on_menu
+from live_event_steps import CLOSERS, allow_notifications_in_settings, require_ended_first, settle_on_menu
 from run_flow import SIZES, require_no_errors, run_steps, screenshot_at
 
 SEED = 7
 ABSENCES = {"an_hour": 3600, "a_day": 86400, "a_week": 7 * 86400, "two_weeks": 14 * 86400, "17_days": 17 * 86400,
             "four_weeks": 28 * 86400, "eight_weeks": 56 * 86400}
-# The states of the popups that tell of the event that ended, and of those that begin one.
-ENDED = ("OnLiveEventLastChancePopup", "onLastChanceAllSkinsUnlockedPopup", "onEventLeaderboardCompletionPopup",
-         "onEventLeaderboardCompletionSuccessPopup")
-BEGUN = ("onEventStartPopup", "onEventTutorialPopup", "onEventInfoPopup")
 AGO = re.compile(r"(\d+) (min|h|d)")
 MINUTES = {"min": 1, "h": 60, "d": 1440}
 
@@ -52,9 +48,7 @@ def popups_then_tray(game, size, name):
 
 
 def check_return(order, dump, what):
-    begun = [order.index(state) for state in BEGUN if state in order]
-    ended = [order.index(state) for state in ENDED if state in order]
-    require(not ended or not begun or max(ended) < min(begun), f"{what}: the new event spoke first: {order}")
+    require_ended_first(order, what)
     if dump["probes"]["tray"] > 0:
         require("TrayItem1" in dump["buttons"], f"{what}: the tray's {dump['probes']['tray']} cards are not seen")
         ages = [int(match[1]) * MINUTES[match[2]] for text in dump["texts"] if (match := AGO.fullmatch(text))]

@@ -177,7 +177,8 @@ def survive_a_kill_in_the_death_animation(data):
 
 def keep_the_quest_over_a_damaged_cache(data):
     """The tables that the back end served hold the running quest. With one copy of their cache damaged, an offline
-    launch goes on with that quest and its progress, and so does the next launch online."""
+    launch goes on with that quest and its progress, and so does the next launch online. With both damaged, the
+    shipped tables stand in offline, and the quest's progress waits for the back end's tables."""
     with Game(sys.argv[1], data) as game:
         run_steps(game, "first_match")
     override_tables(data, {"LimitedQuestRotation": rotation(COMPASS, SCROLL)})
@@ -201,6 +202,21 @@ def keep_the_quest_over_a_damaged_cache(data):
                 require((probes["quest"], probes["questscore"]) == (COMPASS, held),
                         f"with the cache {name} and {options or 'online'}, the quest and its score became "
                         f"{probes['quest']} at {probes['questscore']}, not {COMPASS} at {held}")
+
+    # With both copies lost, an offline launch can only show the shipped rotation; the quest that the back end's
+    # tables run must find its progress again once they are back.
+    for name, damage in damages.items():
+        shutil.rmtree(data)
+        shutil.copytree(sound, data)
+        damage(data / "tallow")
+        damage(data / "tallow.bak")
+        with Game(sys.argv[1], data, "--backend", "off") as game:
+            offline = game.run("until state onEndMenu", "frames 120")["probes"]["quest"]
+        with Game(sys.argv[1], data) as game:
+            probes = game.run("until state onEndMenu", f"until quest {COMPASS}", "frames 60")["probes"]
+        require(probes["questscore"] == held,
+                f"with both copies {name}, an offline launch on quest {offline} left quest {COMPASS} at "
+                f"{probes['questscore']}, not {held}")
 
 
 def check(data):

@@ -1,4 +1,4 @@
-"""A seeded random player: soak.py BINARY [--minutes N] [--seed N] [--window]
+"""A seeded random player: soak.py BINARY [--minutes N] [--repeat-minutes N] [--seed N] [--window]
 
 It taps what is on screen, steers, presses Back, pauses and goes offline. It fails on a crash, a screen with no way on, an
 error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else. With

@@ -162,16 +162,19 @@ TEST_F(EventBoardGame, RepliesDroppedForAnotherProfileLeaveNoCallUnderWay) {
     Board().GetScoresByUserId();
     EXPECT_TRUE(RunUntil([&] { return !answers.empty(); })) << "the fetch was still taken for under way";
 
-    // A switch clears the board, and with it what the profile before had under way.
-    answers.clear();
+    // A switch clears the board, and with it the fetch that the profile before had under way: the next event's stand-in
+    // row must not stand for the running event's bracket.
     Board().SetActiveEvent(current);
-    Board().SubmitBracketScore(5);
+    Board().SetActiveEvent(next);
+    Board().GetScoresByUserId();
     Board().ClearCachedValues();
+    answers.clear();
     Board().GetEventBracketsAndRewards();
     Board().SetActiveEvent(current);
-    Board().SubmitBracketScore(6);
+    Board().GetScoresByUserId();
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
     RunSeconds(1);
-    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0) << "the second submission waited for the first";
+    EXPECT_GT(answers.back().size(), 1u) << "the fetch before the switch was still taken for under way";
 }
 
 TEST_F(EventBoardGame, AClaimWhileTheEventRunsIsRefusedQuietly) {
@@ -311,7 +314,7 @@ TEST_F(EventBoardGame, ALossIsNotToldOnceItsBossSkinWasWonAfterAll) {
 }
 
 /// The last event played is also the Last Chance try's, which a player may take without ever having had a place on
-/// the event's board.
+/// the event's board: the boss got away, but there is no final rank to tell.
 TEST_F(EventBoardGame, APlayerWithoutAPlaceOnTheBoardIsToldNoFinalRank) {
     auto& outcomes = *EventLeaderboardCompletionManager::Current;
     ASSERT_EQ(outcomes.RewardQueue.size(), 1u);
@@ -321,19 +324,21 @@ TEST_F(EventBoardGame, APlayerWithoutAPlaceOnTheBoardIsToldNoFinalRank) {
         LocalUser::SetLastPlayedGameEventID(id);
         LocalUser::SetHasCompletedTutorial(true);
     });
-    ASSERT_TRUE(outcomes.ShouldShowPopup(false, previous));
+    const auto popups = engine::Scenes::FindComponents<ui::EventLeaderboardCompletionUI>(true);
+    ASSERT_EQ(popups.size(), 1u);
+    ui::EventLeaderboardCompletionUI& popup = *popups.front();
 
     outcomes.ShowPendingPopups();
     RunSeconds(1);
-    EXPECT_TRUE(outcomes.RewardQueue.empty());
-    EXPECT_FALSE(outcomes.IsShowingCompletionPopup());
-    EXPECT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEndMenu);
+    ASSERT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEventLeaderboardCompletionPopup);
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("got away")));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("Final rank"))));
 
     // A player with a place is told it.
-    outcomes.RewardQueue.push_back({previous, false, "250"});
-    outcomes.ShowPendingPopups();
-    EXPECT_TRUE(outcomes.IsShowingCompletionPopup());
-    EXPECT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEventLeaderboardCompletionPopup);
+    popup.UpdateUI(false, 4, "250", previous, nullptr, 200);
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("Final rank")));
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("250")));
 }
 
 TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {

@@ -6,6 +6,7 @@
 #include "game/pellets/eatable_object_sprite_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
+#include "player/profile/load_local_user_command.h"
 #include "support/game_test.h"
 #include "ui/menus/live_events/event_last_chance_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
@@ -31,6 +32,20 @@ protected:
     static const engine::SpritePtr& FirstPicture(const engine::SceneObject& screen) {
         const auto& widget = screen.GetComponent<Manager>()->changeableTextures.front();
         return static_cast<const ChangeableImageTexture&>(*widget).image->sprite;
+    }
+
+    /// The running event ends, and its last chance is offered while the next one runs.
+    void OfferLastChance() {
+        SnakeLiveEvent* ended = running;
+        LiveEventManager& events = *LiveEventManager::Current;
+        Play(fmt::format("clock +{}\n frames 60", ended->EndDate - app::GameTime::ServerTimeStamp() + 60));
+        ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() == ended && events.IsEventActive(); }));
+        const LastChanceStep step = events.GetLastChanceStep();
+        ASSERT_EQ(events.TryToSetupLastChanceGame(step), LastChancePopupShowResult::Ok);
+        events.ShowLastChancePopup(ended, step);
+        Play("until state OnLiveEventLastChancePopup\n frames 30");
+        ASSERT_EQ(events.LastChanceEvent(), ended);
+        ASSERT_NE(LiveEventManager::RunningEvent(), ended) << "the next event runs behind the offer";
     }
 
     SnakeLiveEvent* running = nullptr;
@@ -67,15 +82,7 @@ TEST_F(ThemedScreens, PlayingAgainWearsTheLookOfTheMatchJustPlayed) {
 
 TEST_F(ThemedScreens, TheLastChanceOfferWearsTheEndedEventsLookWhileTheNextEventRuns) {
     SnakeLiveEvent* ended = running;
-    LiveEventManager& events = *LiveEventManager::Current;
-    Play(fmt::format("clock +{}\n frames 60", ended->EndDate - app::GameTime::ServerTimeStamp() + 60));
-    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() == ended && events.IsEventActive(); }));
-    const LastChanceStep step = events.GetLastChanceStep();
-    ASSERT_EQ(events.TryToSetupLastChanceGame(step), LastChancePopupShowResult::Ok);
-    events.ShowLastChancePopup(ended, step);
-    Play("until state OnLiveEventLastChancePopup\n frames 30");
-    ASSERT_EQ(events.LastChanceEvent(), ended);
-    ASSERT_NE(LiveEventManager::RunningEvent(), ended) << "the next event runs behind the offer";
+    ASSERT_NO_FATAL_FAILURE(OfferLastChance());
     EXPECT_EQ(LiveEventManager::Sprites(), &ended->Sprites);
 
     const auto& popup =
@@ -90,6 +97,17 @@ TEST_F(ThemedScreens, TheLastChanceOfferWearsTheEndedEventsLookWhileTheNextEvent
     EXPECT_GT(themed, 0);
     const engine::SpritePtr pellet = game::eatableObjectSpriteManager::current->GetRandomPellet();
     EXPECT_EQ(std::ranges::count(ended->Sprites.Pellets, pellet), 1) << "the arena behind the offer";
+}
+
+TEST_F(ThemedScreens, TheOfferStandsWhenTheSignInOnWakingReadsTheSamePlayersRecordAgain) {
+    SnakeLiveEvent* ended = running;
+    ASSERT_NO_FATAL_FAILURE(OfferLastChance());
+    player::LoadLocalUserCommand::OnUserLoadedEvent.Invoke(true);
+    RunFrames(30);
+    LiveEventManager& events = *LiveEventManager::Current;
+    EXPECT_TRUE(events.IsLastChanceActive());
+    EXPECT_EQ(LiveEventManager::Sprites(), &ended->Sprites) << "the arena and the corners behind the offer";
+    EXPECT_TRUE(game::CoreGameController::IsInState(game::gameState::OnLiveEventLastChancePopup));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <fmt/format.h>
 
 #include "app/config/player_rows.h"
+#include "app/flights/local_config_hash.h"
 #include "app/time/game_time.h"
 #include "app/time/server_time.h"
 #include "core/device/device_spy.h"
 #include "engine/base/clock.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/match/match_events.h"
@@ -26,7 +28,8 @@ constexpr std::int64_t Slot = 10800;
 
 class Quests : public test::SkinsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(); }
+    void Start() {
         Launch();
         // The player's switches, where quests are on.
         LoadObjects(R"(<object template="player/settings"/>)");
@@ -37,6 +40,17 @@ protected:
         player::GlobalGameSettings::Instance->UnstampedPlayerToggle().UpdateToggleData(row);
         app::ServerTime::OnServerTimeFetched.Invoke(app::GameTime::GetCurrentTimestamp());
     }
+    /// Launches again, with the cache of the back end's tables lost or not.
+    void Relaunch(bool lostTables) {
+        Quit();
+        if (lostTables) {
+            engine::Preferences::SetString(app::MainFlightsLocalConfigHashKey().ToString(), "a cache's hash");
+        } else {
+            engine::Preferences::DeleteKey(app::MainFlightsLocalConfigHashKey().ToString());
+        }
+        engine::Preferences::Save();
+        Start();
+    }
     static SkinQuestSystem& System() { return *SkinQuestSystem::Current; }
     static int QuestSkin() {
         const SkinQuest* quest = System().CurrentSkinQuest();
@@ -45,6 +59,10 @@ protected:
     static void Pass(std::int64_t seconds) {
         engine::WallClock::Skip(seconds);
         System().TryToStartAQuest();
+    }
+    /// To that long after the player's first quest.
+    static void PassTo(std::int64_t elapsed) {
+        Pass(LocalUser::LimitedQuestOriginTime() + elapsed - SkinQuestSystem::Now());
     }
 };
 
@@ -89,6 +107,35 @@ TEST_F(Quests, ALimitedQuestRunsItsSlotAndOnlyItsSkinGathers) {
     EXPECT_EQ(ProgressOf(Lantern), 0) << "an unfinished limited quest loses its progress";
     Tracker::OnScoreIncrease(500);
     EXPECT_EQ(ProgressOf(Compass), 500);
+}
+
+// The built-in rotation stands in for cached tables that held another quest; the player's quest must find its
+// progress again when its tables are back.
+TEST_F(Quests, AStandInRotationNeitherTakesThePlayersQuestNorWipesItsProgress) {
+    System().TryToStartAQuest();
+    Pass(Slot);
+    ASSERT_EQ(QuestSkin(), Compass);
+    Tracker::OnScoreIncrease(37);
+
+    Relaunch(true);
+    PassTo(4 * Slot);
+    ASSERT_EQ(QuestSkin(), Lantern);
+    Tracker::OnKillIncrease(2);
+    EXPECT_EQ(LocalUser::LastQuestSkinID(), Compass);
+    EXPECT_EQ(ProgressOf(Compass), 37);
+    // The stand-in's own slot for that skin ends before the player's does.
+    Pass(Slot);
+    ASSERT_EQ(QuestSkin(), Compass);
+    Pass(Slot);
+    EXPECT_EQ(ProgressOf(Compass), 37);
+    EXPECT_EQ(ProgressOf(Lantern), 2);
+
+    Relaunch(false);
+    PassTo(9 * Slot);
+    ASSERT_EQ(QuestSkin(), Compass);
+    EXPECT_EQ(ProgressOf(Compass), 37);
+    Pass(Slot);
+    EXPECT_EQ(ProgressOf(Compass), 0) << "the player's own rotation still ends an unfinished quest";
 }
 
 TEST_F(Quests, AWonRotationFallsBackToTheFirstLockedSkinWithoutALimit) {

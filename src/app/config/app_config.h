@@ -59,6 +59,17 @@ private:
 };
 
 /// The game's own configuration; SharedAppConfig::LocalConfig() is the typed view of it.
-class LocalConfig : public ConfigHolder<LocalConfig> {};
+class LocalConfig : public ConfigHolder<LocalConfig> {
+public:
+    /// Whether the built-in tables are in use in place of cached ones that this device had and could not read back
+    /// (damaged, deleted, or dropped with an older version): what they plan may differ from what the player was
+    /// playing. False once the back end's tables have been applied.
+    static bool StandsInForLostTables() { return _hadLostTables && AppConfig::IsUsingBinaryConfig(); }
+    /// Set at each launch by the loader of the configuration.
+    static void SetHadLostTables(bool lost) { _hadLostTables = lost; }
+
+private:
+    static inline bool _hadLostTables = false;
+};
 
 }  // namespace app

@@ -49,6 +49,9 @@ AppConfig& ConfigLoaderFeature::LoadConfig() {
 
 IFeature* LocalConfigFeature::Init(IContext*) {
     AppConfig& config = LoadConfig();
+    // A hash is saved with every cache written, and stays when the cache is lost.
+    LocalConfig::SetHadLostTables(!_isUsingCache &&
+                                  LocalConfigHash::LoadLastSavedHash(MainFlightsLocalConfigHashKey()).has_value());
     AppConfig::setIsUsingBinaryConfig(!_isUsingCache);
     LocalConfig::SetConfig(&config);
     config.OnConfigLoaded();

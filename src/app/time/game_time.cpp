@@ -83,7 +83,8 @@ DateTime GameTime::ConvertEpochSecondsToSystemDateTime(std::int64_t epochSeconds
 
 DateTime GameTime::ConvertEpochSecondsToLocalDateTime(std::int64_t epochSeconds) {
     if (epochSeconds < 0) return EpochStartDate;
-    return Shifted(EpochStartDate.ToLocalTime(), TimeSpan(ClampedTicks(epochSeconds)), core::DateTimeKind::Local);
+    // The offset in force at that second: summer time, and a zone that moved since 1970, change the date it reads.
+    return ConvertEpochSecondsToSystemDateTime(epochSeconds).ToLocalTime();
 }
 
 TimeSpan GameTime::TimeSpanBetween(std::int64_t fromTimestamp, std::int64_t toTimestamp) {

@@ -68,7 +68,7 @@ public:
     static std::int64_t ConvertToEpochTicksInSecond(std::int64_t ticks);
     /// In UTC. A value before 1970 gives 1970, and one beyond the calendar its end.
     static DateTime ConvertEpochSecondsToSystemDateTime(std::int64_t epochSeconds);
-    /// Uses the offset that the device's zone had in 1970, whatever the date.
+    /// The device's wall clock at that second. A value before 1970 gives 1970, in UTC.
     static DateTime ConvertEpochSecondsToLocalDateTime(std::int64_t epochSeconds);
     /// Zero when `toTimestamp` is the earlier.
     static core::TimeSpan TimeSpanBetween(std::int64_t fromTimestamp, std::int64_t toTimestamp);

@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -27,9 +26,8 @@
 #include <fmt/format.h>
 
 #include "backend/http/envelope.h"
+#include "backend/http/request_reader.h"
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
-#include "engine/net/url.h"
 
 namespace backend {
 namespace {
@@ -47,141 +45,6 @@ constexpr auto SendingTime = std::chrono::milliseconds(20);
 constexpr std::size_t ReadChunk = 64 << 10;
 /// What one client's turn reads at most, so that a large request comes in a few turns while others wait little.
 constexpr std::size_t ChunksPerRead = 16;
-
-Reply Refusal(int status, ErrorCode code, const char* message) {
-    return {.body = ErrorEnvelope({code, message}), .status = status};
-}
-
-/// Nothing while more must come; then the request, or the refusal to send before closing.
-using Reading = std::variant<std::monostate, Request, Reply>;
-
-/// Beyond the head and the body, a chunked request may carry this much framing and trailers, so that a client cannot
-/// send without end. Chunks of a few dozen bytes still fill a whole body.
-constexpr std::size_t MaxFramingBytes = HttpListener::MaxBodyBytes / 8;
-constexpr std::size_t MaxChunkLineBytes = 64;
-
-/// The request line and the headers, without the empty line that ends them.
-Reading ReadHead(std::string_view head) {
-    const std::vector<std::string_view> lines = engine::Split(head, '\n');
-    const std::vector<std::string_view> start = engine::Split(engine::Trim(lines.front()), ' ');
-    if (start.size() != 3 || !start[1].starts_with('/') || !start[2].starts_with("HTTP/1.")) {
-        return Refusal(400, BadRequest, "Malformed request");
-    }
-    Request request{.method = std::string(start[0]),
-                    .path = engine::UnescapeUrl(start[1].substr(0, start[1].find('?')))};
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::size_t colon = lines[i].find(':');
-        if (colon == lines[i].npos) return Refusal(400, BadRequest, "Malformed header");
-        request.headers[engine::AsciiLower(engine::Trim(lines[i].substr(0, colon)))] =
-            engine::Trim(lines[i].substr(colon + 1));
-    }
-    if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
-        return Refusal(405, BadRequest, "Only GET, HEAD and POST");
-    }
-    const std::string encoding = engine::AsciiLower(request.Header("content-encoding"));
-    if (!encoding.empty() && encoding != "identity") return Refusal(415, BadRequest, "The body must not be compressed");
-    if (request.method == "POST" && request.Header("content-type").starts_with("multipart/form-data")) {
-        return Refusal(400, BadRequest, "The form must be URL-encoded");
-    }
-    return request;
-}
-
-/// One request as its bytes come. Each call goes on where the last one stopped, so the cost stays linear in the size
-/// of the request however the client splits it.
-class RequestReader {
-public:
-    /// What the bytes received so far amount to.
-    Reading Add(std::string_view bytes) {
-        _received.append(bytes);
-        if (_received.size() > HttpListener::MaxHeadBytes + HttpListener::MaxBodyBytes + MaxFramingBytes) {
-            return Refusal(413, TooLarge, "The request is too large");
-        }
-        if (!_head) {
-            Reading head = FindHead();
-            if (!std::holds_alternative<Request>(head)) return head;
-            _head = std::move(std::get<Request>(head));
-        }
-        if (_isChunked) return Dechunk();
-        if (std::string_view(_received).substr(_at).size() < _length) return {};
-        _head->body = _received.substr(_at, _length);
-        return std::move(*_head);
-    }
-
-private:
-    Reading FindHead() {
-        // The four bytes that end the head may have begun in the bytes before.
-        const std::size_t headEnd = _received.find("\r\n\r\n", _searched < 3 ? 0 : _searched - 3);
-        _searched = _received.size();
-        if (headEnd == _received.npos || headEnd > HttpListener::MaxHeadBytes) {
-            return _received.size() > HttpListener::MaxHeadBytes
-                       ? Reading(Refusal(431, TooLarge, "The headers are too large"))
-                       : Reading();
-        }
-        Reading head = ReadHead(std::string_view(_received).substr(0, headEnd));
-        auto* request = std::get_if<Request>(&head);
-        if (!request) return head;
-        _at = headEnd + 4;
-        if (const std::string transfer = engine::AsciiLower(request->Header("transfer-encoding")); !transfer.empty()) {
-            if (transfer != "chunked") return Refusal(400, BadRequest, "Unknown transfer encoding");
-            _isChunked = true;
-        } else if (const std::string length = request->Header("content-length"); !length.empty()) {
-            const auto bytes = engine::ParseNumber<std::size_t>(length);
-            if (!bytes) return Refusal(400, BadRequest, "Bad length");
-            if (*bytes > HttpListener::MaxBodyBytes) return Refusal(413, TooLarge, "The request is too large");
-            _length = *bytes;
-        }
-        return head;
-    }
-
-    /// Takes the chunks that have come whole into the body; the request once the last one and its trailers are in.
-    Reading Dechunk() {
-        const std::string_view rest = _received;
-        while (true) {
-            const std::size_t lineEnd = rest.find("\r\n", _at);
-            if (lineEnd == rest.npos) {
-                return rest.size() - _at > MaxChunkLineBytes ? Reading(Refusal(400, BadRequest, "Bad chunk"))
-                                                             : Reading();
-            }
-            const std::string_view sizeText =
-                engine::Trim(rest.substr(_at, std::min(rest.find(';', _at), lineEnd) - _at));
-            std::size_t size = 0;
-            const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
-            if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size()) {
-                return Refusal(400, BadRequest, "Bad chunk");
-            }
-            const std::size_t dataAt = lineEnd + 2;
-            if (size == 0) {
-                // Trailers, if any, end with an empty line as the headers do.
-                const bool isEnd =
-                    rest.substr(dataAt).starts_with("\r\n") || rest.find("\r\n\r\n", dataAt) != rest.npos;
-                if (isEnd) {
-                    _head->body = std::move(_body);
-                    return std::move(*_head);
-                }
-                return rest.size() - dataAt > HttpListener::MaxHeadBytes
-                           ? Reading(Refusal(431, TooLarge, "The trailers are too large"))
-                           : Reading();
-            }
-            if (size > HttpListener::MaxBodyBytes - _body.size()) {
-                return Refusal(413, TooLarge, "The request is too large");
-            }
-            if (rest.size() < dataAt + size + 2) return {};
-            if (rest.substr(dataAt + size, 2) != "\r\n") return Refusal(400, BadRequest, "Bad chunk");
-            _body.append(rest.substr(dataAt, size));
-            _at = dataAt + size + 2;
-        }
-    }
-
-    std::string _received;
-    /// How far the end of the head has been looked for.
-    std::size_t _searched = 0;
-    std::optional<Request> _head;
-    /// Where the body begins; in a chunked one, where the next chunk does.
-    std::size_t _at = 0;
-    std::size_t _length = 0;
-    bool _isChunked = false;
-    std::string _body;
-};
 
 const char* Reason(int status) {
     switch (status) {

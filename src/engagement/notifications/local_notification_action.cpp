@@ -101,7 +101,7 @@ std::string EventSkinReminderLocalNotification::Message() const {
 std::int64_t EventSkinReminderLocalNotification::DelayMillis() const {
     // With every date past the nearest one is the largest number, which milliseconds cannot hold.
     const std::int64_t seconds =
-        std::max<std::int64_t>(0, _event.NearestEventSkinReminderNotificationDate() - GameTime::EpochTicksInSecond());
+        std::max<std::int64_t>(0, _event.NearestEventSkinReminderNotificationDate() - GameTime::GetCurrentTimestamp());
     return seconds < std::numeric_limits<std::int64_t>::max() / 1000 ? seconds * 1000
                                                                      : std::numeric_limits<std::int64_t>::max();
 }

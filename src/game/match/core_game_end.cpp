@@ -39,16 +39,17 @@ constexpr float DeathScreenDelay = 2;
 
 }  // namespace
 
-// The note of a best to send goes into the same write of the preferences as the pending results.
+// The note of a best to send goes into the same write of the preferences as the pending results, and the death into
+// the profile's write of this frame, which the pending results do not replay.
 void CoreGameController::StoreLifeOutcome(int score) {
     if (std::exchange(_isLifeOutcomeStored, true)) return;
+    GlobalGameMetricManager::Instance->IncrementMetric(player::MetricType::Die);
     if (ShouldUploadHighScore(score)) leaderboards::Leaderboard::NoteScoreToSend(score);
     player::PendingGameEndMetrics::RecordDeath(*_pendingGameEndMetricList, gameType, score);
 }
 
 void CoreGameController::onPlayerDie(int score, int killerID) {
     ejectMass(false);
-    GlobalGameMetricManager::Instance->IncrementMetric(player::MetricType::Die);
     InGameTextEndPositionCalculator::ResetTaskCounter();
     app::GlobalObserver::NotifyObservers(OnGameEndEvent{.GameType = gameType});
     GlobalGameMetricManager::Instance->UpdateMetric(player::MetricType::Score, score, true);

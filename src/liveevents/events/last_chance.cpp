@@ -160,6 +160,7 @@ void LastChance::LoadEvent() {
 }
 
 void LastChance::OnProfileReplaced() {
+    if (_IsLastChanceActive && _offeredTo == LocalUser::GetHalvaneProfileId()) return;
     if (_LastChanceEvent) _LastChanceEvent->ResetActiveSkin();
     _IsLastChanceActive = false;
     _isStartingGame = false;
@@ -267,6 +268,7 @@ LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
 
 void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     _IsLastChanceActive = true;
+    _offeredTo = LocalUser::GetHalvaneProfileId();
     if (!UpdatePopUp(liveEvent, step)) {
         _IsLastChanceActive = false;
         return;

@@ -57,7 +57,8 @@ public:
     void ShowAllSkinsUnlockedPopup();
     void StartGame();
     void OnEnded(const std::function<void()>& saveCompletion);
-    /// Another player's record: nothing of the last one's offer stays.
+    /// Another player's record: nothing of the last one's offer stays. The same player's record read again, as the
+    /// sign-in on waking does, leaves the offer and its game standing.
     void OnProfileReplaced();
 
     void OnGameStart();
@@ -72,6 +73,8 @@ private:
     int _LastChanceScoreToBeat = StepFourDefaultScoreToBeat;
     skins::SkinPtr _LastChanceSkinToUnlock;
     bool _IsLastChanceActive = false;
+    /// The profile that the offer was made to.
+    std::string _offeredTo;
     bool _isStartingGame = false;
     LastChanceStep _activeStep = LastChanceStep::Step1;
     bool _hasShownCurrentLiveEventTutorialCache = false;

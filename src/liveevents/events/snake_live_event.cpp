@@ -185,7 +185,8 @@ bool SnakeLiveEvent::IsAllEventSkinsUnlockedIncludingBoss() const {
 
 std::int64_t SnakeLiveEvent::NearestEventSkinReminderNotificationDate() const {
     if (EventSkinReminderLocalNotificationDates.empty()) return -1;
-    const std::int64_t now = app::GameTime::EpochTicksInSecond();
+    // The dates are Unix seconds, so they are set against the device's Unix second, not its wall clock.
+    const std::int64_t now = app::GameTime::GetCurrentTimestamp();
     std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
     for (const std::int64_t date : EventSkinReminderLocalNotificationDates) {
         if (date >= now) nearest = std::min(nearest, date);
@@ -194,7 +195,7 @@ std::int64_t SnakeLiveEvent::NearestEventSkinReminderNotificationDate() const {
 }
 
 bool SnakeLiveEvent::IsPastAllEventNotificationDates() const {
-    const std::int64_t now = app::GameTime::EpochTicksInSecond();
+    const std::int64_t now = app::GameTime::GetCurrentTimestamp();
     return std::ranges::none_of(EventSkinReminderLocalNotificationDates,
                                 [now](std::int64_t date) { return date > now; });
 }

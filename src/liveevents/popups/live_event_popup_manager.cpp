@@ -77,8 +77,7 @@ void LiveEventPopupManager::OnDestroy() {
 }
 
 std::int64_t LiveEventPopupManager::ServerTodayMidnight() {
-    const std::int64_t now = app::GameTime::ServerTimeStamp();
-    return now - ((now % 86400) + 86400) % 86400;
+    return app::GameTime::ServerTimeTodayMidnightTicksInSecond();
 }
 
 std::int64_t LiveEventPopupManager::PreEventPopupLastShown() {

@@ -71,6 +71,7 @@ void SkinQuest::ResetSkinProgress() {
 const std::vector<app::QuestRotationConfig>& LimitedQuestSkinCalculator::GetEnabledQuests() {
     if (!_enabledQuests) {
         _enabledQuests.emplace();
+        _standsInForLostTables = app::LocalConfig::StandsInForLostTables();
         if (const app::SharedAppConfig* config = app::SharedAppConfig::LocalConfig()) {
             for (const auto& row : config->LimitedQuestRotation) {
                 if (row && row->Enable) _enabledQuests->push_back(*row);
@@ -297,7 +298,9 @@ void SkinQuestSystem::StartCurrentQuest() {
     SkinQuest& quest = *_currentSkinQuest;
     _isQuestSystemActive = true;
     const int skinID = quest.SkinToUnlock->ID;
-    if (LocalUser::LastQuestSkinID() != skinID && !SkinHelper::IsSkinUnlocked(quest.SkinToUnlock)) {
+    // A quest of a stand-in rotation neither takes the place of the player's own quest nor wipes what it gathered.
+    if (!_limitedRotation.StandsInForLostTables() && LocalUser::LastQuestSkinID() != skinID &&
+        !SkinHelper::IsSkinUnlocked(quest.SkinToUnlock)) {
         LocalUser::SetLastQuestSkinID(skinID);
         quest.ResetSkinProgress();
         LocalUser::Update({});
@@ -314,7 +317,8 @@ bool SkinQuestSystem::CanEndAQuest() const {
 void SkinQuestSystem::EndCurrentQuest() {
     SkinQuest& quest = *_currentSkinQuest;
     if (quest.IsALimitedQuest()) {
-        quest.ResetSkinProgress();
+        // The stand-in's slots may end a quest that the player's own tables still run.
+        if (!_limitedRotation.StandsInForLostTables()) quest.ResetSkinProgress();
     } else if (!SkinHelper::IsSkinUnlocked(quest.SkinToUnlock)) {
         return;
     }

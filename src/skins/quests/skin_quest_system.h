@@ -56,9 +56,16 @@ public:
     /// The slot of `now`, or -1 without rows, server time or a usable slot length; `secondsElapsed` is the time
     /// already spent in it. An origin slots ahead gives 0 or below.
     int GetIndexFromOrigin(std::int64_t origin, std::int64_t now, int& secondsElapsed);
+    /// Whether the rows were copied from built-in tables standing in for lost ones, so that the quests they plan may
+    /// not be the player's.
+    bool StandsInForLostTables() {
+        GetEnabledQuests();
+        return _standsInForLostTables;
+    }
 
 private:
     std::optional<std::vector<app::QuestRotationConfig>> _enabledQuests;
+    bool _standsInForLostTables = false;
 };
 
 /// Schedules the skin quests: the limited rotation's entries take turns in fixed slots from the player's origin, and

@@ -1,5 +1,7 @@
 #include "ui/shell/global_game_controller.h"
 
+#include <utility>
+
 #include "app/context/log.h"
 #include "engagement/rating/rate_me_controller.h"
 #include "engine/render/screen.h"
@@ -12,6 +14,7 @@
 #include "player/stats/global_game_metric_manager.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
+#include "ui/shell/popups/popups_manager.h"
 #include "ui/shell/ui_manager.h"
 #include "ui/shell/whats_new_manager.h"
 
@@ -21,6 +24,14 @@ using game::CoreGameController;
 using game::gameState;
 using liveevents::LiveEventManager;
 using player::GlobalGameMetricManager;
+
+namespace {
+
+/// Tenths of a second that the running event's popups wait for an ended board's result to load its art; that load
+/// gives up sooner.
+constexpr int HeldEventPopupsWaits = 150;
+
+}  // namespace
 
 void GlobalGameController::Awake() {
     if (current) {
@@ -67,13 +78,39 @@ void GlobalGameController::OnMainMenuEntered() {
 void GlobalGameController::ShowMainMenuPopups() {
     if (const auto& board = leaderboards::EventLeaderboardManager::current) board->ClaimRewards();
     TryToShowAllEventSkinsUnlockedPopup();
-    if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) eventPopups->TryToShowEventPopup();
-    if (const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current) outcomes->ShowPendingPopups();
+    // What ended speaks before what begins: an ended board's result, on screen or still loading its event's art, goes
+    // before the popups of the running event, which come as it closes.
+    const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
+    if (outcomes) outcomes->ShowPendingPopups();
+    if (outcomes && outcomes->IsShowingCompletionPopup()) {
+        _areEventPopupsHeld = false;
+    } else if (outcomes && outcomes->IsLoadingResult()) {
+        if (!std::exchange(_areEventPopupsHeld, true)) StartRoutine(ShowHeldEventPopups());
+    } else if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) {
+        _areEventPopupsHeld = false;
+        eventPopups->TryToShowEventPopup();
+    }
 
     NotificationRequestPopupStep step{};
     if (notificationCondition && notificationCondition->TryShouldShowNotificationPermissionRequest(step)) {
         OnNotificationPermissionRequestConditionSatisfied.Invoke(step);
     }
+}
+
+Routine GlobalGameController::ShowHeldEventPopups() {
+    // A result whose popup shows brings the menu back as it closes, and with it the next pass; one dropped unshown
+    // leaves the held popups to this.
+    const auto told = [] {
+        const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
+        return !outcomes || !outcomes->IsLoadingResult();
+    };
+    for (int wait = 0; !told() && wait < HeldEventPopupsWaits; ++wait) co_await engine::Seconds(0.1f);
+    co_await engine::Until([] {
+        const auto& popups = PopupsManager::Instance;
+        return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
+    });
+    if (!std::exchange(_areEventPopupsHeld, false)) co_return;
+    if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) eventPopups->TryToShowEventPopup();
 }
 
 void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {

@@ -47,10 +47,13 @@ private:
 
     void OnMainMenuEntered();
     void ShowMainMenuPopups();
+    /// The event popups of a pass that an ended board's result held back, once that result is told or given up on.
+    Routine ShowHeldEventPopups();
     static void TryToShowAllEventSkinsUnlockedPopup();
     static void DisableTasksAfterPlaying();
 
     Ref<NotificationPermissionRequestCondition> notificationCondition;
+    bool _areEventPopupsHeld = false;
 
     DESCRIBE(GlobalGameController, (engine::Component), notificationCondition)
 };

@@ -527,6 +527,9 @@ TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
 // Unseen, a system keeps what it gave off only while that can still show: two hundred that have played and fallen
 // quiet hold nothing, as the pooled systems of a match that each played once do not.
 TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer keeps the heap itself, and the C library's figures read nothing";
+#endif
     std::string objects;
     for (int index = 0; index < 200; ++index) {
         objects += fmt::format(R"(<object name="Spark{}"><ParticleSystem sprite="white" rate="30"/></object>)", index);

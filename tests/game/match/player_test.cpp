@@ -37,7 +37,7 @@ TEST_F(PlayerTest, DiesOnTheWallInStepsAndRevivesOnceAtTheSameLength) {
     EXPECT_EQ(Match().state(), gameState::inGame);
     RunFrames();
     EXPECT_EQ(Match().state(), gameState::onDeath);
-    EXPECT_EQ(Statistic(MetricType::Die).Total, 0);
+    EXPECT_EQ(Statistic(MetricType::Die).Total, 1) << "the death is counted on the frame it shows";
     RunFrames();
     EXPECT_EQ(Statistic(MetricType::Die).Total, 1);
     RunSeconds(1.9f);

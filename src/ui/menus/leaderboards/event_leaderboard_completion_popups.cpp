@@ -122,7 +122,10 @@ void EventLeaderboardCompletionUI::UpdateUI(bool isGoalAchieved, int skinID, con
     if (titleText) titleText->SetText(Localized("GotAwayText", engine::Format(RewardHighlight, bossColour, boss)));
     if (messageText) messageText->SetText(Localized("BossSnakeFailUnlockedText", minRankForReward));
     if (rankText) {
-        const std::string shown = engine::Format(RewardColour, dateColour, rank.empty() ? std::string("200+") : rank);
+        // A player who never had a place on the board has no final rank to be told, only that the boss got away.
+        const bool placed = engine::ParseNumber<int>(rank).has_value();
+        rankText->Owner().SetActive(placed);
+        const std::string shown = engine::Format(RewardColour, dateColour, placed ? rank : std::string("200+"));
         rankText->SetText(Localized("EventLeaderboardCurrentRankText", shown));
     }
 }

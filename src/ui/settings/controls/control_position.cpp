@@ -1,6 +1,7 @@
 #include "ui/settings/controls/control_position.h"
 
 #include "core/device/device_spy.h"
+#include "engine/storage/preferences.h"
 #include "ui/localization/localization_manager.h"
 
 namespace ui {

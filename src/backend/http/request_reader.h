@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "backend/http/envelope.h"
+#include "backend/http/http_listener.h"
+
+namespace backend {
+
+/// A refusal in the envelope that every client reads.
+Reply Refusal(int status, ErrorCode code, const char* message);
+
+/// Nothing while more must come; then the request, or the refusal to send before closing.
+using Reading = std::variant<std::monostate, Request, Reply>;
+
+/// One request as its bytes come. Each call goes on where the last one stopped, so the cost stays linear in the size
+/// of the request however the client splits it.
+class RequestReader {
+public:
+    /// What the bytes received so far amount to.
+    Reading Add(std::string_view bytes);
+
+private:
+    Reading FindHead();
+    /// Takes the chunks that have come whole into the body; the request once the last one and its trailers are in.
+    Reading Dechunk();
+
+    std::string _received;
+    /// How far the end of the head has been looked for.
+    std::size_t _searched = 0;
+    std::optional<Request> _head;
+    /// Where the body begins; in a chunked one, where the next chunk does.
+    std::size_t _at = 0;
+    std::size_t _length = 0;
+    bool _isChunked = false;
+    std::string _body;
+};
+
+}  // namespace backend
