@@ -80,7 +80,7 @@ class RandomPlayer:
 def play(data, minutes, watch_memory):
     with Game(arguments.binary, data, seed=arguments.seed, headless=not arguments.window) as game:
         player = RandomPlayer(game, arguments.seed)
-        memory = []
+        memory, screens = [], []
         for minute in range(1, minutes + 1):
             while player.dump["frame"] < minute * FRAMES_A_MINUTE:
                 player.step()
@@ -89,8 +89,9 @@ def play(data, minutes, watch_memory):
                 # alike: whatever screen is showing, what stays is what the game keeps.
                 player.dump = game.run("event lowmemory", "frames 1")
             memory.append(game.resident_megabytes())
+            screens.append(player.dump["probes"]["state"])
     if watch_memory and arguments.window:
-        print("resident memory by minute:", " ".join(f"{size:.1f}" for size in memory))
+        print("resident memory by minute:", " ".join(f"{size:.1f} ({screen})" for size, screen in zip(memory, screens)))
         half = len(memory) // 2
         require(max(memory[half:]) <= max(memory[:half]) * WINDOW_GROWTH,
                 f"memory keeps growing: {[round(size) for size in memory]}")
