@@ -119,7 +119,8 @@ private:
     std::vector<Rect2> _stillAreas;
     CellGrid _grid;
     std::vector<KeptPicture> _stills;
-    /// Textures of kept pictures let go, all of `_spareSize`.
+    /// Textures of kept pictures let go, all of `_spareSize`: a texture is made only when none is spare, so there are
+    /// never more than the most pictures kept at once.
     std::vector<Texture> _spares;
     Vec2i _spareSize{0};
     /// What was drawn into the last kept picture made, kept for the next.
