@@ -2,9 +2,9 @@
 
 One profile, made by one match with notifications allowed, comes back after a day and after two weeks, once by a new
 launch and once by a resume. What ended speaks before what begins: the ended event's second try comes before the new
-event's start and tutorial. A launch and a resume after the same absence bring the same popups in the same order. The
-tray's cards, newest first, are seen once the popups are put away, and a reminder of the event board goes with its
-event. Each case is seen at 1280x720 and at 960x720.
+event's start and tutorial. A launch and a resume after the same absence bring the same popups in the same order, and
+the second day in a row brings its skin either way. The tray's cards, newest first, are seen once the popups are put
+away, and a reminder of the event board goes with its event. Each case is seen at 1280x720 and at 960x720.
 """
 
 import os
@@ -18,6 +18,9 @@ from run_flow import SIZES, require_no_errors, run_steps, screenshot_at
 SEED = 7
 ABSENCES = {"an_hour": 3600, "a_day": 86400, "a_week": 7 * 86400, "two_weeks": 14 * 86400, "17_days": 17 * 86400,
             "four_weeks": 28 * 86400, "eight_weeks": 56 * 86400}
+# The skin for two days in a row, earned by the return a day later and by no other; an absence of three days or more
+# starts the count again.
+NEW_SKIN = "onUnlockedSkins"
 AGO = re.compile(r"(\d+) (min|h|d)")
 MINUTES = {"min": 1, "h": 60, "d": 1440}
 
@@ -78,6 +81,8 @@ def check(data):
                         screenshot_at(game, size, f"{name}_{way}_menu")
                         require_no_errors(game)
                 check_return(order, dump, f"{name} {way} at {size}")
+                require((NEW_SKIN in order) == (name == "a_day"),
+                        f"{name} {way} at {size}: the new skin and the popups {order}")
                 orders[way] = order
             require(orders["relaunch"] == orders["resume"],
                     f"{name} at {size}: a relaunch brings {orders['relaunch']}, a resume {orders['resume']}")

@@ -278,7 +278,9 @@ TEST_F(ProfileFileTest, TheLoginStreakGrowsDailyAndBreaksAfterAGapAndADayThatCou
                                                {2, 3, {"Game_engagement_day", "D3_regular"}},
                                                {3, 1, {"Game_engagement_day"}}}) {
         *options.engine.unixTime += days * Day;
-        LaunchToMenu();
+        // A streak's skin greets the menu.
+        Launch();
+        TapThrough("onEndMenu", {"Ok"});
         Play("event pause\nevent resume");
         LocalUser::Save();
         RunFrames(2);

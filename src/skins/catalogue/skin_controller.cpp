@@ -106,12 +106,7 @@ void SkinController::OnCloudSaveDownloaded() {
 
 void SkinController::OnProfileReplaced() {
     // The day's login counts before the profile is announced, so what it has earned has not been seen yet.
-    std::vector<int> earnedByLogin = currentSessionUnlockedSkinIds;
-    std::erase_if(earnedByLogin, [this](int id) {
-        const SkinPtr skin = GetSkin(id);
-        return !SkinHelper::IsSkinUnlockedExternally(skin) ||
-               skin->UnlockType() != UnlockConditionType::ConsecutiveLogin;
-    });
+    std::vector<int> earnedByLogin = SessionUnlocksEarnedByLogin();
 
     _updatedSkins.clear();
     ClearNewlyUnlockedSkins();
@@ -119,6 +114,16 @@ void SkinController::OnProfileReplaced() {
     currentSessionUnlockedSkinIds = std::move(earnedByLogin);
     LoadSkins();
     SetupEquippedSkin();
+}
+
+std::vector<int> SkinController::SessionUnlocksEarnedByLogin() {
+    std::vector<int> earned = currentSessionUnlockedSkinIds;
+    std::erase_if(earned, [this](int id) {
+        const SkinPtr skin = GetSkin(id);
+        return !SkinHelper::IsSkinUnlockedExternally(skin) ||
+               skin->UnlockType() != UnlockConditionType::ConsecutiveLogin;
+    });
+    return earned;
 }
 
 void SkinController::SetupAIUsableSkins() {

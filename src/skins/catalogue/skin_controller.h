@@ -35,6 +35,8 @@ public:
 
     /// Unlocked through their conditions and not yet presented.
     std::vector<int> currentSessionUnlockedSkinIds;
+    /// Of those, the ones that the days in a row have earned.
+    std::vector<int> SessionUnlocksEarnedByLogin();
     /// Downloaded skins have arrived since the player last saw the skin menu.
     bool NewSkinsLoaded = false;
     int EquippedSkinID = 0;

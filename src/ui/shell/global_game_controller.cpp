@@ -12,6 +12,7 @@
 #include "liveevents/popups/live_event_popups.h"
 #include "player/credits/redeem_credits_popup_manager.h"
 #include "player/stats/global_game_metric_manager.h"
+#include "skins/catalogue/skin_controller.h"
 #include "skins/challenge/daily_skin_challenge_manager.h"
 #include "ui/menus/live_events/all_event_skins_unlocked_ui.h"
 #include "ui/shell/popups/popups_manager.h"
@@ -90,6 +91,7 @@ void GlobalGameController::ShowMainMenuPopups() {
         _areEventPopupsHeld = false;
         eventPopups->TryToShowEventPopup();
     }
+    if (!_areEventPopupsHeld) TryToShowSkinsEarnedByLogin();
 
     NotificationRequestPopupStep step{};
     if (notificationCondition && notificationCondition->TryShouldShowNotificationPermissionRequest(step)) {
@@ -119,6 +121,16 @@ void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
 
     UImanager::current->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(event);
     CoreGameController::current->SetState(gameState::onAllEventSkinsUnlockedUI);
+}
+
+/// The day's login unlocks its skin on the menu, with no match whose results would present it. It comes once the event
+/// popups are away, whether the game was launched or woken; a reward popup that closes may have presented it already.
+void GlobalGameController::TryToShowSkinsEarnedByLogin() {
+    const auto& catalogue = skins::SkinController::Current;
+    if (!catalogue || catalogue->SessionUnlocksEarnedByLogin().empty()) return;
+    const bool isMenuBare = CoreGameController::IsInState(gameState::onEndMenu) &&
+                            !(PopupsManager::Instance && PopupsManager::Instance->IsDisplayingPopup());
+    if (isMenuBare) CoreGameController::current->SetState(gameState::onUnlockedSkins);
 }
 
 bool GlobalGameController::ShouldTryToShowRateMePopup() {

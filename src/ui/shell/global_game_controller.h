@@ -50,6 +50,7 @@ private:
     /// The event popups of a pass that an ended board's result held back, once that result is told or given up on.
     Routine ShowHeldEventPopups();
     static void TryToShowAllEventSkinsUnlockedPopup();
+    static void TryToShowSkinsEarnedByLogin();
     static void DisableTasksAfterPlaying();
 
     Ref<NotificationPermissionRequestCondition> notificationCondition;

@@ -7,9 +7,11 @@
 #include "liveevents/events/live_event_manager.h"
 #include "menu_test.h"
 #include "skins/catalogue/skin_controller.h"
+#include "skins/catalogue/skin_helper.h"
 #include "skins/challenge/daily_skin_challenge_skin_controller.h"
 #include "skins/menu/ui_skin_item.h"
 #include "skins/unlocks/unlock_condition_controller.h"
+#include "skins/unlocks/unlock_condition_tracker.h"
 #include "ui/menus/live_events/live_event_skin_unlock_popup.h"
 #include "ui/menus/results/skin_progress_panel.h"
 #include "ui/menus/results/ui_stats_menu.h"
@@ -120,6 +122,29 @@ TEST_F(MatchEndTest, ANewSkinIsPresentedOnceAndCanBeWornAtOnce) {
     TapTo("Equip", "onSkinMenu");
     EXPECT_EQ(SkinController::Current->EquippedSkinID, skin->ID);
     EXPECT_THAT(SkinController::Current->currentSessionUnlockedSkinIds, testing::IsEmpty());
+}
+
+TEST_F(MatchEndTest, TheSkinOfDaysInARowGreetsTheMenuWhileOneOfAMatchWaitsForItsResults) {
+    LaunchToMainMenu();
+    WithoutLiveEvents();
+    constexpr int Tiger = 10;
+    SkinController::Current->UnlockSkin(Tiger, "test");
+    SkinController::Current->currentSessionUnlockedSkinIds = {Tiger};
+    Match().SetState(game::gameState::onEndMenu);
+    RunSeconds(1);
+    EXPECT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEndMenu);
+
+    constexpr int TwoDaysInARow = 31;
+    skins::UnlockConditionTracker::OnDailyLoginUpdate(2);
+    ASSERT_TRUE(skins::SkinHelper::IsSkinUnlocked(TwoDaysInARow));
+    Match().SetState(game::gameState::onEndMenu);
+    Play("until state onUnlockedSkins 2");
+    RunSeconds(1);
+    EXPECT_THAT(Texts(), IsSupersetOf({SkinController::Current->GetSkin(TwoDaysInARow)->LocalizedName(),
+                                       SkinController::Current->GetSkin(Tiger)->LocalizedName()}));
+    Play("tap Ok\n until state onEndMenu 2");
+    RunSeconds(1);
+    EXPECT_EQ(game::CoreGameController::CurrentState(), game::gameState::onEndMenu);
 }
 
 TEST_F(MatchEndTest, SeveralNewSkinsGetOneTileEach) {
