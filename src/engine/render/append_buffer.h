@@ -23,6 +23,8 @@ public:
     }
     std::size_t Size() const { return _size; }
     void Clear() { _size = 0; }
+    /// Lets go of what was appended after the first `size`.
+    void Shrink(std::size_t size) { _size = std::min(size, _size); }
     std::span<const T> Items() const { return {_storage.data(), _size}; }
 
 private:

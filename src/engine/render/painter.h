@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -100,6 +101,28 @@ public:
     void Flush();
     /// Lets go of the pictures kept of layers that stay the same, which are made again as they pay.
     void ForgetKept() { _kept.Forget(); }
+
+    /// How far the picture being drawn has come, so that what is drawn after can be taken back.
+    struct Mark {
+        std::size_t vertices;
+        std::size_t indices;
+        std::size_t wholes;
+        std::size_t pictureShapes;
+        int shapes;
+        float coveredPixels;
+    };
+    Mark MarkPicture() const {
+        return {_vertices.Size(), _indices.Size(), _wholeQuads.Size(), _pictureShapes.size(), _shapes, _coveredPixels};
+    }
+    /// Takes back all drawn since `mark` was made, in this picture. The clip and the transform stay as they are.
+    void RewindTo(const Mark& mark) {
+        _vertices.Shrink(mark.vertices);
+        _indices.Shrink(mark.indices);
+        _wholeQuads.Shrink(mark.wholes);
+        _pictureShapes.resize(std::min(mark.pictureShapes, _pictureShapes.size()));
+        _shapes = mark.shapes;
+        _coveredPixels = mark.coveredPixels;
+    }
 
     /// What the picture drawn last, or being drawn, cost: a shape is a quad or a mesh, and what they cover is counted
     /// in screens, a pixel as often as it is painted.

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -33,15 +34,32 @@ std::vector<QueuedRenderer> sorting;
 }  // namespace
 
 void Renderer::DrawAll(const Camera& camera, Painter& painter) {
-    PutInDrawingOrder();
+    if (CloseGaps()) Renumber();
+    // The order is checked as the renderers are drawn, which reads each of them once a frame rather than twice. Where
+    // an order changed since the last picture, what was drawn is taken back and the list drawn again, sorted.
+    const Painter::Mark mark = painter.MarkPicture();
+    if (DrawInOrder(camera, painter, true)) return;
+    painter.RewindTo(mark);
+    CloseGaps();
+    Sort();
+    DrawInOrder(camera, painter, false);
+}
+
+bool Renderer::DrawInOrder(const Camera& camera, Painter& painter, bool checks) {
     const Rect2 view = camera.View();
     const Affine worldToScreen = camera.WorldToScreen();
     // By index and skipping gaps, in case drawing enables or disables a renderer; a newcomer waits for the next frame.
     const Walk walk;
+    std::int64_t lastKey = std::numeric_limits<std::int64_t>::min();
     for (std::size_t i = 0, count = enabled.size(); i < count; ++i) {
         const Renderer* renderer = enabled[i];
-        if (renderer && camera.Sees(renderer->Owner().Layer())) renderer->DrawIfSeen(view, painter, worldToScreen);
+        if (!renderer) continue;
+        const std::int64_t key = renderer->DrawingKey();
+        if (checks && key <= lastKey) return false;
+        lastKey = key;
+        if (camera.Sees(renderer->Owner().Layer())) renderer->DrawIfSeen(view, painter, worldToScreen);
     }
+    return true;
 }
 
 bool Renderer::CloseGaps() {
@@ -62,16 +80,17 @@ bool Renderer::IsInDrawingOrder() {
     return true;
 }
 
-void Renderer::PutInDrawingOrder() {
-    bool hasMoved = CloseGaps();
-    if (!IsInDrawingOrder()) {
-        sorting.clear();
-        for (Renderer* renderer : enabled) sorting.push_back({renderer->DrawingKey(), renderer});
-        std::ranges::sort(sorting, {}, &QueuedRenderer::key);
-        std::ranges::transform(sorting, enabled.begin(), &QueuedRenderer::renderer);
-        hasMoved = true;
-    }
-    if (hasMoved) Renumber();
+void Renderer::Sort() {
+    sorting.clear();
+    for (Renderer* renderer : enabled) sorting.push_back({renderer->DrawingKey(), renderer});
+    std::ranges::sort(sorting, {}, &QueuedRenderer::key);
+    std::ranges::transform(sorting, enabled.begin(), &QueuedRenderer::renderer);
+    Renumber();
+}
+
+void Renderer::DrawNone() {
+    if (CloseGaps()) Renumber();
+    if (!IsInDrawingOrder()) Sort();
 }
 
 void Renderer::OnEnable() {

@@ -21,7 +21,7 @@ public:
     /// For the render system: draws the enabled renderers that the camera sees.
     static void DrawAll(const Camera& camera, Painter& painter);
     /// For a picture that draws none of them: the list still lets go of the disabled, so that it never grows.
-    static void DrawNone() { PutInDrawingOrder(); }
+    static void DrawNone();
 
 protected:
     /// A class that overrides these calls them too.
@@ -42,7 +42,9 @@ private:
     /// The sorting order above the instance id.
     std::int64_t DrawingKey() const { return (std::int64_t{sortingOrder} << 32) + _age; }
     static bool IsInDrawingOrder();
-    static void PutInDrawingOrder();
+    static void Sort();
+    /// Draws the list as it stands; with `checks`, only until it finds it out of order, and then says so.
+    static bool DrawInOrder(const Camera& camera, Painter& painter, bool checks);
     /// Whether there were gaps to close.
     static bool CloseGaps();
     static void Renumber();

@@ -144,6 +144,10 @@ TEST_F(DrawingTest, SortsByOrderThenAgeWhateverWasHiddenMeanwhile) {
     Named("Young").GetComponent<Renderer>()->sortingOrder = 2;
     Look();
     EXPECT_THAT(At(35, 50), Shows(Blue));
+    // A picture that found the order changed draws again what it had drawn, and keeps only the second.
+    const int shapes = Screen::LastPictureTally().shapes;
+    Look();
+    EXPECT_EQ(Screen::LastPictureTally().shapes, shapes);
     Named("Old").GetComponent<Renderer>()->sortingOrder = 3;
     Look();
     EXPECT_THAT(At(25, 50), Shows(Green));
