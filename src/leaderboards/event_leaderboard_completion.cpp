@@ -125,7 +125,13 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
         if (!bossSkin || !EventOfKeyHasEnded(reward.eventKey)) return DropUnshowableReward(reward.eventKey);
         return;
     }
-    if (!ShouldShowPopup(reward.success, reward.eventKey)) return OnPopupDismissed(reward.eventKey, true);
+    if (!ShouldShowPopup(reward.success, reward.eventKey)) {
+        // Nothing was told, so the menu is left to its own popups: the skins of the day come once they are away,
+        // however soon or late the result has arrived.
+        OnPopupDismissed(reward.eventKey, false);
+        if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
+        return;
+    }
 
     const int limit = EventLeaderboardManager::current
                           ? EventLeaderboardManager::current->GetRewardIntForKey(reward.eventKey)

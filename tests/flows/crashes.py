@@ -78,6 +78,8 @@ def survive_kills(data, saved, world, start):
         try:
             if not is_last:
                 killer.start()
+            # A skin that the days in a row earned greets the menu first.
+            game.reach("onEndMenu", "Continue", "Close")
             dump = game.run(*AT_MENU)
             if is_last:
                 dump = game.wait_for("the quest and the event or the challenge", lambda dump: knows_all(dump, world))

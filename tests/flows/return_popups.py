@@ -3,8 +3,9 @@
 One profile, made by one match with notifications allowed, comes back after a day and after two weeks, once by a new
 launch and once by a resume. What ended speaks before what begins: the ended event's second try comes before the new
 event's start and tutorial. A launch and a resume after the same absence bring the same popups in the same order, and
-the second day in a row brings its skin either way. The tray's cards, newest first, are seen once the popups are put
-away, and a reminder of the event board goes with its event. Each case is seen at 1280x720 and at 960x720.
+the second day in a row brings its skin either way, after the event's popups; so it does for a profile that has played
+one match and nothing more. The tray's cards, newest first, are seen once the popups are put away, and a reminder of
+the event board goes with its event. Each case is seen at 1280x720 and at 960x720.
 """
 
 import os
@@ -25,10 +26,11 @@ AGO = re.compile(r"(\d+) (min|h|d)")
 MINUTES = {"min": 1, "h": 60, "d": 1440}
 
 
-def make_profile(data, size):
+def make_profile(data, size, notifications=True):
     with Game(sys.argv[1], data, "--size", size, seed=SEED) as game:
         run_steps(game, "first_match")
-        allow_notifications_in_settings(game)
+        if notifications:
+            allow_notifications_in_settings(game)
         settle_on_menu(game)
 
 
@@ -60,8 +62,38 @@ def check_return(order, dump, what):
             f"{what}: the ended event's board reminder is still in the tray")
 
 
+def come_back(folder, size, name, way, away, left_on="unset"):
+    """The popups' order and the menu's dump at a return, by a new launch or by waking the game left open, in the
+    state `left_on` when one is named."""
+    launched_at = START_TIME + away if way == "relaunch" else START_TIME
+    with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=launched_at) as game:
+        if way == "resume":
+            game.run(*([f"until state {left_on} 60"] if left_on != "unset" else []), "event pause", f"clock +{away}",
+                     "event resume")
+        order, dump = popups_then_tray(game, size, f"{name}_{way}")
+        screenshot_at(game, size, f"{name}_{way}_menu")
+        require_no_errors(game)
+    return order, dump
+
+
+def check_bare_profile_a_day_later(data):
+    """A profile that has played its first match and nothing more, left on the menu or closed: at a day's return the
+    coming event's theme is still loading as the menu's popups start, and a launch counts the day's login a moment
+    after the profile loads."""
+    size = SIZES[0]
+    orders = {}
+    for way in ("relaunch", "resume"):
+        folder = data / f"bare_a_day_{way}"
+        folder.mkdir(parents=True)
+        make_profile(folder, size, notifications=False)
+        orders[way], _ = come_back(folder, size, "bare_a_day", way, ABSENCES["a_day"], left_on="onEndMenu")
+    require(orders["relaunch"] == orders["resume"] and orders["relaunch"][-1:] == [NEW_SKIN],
+            f"a bare profile a day later: a relaunch brings {orders['relaunch']}, a resume {orders['resume']}")
+
+
 def check(data):
     os.environ["TZ"] = "UTC"
+    check_bare_profile_a_day_later(data)
     for size in SIZES:
         for name, away in ABSENCES.items():
             orders = {}
@@ -69,17 +101,7 @@ def check(data):
                 folder = data / f"{name}_{way}_{size}"
                 folder.mkdir(parents=True)
                 make_profile(folder, size)
-                if way == "relaunch":
-                    with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=START_TIME + away) as game:
-                        order, dump = popups_then_tray(game, size, f"{name}_{way}")
-                        screenshot_at(game, size, f"{name}_{way}_menu")
-                        require_no_errors(game)
-                else:
-                    with Game(sys.argv[1], folder, "--size", size, seed=SEED) as game:
-                        game.run("event pause", f"clock +{away}", "event resume")
-                        order, dump = popups_then_tray(game, size, f"{name}_{way}")
-                        screenshot_at(game, size, f"{name}_{way}_menu")
-                        require_no_errors(game)
+                order, dump = come_back(folder, size, name, way, away)
                 check_return(order, dump, f"{name} {way} at {size}")
                 require((NEW_SKIN in order) == (name == "a_day"),
                         f"{name} {way} at {size}: the new skin and the popups {order}")

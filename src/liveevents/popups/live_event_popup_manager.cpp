@@ -70,6 +70,23 @@ bool HasInfoScreen() {
                                                      : bool(screens->NewLiveEventInfoUI);
 }
 
+/// The event that the coming announcement is about, when it is due whether or not its theme is in.
+SnakeLiveEvent* EventToAnnounce() {
+    if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
+        return nullptr;
+    if (!LiveEventAssetHelper::IsDoneLoading()) return nullptr;
+    if (Manager()->IsStartingLastChanceGame() || Manager()->IsLastChanceActive()) return nullptr;
+    SnakeLiveEvent* next = Manager()->NextPreEventSnakeLiveEvent();
+    SnakeLiveEvent& announced = next ? *next : *ManagerEvent();
+    if (LiveEventPopupManager::RemainingTimeBeforeEventStarts(announced) <= 0) return nullptr;
+    if (LiveEventPopupManager::PreEventPopupLastShown() >= LiveEventPopupManager::ServerTodayMidnight()) return nullptr;
+    const bool isOn = app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::PreEventPopup);
+    return isOn && announced.IsStartingSoon() ? &announced : nullptr;
+}
+
+/// Tenths of a second that the popups wait for the announced event's theme.
+constexpr int AnnouncedThemeWaits = 50;
+
 }  // namespace
 
 void LiveEventPopupManager::OnDestroy() {
@@ -131,6 +148,12 @@ void LiveEventPopupManager::TryToShowEventPopup() {
     // its theme is in and the popup on screen has closed. A theme that fails to load holds nothing back.
     if (IsLastChanceOfferWaiting()) {
         _isWaitingForTheOffer = true;
+        return;
+    }
+    // The announcement's place does not hang on how soon its theme is in, or a launch and a wake after the same
+    // absence would bring the popups in different orders.
+    if (IsAnnouncementWaitingForItsTheme()) {
+        if (!std::exchange(_isWaitingForTheAnnouncement, true)) StartRoutine(TryAgainWithTheAnnouncedTheme());
         return;
     }
     if (ShouldShowEventAdPopup()) return ShowPreEventPopup();
@@ -203,16 +226,24 @@ void LiveEventPopupManager::ShowLastChancePopup() {
 }
 
 bool LiveEventPopupManager::ShouldShowEventAdPopup() {
-    if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
-        return false;
-    if (!LiveEventAssetHelper::IsDoneLoading()) return false;
-    if (Manager()->IsStartingLastChanceGame() || Manager()->IsLastChanceActive()) return false;
-    SnakeLiveEvent* next = Manager()->NextPreEventSnakeLiveEvent();
-    const SnakeLiveEvent& announced = next ? *next : *ManagerEvent();
-    if (RemainingTimeBeforeEventStarts(announced) <= 0) return false;
-    if (PreEventPopupLastShown() >= ServerTodayMidnight()) return false;
-    return app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::PreEventPopup) &&
-           announced.IsStartingSoon() && announced.IsReady();
+    const SnakeLiveEvent* announced = EventToAnnounce();
+    return announced && announced->IsReady();
+}
+
+bool LiveEventPopupManager::IsAnnouncementWaitingForItsTheme() const {
+    const SnakeLiveEvent* announced = EventToAnnounce();
+    return announced && announced->IsLoading() && announced->ID != _announcementGivenUpFor;
+}
+
+Routine LiveEventPopupManager::TryAgainWithTheAnnouncedTheme() {
+    for (int wait = 0; IsAnnouncementWaitingForItsTheme() && wait < AnnouncedThemeWaits; ++wait)
+        co_await engine::Seconds(0.1f);
+    if (const SnakeLiveEvent* announced = EventToAnnounce(); announced && announced->IsLoading()) {
+        _announcementGivenUpFor = announced->ID;
+    }
+    co_await engine::Until([] { return IsInState(gameState::onEndMenu) && !IsDisplayingPopup(); });
+    _isWaitingForTheAnnouncement = false;
+    TryToShowEventPopup();
 }
 
 void LiveEventPopupManager::ShowPreEventPopup() {

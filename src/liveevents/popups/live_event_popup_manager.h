@@ -28,6 +28,8 @@ public:
 
     /// Shows at most one popup.
     void TryToShowEventPopup();
+    /// The popups are held back while the coming event's announcement waits for its theme.
+    bool IsHoldingPopups() const { return _isWaitingForTheAnnouncement; }
     /// A new event's tutorial is due again.
     void TryToResetLiveEventTutorialPopup();
     void TryToShowLiveEventTutorialPopup();
@@ -53,6 +55,8 @@ public:
     /// The ended event's second try is due but for its theme, which is loading, or for the popup on screen.
     static bool IsLastChanceOfferWaiting();
     static bool ShouldShowEventAdPopup();
+    /// The coming event's announcement is due but for its theme, which is loading.
+    bool IsAnnouncementWaitingForItsTheme() const;
     static bool ShouldShowStartEventPopup();
     static bool ShouldShowEventInfoDaily();
 
@@ -71,9 +75,13 @@ private:
     void OnDisable() override;
     void OnPopupDismissed(const ui::OnPopupDismissedEvent& event);
     Routine TryAgainAfterTheScreen();
+    Routine TryAgainWithTheAnnouncedTheme();
 
     /// The new event's popups were held back for the ended event's offer.
     bool _isWaitingForTheOffer = false;
+    bool _isWaitingForTheAnnouncement = false;
+    /// The event whose theme took too long: its announcement holds nothing back any more in this run.
+    int _announcementGivenUpFor = 0;
 
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };

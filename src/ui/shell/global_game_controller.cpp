@@ -32,6 +32,12 @@ namespace {
 /// gives up sooner.
 constexpr int HeldEventPopupsWaits = 150;
 
+/// The main menu with no popup over it.
+bool IsMenuBare() {
+    const auto& popups = PopupsManager::Instance;
+    return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
+}
+
 }  // namespace
 
 void GlobalGameController::Awake() {
@@ -81,15 +87,18 @@ void GlobalGameController::ShowMainMenuPopups() {
     TryToShowAllEventSkinsUnlockedPopup();
     // What ended speaks before what begins: an ended board's result, on screen or still loading its event's art, goes
     // before the popups of the running event, which come as it closes.
+    // The event popups may also hold themselves back, for the theme of the event they announce.
     const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
+    const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
     if (outcomes) outcomes->ShowPendingPopups();
     if (outcomes && outcomes->IsShowingCompletionPopup()) {
         _areEventPopupsHeld = false;
     } else if (outcomes && outcomes->IsLoadingResult()) {
-        if (!std::exchange(_areEventPopupsHeld, true)) StartRoutine(ShowHeldEventPopups());
-    } else if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) {
+        HoldEventPopups();
+    } else if (eventPopups) {
         _areEventPopupsHeld = false;
         eventPopups->TryToShowEventPopup();
+        if (eventPopups->IsHoldingPopups()) HoldEventPopups();
     }
     if (!_areEventPopupsHeld) TryToShowSkinsEarnedByLogin();
 
@@ -99,20 +108,28 @@ void GlobalGameController::ShowMainMenuPopups() {
     }
 }
 
+void GlobalGameController::HoldEventPopups() {
+    if (!std::exchange(_areEventPopupsHeld, true)) StartRoutine(ShowHeldEventPopups());
+}
+
 Routine GlobalGameController::ShowHeldEventPopups() {
-    // A result whose popup shows brings the menu back as it closes, and with it the next pass; one dropped unshown
-    // leaves the held popups to this.
+    // A popup that shows brings the menu back as it closes, and with it the next pass; a result dropped unshown, or
+    // an announcement that shows nothing, leaves the held popups and the day's skin to this.
     const auto told = [] {
         const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
-        return !outcomes || !outcomes->IsLoadingResult();
+        const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
+        return !(outcomes && outcomes->IsLoadingResult()) && !(eventPopups && eventPopups->IsHoldingPopups());
     };
     for (int wait = 0; !told() && wait < HeldEventPopupsWaits; ++wait) co_await engine::Seconds(0.1f);
-    co_await engine::Until([] {
-        const auto& popups = PopupsManager::Instance;
-        return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
-    });
+    co_await engine::Until(IsMenuBare);
     if (!std::exchange(_areEventPopupsHeld, false)) co_return;
-    if (const auto& eventPopups = liveevents::LiveEventPopupManager::Current) eventPopups->TryToShowEventPopup();
+    const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
+    if (eventPopups) eventPopups->TryToShowEventPopup();
+    if (eventPopups && eventPopups->IsHoldingPopups()) {
+        HoldEventPopups();
+    } else {
+        TryToShowSkinsEarnedByLogin();
+    }
 }
 
 void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
@@ -128,9 +145,7 @@ void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
 void GlobalGameController::TryToShowSkinsEarnedByLogin() {
     const auto& catalogue = skins::SkinController::Current;
     if (!catalogue || catalogue->SessionUnlocksEarnedByLogin().empty()) return;
-    const bool isMenuBare = CoreGameController::IsInState(gameState::onEndMenu) &&
-                            !(PopupsManager::Instance && PopupsManager::Instance->IsDisplayingPopup());
-    if (isMenuBare) CoreGameController::current->SetState(gameState::onUnlockedSkins);
+    if (IsMenuBare()) CoreGameController::current->SetState(gameState::onUnlockedSkins);
 }
 
 bool GlobalGameController::ShouldTryToShowRateMePopup() {

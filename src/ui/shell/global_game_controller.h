@@ -47,7 +47,9 @@ private:
 
     void OnMainMenuEntered();
     void ShowMainMenuPopups();
-    /// The event popups of a pass that an ended board's result held back, once that result is told or given up on.
+    void HoldEventPopups();
+    /// The event popups of a pass that an ended board's result or the announced event's theme held back, once that is
+    /// in or given up on.
     Routine ShowHeldEventPopups();
     static void TryToShowAllEventSkinsUnlockedPopup();
     static void TryToShowSkinsEarnedByLogin();
