@@ -3,9 +3,9 @@
 It taps what is on screen, steers, presses Back, pauses and goes offline. It fails on a crash, a screen with no way on, an
 error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else. With
 --window it plays in a real window, on the display that DISPLAY names (xvfb-run gives one), where the memory that the
-drawing keeps counts too. There each minute ends on the same screen, the main menu with nothing over it, then a warning
-of low memory and one frame, so that every minute's resident memory is measured alike; the run fails when a later
-minute's is more than 2% above the first minute's.
+drawing keeps counts too. There each minute ends on the same screen, the main menu in English with nothing over it,
+then a warning of low memory and one frame, so that every minute's resident memory is measured alike; the run fails
+when a later minute's is more than 2% above the first minute's.
 """
 
 import argparse
@@ -100,6 +100,15 @@ def to_main_menu(game):
     raise Failure(f"no way back to the main menu from {dump}")
 
 
+def in_english(game, dump):
+    """The random player changes the language too, and a language's letters take pages of their own in the atlas."""
+    if game.run(probes=("language",))["probes"]["language"] == "en":
+        return dump
+    for button in ("Language", "English", "Okay"):
+        game.click(button)
+    return to_main_menu(game)
+
+
 def play(data, minutes, watch_memory):
     with Game(arguments.binary, data, seed=arguments.seed, headless=not arguments.window) as game:
         player = RandomPlayer(game, arguments.seed)
@@ -108,9 +117,9 @@ def play(data, minutes, watch_memory):
             while player.dump["frame"] < minute * FRAMES_A_MINUTE:
                 player.step()
             if arguments.window:
-                # What the drawing keeps depends on the screen, and a warning of low memory lets go of all that can be
-                # drawn again: so each minute is measured on the same screen, after such a warning.
-                to_main_menu(game)
+                # What the drawing keeps depends on the screen and its language, and a warning of low memory lets go
+                # of all that can be drawn again: so each minute is measured on the same screen, after such a warning.
+                in_english(game, to_main_menu(game))
                 player.dump = game.run("event lowmemory", "frames 1")
                 player.could_act_at = player.dump["frame"]
             memory.append(game.resident_megabytes())
