@@ -3,23 +3,26 @@
 It taps what is on screen, steers, presses Back, pauses and goes offline. It fails on a crash, a screen with no way on, an
 error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else. With
 --window it plays in a real window, on the display that DISPLAY names (xvfb-run gives one), where the memory that the
-drawing keeps counts too: each minute ends with a warning of low memory, and the run fails when the resident memory
-after it rises, its highest in the later half of the minutes more than 2% above its highest in the earlier half. What
-is left after the warning still depends on the screen, so single minutes are not compared.
+drawing keeps counts too. There each minute ends on the same screen, the main menu in English with nothing over it,
+then a warning of low memory and one frame, so that every minute's resident memory is measured alike; the run fails
+when a later minute's is more than 2% above the first minute's.
 """
 
 import argparse
 import random
 from collections import Counter
 
-from game import Game, main, require
+from game import Failure, Game, main, require
 
 FRAMES_A_MINUTE = 3600
 WARM_UP_MINUTES = 10
-# In a window, what the drawing keeps levels off within the first minutes.
+# In a window, against the first minute.
 WINDOW_GROWTH = 1.02
 LONGEST_WAIT_FRAMES = 30 * 60
 PLAYING = "inGame"
+MENU = "onEndMenu"
+# What puts a popup or a page away, or leads on to where Back works again.
+CLOSERS = ("AlertCancel", "Close", "StoreClose", "Continue", "Ok", "Next")
 
 
 class RandomPlayer:
@@ -77,24 +80,53 @@ class RandomPlayer:
         return [f"event {kind}", "frames 1"]
 
 
+def to_main_menu(game):
+    """Leads from any screen to the main menu with nothing over it: a match is steered into the wall, popups are closed,
+    a tutorial is read to its end and Back leads from the rest, until Back asks whether to quit, which it does only on
+    the bare menu. Gives the dump there."""
+    for _ in range(200):
+        dump = game.run("frames 45")
+        state, buttons = dump["probes"]["state"], dump["buttons"]
+        if state == PLAYING:
+            game.run("keydown Left", "frames 120", "keyup Left")
+        elif state == MENU and "AlertCancel" in buttons:
+            dump = game.run("tap AlertCancel", "frames 45")
+            if dump["probes"]["state"] == MENU and not set(CLOSERS) & set(dump["buttons"]):
+                return dump
+        elif closer := next((name for name in CLOSERS if name in buttons), None):
+            game.run(f"tap {closer}")
+        else:
+            game.run("key Escape")
+    raise Failure(f"no way back to the main menu from {dump}")
+
+
+def in_english(game, dump):
+    """The random player changes the language too, and a language's letters take pages of their own in the atlas."""
+    if game.run(probes=("language",))["probes"]["language"] == "en":
+        return dump
+    for button in ("Language", "English", "Okay"):
+        game.click(button)
+    return to_main_menu(game)
+
+
 def play(data, minutes, watch_memory):
     with Game(arguments.binary, data, seed=arguments.seed, headless=not arguments.window) as game:
         player = RandomPlayer(game, arguments.seed)
-        memory, screens = [], []
+        memory = []
         for minute in range(1, minutes + 1):
             while player.dump["frame"] < minute * FRAMES_A_MINUTE:
                 player.step()
             if arguments.window:
-                # All that can be drawn again is let go, as at a warning of low memory, so that each minute is measured
-                # alike: whatever screen is showing, what stays is what the game keeps.
+                # What the drawing keeps depends on the screen and its language, and a warning of low memory lets go
+                # of all that can be drawn again: so each minute is measured on the same screen, after such a warning.
+                in_english(game, to_main_menu(game))
                 player.dump = game.run("event lowmemory", "frames 1")
+                player.could_act_at = player.dump["frame"]
             memory.append(game.resident_megabytes())
-            screens.append(player.dump["probes"]["state"])
     if watch_memory and arguments.window:
-        print("resident memory by minute:", " ".join(f"{size:.1f} ({screen})" for size, screen in zip(memory, screens)))
-        half = len(memory) // 2
-        require(max(memory[half:]) <= max(memory[:half]) * WINDOW_GROWTH,
-                f"memory keeps growing: {[round(size) for size in memory]}")
+        print("resident memory by minute:", " ".join(f"{size:.1f}" for size in memory))
+        worst = max(memory[1:], default=memory[0])
+        require(worst <= memory[0] * WINDOW_GROWTH, f"memory keeps growing: {[round(size) for size in memory]}")
     elif watch_memory and minutes > WARM_UP_MINUTES:
         warm, last = memory[WARM_UP_MINUTES - 1], memory[-1]
         print(f"resident memory: {warm:.0f} MB after {WARM_UP_MINUTES} minutes, {last:.0f} MB at the end;",

@@ -61,7 +61,10 @@ def check(folder):
 
         # Offline, the second device changes its language and plays once, the first plays twice.
         with devices.launch("two", "--backend", "off") as game:
-            game.run(*AT_MENU)
+            # Offline the coming event's look never loads: once the menu has stopped waiting for it, the running
+            # event's introduction comes, and is put away.
+            game.run("until state onEndMenu", "frames 360")
+            game.reach("onEndMenu", "Close")
             for button in ("Settings", "Language", "German", "Okay"):
                 game.click(button)
             two = progress(play_a_match(game))

@@ -1,6 +1,9 @@
 #include "engine/app/application.h"
 
 #include <spawn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +134,11 @@ void Application::SendPause(bool isPaused) {
 
 void Application::SendLowMemory() {
     LowMemory.InvokeGuarded("a low-memory listener");
+#ifdef __GLIBC__
+    // What the listeners let go would otherwise stay in the C library's heap, kept for the next allocation: the
+    // system is short of memory, not the game.
+    malloc_trim(0);
+#endif
 }
 
 void Application::SendQuit() {

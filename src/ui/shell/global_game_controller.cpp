@@ -32,6 +32,12 @@ namespace {
 /// gives up sooner.
 constexpr int HeldEventPopupsWaits = 150;
 
+/// The main menu with no popup over it.
+bool IsMenuBare() {
+    const auto& popups = PopupsManager::Instance;
+    return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
+}
+
 }  // namespace
 
 void GlobalGameController::Awake() {
@@ -115,10 +121,7 @@ Routine GlobalGameController::ShowHeldEventPopups() {
         return !(outcomes && outcomes->IsLoadingResult()) && !(eventPopups && eventPopups->IsHoldingPopups());
     };
     for (int wait = 0; !told() && wait < HeldEventPopupsWaits; ++wait) co_await engine::Seconds(0.1f);
-    co_await engine::Until([] {
-        const auto& popups = PopupsManager::Instance;
-        return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
-    });
+    co_await engine::Until(IsMenuBare);
     if (!std::exchange(_areEventPopupsHeld, false)) co_return;
     const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
     if (eventPopups) eventPopups->TryToShowEventPopup();
@@ -142,9 +145,7 @@ void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
 void GlobalGameController::TryToShowSkinsEarnedByLogin() {
     const auto& catalogue = skins::SkinController::Current;
     if (!catalogue || catalogue->SessionUnlocksEarnedByLogin().empty()) return;
-    const bool isMenuBare = CoreGameController::IsInState(gameState::onEndMenu) &&
-                            !(PopupsManager::Instance && PopupsManager::Instance->IsDisplayingPopup());
-    if (isMenuBare) CoreGameController::current->SetState(gameState::onUnlockedSkins);
+    if (IsMenuBare()) CoreGameController::current->SetState(gameState::onUnlockedSkins);
 }
 
 bool GlobalGameController::ShouldTryToShowRateMePopup() {
