@@ -37,6 +37,14 @@ protected:
                   request.body, "application/json");
     }
 
+    /// Logs `count` events offline and sends the game to the background and back, which spills them to the disk.
+    static void SpillOffline(int count) {
+        Application::SendReachability(Reachability::NotReachable);
+        LogEvents(0, count);
+        Application::SendFocus(false);
+        Application::SendFocus(true);
+    }
+
     /// Each of the first `count` events is stored once and whole, and nothing is left on the disk.
     void ExpectAllDelivered(int count) {
         RunSeconds(UploadPeriod);
@@ -90,10 +98,7 @@ TEST_F(DeliveryTest, ABackEndWithoutAKeyGetsNothingAndTheKeyIsMissedOnce) {
 
 TEST_F(DeliveryTest, LogsSpilledOfflineAreSentLaterInTheSameRun) {
     Launch();
-    Application::SendReachability(Reachability::NotReachable);
-    LogEvents(0, 12);
-    Application::SendFocus(false);
-    Application::SendFocus(true);
+    SpillOffline(12);
     RunSeconds(1);
     Application::SendFocus(false);
     Application::SendReachability(Reachability::LocalNetwork);
@@ -199,10 +204,7 @@ TEST_F(DeliveryTest, NothingIsDeletedWrittenOrTouchedThroughALinkedFolder) {
 
         backend.Connect();
         Launch();
-        Application::SendReachability(Reachability::NotReachable);
-        LogEvents(0, 6);
-        Application::SendFocus(false);
-        Application::SendFocus(true);
+        SpillOffline(6);
         RunSeconds(12);
         Application::SendReachability(Reachability::LocalNetwork);
         RunSeconds(UploadPeriod);

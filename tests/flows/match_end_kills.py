@@ -17,7 +17,7 @@ import shutil
 import sqlite3
 import time
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, contextmanager
 
 from event_leaderboard import override_tables as one_point_ladder, win_the_ladder
 from game import START_TIME, Failure, Game, main, require
@@ -90,18 +90,23 @@ class Kind:
         self.backend_stopped = backend_stopped
 
 
-def prepare_event_world(binary, data):
-    serve_score_quests(data, True)
+@contextmanager
+def after_first_match(binary, data, is_event):
+    """A launch at the start time, which serves quests of the event or of the challenge, after its first match."""
+    serve_score_quests(data, is_event)
     with Game(binary, data, now=START_TIME) as game:
         run_steps(game, "first_match")
+        yield game
+
+
+def prepare_event_world(binary, data):
+    with after_first_match(binary, data, True) as game:
         to_menu(game)
 
 
 def prepare_board(binary, data):
     one_point_ladder(data)
-    serve_score_quests(data, True)
-    with Game(binary, data, now=START_TIME) as game:
-        run_steps(game, "first_match")
+    with after_first_match(binary, data, True) as game:
         to_menu(game)
         game.wait_for("the event's board", lambda dump: dump["probes"]["rank"] == "200+")
         win_the_ladder(game)
@@ -110,9 +115,7 @@ def prepare_board(binary, data):
 
 def prepare_daily_world(binary, data):
     """The challenge is offered from the day after the first launch."""
-    serve_score_quests(data, False)
-    with Game(binary, data, now=START_TIME) as game:
-        run_steps(game, "first_match")
+    with after_first_match(binary, data, False) as game:
         settle_on_menu(game)
 
 

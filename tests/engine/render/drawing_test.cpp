@@ -18,6 +18,11 @@
 #include "engine/ui/graphics/image.h"
 #include "support/engine_test.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's runtime has it; the compiler ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace engine {
 namespace {
 
@@ -25,6 +30,15 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+/// Under the address sanitizer the heap is the sanitizer's, and the C library's figures read nothing.
+std::size_t HeapBytesInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 MATCHER_P(Shows, color, "#" + color.Hex()) {
     *result_listener << "#" << Color::FromBytes(arg).Hex();
@@ -531,9 +545,6 @@ TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
 // Unseen, a system keeps what it gave off only while that can still show: two hundred that have played and fallen
 // quiet hold nothing, as the pooled systems of a match that each played once do not.
 TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer keeps the heap itself, and the C library's figures read nothing";
-#endif
     std::string objects;
     for (int index = 0; index < 200; ++index) {
         objects += fmt::format(R"(<object name="Spark{}"><ParticleSystem sprite="white" rate="30"/></object>)", index);
@@ -541,11 +552,11 @@ TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
     LoadObjects(objects);
     Application::SetSeen(false);
     RunSeconds(0.5f);
-    const std::size_t playing = mallinfo2().uordblks;
+    const std::size_t playing = HeapBytesInUse();
     for (int index = 0; index < 200; ++index)
         Named(fmt::format("Spark{}", index)).GetComponent<ParticleSystem>()->Stop();
     RunSeconds(1.5f);
-    const std::size_t quiet = mallinfo2().uordblks;
+    const std::size_t quiet = HeapBytesInUse();
     // Each kept a few hundred frames of some 50 bytes.
     EXPECT_LT(quiet + 200 * 5'000, playing) << playing << " bytes while playing, " << quiet << " once quiet";
 }
