@@ -4,7 +4,7 @@ It taps what is on screen, steers, presses Back, pauses and goes offline. It fai
 error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else. With
 --window it plays in a real window, on the display that DISPLAY names (xvfb-run gives one), where the memory that the
 drawing keeps counts too. There each minute ends on the same screen, the main menu in English with nothing over it,
-then a warning of low memory and one frame, so that every minute's resident memory is measured alike; the run fails
+then a warning of low memory and half a second, so that every minute's resident memory is measured alike; the run fails
 when a later minute's is more than 2% above the first minute's.
 """
 
@@ -19,6 +19,9 @@ WARM_UP_MINUTES = 10
 # In a window, against the first minute.
 WINDOW_GROWTH = 1.02
 LONGEST_WAIT_FRAMES = 30 * 60
+# The driver gives a texture's memory back only once the frames that drew with it are done, a few frames after the
+# warning of low memory has let go of it.
+SETTLE_FRAMES = 30
 PLAYING = "inGame"
 MENU = "onEndMenu"
 # What puts a popup or a page away, or leads on to where Back works again.
@@ -118,9 +121,10 @@ def play(data, minutes, watch_memory):
                 player.step()
             if arguments.window:
                 # What the drawing keeps depends on the screen and its language, and a warning of low memory lets go
-                # of all that can be drawn again: so each minute is measured on the same screen, after such a warning.
+                # of all that can be drawn again: so each minute is measured on the same screen, once what such a
+                # warning let go of is gone.
                 in_english(game, to_main_menu(game))
-                player.dump = game.run("event lowmemory", "frames 1")
+                player.dump = game.run("event lowmemory", f"frames {SETTLE_FRAMES}")
                 player.could_act_at = player.dump["frame"]
             memory.append(game.resident_megabytes())
     if watch_memory and arguments.window:

@@ -58,11 +58,13 @@ void KeepDriverLoadedForLeakChecks() {
 }
 
 /// The C library serves blocks up to this size from its heap, and keeps what is freed there for the next: the blocks
-/// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp).
-/// Larger ones, such as the atlas's pages, come from the system and go back to it. Left to itself, the library would
-/// raise the bound to the largest block given back so far, and the heap would keep ever more: a window's memory grew
-/// from minute to minute of `tests/flows/soak.py --window`.
-constexpr int HeapBlocks = 4 * 1024 * 1024;
+/// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp
+/// takes as long with this bound as with one of 4 MB). Larger ones come from the system and go back to it: the atlas's
+/// pages, a large sprite's pixels while they are made, and the driver's copy of a kept picture read back, 3.7 MB in a
+/// window of 1280x720. Served from the heap, such passing blocks left holes that smaller lasting ones then held open,
+/// and the heap grew by about 3 MB a minute of `tests/flows/soak.py --window`. Left to itself, the library would also
+/// raise the bound to the largest block given back so far.
+constexpr int HeapBlocks = 1024 * 1024;
 
 void FixLargestHeapBlock() {
 #ifdef __GLIBC__
