@@ -65,13 +65,15 @@ void KeepDriverLoadedForLeakChecks() {
 /// and the heap grew by about 3 MB a minute of `tests/flows/soak.py --window`. Left to itself, the library would also
 /// raise the bound to the largest block given back so far.
 constexpr int HeapBlocks = 1024 * 1024;
+/// Fixing the bound fixes how much free memory at the top of the heap is kept too. This much is more than the blocks
+/// that a picture takes and gives back: with less, the heap shrank after a picture and grew again for the next, a few
+/// hundred times a second in a window.
+constexpr int KeptHeapTop = 8 * 1024 * 1024;
 
 void FixLargestHeapBlock() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, HeapBlocks);
-    // Fixing the bound fixes how much free memory at the top of the heap is given back, at a size that the vertices
-    // of a single picture pass: the heap would shrink after each picture and grow again for the next.
-    mallopt(M_TRIM_THRESHOLD, 2 * HeapBlocks);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
 #endif
 }
 
