@@ -85,6 +85,7 @@ RenderSystem::RenderSystem(const EngineOptions& options)
     }
     Application::LowMemory.Add(this, [this] {
         Sprite::ForgetUnused();
+        CloseFallbackTypefaces();
         if (!_output) return;
         _output->atlas.Clear();
         _output->painter.ForgetKept();

@@ -47,6 +47,12 @@ public:
         return *found;
     }
 
+    void CloseFallbacks() {
+        for (const auto& [where, face] : _faces) {
+            if (face && face.get() != _main) face->Close();
+        }
+    }
+
 private:
     FontLibrary() : _config(FcInitLoadConfigAndFonts()) { FT_Init_FreeType(&_freeType); }
 
@@ -101,6 +107,10 @@ private:
 
 Typeface& MainTypeface() {
     return FontLibrary::Instance().Main();
+}
+
+void CloseFallbackTypefaces() {
+    FontLibrary::Instance().CloseFallbacks();
 }
 
 Typeface& TypefaceFor(char32_t codePoint, Font font) {

@@ -1,6 +1,7 @@
 #include "engine/text/typeface.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
@@ -19,34 +20,49 @@ FT_Fixed ToFixed(float factor) {
 
 }  // namespace
 
-Typeface::Typeface(FT_Library library, const std::string& file, int index) {
-    if (FT_New_Face(library, file.c_str(), index, &_face) != 0 || !FT_IS_SCALABLE(_face)) {
-        FT_Done_Face(_face);
+Typeface::Typeface(FT_Library library, const std::string& file, int index)
+    : _library(library), _file(file), _index(index) {
+    if (!Open() || !FT_IS_SCALABLE(_face)) {
+        Close();
         throw std::runtime_error("Cannot read the font " + file);
     }
-    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
-    hb_face_t* face = hb_face_create(blob, index);
-    _shaper = hb_font_create(face);
-    hb_face_destroy(face);
-    hb_blob_destroy(blob);
 }
 
 Typeface::~Typeface() {
-    hb_font_destroy(_shaper);
-    FT_Done_Face(_face);
+    Close();
+}
+
+bool Typeface::Open() const {
+    if (_face) return true;
+    if (FT_New_Face(_library, _file.c_str(), _index, &_face) != 0) {
+        _face = nullptr;
+        return false;
+    }
+    hb_blob_t* blob = hb_blob_create_from_file(_file.c_str());
+    hb_face_t* face = hb_face_create(blob, _index);
+    _shaper = hb_font_create(face);
+    hb_face_destroy(face);
+    hb_blob_destroy(blob);
+    return true;
+}
+
+void Typeface::Close() {
+    hb_font_destroy(std::exchange(_shaper, nullptr));
+    FT_Done_Face(std::exchange(_face, nullptr));
 }
 
 unsigned Typeface::GlyphOf(char32_t codePoint) const {
-    return FT_Get_Char_Index(_face, codePoint);
+    return Open() ? FT_Get_Char_Index(_face, codePoint) : 0;
 }
 
 float Typeface::Advance(unsigned glyph) const {
+    if (!Open()) return 0;
     return static_cast<float>(hb_font_get_glyph_h_advance(_shaper, glyph)) / _face->units_per_EM;
 }
 
 float Typeface::Kerning(char32_t first, char32_t second) {
     const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{first} << 32 | second, 0.f);
-    if (!isNew) return entry->second;
+    if (!isNew || !Open()) return entry->second;
 
     const std::uint32_t pair[] = {first, second};
     hb_buffer_t* buffer = hb_buffer_create();
@@ -63,6 +79,7 @@ float Typeface::Kerning(char32_t first, char32_t second) {
 }
 
 GlyphMask Typeface::Render(unsigned glyph, float pixelsPerEm, bool italic) const {
+    if (!Open()) return {};
     FT_GlyphSlot slot = _face->glyph;
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_SCALE) != 0 || slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
     const float scale = pixelsPerEm * Subpixels / _face->units_per_EM;

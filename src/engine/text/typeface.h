@@ -22,7 +22,7 @@ struct GlyphMask {
 };
 
 /// One face of a font file. Its measures are in ems and unhinted, so a text is laid out alike at every size and
-/// density.
+/// density. What it read of the file can be let go of, and is read again when it is next asked.
 class Typeface {
 public:
     /// Throws when the file holds no such face with outlines.
@@ -38,9 +38,19 @@ public:
 
     GlyphMask Render(unsigned glyph, float pixelsPerEm, bool italic) const;
 
+    /// The face and its tables take a few megabytes, and a CJK face's file is large.
+    void Close();
+    bool IsOpen() const { return _face != nullptr; }
+
 private:
-    FT_FaceRec_* _face = nullptr;
-    hb_font_t* _shaper = nullptr;
+    /// False when the file can no longer be read, after it was at first.
+    bool Open() const;
+
+    FT_LibraryRec_* _library;
+    std::string _file;
+    int _index;
+    mutable FT_FaceRec_* _face = nullptr;
+    mutable hb_font_t* _shaper = nullptr;
     std::unordered_map<std::uint64_t, float> _kernings;
 };
 

@@ -64,6 +64,24 @@ TEST(Fonts, FallBackForEachCharacterInTheFontsOwnForms) {
               TypefaceFor(U'直', Font::TraditionalChinese).GlyphOf(U'直'));
 }
 
+TEST(Fonts, AFallbackLetGoOfReadsItsFileAgainAlike) {
+    Typeface& cjk = TypefaceFor(U'直', Font::Japanese);
+    const unsigned glyph = cjk.GlyphOf(U'直');
+    const float advance = cjk.Advance(glyph);
+    const GlyphMask mask = cjk.Render(glyph, 32, false);
+    ASSERT_NE(glyph, 0u);
+
+    CloseFallbackTypefaces();
+    EXPECT_FALSE(cjk.IsOpen());
+    EXPECT_TRUE(MainTypeface().IsOpen());
+    EXPECT_EQ(&TypefaceFor(U'直', Font::Japanese), &cjk);
+    EXPECT_EQ(cjk.GlyphOf(U'直'), glyph);
+    EXPECT_EQ(cjk.Advance(glyph), advance);
+    const GlyphMask again = cjk.Render(glyph, 32, false);
+    EXPECT_EQ(again.corner, mask.corner);
+    EXPECT_EQ(again.coverage, mask.coverage);
+}
+
 TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
     EXPECT_EQ(Wrapped("one two  three", 4.5f), "one two|three");
     EXPECT_EQ(Wrapped("a\n\nb\n", 9), "a||b|");
