@@ -4,8 +4,8 @@ It taps what is on screen, steers, presses Back, pauses and goes offline. It fai
 error logged while online, memory that keeps growing, or a second run with the same seed that sees anything else. With
 --window it plays in a real window, on the display that DISPLAY names (xvfb-run gives one), where the memory that the
 drawing keeps counts too. There each minute ends on the same screen, the main menu in English with nothing over it,
-then a warning of low memory and half a second, so that every minute's resident memory is measured alike; the run fails
-when a later minute's is more than 2% above the first minute's.
+then two warnings of low memory half a second apart, so that every minute's resident memory is measured alike; the run
+fails when a later minute's is more than 2% above the first minute's.
 """
 
 import argparse
@@ -20,12 +20,14 @@ WARM_UP_MINUTES = 10
 WINDOW_GROWTH = 1.02
 LONGEST_WAIT_FRAMES = 30 * 60
 # The driver gives a texture's memory back only once the frames that drew with it are done, a few frames after the
-# warning of low memory has let go of it.
+# warning of low memory has let go of it; and what the screen just replaced still held at the first warning goes at a
+# second.
 SETTLE_FRAMES = 30
 PLAYING = "inGame"
 MENU = "onEndMenu"
-# What puts a popup or a page away, or leads on to where Back works again.
-CLOSERS = ("AlertCancel", "Close", "StoreClose", "Continue", "Ok", "Next")
+# What puts a popup or a page away, or leads on to where Back works again (the first profile, on the screen that asks
+# who is playing once the account has signed out).
+CLOSERS = ("AlertCancel", "Close", "StoreClose", "Continue", "Ok", "Next", "Profile1")
 
 
 class RandomPlayer:
@@ -124,7 +126,7 @@ def play(data, minutes, watch_memory):
                 # of all that can be drawn again: so each minute is measured on the same screen, once what such a
                 # warning let go of is gone.
                 in_english(game, to_main_menu(game))
-                player.dump = game.run("event lowmemory", f"frames {SETTLE_FRAMES}")
+                player.dump = game.run(*["event lowmemory", f"frames {SETTLE_FRAMES}"] * 2)
                 player.could_act_at = player.dump["frame"]
             memory.append(game.resident_megabytes())
     if watch_memory and arguments.window:
