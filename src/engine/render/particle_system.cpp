@@ -130,9 +130,10 @@ void ParticleSystem::KeepUnseen(float seconds) {
     if (_unseen.empty()) {
         if (!givesOff && _particles.empty()) return;
         keeping.push_back(this);
-        // Two lifetimes of frames at this pace, and as many again that wait to be let go together.
+        // Two lifetimes of frames at this pace, with the frame or two more that their seconds take where they add up
+        // short, and as many again that wait to be let go together.
         if (_unseen.capacity() == 0 && seconds > 0) {
-            _unseen.reserve(static_cast<std::size_t>(4 * LongestLifetime() / seconds) + 2);
+            _unseen.reserve(2 * (static_cast<std::size_t>(2 * LongestLifetime() / seconds) + 3));
         }
     }
     _unseen.push_back({seconds, births});

@@ -561,6 +561,23 @@ TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
     EXPECT_LT(quiet + 200 * 5'000, playing) << playing << " bytes while playing, " << quiet << " once quiet";
 }
 
+// Unseen, a system that plays on keeps only the frames of its last two lifetimes, however long nothing looks, as a
+// headless menu's smoke plays on for as long as the menu runs.
+TEST_F(DrawingTest, UnseenParticlesThatPlayOnKeepOnlyTheirLastLifetimes) {
+    std::string objects;
+    for (int index = 0; index < 100; ++index) {
+        objects += fmt::format(R"(<object name="Smoke{}"><ParticleSystem sprite="white" rate="30"/></object>)", index);
+    }
+    LoadObjects(objects);
+    Application::SetSeen(false);
+    RunSeconds(3);
+    const std::size_t early = HeapBytesInUse();
+    RunSeconds(20);
+    const std::size_t late = HeapBytesInUse();
+    // Were every frame kept, each system would hold 1,200 more of some 50 bytes.
+    EXPECT_LT(late, early + 100 * 5'000) << early << " bytes after 3 s, " << late << " after 23 s";
+}
+
 // A headless run moves no particles before its first picture, yet that picture shows what a window would have shown:
 // the frames that nothing saw are played through at the first look. Over a short while it is the same picture; after
 // a long one the particles of the last lifetime, and none of those that have died.

@@ -1,19 +1,13 @@
 #include "ui/menus/leaderboards/event_board_look.h"
 
 #include "core/text/color_helper.h"
-#include "engine/text/markup.h"
 #include "liveevents/events/snake_live_event.h"
 #include "liveevents/theme/live_event_title_controller.h"
-#include "ui/menus/menu_support.h"
 
 namespace ui {
 
 void ShowEventBoardLook(const liveevents::SnakeLiveEvent* event, const EventBoardLook& look) {
-    if (look.disclaimer) {
-        const std::string disclaimer = event ? event->Localization.DisclaimerText : "";
-        look.disclaimer->text = engine::EscapeMarkup(disclaimer);
-        SetShown(look.disclaimer, !disclaimer.empty());
-    }
+    ShowEventDisclaimer(look.disclaimer, event);
     if (!event) return;
     const liveevents::SnakeLiveEventSprites& sprites = event->Sprites;
     if (look.background && sprites.PopupBackground) {
