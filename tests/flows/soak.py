@@ -117,7 +117,7 @@ def in_english(game, dump):
 def play(data, minutes, watch_memory):
     with Game(arguments.binary, data, seed=arguments.seed, headless=not arguments.window) as game:
         player = RandomPlayer(game, arguments.seed)
-        memory = []
+        memory, as_played = [], []
         for minute in range(1, minutes + 1):
             while player.dump["frame"] < minute * FRAMES_A_MINUTE:
                 player.step()
@@ -126,11 +126,13 @@ def play(data, minutes, watch_memory):
                 # of all that can be drawn again: so each minute is measured on the same screen, once what such a
                 # warning let go of is gone.
                 in_english(game, to_main_menu(game))
+                as_played.append(game.resident_megabytes())
                 player.dump = game.run(*["event lowmemory", f"frames {SETTLE_FRAMES}"] * 2)
                 player.could_act_at = player.dump["frame"]
             memory.append(game.resident_megabytes())
     if watch_memory and arguments.window:
         print("resident memory by minute:", " ".join(f"{size:.1f}" for size in memory))
+        print("as played, before the warnings:", " ".join(f"{size:.1f}" for size in as_played))
         worst = max(memory[1:], default=memory[0])
         require(worst <= memory[0] * WINDOW_GROWTH, f"memory keeps growing: {[round(size) for size in memory]}")
     elif watch_memory and minutes > WARM_UP_MINUTES:

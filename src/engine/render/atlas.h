@@ -35,7 +35,7 @@ public:
     /// The bitmap's colours are multiplied by their alpha.
     AtlasRegion Add(const Bitmap& bitmap);
     /// A white spot, which every page has.
-    static AtlasRegion Plain(int page);
+    AtlasRegion Plain(int page) const;
     SDL_Texture& PageTexture(int page) const { return *_pages[page].texture; }
 
 private:
@@ -48,6 +48,7 @@ private:
 
     struct Page {
         Texture texture;
+        int size;
         /// Large pictures keep to pages of their own, so that the many small ones stay in one batch.
         bool holdsLarge;
         std::vector<Shelf> shelves;
@@ -55,7 +56,7 @@ private:
         std::optional<Vec2i> Reserve(Vec2i size);
     };
 
-    void AddPage(bool holdsLarge);
+    void AddPage(bool holdsLarge, int size);
 
     Window& _window;
     std::vector<Page> _pages;

@@ -272,7 +272,7 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect2& area, Vec2 tileSize, 
 
 void Painter::DrawMesh(const Sprite* sprite, Vec2 spriteSize, std::span<const MeshVertex> vertices,
                        std::span<const int> indices, bool additive) {
-    const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : Atlas::Plain(_page);
+    const AtlasRegion region = sprite ? RegionOf(*sprite, spriteSize, SpriteLook::Normal) : _atlas.Plain(_page);
     UsePage(region.page);
     const ShapeStart start = Start();
     const int first = static_cast<int>(_vertices.Size());
@@ -289,7 +289,7 @@ void Painter::FillRect(const Rect2& area, const Paint& paint) {
     if (IsInvisible(paint)) return;
     const OpaqueShapes opaque(
         *this, !paint.additive && paint.color.a >= 1 && (!paint.bottomColor || paint.bottomColor->a >= 1));
-    DrawRegion(Atlas::Plain(_page), area, paint);
+    DrawRegion(_atlas.Plain(_page), area, paint);
 }
 
 void Painter::DrawLine(Vec2 from, Vec2 to, Color color, float width) {

@@ -298,6 +298,20 @@ TEST_F(DrawingTest, ASpriteIsRasterisedAtItsSizeAlongEachAxis) {
     EXPECT_THAT(At(188, 50), Shows(Blue));
 }
 
+// A large picture that fits a page of half the size is kept on such a page, and is read from it where it lies.
+TEST_F(DrawingTest, ALargePictureShowsWholeFromAPageOfItsSize) {
+    options.windowSize = {1000, 500};
+    Restart();
+    Show(R"(<object name="Large" position="100 50" scale="7 7"><SpriteRenderer sprite="halves"/></object>)");
+    for (const int y : {20, 250, 480}) {
+        EXPECT_THAT(At(160, y), Shows(Red)) << y;
+        EXPECT_THAT(At(490, y), Shows(Red)) << y;
+        EXPECT_THAT(At(510, y), Shows(Blue)) << y;
+        EXPECT_THAT(At(840, y), Shows(Blue)) << y;
+    }
+    EXPECT_THAT(At(140, 250), Shows(Color::Black));
+}
+
 // What an opaque graphic hides wholly is not drawn: not the world under it, nor the interface behind it. A cover that
 // lets anything through, or leaves an edge of the screen, hides nothing.
 TEST_F(DrawingTest, WhatAnOpaqueCoverHidesIsNotDrawn) {
