@@ -106,6 +106,17 @@ protected:
         return 0;
     }
 
+    /// That many systems named `name` and a number, which give off particles while nothing looks.
+    void LoadUnseenParticleSystems(std::string_view name, int count) {
+        std::string objects;
+        for (int index = 0; index < count; ++index) {
+            objects +=
+                fmt::format(R"(<object name="{}{}"><ParticleSystem sprite="white" rate="30"/></object>)", name, index);
+        }
+        LoadObjects(objects);
+        Application::SetSeen(false);
+    }
+
     void OpenUnseenWindow() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         options.headless = false;
@@ -559,12 +570,7 @@ TEST_F(DrawingTest, UnseenParticlesDoNotRunAndNeverMoveTheGamesChance) {
 // Unseen, a system keeps what it gave off only while that can still show: two hundred that have played and fallen
 // quiet hold nothing, as the pooled systems of a match that each played once do not.
 TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
-    std::string objects;
-    for (int index = 0; index < 200; ++index) {
-        objects += fmt::format(R"(<object name="Spark{}"><ParticleSystem sprite="white" rate="30"/></object>)", index);
-    }
-    LoadObjects(objects);
-    Application::SetSeen(false);
+    LoadUnseenParticleSystems("Spark", 200);
     RunSeconds(0.5f);
     const std::size_t playing = HeapBytesInUse();
     for (int index = 0; index < 200; ++index)
@@ -578,12 +584,7 @@ TEST_F(DrawingTest, UnseenParticlesThatFallQuietLetTheirFramesGo) {
 // Unseen, a system that plays on keeps only the frames of its last two lifetimes, however long nothing looks, as a
 // headless menu's smoke plays on for as long as the menu runs.
 TEST_F(DrawingTest, UnseenParticlesThatPlayOnKeepOnlyTheirLastLifetimes) {
-    std::string objects;
-    for (int index = 0; index < 100; ++index) {
-        objects += fmt::format(R"(<object name="Smoke{}"><ParticleSystem sprite="white" rate="30"/></object>)", index);
-    }
-    LoadObjects(objects);
-    Application::SetSeen(false);
+    LoadUnseenParticleSystems("Smoke", 100);
     RunSeconds(3);
     const std::size_t early = HeapBytesInUse();
     RunSeconds(20);
