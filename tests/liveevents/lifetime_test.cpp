@@ -33,17 +33,20 @@ protected:
         ASSERT_TRUE(running = LiveEventManager::RunningEvent());
     }
 
-    /// A configuration comes in whose row of that event switches it off.
-    void ServeDisabled(int id) {
+    /// A configuration comes in in which `change` has rewritten the rows; the ones in force stay as they were.
+    static void Serve(const std::function<void(app::LiveEventConfig&)>& change) {
         app::Rows<app::LiveEventConfig>* rows = ServedRows();
         ASSERT_TRUE(rows);
         for (std::shared_ptr<app::LiveEventConfig>& row : *rows) {
-            if (row->ID != id) continue;
-            auto disabled = std::make_shared<app::LiveEventConfig>(*row);
-            disabled->Enabled = false;
-            row = disabled;
+            auto changed = std::make_shared<app::LiveEventConfig>(*row);
+            change(*changed);
+            row = changed;
         }
         app::SharedAppConfig::LocalConfig()->OnConfigUpdated();
+    }
+    /// A configuration comes in whose row of that event switches it off.
+    void ServeDisabled(int id) {
+        Serve([id](app::LiveEventConfig& row) { row.Enabled = row.Enabled && row.ID != id; });
         RunSeconds(1);
     }
 
@@ -94,6 +97,58 @@ TEST_F(EventScreensLifetime, ScreensOpenOnAnEventThatAServedRowDisablesKeepItWho
     game::CoreGameController::current->SetState(game::gameState::onEndMenu);
     RunSeconds(0.5f);
     EXPECT_EQ(start.CurrentLiveEvent, nullptr) << "a closed start popup lets go of it";
+}
+
+TEST_F(EventScreensLifetime, AConfigurationThatComesInAsTheEventEndsStartsTheNextOneAndDropsTheEndedOne) {
+    LiveEventManager& events = *LiveEventManager::Current;
+    const SnakeLiveEvent* next = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        next = events.NextPreEventSnakeLiveEvent();
+        return next && next->IsReady();
+    }));
+    const int endedId = running->ID;
+    const int nextId = next->ID;
+    const std::int64_t endsIn = running->EndDate - app::GameTime::ServerTimeStamp();
+    const std::weak_ptr<const SnakeLiveEvent> ended = Hold(static_cast<const SnakeLiveEvent*>(running));
+    running = nullptr;
+    // A player who has had its last chance, so that nothing of the game's keeps the event once its row goes.
+    player::LocalUser::Update([endedId] { player::LocalUser::AddShownLastChanceEventID(endedId); });
+    // The next event is put off for now, so that the end finds nothing to follow it; as the end is told, the
+    // configuration that comes in brings it back and switches the ended one off.
+    constexpr std::int64_t PutOff = 400 * 86400;
+    const auto shift = [nextId](std::int64_t by) {
+        return [nextId, by](app::LiveEventConfig& row) {
+            if (row.ID != nextId) return;
+            row.StartDate += by;
+            row.EndDate += by;
+        };
+    };
+    Serve(shift(PutOff));
+    RunSeconds(1);
+    int ends = 0;
+    int starts = 0;
+    struct Listening {
+        engine::ListenerId ended, started;
+        ~Listening() {
+            app::GlobalObserver::RemoveObserver<OnLiveEventEndedEvent>(ended);
+            BaseLiveEvent::OnLiveEventStartedEvent.Remove(started);
+        }
+    } listening{app::GlobalObserver::AddObserver<OnLiveEventEndedEvent>([&](const OnLiveEventEndedEvent&) {
+                    if (++ends > 1) return;
+                    Serve([&](app::LiveEventConfig& row) {
+                        shift(-PutOff)(row);
+                        row.Enabled = row.Enabled && row.ID != endedId;
+                    });
+                }),
+                BaseLiveEvent::OnLiveEventStartedEvent.Add([&] { ++starts; })};
+
+    Play(fmt::format("clock +{}\n frames 60", endsIn + 60));
+    EXPECT_EQ(ends, 1);
+    ASSERT_TRUE(LiveEventManager::RunningEvent());
+    EXPECT_EQ(LiveEventManager::RunningEvent()->ID, nextId);
+    EXPECT_TRUE(events.IsEventActive());
+    EXPECT_EQ(starts, 1) << "the end of the old event leaves the new one running";
+    EXPECT_TRUE(ended.expired()) << "the ended event goes with its row";
 }
 
 }  // namespace

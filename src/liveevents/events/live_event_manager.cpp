@@ -293,7 +293,8 @@ bool LiveEventManager::FollowCurrentEvent() {
             break;
         case LiveEventState::ShouldEnd:
             GlobalObserver::NotifyObservers(OnLiveEventEndedEvent{});
-            _Feature->EndEvent();
+            // The event whose end was told, not the current one: a listener may have chosen and started the next.
+            event->End();
             if (const auto& board = leaderboards::EventLeaderboardManager::current) board->GetEventsAndRewards();
             ResetGameStageToNormal();
             break;
