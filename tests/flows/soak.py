@@ -5,7 +5,8 @@ error logged while online, memory that keeps growing, or a second run with the s
 --window it plays in a real window, on the display that DISPLAY names (xvfb-run gives one), where the memory that the
 drawing keeps counts too. There each minute ends on the same screen, the main menu in English with nothing over it,
 then two warnings of low memory half a second apart, so that every minute's resident memory is measured alike; the run
-fails when a later minute's is more than 2% above the first minute's.
+fails when a later minute's is more than 2% above the first minute's on the same menu (the title screen, for a player
+whose progress was reset, holds pictures of its own).
 """
 
 import argparse
@@ -114,10 +115,16 @@ def in_english(game, dump):
     return to_main_menu(game)
 
 
+def menu_kind(dump):
+    """A player who has not yet played a match, as after a reset of the progress, has the title screen for a menu,
+    with pictures of its own."""
+    return "menu" if "Skins" in dump["buttons"] else "title"
+
+
 def play(data, minutes, watch_memory):
     with Game(arguments.binary, data, seed=arguments.seed, headless=not arguments.window) as game:
         player = RandomPlayer(game, arguments.seed)
-        memory, as_played = [], []
+        memory, as_played, menus = [], [], []
         for minute in range(1, minutes + 1):
             while player.dump["frame"] < minute * FRAMES_A_MINUTE:
                 player.step()
@@ -125,7 +132,7 @@ def play(data, minutes, watch_memory):
                 # What the drawing keeps depends on the screen and its language, and a warning of low memory lets go
                 # of all that can be drawn again: so each minute is measured on the same screen, once what such a
                 # warning let go of is gone.
-                in_english(game, to_main_menu(game))
+                menus.append(menu_kind(in_english(game, to_main_menu(game))))
                 as_played.append(game.resident_megabytes())
                 player.dump = game.run(*["event lowmemory", f"frames {SETTLE_FRAMES}"] * 2)
                 player.could_act_at = player.dump["frame"]
@@ -133,8 +140,12 @@ def play(data, minutes, watch_memory):
     if watch_memory and arguments.window:
         print("resident memory by minute:", " ".join(f"{size:.1f}" for size in memory))
         print("as played, before the warnings:", " ".join(f"{size:.1f}" for size in as_played))
-        worst = max(memory[1:], default=memory[0])
-        require(worst <= memory[0] * WINDOW_GROWTH, f"memory keeps growing: {[round(size) for size in memory]}")
+        print("on:", " ".join(menus))
+        first = {}
+        for menu, size in zip(menus, memory):
+            first.setdefault(menu, size)
+            require(size <= first[menu] * WINDOW_GROWTH,
+                    f"memory keeps growing: {[round(size) for size in memory]} on {menus}")
     elif watch_memory and minutes > WARM_UP_MINUTES:
         warm, last = memory[WARM_UP_MINUTES - 1], memory[-1]
         print(f"resident memory: {warm:.0f} MB after {WARM_UP_MINUTES} minutes, {last:.0f} MB at the end;",

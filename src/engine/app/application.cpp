@@ -134,9 +134,13 @@ void Application::SendPause(bool isPaused) {
 
 void Application::SendLowMemory() {
     LowMemory.InvokeGuarded("a low-memory listener");
+    GiveBackFreeMemory();
+}
+
+void Application::GiveBackFreeMemory() {
 #ifdef __GLIBC__
-    // What the listeners let go would otherwise stay in the C library's heap, kept for the next allocation: the
-    // system is short of memory, not the game.
+    // What was let go would otherwise stay in the C library's heap, kept for the next allocation: the system is short
+    // of memory, not the game.
     malloc_trim(0);
 #endif
 }

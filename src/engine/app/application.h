@@ -77,6 +77,9 @@ public:
     static void SendPause(bool isPaused);
     static void SendLowMemory();
     static void SendReachability(Reachability reachability);
+    /// Gives the C library's free memory back to the system, as the warning of low memory does once its listeners have
+    /// let go; for what is freed only later.
+    static void GiveBackFreeMemory();
 
 private:
     friend class Engine;

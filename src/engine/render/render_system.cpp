@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view IconSprite = "logos/icon";
 constexpr float IconWidth = 128;
+/// The driver gives a texture back only once the frames drawn with it are done, and after a warning of low memory the
+/// screen's pictures are made again, their pixels passing through the heap: what both leave there goes back to the
+/// system this many frames after the warning.
+constexpr int FramesUntilLateGiveBack = 20;
 
 std::array<Event<Painter&>, static_cast<std::size_t>(Overlay::Count)> overlays;
 Event<CameraCover&> askCovered;
@@ -89,6 +93,7 @@ RenderSystem::RenderSystem(const EngineOptions& options)
         if (!_output) return;
         _output->atlas.Clear();
         _output->painter.ForgetKept();
+        _framesUntilGiveBack = FramesUntilLateGiveBack;
     });
     _current = this;
 }
@@ -109,6 +114,7 @@ const Window* RenderSystem::VisibleWindow() {
 void RenderSystem::ShowFrame() {
     _output->Draw(false);
     _output->window.Present();
+    if (_framesUntilGiveBack > 0 && --_framesUntilGiveBack == 0) Application::GiveBackFreeMemory();
 }
 
 const Painter* RenderSystem::CurrentPainter() const {
