@@ -146,8 +146,8 @@ TEST_F(EventScreensLifetime, AConfigurationThatComesInAsTheEventEndsStartsTheNex
     EXPECT_EQ(ends, 1);
     ASSERT_TRUE(LiveEventManager::RunningEvent());
     EXPECT_EQ(LiveEventManager::RunningEvent()->ID, nextId);
-    EXPECT_TRUE(events.IsEventActive());
-    EXPECT_EQ(starts, 1) << "the end of the old event leaves the new one running";
+    EXPECT_TRUE(events.IsEventActive()) << "the end of the old event leaves the new one running";
+    EXPECT_EQ(starts, 1);
     EXPECT_TRUE(ended.expired()) << "the ended event goes with its row";
 }
 
