@@ -19,7 +19,8 @@ constexpr std::string_view IconSprite = "logos/icon";
 constexpr float IconWidth = 128;
 /// The driver gives a texture back only once the frames drawn with it are done, and after a warning of low memory the
 /// screen's pictures are made again, their pixels passing through the heap: what both leave there goes back to the
-/// system this many frames after the warning.
+/// system this many frames after the warning. The window soak (`tests/flows/soak.py --window`) waits longer before it
+/// measures.
 constexpr int FramesUntilLateGiveBack = 20;
 
 std::array<Event<Painter&>, static_cast<std::size_t>(Overlay::Count)> overlays;
