@@ -19,8 +19,9 @@ constexpr std::string_view IconSprite = "logos/icon";
 constexpr float IconWidth = 128;
 /// The driver gives a texture back only once the frames drawn with it are done, and after a warning of low memory the
 /// screen's pictures are made again, their pixels passing through the heap: what both leave there goes back to the
-/// system this many frames after the warning. The window soak (`tests/flows/soak.py --window`) waits longer before it
-/// measures.
+/// system this many frames after the warning, a third of a second, by when both are over: in the window soak
+/// (`tests/flows/soak.py --window`, which waits longer before it measures) that gives back 2 to 5 MB more than the
+/// warning's own trim.
 constexpr int FramesUntilLateGiveBack = 20;
 
 std::array<Event<Painter&>, static_cast<std::size_t>(Overlay::Count)> overlays;
