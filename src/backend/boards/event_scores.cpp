@@ -81,14 +81,19 @@ public:
         const BoardEvent event = FindEvent(form.Required("eventKey"));
         if (_site.Now() < event.end) throw ServiceError(EventOngoing, "The event is still running");
         const auto member = _site.database.QueryOne(
-            "SELECT claimed, score FROM event_scores WHERE event = ? AND account = ?", {event.key, account});
+            "SELECT claimed, score, updated FROM event_scores WHERE event = ? AND account = ?", {event.key, account});
         if (!member) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
         if (member->Integer(0)) throw ServiceError(RewardClaimed, "The reward was claimed already");
         if (member->Integer(1) <= 0) throw ServiceError(InvalidReward, "Nothing was played in this event");
-        const std::int64_t ahead = _site.database
-                                       .QueryOne("SELECT COUNT(*) FROM event_scores WHERE event = ? AND score > ?",
-                                                 {event.key, member->Integer(1)})
-                                       ->Integer(0);
+        // The rows listed above the caller's, in the order of the board, so that a tie is paid as it is shown.
+        const std::int64_t ahead =
+            _site.database
+                .QueryOne(
+                    "SELECT COUNT(*) FROM event_scores WHERE event = ? AND (score > ? OR (score = ? AND "
+                    "(updated < ? OR (updated = ? AND account < ?))))",
+                    {event.key, member->Integer(1), member->Integer(1), member->Integer(2), member->Integer(2),
+                     account})
+                ->Integer(0);
         if (form.Required("reward").empty() || event.RewardRank() <= 0 || ahead + 1 > event.RewardRank()) {
             throw ServiceError(InvalidReward, "This rank wins no reward");
         }
@@ -150,7 +155,7 @@ private:
         Json entries = Json::array();
         for (const Row& row : _site.database.Query(
                  "SELECT account, score, skin, name, uid FROM event_scores WHERE event = ? AND score >= ? "
-                 "ORDER BY score DESC, updated LIMIT ?",
+                 "ORDER BY score DESC, updated, account LIMIT ?",
                  {key, minScore, top})) {
             const bool own = row.Integer(0) == account;
             const Json meta = {{"skinID", row.Text(2)}, {"playerName", row.Text(3)}, {"uid", own ? row.Text(4) : ""}};
