@@ -154,6 +154,27 @@ TEST_F(TableBoundsTest, AccountsNeverSeenAgainGoFirstThenThoseSeenLongestAgo) {
     EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player5"));
 }
 
+TEST_F(TableBoundsTest, LoginTokensThatExpireSoonestGoFirst) {
+    const Json first = Login("player");
+    // Tokens of other players that expire later.
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data) VALUES ('a', 'others', '', '', '')");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+        "INSERT INTO tokens SELECT 't' || i, (SELECT id FROM accounts WHERE udid = 'others'), 9000000000 + i FROM n");
+    const Json second = Login("player");
+    EXPECT_EQ(Size("tokens", "SELECT COUNT(*) FROM tokens").first, 200'000);
+    const auto accepted = [&](const Json& login) {
+        return Call("/orvaneMultiplayer/getUserShareData.php",
+                    {{"appName", App},
+                     {"ovUserId", login["ovUserId"].get<std::string>()},
+                     {"authToken", login["token"].get<std::string>()},
+                     {"type", "p:cloudSaveData"},
+                     {"getDataForovUserId", login["ovUserId"].get<std::string>()}})
+                   .value("status", "") == "ok";
+    };
+    EXPECT_FALSE(accepted(first));
+    EXPECT_TRUE(accepted(second));
+}
+
 TEST_F(TableBoundsTest, CloudSavesOfAccountsNeverSeenAgainGoFirstAndTheWritersOwnStays) {
     const Json returned = Login("returned");
     const Json passing = Login("passing");

@@ -20,6 +20,8 @@ constexpr std::int64_t MaxTokensPerAccount = 8;
 /// then those seen longest ago: the order of the index
 /// accounts_by_visit, which the cloud saves follow too.
 constexpr TableBound KeptAccounts = {"accounts", 100'000, 64 << 20};
+/// Beyond these, the tokens that expire soonest go first: their players log in again.
+constexpr TableBound KeptTokens = {"tokens", 200'000, 32 << 20};
 
 // AUTOINCREMENT, so that the id of a deleted account is never given to another.
 constexpr Sql AccountTables = R"(
@@ -51,6 +53,16 @@ constexpr Sql AccountBounds = R"(
         UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 64 - length(CAST(OLD.app AS BLOB)) -
             length(CAST(OLD.udid AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.global_data AS BLOB))
         WHERE name = 'accounts';
+    END;
+    INSERT OR IGNORE INTO table_sizes SELECT 'tokens', COUNT(*), COALESCE(SUM(16 + length(CAST(hash AS BLOB))), 0)
+        FROM tokens;
+    CREATE TRIGGER IF NOT EXISTS tokens_added AFTER INSERT ON tokens BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 16 + length(CAST(NEW.hash AS BLOB))
+        WHERE name = 'tokens';
+    END;
+    CREATE TRIGGER IF NOT EXISTS tokens_removed AFTER DELETE ON tokens BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 16 - length(CAST(OLD.hash AS BLOB))
+        WHERE name = 'tokens';
     END)";
 
 std::string Digest(std::string_view secret) {
@@ -97,6 +109,8 @@ Json Login(Site& site, const Form& form) {
         "DELETE FROM tokens WHERE account = ? AND rowid NOT IN (SELECT rowid FROM tokens WHERE "
         "account = ? ORDER BY rowid DESC LIMIT ?)",
         {account, account, MaxTokensPerAccount});
+    KeepWithin(site.database, KeptTokens,
+               "DELETE FROM tokens WHERE rowid = (SELECT rowid FROM tokens ORDER BY expires LIMIT 1)");
     return {{"ovUserId", std::to_string(account)}, {"token", token}, {"expire", expires}};
 }
 
