@@ -201,5 +201,51 @@ TEST_F(TableBoundsTest, CloudSavesOfAccountsNeverSeenAgainGoFirstAndTheWritersOw
     EXPECT_EQ(Size("cloud_saves", "SELECT COUNT(*) FROM cloud_saves").first, 1);
 }
 
+TEST_F(TableBoundsTest, EventBoardsKeepTheirNewestEntriesAndTheCallersOwn) {
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}}])",
+                                                          StartTime - 3600));
+    const Json player = Login("player");
+    const FormFields event = {{"appName", "com.orvane.snakehalvane"},
+                              {"ovUserId", player["ovUserId"].get<std::string>()},
+                              {"authToken", player["token"].get<std::string>()},
+                              {"eventKey", "7"},
+                              {"team", ""},
+                              {"score", "5"},
+                              {"timestamp", std::to_string(StartTime)}};
+    // Entries of events long over: the oldest holds the whole bound of bytes, the others the rows.
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data) VALUES ('a', 'others', '', '', '')");
+    Run("INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
+        "SELECT 'old', id, '', 1, '', hex(zeroblob(64 << 20)), '', 0 FROM accounts WHERE udid = 'others'");
+    Run("INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) "
+        "SELECT 'old', id, 0, 1, 0, hex(zeroblob(64 << 20)), '' FROM accounts WHERE udid = 'others'");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
+        "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
+        "SELECT 'e' || i, (SELECT id FROM accounts WHERE udid = 'others'), '', 1, '', '', '', i FROM n");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
+        "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) "
+        "SELECT 'e' || i, (SELECT id FROM accounts WHERE udid = 'others'), 0, 1, 0, '', '' FROM n");
+
+    EXPECT_EQ(Call("/orvaneEventLeaderboard/submitBracketScore.php", event)["status"], "ok");
+    EXPECT_THAT(Send("/orvaneEventLeaderboard/submitScore.php", engine::EncodeForm(Sign(event)),
+                     "application/x-www-form-urlencoded")
+                    .dump(),
+                testing::HasSubstr(R"("status":"ok")"));
+    for (const auto& [table, count] : {std::pair("event_scores", Sql("SELECT COUNT(*) FROM event_scores")),
+                                       std::pair("bracket_members", Sql("SELECT COUNT(*) FROM bracket_members"))}) {
+        const auto [rows, bytes] = Size(table, count);
+        EXPECT_EQ(rows, 400'000) << table;
+        EXPECT_LE(bytes, 128 * MB) << table;
+    }
+    for (const char* gone : {"old", "e1"}) {
+        EXPECT_FALSE(Has("SELECT 1 FROM event_scores WHERE event = ?", gone));
+        EXPECT_FALSE(Has("SELECT 1 FROM bracket_members WHERE event = ?", gone));
+    }
+    for (const char* kept : {"e2", "7"}) {
+        EXPECT_TRUE(Has("SELECT 1 FROM event_scores WHERE event = ?", kept));
+        EXPECT_TRUE(Has("SELECT 1 FROM bracket_members WHERE event = ?", kept));
+    }
+}
+
 }  // namespace
 }  // namespace backend
