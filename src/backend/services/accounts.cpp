@@ -84,12 +84,12 @@ std::int64_t FindAccount(Site& site, const Form& form) {
 
 Json Create(Site& site, const Form& form) {
     const int added = site.database.Execute(
-        "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data) VALUES (?, ?, ?, ?, ?)",
+        "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {form.Required("appName"), form.Required("udid"), PasswordHash(form), form.Optional("name"),
-         form.Optional("userGlobalData", MaxGlobalDataBytes)});
+         form.Optional("userGlobalData", MaxGlobalDataBytes), site.Now(), site.Now()});
     if (added == 0) throw ServiceError(AccountExists, "An account for this udid exists already");
     const std::int64_t account = FindAccount(site, form);
-    site.database.Execute("UPDATE accounts SET created = ?, seen = ? WHERE id = ?", {site.Now(), site.Now(), account});
     KeepWithin(site.database, KeptAccounts,
                "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE id <> ? "
                "ORDER BY seen > created + 3600, seen, id LIMIT 1)",
