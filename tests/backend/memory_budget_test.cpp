@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "backend/http/http_listener.h"
+#include "backend/http/request_reader.h"
 #include "engine/base/strings.h"
 
 namespace backend {
@@ -87,6 +88,32 @@ std::size_t SendWhileTaken(std::vector<Sender>& senders) {
         }
         peak = std::max(peak, StatusBytes("VmRSS"));
     }
+}
+
+TEST(RequestReader, AChunkedBodyComesWholeHoweverItIsSplitAndIsNotKeptTwice) {
+    const std::string request =
+        "POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2;x=y\r\nde\r\n0\r\nT: 1\r\n\r\n";
+    RequestReader reader;
+    Reading reading;
+    for (const char byte : request) {
+        ASSERT_TRUE(std::holds_alternative<std::monostate>(reading));
+        reading = reader.Add(std::string_view(&byte, 1));
+    }
+    ASSERT_TRUE(std::holds_alternative<Request>(reading));
+    EXPECT_EQ(std::get<Request>(reading).body, "abcde");
+
+    // Chunks of 64 KB as a client sends them, in pieces that cut across their framing.
+    RequestReader large;
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 64 << 10, std::string(64 << 10, 'x'));
+    std::string sent = "POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    for (int i = 0; i < 64; ++i) sent += chunk;
+    for (std::size_t at = 0; at < sent.size(); at += 10'000) {
+        ASSERT_TRUE(std::holds_alternative<std::monostate>(large.Add(std::string_view(sent).substr(at, 10'000))));
+    }
+    EXPECT_LT(large.HeldBytes(), 2 * (4 << 20) + (64 << 10)) << "the body, with its room to grow, and no copy";
+    const Reading whole = large.Add("0\r\n\r\n");
+    ASSERT_TRUE(std::holds_alternative<Request>(whole));
+    EXPECT_EQ(std::get<Request>(whole).body, std::string(4 << 20, 'x'));
 }
 
 TEST(HttpListenerMemory, EverySlotSendingTheLargestBodyHoldsNoMoreThanTheBudget) {
