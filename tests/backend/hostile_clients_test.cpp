@@ -235,6 +235,11 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
         {fmt::format("POST {} HTTP/1.1\r\n Content-Length: 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
         {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 3\r\ncontent-length: 3\r\n\r\nabc", TimePath),
          "HTTP/1.1 200"},
+        // A length is digits alone.
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length:\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length: +2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 2, 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {"POST / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", "HTTP/1.1 413"},
         {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", TimePath),
          "HTTP/1.1 200"},
         // A chunked body whose framing or trailers never end would otherwise be kept, and read again, until dropped.
