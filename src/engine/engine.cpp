@@ -3,11 +3,11 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <random>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <random>
-#include <thread>
 
 #include "engine/animation/tween.h"
 #include "engine/app/application.h"
