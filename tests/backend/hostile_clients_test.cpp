@@ -27,6 +27,7 @@ namespace {
 using engine::FormFields;
 using engine::Settings;
 using std::chrono::steady_clock;
+using test::Sign;
 using namespace std::chrono_literals;
 
 constexpr const char* App = "com.orvane.snakehalvaneandroid";
@@ -34,14 +35,6 @@ constexpr const char* LoginPath = "/orvaneAuthentication/loginWithUdid.php";
 constexpr const char* CreatePath = "/orvaneAuthentication/createWithUdid.php";
 constexpr const char* TimePath = "/orvaneServerTime/getTime.php";
 constexpr const char* ClaimPath = "/orvaneCredits/getClaimableCredits.php";
-
-FormFields Sign(FormFields fields) {
-    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
-    std::string values;
-    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
-    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
-    return fields;
-}
 
 FormFields Account(const std::string& udid) {
     return {{"udid", udid}, {"appName", App}, {"password", App}};

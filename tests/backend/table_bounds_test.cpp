@@ -13,17 +13,10 @@ namespace {
 
 using engine::FormFields;
 using engine::Settings;
+using test::Sign;
 
 constexpr const char* App = "com.orvane.snakehalvaneandroid";
 constexpr std::int64_t MB = 1 << 20;
-
-FormFields Sign(FormFields fields) {
-    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
-    std::string values;
-    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
-    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
-    return fields;
-}
 
 FormFields Account(const std::string& udid) {
     return {{"udid", udid}, {"appName", App}, {"password", App}};
