@@ -350,17 +350,24 @@ void LastChance::TrySetupFirstSkinCondition(LastChanceStep step, const SkinPtr& 
 }
 
 void LastChance::RestoreFirstSkinProgress() {
-    const std::optional<FirstSkinProgress> stored = StoredFirstSkinProgress();
     if (!engine::Preferences::HasKey(FirstSkinProgressKey)) return;
+    const std::optional<FirstSkinProgress> stored = StoredFirstSkinProgress();
+    const SkinPtr skin = stored ? SkinOfId(stored->skin) : nullptr;
+    std::optional<player::SkinUserInfo> record = stored ? LocalUser::GetSkinUserInfo(stored->skin) : std::nullopt;
+    const bool isSkinSet = skin && skin->UnlockConditionCurrentValue() == stored->set;
+    // At a launch the profile may not be read yet: the next look decides.
+    if (stored && !record && !isSkinSet) return;
     engine::Preferences::DeleteKey(FirstSkinProgressKey);
     engine::Preferences::Save();
-    const SkinPtr skin = stored ? SkinOfId(stored->skin) : nullptr;
-    // A skin won, or progress made in the game, stays.
-    if (!skin || !skin->IsLocked() || skins::SkinHelper::IsSkinUnlocked(skin)) return;
-    if (skin->UnlockConditionCurrentValue() != stored->set) return;
-    skin->SetUnlockConditionWithValue(stored->before);
-    // The profile keeps the larger of two values for a skin, so the lower one is written over it.
-    if (const std::optional<player::SkinUserInfo> record = skin->GetUserInfo()) {
+    // A skin won stays won, and progress made in the game stays.
+    if (!stored || LocalUser::IsSkinUnlocked(stored->skin) ||
+        (skin && (!skin->IsLocked() || skins::SkinHelper::IsSkinUnlocked(skin)))) {
+        return;
+    }
+    if (isSkinSet) skin->SetUnlockConditionWithValue(stored->before);
+    if (record && record->UnlockConditionUserInfo.CurrentValue == stored->set) {
+        // The profile keeps the larger of two values for a skin, so the lower one is written over it.
+        record->UnlockConditionUserInfo.CurrentValue = stored->before;
         LocalUser::Update([record] { LocalUser::OverrideSkinUserInfo(*record); });
     }
 }

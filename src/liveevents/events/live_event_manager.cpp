@@ -395,6 +395,7 @@ void LiveEventManager::OnNetworkChanged(const app::OnNetworkConnectionChangedEve
 }
 
 void LiveEventManager::OnCloudSaveDownloaded() {
+    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
     if (SnakeLiveEvent* event = ActiveLiveEvent()) {
         event->ResetActiveSkin();
         UpdateLiveEvent();
