@@ -11,6 +11,7 @@ language of the environment; its texts are checked in English.
 import os
 import shutil
 import sys
+from contextlib import contextmanager
 
 from game import START_TIME, Game, main, require
 from live_event_steps import BEGUN, CLOSERS, RUNNING, TO_THE_END, close_until, settle_on_menu, start_event_match
@@ -52,8 +53,23 @@ def require_ended_speaks_first(seen, what):
     require(begun and min(begun) > result, f"{what}: the running event spoke before what ended: {order}")
 
 
+@contextmanager
+def in_english():
+    """The banner's play button is found by the event's English title."""
+    kept = {name: os.environ.get(name) for name in ("LC_ALL", "LANG")}
+    os.environ.update(LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8")
+    try:
+        yield
+    finally:
+        for name, value in kept.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+
+
 def one_event_match(folder, size):
-    with Game(sys.argv[1], folder, "--size", size, seed=SEED) as game:
+    with in_english(), Game(sys.argv[1], folder, "--size", size, seed=SEED) as game:
         run_steps(game, "first_match")
         settle_on_menu(game)
         game.run(f"until event {RUNNING}", "until eventphase Active")
