@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/atlas.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "support/engine_test.h"
 
 namespace engine {
 namespace {
@@ -93,6 +97,38 @@ TEST_F(AtlasTest, AClearVoidsEveryRegion) {
     EXPECT_EQ(Held(before), 0);
     EXPECT_EQ(Held(after), 3);
     EXPECT_FALSE(atlas.Use(before[0]));
+}
+
+using AtlasInUseTest = test::EngineTest;
+
+// A sprite drawn so large that its picture needs a page of its own: one not drawn for a while gives its page to the
+// next, and comes back in a picture made anew, not in what took its place.
+TEST_F(AtlasInUseTest, ASpriteWhosePlaceWasTakenIsDrawnAnewWhenItComesBack) {
+    options.windowSize = {100, 100};
+    Restart();
+    for (const auto& [name, fill] : {std::pair{"red", "#F00"}, {"blue", "#00F"}}) {
+        WriteAsset(
+            fmt::format("art/{}.svg", name),
+            fmt::format(R"(<svg width="20" height="20" data-ppu="1"><rect width="20" height="20" fill="{}"/></svg>)",
+                        fill));
+    }
+    std::string shown = "red";
+    int pages = 0;
+    OnDraw(Overlay::Interface).Add([&](Painter& painter) {
+        if (!shown.empty()) painter.DrawSprite(*Sprite::Load(shown), {0, 0, 1000, 1000});
+        pages = painter.GetAtlas().PageCount();
+    });
+    const auto middle = [] { return Screen::Capture().At(50, 50); };
+    EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
+    EXPECT_EQ(pages, 2);
+    shown.clear();
+    for (int picture = 0; picture < Atlas::UnusedPictures; ++picture) Screen::Capture();
+    shown = "blue";
+    EXPECT_EQ(middle(), Color::FromHtml("#00F")->Bytes());
+    EXPECT_EQ(pages, 2) << "the red one's page was taken";
+    shown = "red";
+    EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
+    EXPECT_EQ(pages, 3);
 }
 
 }  // namespace
