@@ -26,9 +26,6 @@ public:
     /// holds up the frame: `Memory/late give-back` in bench/memory_bench.cpp times it as it runs after a warning.
     static void GiveBackFreeMemory();
 
-    /// Frames until the late give-back, 0 when none is due.
-    int FramesUntilGiveBack() const { return _framesUntilGiveBack; }
-
 private:
     void CountDown();
 

@@ -11,10 +11,13 @@ namespace engine {
 namespace {
 
 /// Matching stops after this many pictures in which no shape was drawn alike, and then matches two pictures in a row
-/// once in as many: a scene that comes to rest is kept at most this many pictures later than it would be.
+/// once in as many: a scene that comes to rest is kept at most this many pictures later than it would be. Matching
+/// every picture, a scene in motion takes 11.6% more of the painter's instructions in Painter/shapes
+/// (bench/painter_bench.cpp).
 constexpr std::uint32_t PicturesUnmatched = 8;
 
-/// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache.
+/// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache. Without
+/// the filter, every key is sought in the table: 1.5% more of the painter's instructions in Painter/shapes.
 constexpr std::size_t FilterWords = 1024;
 
 std::uint64_t FilterBit(std::uint64_t key) {
