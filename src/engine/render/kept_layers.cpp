@@ -1,6 +1,5 @@
 #include "engine/render/kept_layers.h"
 
-#include <bit>
 #include <optional>
 #include <utility>
 
@@ -17,7 +16,7 @@ namespace {
 constexpr std::uint32_t PicturesUnmatched = 8;
 
 /// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache. Without
-/// the filter, every key is sought in the table: 1.5% more of the painter's instructions in Painter/shapes.
+/// the filter, every key is sought among the sorted ones: 1.5% more of the painter's instructions in Painter/shapes.
 constexpr std::size_t FilterWords = 1024;
 
 std::uint64_t FilterBit(std::uint64_t key) {
@@ -48,24 +47,15 @@ void KeptLayers::Remember(const DrawnPicture& picture) {
 }
 
 void KeptLayers::RememberKeys(const DrawnPicture& picture) {
-    for (const DrawnShape& shape : picture.shapes) _lastKeys.push_back(shape.key);
-    // At most half full, so that looking for a key that is not there ends after a slot or two.
-    _lastSlots.assign(std::bit_ceil(std::max<std::size_t>(2 * _lastKeys.size(), 16)), -1);
+    _lastSorted.clear();
     _lastFilter.assign(FilterWords, 0);
-    for (std::size_t i = 0; i < _lastKeys.size(); ++i) {
-        std::int32_t& slot = _lastSlots[SlotOf(_lastKeys[i])];
-        if (slot < 0) slot = static_cast<std::int32_t>(i);
-        const std::uint64_t bit = FilterBit(_lastKeys[i]);
+    for (const DrawnShape& shape : picture.shapes) {
+        _lastSorted.push_back({shape.key, static_cast<std::int32_t>(_lastKeys.size())});
+        _lastKeys.push_back(shape.key);
+        const std::uint64_t bit = FilterBit(shape.key);
         _lastFilter[bit / 64] |= std::uint64_t{1} << bit % 64;
     }
-}
-
-std::size_t KeptLayers::SlotOf(std::uint64_t key) const {
-    // A key there already, or an empty slot, ends the search.
-    const std::size_t mask = _lastSlots.size() - 1;
-    std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & mask;
-    while (_lastSlots[slot] >= 0 && _lastKeys[_lastSlots[slot]] != key) slot = (slot + 1) & mask;
-    return slot;
+    std::ranges::sort(_lastSorted);
 }
 
 std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const {
@@ -73,7 +63,8 @@ std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfP
     if (lastOfPrevious >= 0 && next < _lastKeys.size() && _lastKeys[next] == key) return lastOfPrevious + 1;
     const std::uint64_t bit = FilterBit(key);
     if (!(_lastFilter[bit / 64] >> bit % 64 & 1)) return -1;
-    return _lastSlots[SlotOf(key)];
+    const auto found = std::ranges::lower_bound(_lastSorted, key, {}, &LastKey::key);
+    return found != _lastSorted.end() && found->key == key ? found->index : -1;
 }
 
 void KeptLayers::FindStillRuns(const DrawnPicture& picture) {
