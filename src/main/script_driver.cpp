@@ -178,7 +178,10 @@ void ScriptDriver::Until(std::string_view arguments) {
 
     for (int left = engine::RoundToInt(seconds / engine::Engine::VirtualFrameTime); ReadProbe(probe) != wanted;
          --left) {
-        if (Application::IsQuitRequested()) Fail("the game quit while {} was {}", probe, ReadProbe(probe));
+        if (Application::IsQuitRequested()) {
+            if (engine::Engine::WasAskedToStop()) return;
+            Fail("the game quit while {} was {}", probe, ReadProbe(probe));
+        }
         if (left <= 0) Fail("{} is still {} after {} seconds", probe, ReadProbe(probe), seconds);
         _engine.RunFrame();
     }
