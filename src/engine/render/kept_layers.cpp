@@ -15,14 +15,6 @@ namespace {
 /// (bench/painter_bench.cpp).
 constexpr std::uint32_t PicturesUnmatched = 8;
 
-/// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache. Without
-/// the filter, every key is sought among the sorted ones: 1.5% more of the painter's instructions in Painter/shapes.
-constexpr std::size_t FilterWords = 1024;
-
-std::uint64_t FilterBit(std::uint64_t key) {
-    return (key * 0xc2b2ae3d27d4eb4fu) >> 48;
-}
-
 }  // namespace
 
 std::span<const KeptLayers::Run> KeptLayers::Prepare(const DrawnPicture& picture, ShapeSender& sender) {
@@ -48,12 +40,9 @@ void KeptLayers::Remember(const DrawnPicture& picture) {
 
 void KeptLayers::RememberKeys(const DrawnPicture& picture) {
     _lastSorted.clear();
-    _lastFilter.assign(FilterWords, 0);
     for (const DrawnShape& shape : picture.shapes) {
         _lastSorted.push_back({shape.key, static_cast<std::int32_t>(_lastKeys.size())});
         _lastKeys.push_back(shape.key);
-        const std::uint64_t bit = FilterBit(shape.key);
-        _lastFilter[bit / 64] |= std::uint64_t{1} << bit % 64;
     }
     std::ranges::sort(_lastSorted);
 }
@@ -61,8 +50,6 @@ void KeptLayers::RememberKeys(const DrawnPicture& picture) {
 std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const {
     const std::size_t next = static_cast<std::size_t>(lastOfPrevious + 1);
     if (lastOfPrevious >= 0 && next < _lastKeys.size() && _lastKeys[next] == key) return lastOfPrevious + 1;
-    const std::uint64_t bit = FilterBit(key);
-    if (!(_lastFilter[bit / 64] >> bit % 64 & 1)) return -1;
     const auto found = std::ranges::lower_bound(_lastSorted, key, {}, &LastKey::key);
     return found != _lastSorted.end() && found->key == key ? found->index : -1;
 }

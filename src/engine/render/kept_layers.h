@@ -105,10 +105,9 @@ private:
 
     Window& _window;
     Atlas& _atlas;
-    /// The keys of the last picture's shapes, in order, and sorted with where each was. Most shapes of a scene in
-    /// motion were not drawn alike before, so finding that out is a look at a bit rather than a search. A search in
-    /// the sorted keys takes 1.1% fewer of the painter's instructions in Painter/shapes (bench/painter_bench.cpp) than
-    /// a table of them did, which the picture made anew.
+    /// The keys of the last picture's shapes, in order, and sorted with where each was. Sought there, they take 1.1%
+    /// fewer of the painter's instructions in Painter/shapes (bench/painter_bench.cpp) than in a table of their own
+    /// that each picture made anew; a filter of their bits in front of the search saved nothing more.
     std::vector<std::uint64_t> _lastKeys;
     struct LastKey {
         std::uint64_t key;
@@ -116,8 +115,6 @@ private:
         auto operator<=>(const LastKey&) const = default;
     };
     std::vector<LastKey> _lastSorted;
-    /// A bit for each key of the last picture, at a place that its key gives: a clear bit tells a new key at once.
-    std::vector<std::uint64_t> _lastFilter;
     /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
     std::vector<RunAge> _lastRuns;
     std::vector<Run> _runs;
