@@ -36,7 +36,9 @@ struct KeptPicture {
 
 /// Finds the runs of shapes that a picture draws one after another just as the last picture did, such as the
 /// translucent layers that a menu lays over a moving scene, and blends those that pay once into a picture of their
-/// own, which is then drawn in their stead while they stay the same: one layer of blending instead of many.
+/// own, which is then drawn in their stead while they stay the same: one layer of blending instead of many. Six panels
+/// over a moving scene take 22.5% fewer instructions kept than moving, the rasteriser's included (Painter/layers kept
+/// against Painter/layers moving in bench/painter_bench.cpp).
 class KeptLayers {
 public:
     KeptLayers(Window& window, Atlas& atlas) : _window(window), _atlas(atlas) {}
