@@ -11,7 +11,7 @@ namespace {
 
 /// Matching stops after this many pictures in which no shape was drawn alike, and then matches two pictures in a row
 /// once in as many: a scene that comes to rest is kept at most this many pictures later than it would be. Matching
-/// every picture, a scene in motion takes 11.6% more of the painter's instructions in Painter/shapes
+/// every picture, a scene in motion takes 9.3% more of the painter's instructions in Painter/shapes
 /// (bench/painter_bench.cpp).
 constexpr std::uint32_t PicturesUnmatched = 8;
 
