@@ -53,6 +53,9 @@ public:
     static void UploadChanges();
     /// Gives up the wait at login and goes on with the local data.
     void SkipToMainMenu();
+    /// Applies the copy that a download brought, the text under "userDataS3". False when nothing was applied. Only a
+    /// copy that `mayBeOurs` is passed over for its age.
+    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
 
 private:
     void Awake() override;
@@ -65,8 +68,6 @@ private:
     void RetryWhileWaiting(Completion completion);
     void OnDownloadFailed(const Completion& completion);
     Routine OnCloudSaveDataDownloaded(core::JsonMap saveData, Completion completion);
-    /// False when nothing was applied. Only a copy that `mayBeOurs` is passed over for its age.
-    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
     static Routine ResetLocalDataForFTUEUser();
     void FinishDownload();
 
