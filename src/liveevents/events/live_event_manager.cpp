@@ -206,8 +206,9 @@ void Observe(bool on, LiveEventManager* manager, void (LiveEventManager::*listen
 void LiveEventManager::OnEnable() {
     Listen(true);
     if (_Feature) _Feature->OnLoadingGaveUp.Add(this, &LiveEventManager::OnEventLoadingGaveUp);
-    // The ended events that a confirmed configuration lists may now be chosen for a second try.
-    LiveEventFlightsManager::OnConfigurationConfirmed.Add(this, [this] { Setup(); });
+    // The ended events that a confirmed configuration lists may now be chosen for a second try: as after a new
+    // configuration, outside a match, and the menu's popups hear of it.
+    LiveEventFlightsManager::OnConfigurationConfirmed.Add(this, [this] { UpdateLiveEvent(); });
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
 }

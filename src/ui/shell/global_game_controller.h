@@ -78,6 +78,8 @@ private:
     MenuPopupQueue _menuPopups{&IsMenuBare};
     /// The entry that holds the others back, whose wait runs.
     std::string _waitingFor;
+    /// The last look at the menu's popups showed none and waits for none.
+    bool _isMenuSettled = false;
     static constexpr int NoEventPopup = -1;
     /// The event that ran as the event popup on screen came up; none is 0.
     int _eventOfPopup = NoEventPopup;
