@@ -2,6 +2,8 @@
 
 #include "main/wiring.h"
 #include "platform/android_host.h"
+#include "platform/notifications/notification_tray.h"
+#include "ui/shell/global_game_controller.h"
 
 namespace wrigglehall {
 
@@ -11,8 +13,12 @@ Game::Game(const Options& options) : _engine(options.engine) {
                                                        options.engine.seed);
     RegisterClasses();
     AddStartupHooks();
+    // The shade of the stand-in comes once the menu stands, not over the splash or between the menu's popups.
+    platform::NotificationTray::IsScreenReady = [] { return ui::GlobalGameController::IsMenuStandingAlone(); };
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    platform::NotificationTray::IsScreenReady = nullptr;
+}
 
 }  // namespace wrigglehall

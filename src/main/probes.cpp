@@ -145,6 +145,13 @@ Value EventPhase() {
     const auto& events = liveevents::LiveEventManager::Current;
     return events ? engine::EnumName(events->EventState()) : Unset;
 }
+/// The ended event whose second try is on offer or in play.
+Value LastChance() {
+    const auto& events = liveevents::LiveEventManager::Current;
+    const liveevents::SnakeLiveEvent* event =
+        events && events->IsLastChanceActive() ? events->LastChanceEvent() : nullptr;
+    return event ? event->ID : -1;
+}
 Value Ladder() {
     const auto& events = liveevents::LiveEventManager::Current;
     if (!events || !events->ActiveSkin()) return -1;
@@ -279,6 +286,7 @@ constexpr Probe AllProbes[] = {
     {"boardtotal", BoardTotal},
     {"event", Event},
     {"eventphase", EventPhase},
+    {"lastchance", LastChance},
     {"ladder", Ladder},
     {"ladderskin", LadderSkin},
     {"eventscore", EventScore},

@@ -217,7 +217,7 @@ TEST(PermissionAnswerTest, BlockedForTheAppIsARefusal) {
     }
 }
 
-TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled) {
+TEST_F(NotificationsTest, ARowWithoutAValidTimeOrAnyTextIsLeftOutAndTheOthersAreScheduled) {
     LaunchToMenu();
     SetInTheSystemSettings(true);
     Controller().SetIsEnabled(true);
@@ -228,7 +228,8 @@ TEST_F(NotificationsTest, ARowWithoutAValidTimeIsLeftOutAndTheOthersAreScheduled
         {"ID": "2", "Enabled": true, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 99, "TriggerValue": 1, "TriggerTimeOfDay": 900},
         {"ID": "9", "Enabled": true, "TitleTextKey": "NotifHighScoreTitleText", "TriggerType": 5, "TriggerValue": 3, "TriggerTimeOfDay": 900},
         {"ID": " +8 ", "Enabled": true, "TitleTextKey": "NotifMissSnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 100},
-        {"ID": "5", "Enabled": false, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 900}
+        {"ID": "5", "Enabled": false, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 900},
+        {"ID": "6", "Enabled": true, "TitleTextKey": "", "MessageTextKey": "", "TriggerType": 3, "TriggerValue": 1, "TriggerTimeOfDay": 900}
     ]})");
     Play("event pause\n clock +864000\n event resume\n frames 5");
 

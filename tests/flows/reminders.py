@@ -1,7 +1,8 @@
 """Reminders: reminders.py BINARY
 
 Switched on in the settings through the system's own dialog, the switch is kept over a restart; going away
-schedules the reminders, and coming back after their time finds them in the tray, where a tap opens one.
+schedules the reminders, and coming back after their time finds them in the tray, which opens to its list, where a
+tap opens one.
 """
 
 import sys
@@ -34,6 +35,8 @@ def check(folder):
         game.run("event pause", "clock +130000", "event resume", "frames 10")
         # The tray stands aside for what the menu brings up on the way back, and comes once that is put away.
         settle_on_menu(game)
+        # It comes as a heads-up of the newest, which opens to the whole list.
+        game.click("TrayMore")
         sees(game, "Your snake is hungry")
         sees(game, "Can you beat")
         shown = game.run()["probes"]["tray"]

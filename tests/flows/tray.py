@@ -1,7 +1,9 @@
 """The tray on the way back: tray.py BINARY [SCREENSHOT_FOLDER]
 
-Back after two and a half quest slots, the tray holds the notice of the running quest alone: the earlier quests' are
-over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
+Back after a week, by a new launch or by waking the game, the tray never lies over the splash or the popups of the
+return: once the menu stands alone it comes as a heads-up of its newest card above the event's banner, stays to be
+read, and opens to the whole list; so in English, German and Japanese. Back after two and a half quest slots, the tray
+holds the notice of the running quest alone: the earlier quests' are over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
 banner, or else the main menu; and the tray makes way for it. Two reminders of one kind that both still hold leave
 the newer alone in the tray. On the night the clocks go back, the quests' notices still come as their quests begin.
 Each case is seen at 1280x720 and at 960x720.
@@ -10,14 +12,18 @@ Each case is seen at 1280x720 and at 960x720.
 import json
 import os
 import re
+import shutil
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from game import Game, main, require
-from live_event_steps import allow_notifications_in_settings, settle_on_menu, shows
-from run_flow import at_each_size, require_no_errors, run_steps, screenshot_at
+from game import START_TIME, Game, main, require
+from live_event_steps import CLOSERS, allow_notifications_in_settings, settle_on_menu, shows
+from return_last_chance import LANGUAGES, choose_language
+from run_flow import SIZES, at_each_size, require_no_errors, run_steps, screenshot_at
 
 SLOT = 10800
+WEEK = 7 * 86400
 HUNGRY = "Your snake is hungry!"
 # Summer time ends two hours east of Greenwich: at 01:00 UTC, 04:00 becomes 03:00.
 ZONE = "Europe/Helsinki"
@@ -31,10 +37,55 @@ def skin_name(skin):
 
 
 def away(game, seconds):
-    """Back after that long, with the popups that come up put away."""
+    """Back after that long, with the popups that come up put away; gives the dump of the tray opened to its list."""
     game.run("event pause", f"clock +{seconds}", "event resume", "frames 30")
     settle_on_menu(game)
-    return game.wait_for("the tray", lambda dump: "TrayItem1" in dump["buttons"])
+    dump = game.wait_for("the tray", lambda dump: "TrayItem1" in dump["buttons"])
+    if "TrayMore" in dump["buttons"]:
+        dump = game.run("tap TrayMore", "frames 30")
+    return dump
+
+
+def returns(data, size, code):
+    """A week away, by a new launch and by a wake: the tray waits for the menu, then stays in view to be read."""
+    profile = data / f"profile_{size}_{code}"
+    profile.mkdir()
+    with Game(sys.argv[1], profile, "--size", size) as game:
+        run_steps(game, "first_match")
+        allow_notifications_in_settings(game)
+        settle_on_menu(game)
+        choose_language(game, code)
+    seen = {}
+    for way in ("relaunch", "resume"):
+        what = f"a week away, by a {way} at {size} in {code}"
+        folder = data / f"{way}_{size}_{code}"
+        shutil.copytree(profile, folder)
+        with Game(sys.argv[1], folder, "--size", size, now=START_TIME + (WEEK if way == "relaunch" else 0)) as game:
+            if way == "resume":
+                settle_on_menu(game)
+                game.run("event pause", f"clock +{WEEK}", "event resume")
+            for tick in range(240):
+                dump = game.run("frames 10")
+                popup = [name for name in ("AlertAccept", *CLOSERS) if name in dump["buttons"]]
+                if "TrayItem1" in dump["buttons"]:
+                    require(dump["probes"]["state"] == "onEndMenu" and not popup,
+                            f"{what}: the tray shows over {dump['probes']['state']} {popup}")
+                    break
+                if popup and tick % 3 == 2:
+                    game.run(f"tap {popup[0]}")
+            require("TrayItem1" in dump["buttons"], f"{what}: the tray's {dump['probes']['tray']} never show")
+            screenshot_at(game, size, f"tray_{way}_heads_up_{code}")
+            for _ in range(10):
+                require("TrayItem1" in game.run("frames 30")["buttons"], f"{what}: the tray went before it was read")
+            if "TrayMore" in dump["buttons"]:
+                dump = game.run("tap TrayMore", "frames 30")
+                require("TrayItem2" in dump["buttons"], f"{what}: the tray does not open to its list")
+                screenshot_at(game, size, f"tray_{way}_opened_{code}")
+            seen[way] = sum(name.startswith("TrayItem") for name in dump["buttons"])
+            game.run("tap TrayClose", "frames 30")
+            require("TrayItem1" not in game.run()["buttons"], f"{what}: the tray does not close")
+            require_no_errors(game)
+    return f"{size} in {code}: cards {seen}"
 
 
 def quest_notices(dump):
@@ -147,6 +198,11 @@ def clocks_go_back(data, size):
 
 
 def check(data):
+    os.environ["TZ"] = "UTC"
+    combos = [(size, code) for size in SIZES for code in LANGUAGES]
+    with ThreadPoolExecutor(max_workers=3) as pool:
+        for seen in pool.map(lambda combo: returns(data, *combo), combos):
+            print(f"the tray at a return, {seen}")
     at_each_size(data, check_at, two_of_a_kind, clocks_go_back)
     print("the tray keeps what still holds, the newest of a kind, lies under popups, and opens what a reminder "
           "speaks of")

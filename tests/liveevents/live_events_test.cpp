@@ -216,6 +216,52 @@ TEST_F(LiveEventsFeatureTest, TheBossGamesScoreToBeatIsTheRivalsWhoTookTheLastRe
     EXPECT_EQ(targetAfter(200, {row("Me", "5", true)}), "Cobra 10") << "no rival: the target stands";
 }
 
+TEST_F(LiveEventsFeatureTest, TheFirstSkinSetOneShortForASecondTryGetsItsProgressBackUnlessItWasWon) {
+    // The manager of the launch that runs.
+    const auto events = [] { return LiveEventManager::Current; };
+    const auto launched = [&] {
+        Play("until state onEndMenu");
+        ASSERT_TRUE(RunUntil([&] { return events()->ActiveLiveEvent() && events()->ActiveSkin(); }));
+    };
+    launched();
+    const int id = events()->ActiveSkin()->ID;
+    const auto progress = [id] {
+        const auto record = player::LocalUser::GetSkinUserInfo(id);
+        return record ? record->UnlockConditionUserInfo.CurrentValue : 0;
+    };
+    const auto arm = [&] {
+        const skins::SkinPtr first = events()->ActiveSkin();
+        // As the offer shows, and again as its game starts.
+        events()->TrySetupFirstSkinCondition(LastChanceStep::Step1, first);
+        events()->TrySetupFirstSkinCondition(LastChanceStep::Step1, first);
+        RunFrames(2);
+        ASSERT_EQ(progress(), first->UnlockConditionRequiredValue() - 1);
+    };
+    const int before = progress();
+
+    // The offer closed.
+    arm();
+    events()->OnLastChanceEnded();
+    RunFrames(2);
+    EXPECT_EQ(progress(), before);
+    EXPECT_EQ(events()->ActiveSkin()->UnlockConditionCurrentValue(), before);
+
+    // The app closed while the offer was up.
+    arm();
+    Launch();
+    launched();
+    EXPECT_EQ(progress(), before);
+    EXPECT_EQ(events()->ActiveSkin()->UnlockConditionCurrentValue(), before);
+
+    // Won in the second try: it stays won.
+    arm();
+    events()->ActiveSkin()->CompleteUnlockConditionWithValue(1);
+    RunFrames(2);
+    events()->OnLastChanceEnded();
+    RunFrames(2);
+    EXPECT_TRUE(player::LocalUser::IsSkinUnlocked(id));
+}
+
 TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {
     struct Case {
         int days;

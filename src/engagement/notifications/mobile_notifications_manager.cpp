@@ -95,6 +95,10 @@ bool MobileNotificationsManager::IsNotificationEnabled() {
 }
 
 void MobileNotificationsManager::ScheduleLocalNotification(const Notification& notification) {
+    // A notification with nothing to read would stand in the player's shade as an empty card.
+    if (notification.Title.empty() && notification.Body.empty()) {
+        return engine::LogInfo("A notification without title or text, {}, is not scheduled", notification.Identifier);
+    }
     NotificationCenter::ScheduleLocalNotification(notification);
     ReportToSdk(NotificationEvent::Scheduled, notification);
 }

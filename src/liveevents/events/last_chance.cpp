@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
 #include "app/context/log.h"
 #include "app/time/game_time.h"
@@ -15,6 +16,7 @@
 #include "game/view/stage_manager.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/flights/live_event_flights_manager.h"
 #include "liveevents/popups/live_event_in_game_task.h"
 #include "liveevents/popups/live_event_popup_manager.h"
 #include "liveevents/popups/live_event_popups.h"
@@ -44,6 +46,26 @@ int LadderIndexOf(LastChanceStep step) {
 
 SkinPtr SkinOfId(int id) {
     return skins::SkinController::Current ? skins::SkinController::Current->GetSkin(id) : nullptr;
+}
+
+/// The first skin's progress before an offer set it one short of the goal: "skin before set".
+constexpr const char* FirstSkinProgressKey = "LastChanceFirstSkinProgress";
+
+struct FirstSkinProgress {
+    int skin = 0;
+    int before = 0;
+    int set = 0;
+};
+
+std::optional<FirstSkinProgress> StoredFirstSkinProgress() {
+    const std::string stored = engine::Preferences::GetString(FirstSkinProgressKey);
+    const std::vector<std::string_view> parts = engine::Split(stored, ' ');
+    if (parts.size() != 3) return std::nullopt;
+    const auto skin = engine::ParseNumber<int>(parts[0]);
+    const auto before = engine::ParseNumber<int>(parts[1]);
+    const auto set = engine::ParseNumber<int>(parts[2]);
+    if (!skin || !before || !set) return std::nullopt;
+    return FirstSkinProgress{*skin, *before, *set};
 }
 
 }  // namespace
@@ -149,8 +171,16 @@ LastChance::~LastChance() {
     ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_bossScoreListener, engine::ListenerId::None));
 }
 
+bool LastChance::IsConfigurationCurrent() {
+    const auto& flights = LiveEventFlightsManager::Current;
+    return !flights || !flights->IsAwaitingAfterReturn() ||
+           !app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventSpecificFlights);
+}
+
 void LastChance::Consider(const std::shared_ptr<SnakeLiveEvent>& event) {
-    if (IsQualified(event.get())) _LastChanceEvent = event;
+    // Woken after weeks, the game holds the configuration of the day it went away: the event that ended last is
+    // chosen once the back end has said which it is, so that a launch and a return to the open game choose the same.
+    if (IsConfigurationCurrent() && IsQualified(event.get())) _LastChanceEvent = event;
 }
 
 void LastChance::LoadEvent() {
@@ -308,7 +338,38 @@ bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
 
 void LastChance::TrySetupFirstSkinCondition(LastChanceStep step, const SkinPtr& firstStepSkin) {
     if (step != LastChanceStep::Step1 || !firstStepSkin) return;
-    firstStepSkin->SetUnlockConditionWithValue(firstStepSkin->UnlockConditionRequiredValue() - 1);
+    const int set = firstStepSkin->UnlockConditionRequiredValue() - 1;
+    const int before = firstStepSkin->UnlockConditionCurrentValue();
+    // Set again as the game starts: what it was before the offer stays the value to go back to.
+    const std::optional<FirstSkinProgress> stored = StoredFirstSkinProgress();
+    if (before != set || !stored || stored->skin != firstStepSkin->ID) {
+        engine::Preferences::SetString(FirstSkinProgressKey, fmt::format("{} {} {}", firstStepSkin->ID, before, set));
+        engine::Preferences::Save();
+    }
+    firstStepSkin->SetUnlockConditionWithValue(set);
+}
+
+void LastChance::RestoreFirstSkinProgress() {
+    if (!engine::Preferences::HasKey(FirstSkinProgressKey)) return;
+    const std::optional<FirstSkinProgress> stored = StoredFirstSkinProgress();
+    const SkinPtr skin = stored ? SkinOfId(stored->skin) : nullptr;
+    std::optional<player::SkinUserInfo> record = stored ? LocalUser::GetSkinUserInfo(stored->skin) : std::nullopt;
+    const bool isSkinSet = skin && skin->UnlockConditionCurrentValue() == stored->set;
+    // At a launch the profile may not be read yet: the next look decides.
+    if (stored && !record && !isSkinSet) return;
+    engine::Preferences::DeleteKey(FirstSkinProgressKey);
+    engine::Preferences::Save();
+    // A skin won stays won, and progress made in the game stays.
+    if (!stored || LocalUser::IsSkinUnlocked(stored->skin) ||
+        (skin && (!skin->IsLocked() || skins::SkinHelper::IsSkinUnlocked(skin)))) {
+        return;
+    }
+    if (isSkinSet) skin->SetUnlockConditionWithValue(stored->before);
+    if (record && record->UnlockConditionUserInfo.CurrentValue == stored->set) {
+        // The profile keeps the larger of two values for a skin, so the lower one is written over it.
+        record->UnlockConditionUserInfo.CurrentValue = stored->before;
+        LocalUser::Update([record] { LocalUser::OverrideSkinUserInfo(*record); });
+    }
 }
 
 void LastChance::ShowAllSkinsUnlockedPopup() {
@@ -395,6 +456,7 @@ void LastChance::OnEnded(const std::function<void()>& saveCompletion) {
         LocalUser::AddShownLastChanceEventID(eventId);
     });
     _IsLastChanceActive = false;
+    RestoreFirstSkinProgress();
     if (_LastChanceEvent) {
         _LastChanceEvent->ResetActiveSkin();
         _LastChanceEvent->UnRegisterAllSkins();

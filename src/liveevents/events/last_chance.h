@@ -53,7 +53,12 @@ public:
     LastChancePopupShowResult TryToSetupGame(LastChanceStep step);
     void ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
     bool UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step);
-    static void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin);
+    /// At the first step, sets the skin's progress one short of its goal, for the offer and its game. What it was
+    /// before is kept, also on disk, and comes back when the offer ends with the skin still to win and no progress
+    /// made: an offer declined gives nothing away to the next event that has the skin.
+    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin);
+    /// Puts back what an offer left set, as after an app closed while the offer was up.
+    void RestoreFirstSkinProgress();
     void ShowAllSkinsUnlockedPopup();
     void StartGame();
     void OnEnded(const std::function<void()>& saveCompletion);
@@ -67,6 +72,9 @@ public:
 
 private:
     void OnLastChanceBossScoreUpdate(int score);
+    /// Whether the live events' configuration reaches the present: after a return to the front it is the one of the
+    /// day the app went away until the back end answers, and may lack the events that ended since.
+    static bool IsConfigurationCurrent();
 
     LiveEventManager& _events;
     std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;

@@ -206,6 +206,8 @@ void Observe(bool on, LiveEventManager* manager, void (LiveEventManager::*listen
 void LiveEventManager::OnEnable() {
     Listen(true);
     if (_Feature) _Feature->OnLoadingGaveUp.Add(this, &LiveEventManager::OnEventLoadingGaveUp);
+    // The ended events that a confirmed configuration lists may now be chosen for a second try.
+    LiveEventFlightsManager::OnConfigurationConfirmed.Add(this, [this] { Setup(); });
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
 }
@@ -213,6 +215,7 @@ void LiveEventManager::OnEnable() {
 void LiveEventManager::OnDisable() {
     Listen(false);
     if (_Feature) _Feature->OnLoadingGaveUp.RemoveAll(this);
+    LiveEventFlightsManager::OnConfigurationConfirmed.RemoveAll(this);
     player::CloudSaveManager::OnCloudSaveDownloadFinished.RemoveAll(this);
     player::LoadLocalUserCommand::OnUserLoadedEvent.RemoveAll(this);
 }
@@ -356,14 +359,18 @@ void LiveEventManager::OnLiveEventReady(const LiveEventReadyEvent& ready) {
 void LiveEventManager::OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& failed) {
     // An event chosen from the stored configuration may lose its rows to a newer one while it loads, and then fails
     // its check for good. The dates may name another event by now: choose again rather than wait for the next check.
-    // When they name the failed one, nothing is done, so that a load that keeps failing is not tried on and on.
+    // When they name the failed one, it is tried again later, ever less often.
     const std::vector<SnakeLiveEvent*> events = EnabledLiveEvents();
     const auto dated = std::ranges::find_if(
         events, [](const SnakeLiveEvent* event) { return event->IsStartingSoon() || event->IsOngoing(); });
     if (dated != events.end() && *dated != failed.get()) UpdateLiveEvent();
+    // A theme that cannot download now may once the back end is back.
+    ScheduleRecovery();
 }
 
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
+    // An offer that the app's end cut short leaves no progress behind that it set.
+    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
     Setup();
     _skinsDoneLoading = true;
     if (IsLiveEventReady(ActiveLiveEvent()) && LiveEventAssetHelper::IsDoneLoading() && IsEventActive()) {
@@ -388,6 +395,7 @@ void LiveEventManager::OnNetworkChanged(const app::OnNetworkConnectionChangedEve
 }
 
 void LiveEventManager::OnCloudSaveDownloaded() {
+    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
     if (SnakeLiveEvent* event = ActiveLiveEvent()) {
         event->ResetActiveSkin();
         UpdateLiveEvent();

@@ -177,8 +177,8 @@ public:
     bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
         return _lastChance.UpdatePopUp(liveEvent, step);
     }
-    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) const {
-        LastChance::TrySetupFirstSkinCondition(step, firstStepSkin);
+    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) {
+        _lastChance.TrySetupFirstSkinCondition(step, firstStepSkin);
     }
     void ShowLastChanceAllSkinsUnlockedPopup() { _lastChance.ShowAllSkinsUnlockedPopup(); }
     void StartLastChanceGame() { _lastChance.StartGame(); }
@@ -225,6 +225,16 @@ private:
     void OnGameSessionEnd(const game::OnGameSessionEndEvent& event);
     void OnCloudSaveDownloaded();
     void OnProfileReplaced();
+    void Start() override;
+    void OnApplicationPause(bool isPaused) override;
+
+    /// While the configuration is unanswered since the app came to the front, or the event that the dates name does
+    /// not run, asks again, ever less often: an outage of the back end lasts seconds or hours, and the device's
+    /// network, which stays up meanwhile, says nothing when it ends.
+    void ScheduleRecovery();
+    void Recover();
+    /// No server time, or the event that the dates name is not the one under way.
+    bool IsEventAdrift() const;
 
     std::shared_ptr<SnakeLiveEvent> CurrentSnakeEvent() const;
 
@@ -239,6 +249,8 @@ private:
     bool shouldResetLiveEventMetrics = false;
     /// The game type of the match under way.
     game::GameType _gameType{};
+    /// Game seconds to the next look, doubled at each look that finds the outage still on.
+    float _recoveryDelay = 0;
 
     DESCRIBE(LiveEventManager, (engine::Component), _Feature)
 };

@@ -15,7 +15,7 @@ using engine::Preferences;
 
 namespace {
 
-constexpr std::string_view Tag = "LiveEventFlightsManager";
+constexpr std::string_view FlightsTag = "LiveEventFlightsManager";
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void LiveEventFlightsManager::RestoreCache() {
         _request->ResetLastUpdateHash();
         Preferences::DeleteKey(LashUpdateHashKey);
         Preferences::Save();
-        app::Log::Warning(Tag, error.what());
+        app::Log::Warning(FlightsTag, error.what());
     }
 }
 
@@ -86,13 +86,22 @@ void LiveEventFlightsManager::RequestFlightIfUnanswered() {
     RequestFlight();
 }
 
+void LiveEventFlightsManager::OnApplicationPause(bool isPaused) {
+    // A device asleep for weeks wakes with the configuration of the day it fell asleep; the return asks again.
+    if (!isPaused) return;
+    _hasAnswered = false;
+    _isAwaitingAfterReturn = true;
+}
+
 void LiveEventFlightsManager::OnRequestSkipped() {
     _hasAnswered = true;
     engine::LogInfo("Live event flight skipped");
+    if (std::exchange(_isAwaitingAfterReturn, false)) OnConfigurationConfirmed.Invoke();
 }
 
 void LiveEventFlightsManager::OnRequestSuccess(const core::Json& tables) {
     _hasAnswered = true;
+    _isAwaitingAfterReturn = false;
     if (!_LiveEventConfig) return;
     const std::string json = tables.Dump();
     try {
@@ -100,7 +109,8 @@ void LiveEventFlightsManager::OnRequestSuccess(const core::Json& tables) {
     } catch (const std::exception& error) {
         // Neither cached nor kept: the next fetch asks for the whole configuration again.
         _request->SetLastUpdateHash("");
-        return app::Log::Warning(Tag, fmt::format("The live event configuration cannot be read: {}", error.what()));
+        return app::Log::Warning(FlightsTag,
+                                 fmt::format("The live event configuration cannot be read: {}", error.what()));
     }
     app::LocalConfigSerializer::SerializeAsync(LiveEventFlightsLocalConfigHashKey(), Paths::LiveEventConfigCachePath(),
                                                json);

@@ -5,6 +5,7 @@
 
 #include "app/config/app_config.h"
 #include "app/net/service.h"
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "liveevents/flights/live_event_flight_request.h"
 
@@ -38,13 +39,22 @@ public:
 
     /// Fetches the configuration, unless a request is under way.
     void RequestFlight();
-    /// Fetches again when no reply has come since launch, as after a launch without the network.
+    /// Fetches again when no reply has come since the app came to the front, as after a launch without the network
+    /// or a back end that was away.
     void RequestFlightIfUnanswered();
+    /// Whether the back end has answered since the app came to the front.
+    bool HasAnswered() const { return _hasAnswered; }
+    /// From a return to the front until the back end answers: the configuration held is that of the day the app
+    /// went away, which may lack the events that ended since.
+    bool IsAwaitingAfterReturn() const { return _isAwaitingAfterReturn; }
+    /// The back end has nothing newer than the configuration held after a return: it is current after all.
+    static inline engine::Event<> OnConfigurationConfirmed;
 
 private:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
 
     void RestoreCache();
     void OnRequestSuccess(const core::Json& tables);
@@ -53,6 +63,7 @@ private:
     std::unique_ptr<LiveEventFlightRequest> _request;
     Ref<app::AppConfig> _LiveEventConfig;
     bool _hasAnswered = false;
+    bool _isAwaitingAfterReturn = false;
 
     DESCRIBE(LiveEventFlightsManager, (engine::Component), LiveEventFlightService, Config, AppName)
 };

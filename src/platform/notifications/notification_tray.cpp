@@ -17,6 +17,12 @@ namespace {
 
 /// How often the shade looks for reminders that fell due while the game runs, in real seconds.
 constexpr double LookInterval = 1;
+/// How long the screen must be ready before the shade comes: longer than the gap between one popup and the next.
+constexpr double SettleSeconds = 1;
+/// How long the heads-up stays in view, time enough to read its card.
+constexpr double ReadingSeconds = 20;
+/// The heads-up keeps to the top of the screen, clear of the menu's buttons and banners beneath.
+constexpr float HeadsUpScale = 0.72f;
 
 std::string Ago(std::int64_t fireTime) {
     const std::int64_t now =
@@ -42,16 +48,47 @@ void NotificationTray::AttachTo(NotificationService& service) {
 }
 
 void NotificationTray::Update() {
+    const double now = engine::Time::RealNow();
+    const double step = std::max(0.0, now - std::exchange(_lastUpdate, now));
+    WaitForTheScreen();
     // Under a popup or an alert its cards could be neither read nor tapped; it waits for them to close.
     const bool isCovered = _shownCount > 0 && !_isPutAway && IsShownFrom(PopupOrder, Owner());
     if (isCovered != _isCovered) {
         _isCovered = isCovered;
-        _shade->SetActive(_shownCount > 0 && !_isPutAway && !_isCovered);
+        ShowAsDue();
     }
-    if (engine::Time::RealNow() - _lastLook < LookInterval) return;
-    _lastLook = engine::Time::RealNow();
+    if (_shade->ActiveSelf() && !_isExpanded && (_inView += step) >= ReadingSeconds) {
+        _isPutAway = true;
+        ShowAsDue();
+    }
+    if (now - _lastLook < LookInterval) return;
+    _lastLook = now;
     // Moves whatever fell due into the list, which refreshes the shade.
     _service->Displayed();
+}
+
+void NotificationTray::OnApplicationPause(bool isPaused) {
+    if (isPaused) return;
+    // What came while the game was away is seen at each return, once the screen is ready for it.
+    _isHeldBack = true;
+    _readySince = -1;
+    _isPutAway = false;
+    _isExpanded = false;
+    _inView = 0;
+    ShowAsDue();
+}
+
+void NotificationTray::WaitForTheScreen() {
+    if (!_isHeldBack) return;
+    if ((IsScreenReady && !IsScreenReady()) || IsShownFrom(PopupOrder, Owner())) {
+        _readySince = -1;
+        return;
+    }
+    const double now = engine::Time::RealNow();
+    if (_readySince < 0) _readySince = now;
+    if (now - _readySince < SettleSeconds) return;
+    _isHeldBack = false;
+    ShowAsDue();
 }
 
 /// Those with something to read, the newest first; one without any text only sets the app's badge.
@@ -74,23 +111,36 @@ void NotificationTray::Refresh() {
     _shownCount = listed.size();
     for (std::size_t card = 0; card < _cards.size(); ++card) {
         engine::SceneObject& object = *_cards[card];
-        object.SetActive(card < listed.size());
-        if (!object.ActiveSelf()) continue;
+        if (card >= listed.size()) continue;
         const PostedNotification& notification = displayed[listed[card]];
         object.FindChild("Title")->GetComponent<engine::Text>()->text = notification.title;
         object.FindChild("Body")->GetComponent<engine::Text>()->text = notification.text;
         object.FindChild("When")->GetComponent<engine::Text>()->text = Ago(notification.fireTime);
     }
-    const std::size_t hidden = listed.size() > _cards.size() ? listed.size() - _cards.size() : 0;
+    _shade->FindChild("Head/Caption")->GetComponentInChildren<engine::Text>()->text =
+        ScreenText(ScreenTexts, "caption", "Notifications");
+    UseLanguageFont(Owner());
+    ShowAsDue();
+}
+
+void NotificationTray::ShowAsDue() {
+    const bool isShown = _shownCount > 0 && !_isPutAway && !_isCovered && !_isHeldBack;
+    _shade->SetActive(isShown);
+    if (!isShown) _inView = 0;
+    // The heads-up: the newest card alone, and how many more the opened shade lists.
+    const float scale = _isExpanded ? 1.f : HeadsUpScale;
+    _shade->SetLocalScale({scale, scale, 1});
+    _shade->FindChild("Head")->SetActive(_isExpanded);
+    for (std::size_t card = 0; card < _cards.size(); ++card) {
+        _cards[card]->SetActive(card < _shownCount && (_isExpanded || card == 0));
+    }
+    const std::size_t shown = _isExpanded ? std::min(_shownCount, _cards.size()) : 1;
+    const std::size_t hidden = _shownCount > shown ? _shownCount - shown : 0;
     _more->SetActive(hidden > 0);
     if (hidden > 0) {
         _more->GetComponentInChildren<engine::Text>()->text =
             engine::Format(ScreenText(ScreenTexts, "more", "+{0} more"), hidden);
     }
-    _shade->FindChild("Head/Caption")->GetComponentInChildren<engine::Text>()->text =
-        ScreenText(ScreenTexts, "caption", "Notifications");
-    UseLanguageFont(Owner());
-    _shade->SetActive(!listed.empty() && !_isPutAway && !_isCovered);
 }
 
 void NotificationTray::OnOpen(int card) {
@@ -103,7 +153,14 @@ void NotificationTray::OnOpen(int card) {
 
 void NotificationTray::OnClose() {
     _isPutAway = true;
+    _isExpanded = false;
     Refresh();
+}
+
+void NotificationTray::OnExpand() {
+    if (_isExpanded) return;
+    _isExpanded = true;
+    ShowAsDue();
 }
 
 }  // namespace platform

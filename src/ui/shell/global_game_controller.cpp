@@ -108,6 +108,10 @@ void GlobalGameController::ShowMainMenuPopups() {
     }
 }
 
+bool GlobalGameController::IsMenuStandingAlone() {
+    return IsMenuBare() && current && !current->_areEventPopupsHeld;
+}
+
 void GlobalGameController::HoldEventPopups() {
     if (!std::exchange(_areEventPopupsHeld, true)) StartRoutine(ShowHeldEventPopups());
 }

@@ -26,6 +26,8 @@ public:
 
     /// Runs after the router, for every setting of the state.
     void onStateChanged();
+    /// The main menu stands alone: no popup shows, and none waits to come.
+    static bool IsMenuStandingAlone();
 
     /// Rating never competes with an event's own good news.
     static bool ShouldTryToShowRateMePopup();

@@ -1,0 +1,76 @@
+#include <algorithm>
+
+#include "app/time/game_time.h"
+#include "liveevents/events/live_event_manager.h"
+#include "liveevents/flights/live_event_flights_manager.h"
+
+// Finding the running event again after the back end was away.
+
+namespace liveevents {
+
+namespace {
+
+/// The first look comes soon after the failure; the longest wait bounds how late an outage of hours is seen to end.
+constexpr float FirstRecoveryDelay = 2;
+constexpr float LongestRecoveryDelay = 300;
+
+}  // namespace
+
+void LiveEventManager::Start() {
+    ScheduleRecovery();
+}
+
+void LiveEventManager::OnApplicationPause(bool isPaused) {
+    if (!isPaused) ScheduleRecovery();
+}
+
+void LiveEventManager::ScheduleRecovery() {
+    if (IsInvoking(&LiveEventManager::Recover)) return;
+    if (_recoveryDelay <= 0) _recoveryDelay = FirstRecoveryDelay;
+    Invoke(&LiveEventManager::Recover, _recoveryDelay);
+}
+
+namespace {
+
+/// Whatever the switches read now: without the back end they may read off until it answers.
+bool IsConfigurationUnanswered() {
+    const auto& flights = LiveEventFlightsManager::Current;
+    return flights && !flights->HasAnswered();
+}
+
+}  // namespace
+
+bool LiveEventManager::IsEventAdrift() const {
+    if (!app::GameTime::IsServerTimeAvailable()) return true;
+    // The event that the feature would choose by the dates.
+    const std::vector<SnakeLiveEvent*> events = EnabledLiveEvents();
+    const auto dated = std::ranges::find_if(
+        events, [](const SnakeLiveEvent* event) { return event->IsStartingSoon() || event->IsOngoing(); });
+    if (dated == events.end()) return false;
+    const LiveEventState state = EventState();
+    const bool isUnderWay =
+        state == LiveEventState::Loading || state == LiveEventState::Ready || state == LiveEventState::Active;
+    return *dated != ActiveLiveEvent() || !isUnderWay;
+}
+
+void LiveEventManager::Recover() {
+    const bool isUnanswered = IsConfigurationUnanswered();
+    // The events' switch may read off for want of the back end; the configuration is asked for all the same.
+    const bool isAdrift = _Feature && IsLiveEventsEnabled() && IsEventAdrift();
+    if (!isUnanswered && !isAdrift) {
+        _recoveryDelay = FirstRecoveryDelay;
+        return;
+    }
+    // A second try on offer or in play holds its ended event on purpose; the looks go on past it.
+    if (!IsLastChanceActive()) {
+        // A reply takes the events in by itself; only an event adrift in the configuration held is looked at here,
+        // as the menu's own checks would.
+        if (const auto& flights = LiveEventFlightsManager::Current; isUnanswered) flights->RequestFlightIfUnanswered();
+        if (!app::GameTime::IsServerTimeAvailable()) app::GameTime::RequestServerTime();
+        if (isAdrift) UpdateLiveEvent();
+    }
+    _recoveryDelay = std::min(_recoveryDelay * 2, LongestRecoveryDelay);
+    Invoke(&LiveEventManager::Recover, _recoveryDelay);
+}
+
+}  // namespace liveevents
