@@ -28,8 +28,6 @@ using player::LocalUser;
 constexpr int BossSkinUnlockValue = 900;
 /// Events whose failure is never told.
 constexpr std::string_view SilentEventKeys[] = {"19", "20", "21"};
-/// Tenths of a second that a reward waits for a load of its event that runs already.
-constexpr int EndedEventLoadWaits = 100;
 
 SnakeLiveEvent* EventOfKey(const std::string& key) {
     const auto id = engine::ParseNumber<int>(key);
@@ -80,33 +78,32 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     BackupRewardQueue.push_back(reward);
     if (!ShouldShowPopup(reward.success, reward.eventKey)) return TryToClaimReward(RewardQueue.front());
 
-    // The popup wears the ended event's look, so its art is loaded again first. An event that the live events no
-    // longer know waits for nothing.
+    // The popup wears the ended event's look, so its art is loaded again first; a load under way is waited for. The
+    // menu's popups show it once that has ended. An event that the live events no longer know waits for nothing.
     const auto& events = LiveEventManager::Current;
     const auto id = engine::ParseNumber<int>(key);
     liveevents::LiveEventsFeature::EventPtr event =
         events && events->Feature() && id ? events->Feature()->GetEventWithID(*id) : nullptr;
-    if (!event) return TryToClaimReward(RewardQueue.front());
-    ++_resultsLoading;
-    StartRoutine(LoadEndedEventThenTry(std::move(event), success));
+    if (event) {
+        _loadingKeys.insert(key);
+        event->LoadPreviousEvent([self = Ref<EventLeaderboardCompletionManager>(this), key] {
+            if (!self) return;
+            self->_loadingKeys.erase(key);
+            OnResultsChanged.Invoke();
+        });
+    }
+    OnResultsChanged.Invoke();
 }
 
-Routine EventLeaderboardCompletionManager::LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event,
-                                                                 bool success) {
-    // A load under way would drop this one, so it is waited for; one that hangs is given up on.
-    for (int wait = 0; event->IsLoading() && wait < EndedEventLoadWaits; ++wait) co_await engine::Seconds(0.1f);
-    if (event->IsLoading()) {
-        --_resultsLoading;
-        if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
-        co_return;
-    }
-    event->LoadPreviousEvent([event, success] {
-        const auto& outcomes = Current;
-        if (!outcomes) return;
-        --outcomes->_resultsLoading;
-        if (outcomes->RewardQueue.empty() || !(event->IsReady() || success)) return;
-        outcomes->TryToClaimReward(outcomes->RewardQueue.front());
-    });
+bool EventLeaderboardCompletionManager::HasResultToTell() const {
+    const auto& board = EventLeaderboardManager::current;
+    return !_IsShowingCompletionPopup && (!RewardQueue.empty() || (board && board->IsClaimingRewards()));
+}
+
+bool EventLeaderboardCompletionManager::IsWaitingForResult() const {
+    if (!RewardQueue.empty()) return _loadingKeys.contains(RewardQueue.front().eventKey);
+    const auto& board = EventLeaderboardManager::current;
+    return board && board->IsClaimingRewards();
 }
 
 void EventLeaderboardCompletionManager::ShowPendingPopups() {

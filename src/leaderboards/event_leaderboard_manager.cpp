@@ -430,6 +430,12 @@ void EventLeaderboardManager::ClaimRewards() {
     ClaimNextReward();
 }
 
+bool EventLeaderboardManager::IsClaimingRewards() const {
+    return std::ranges::any_of(_ClaimRewardQueue, [](const auto& entry) {
+        return entry.second == RequestStatus::NotStarted || entry.second == RequestStatus::Requesting;
+    });
+}
+
 bool EventLeaderboardManager::CanClaimReward(const std::string& key) const {
     if (key.empty()) return false;
     const ServerEventPtr event = ServerEventManager::ServerEventWithEventKey(key);
@@ -479,6 +485,7 @@ void EventLeaderboardManager::OnRankForClaim(const std::string& key, const std::
     if (!status) return;
     if (rank == GetPlayerRankByUserIdInternal::ErrorRank || rank.empty()) {
         *status = RequestStatus::Failed;
+        EventLeaderboardCompletionManager::OnResultsChanged.Invoke();
         return;
     }
     const auto number = rank != DefaultRankString ? NumberOf(rank) : std::nullopt;

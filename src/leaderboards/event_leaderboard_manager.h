@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,8 @@ public:
     /// for the board; true also when they belong to an event other than the board's, and are dropped.
     static bool TryBookPointsOfEndedGame(const std::string& eventKey, int points);
     void ClaimRewards();
+    /// A claim is waiting for the back end's reply, or to be sent.
+    bool IsClaimingRewards() const;
     void RefreshEventLeaderboard();
     void GetUserRankForEvent(const std::string& key, std::function<void(const std::string&)> completion);
 
@@ -147,6 +150,8 @@ struct EventLeaderboardReward {
 class EventLeaderboardCompletionManager : public engine::Component {
 public:
     static inline Ref<EventLeaderboardCompletionManager> Current;
+    /// A result came, a claim's reply came, or a result's art is in: the menu may have a popup to show.
+    static inline engine::Event<> OnResultsChanged;
 
     std::vector<EventLeaderboardReward> RewardQueue;
     std::vector<EventLeaderboardReward> BackupRewardQueue;
@@ -158,8 +163,10 @@ public:
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
-    /// An ended board's result waits for its event's art to load again, and then shows at once.
-    bool IsLoadingResult() const { return _resultsLoading > 0; }
+    /// A result waits to be told, or a claim's reply is still out.
+    bool HasResultToTell() const;
+    /// The first result's event is loading its art again, or a claim's reply is still out.
+    bool IsWaitingForResult() const;
     static int BossSkinIDForEventWithKey(const std::string& key);
 
 private:
@@ -167,12 +174,11 @@ private:
     void Start() override;
     void TryToClaimReward(EventLeaderboardReward reward);
     void DropUnshowableReward(const std::string& key);
-    /// Tries the first queued reward once the ended event's art is loaded again, or could not be.
-    Routine LoadEndedEventThenTry(std::shared_ptr<liveevents::BaseLiveEvent> event, bool success);
     bool CanShowPopup(const std::string& key) const;
 
     bool _IsShowingCompletionPopup = false;
-    int _resultsLoading = 0;
+    /// Keys of the results whose events are loading their art again.
+    std::set<std::string, std::less<>> _loadingKeys;
 
     DESCRIBE(EventLeaderboardCompletionManager, (engine::Component))
 };

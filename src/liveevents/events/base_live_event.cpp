@@ -65,6 +65,7 @@ void BaseLiveEvent::ReportLoad(bool isReady) {
     for (const auto& completion : std::exchange(_waiting, {})) {
         if (completion) completion(isReady);
     }
+    OnLoadEnded.Invoke();
 }
 
 void BaseLiveEvent::Load(std::function<void(bool)> completion) {

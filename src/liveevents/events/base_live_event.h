@@ -25,6 +25,8 @@ class BaseLiveEvent : public std::enable_shared_from_this<BaseLiveEvent> {
 public:
     /// Raised by Start. Never null.
     static inline engine::Event<> OnLiveEventStartedEvent;
+    /// Raised when a load of any event has ended, well or not, after its callers have heard.
+    static inline engine::Event<> OnLoadEnded;
 
     int ID = 0;
     std::string LoggingID;

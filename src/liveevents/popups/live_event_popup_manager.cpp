@@ -1,5 +1,7 @@
 #include "liveevents/popups/live_event_popup_manager.h"
 
+#include <algorithm>
+
 #include "app/config/shared_app_config.h"
 #include "app/events/global_observer.h"
 #include "app/prefs/long_pref.h"
@@ -84,9 +86,6 @@ SnakeLiveEvent* EventToAnnounce() {
     return isOn && announced.IsStartingSoon() ? &announced : nullptr;
 }
 
-/// Tenths of a second that the popups wait for the announced event's theme.
-constexpr int AnnouncedThemeWaits = 50;
-
 }  // namespace
 
 void LiveEventPopupManager::OnDestroy() {
@@ -138,27 +137,12 @@ void LiveEventPopupManager::TryToResetLiveEventTutorialPopup() {
 }
 
 void LiveEventPopupManager::TryToShowEventPopup() {
-    if (!LocalUser::HasPlayedFirstGame() || !IsInState(gameState::onEndMenu) ||
-        ui::EndUIHelper::ShouldShowClassicEndUI()) {
-        return;
-    }
-    if (ShouldShowLastChanceAllSkinsUnlockedPopup()) return Manager()->ShowLastChanceAllSkinsUnlockedPopup();
-    if (ShouldShowLastChanceEventPopup()) return ShowLastChancePopup();
-    // What ended speaks before what begins: the new event's popups wait for the ended event's offer, which comes once
-    // its theme is in and the popup on screen has closed. A theme that fails to load holds nothing back.
-    if (IsLastChanceOfferWaiting()) {
-        _isWaitingForTheOffer = true;
-        return;
-    }
-    // The announcement's place does not hang on how soon its theme is in, or a launch and a wake after the same
-    // absence would bring the popups in different orders.
-    if (IsAnnouncementWaitingForItsTheme()) {
-        if (!std::exchange(_isWaitingForTheAnnouncement, true)) StartRoutine(TryAgainWithTheAnnouncedTheme());
-        return;
-    }
-    if (ShouldShowEventAdPopup()) return ShowPreEventPopup();
-    if (ShouldShowStartEventPopup()) return ShowStartEventPopup();
-    if (ShouldShowEventInfoDaily()) return ShowEventInfoDaily();
+    OnEventPopupsChanged.Invoke();
+}
+
+bool LiveEventPopupManager::CanShowEventPopups() {
+    return LocalUser::HasPlayedFirstGame() && IsInState(gameState::onEndMenu) &&
+           !ui::EndUIHelper::ShouldShowClassicEndUI();
 }
 
 bool LiveEventPopupManager::ShouldShowLastChanceAllSkinsUnlockedPopup() {
@@ -193,24 +177,28 @@ bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
     return Manager()->IsLastChanceSetupValid();
 }
 
-void LiveEventPopupManager::OnEnable() {
-    app::GlobalObserver::AddObserver<ui::OnPopupDismissedEvent>(this, &LiveEventPopupManager::OnPopupDismissed);
+bool LiveEventPopupManager::AreEventsMovingOn() {
+    if (!Manager() || !app::GameTime::IsServerTimeAvailable()) return false;
+    // Each look at the calendar while the current event loads, or waits for the next to be known, puts the arena back
+    // to its plain look.
+    const LiveEventState state = Manager()->EventState();
+    if (state == LiveEventState::Loading || state == LiveEventState::ShouldEnd) return true;
+    const std::vector<SnakeLiveEvent*> events = Manager()->EnabledLiveEvents();
+    if (const SnakeLiveEvent* current = ManagerEvent()) {
+        const bool isStarting =
+            current->IsOngoing() && !current->IsActive() && (current->IsLoading() || current->IsReady());
+        const bool isNextWaiting = current->HasEnded() && std::ranges::any_of(events, [](const SnakeLiveEvent* event) {
+                                       return event->IsOngoing();
+                                   });
+        if (isStarting || isNextWaiting || (current->IsActive() && current->HasEnded())) return true;
+    }
+    const std::int64_t now = app::GameTime::ServerTimeStamp();
+    return std::ranges::any_of(events, [now](const SnakeLiveEvent* event) { return event->EndDate == now; });
 }
 
-void LiveEventPopupManager::OnDisable() {
-    app::GlobalObserver::RemoveObserver<ui::OnPopupDismissedEvent>(this, &LiveEventPopupManager::OnPopupDismissed);
-}
-
-void LiveEventPopupManager::OnPopupDismissed(const ui::OnPopupDismissedEvent&) {
-    // A popup that closes without leaving the menu starts no new round of the menu's popups; the held ones get theirs
-    // a frame on, once the queue has shown what it holds.
-    if (_isWaitingForTheOffer) StartRoutine(TryAgainAfterTheScreen());
-}
-
-Routine LiveEventPopupManager::TryAgainAfterTheScreen() {
-    co_await engine::NextFrame();
-    if (!std::exchange(_isWaitingForTheOffer, false)) co_return;
-    TryToShowEventPopup();
+bool LiveEventPopupManager::IsLastChanceThemeLoading() {
+    const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
+    return event && event->IsLoading();
 }
 
 void LiveEventPopupManager::ShowLastChancePopup() {
@@ -230,20 +218,9 @@ bool LiveEventPopupManager::ShouldShowEventAdPopup() {
     return announced && announced->IsReady();
 }
 
-bool LiveEventPopupManager::IsAnnouncementWaitingForItsTheme() const {
+bool LiveEventPopupManager::IsAnnouncementWaitingForItsTheme() {
     const SnakeLiveEvent* announced = EventToAnnounce();
-    return announced && announced->IsLoading() && announced->ID != _announcementGivenUpFor;
-}
-
-Routine LiveEventPopupManager::TryAgainWithTheAnnouncedTheme() {
-    for (int wait = 0; IsAnnouncementWaitingForItsTheme() && wait < AnnouncedThemeWaits; ++wait)
-        co_await engine::Seconds(0.1f);
-    if (const SnakeLiveEvent* announced = EventToAnnounce(); announced && announced->IsLoading()) {
-        _announcementGivenUpFor = announced->ID;
-    }
-    co_await engine::Until([] { return IsInState(gameState::onEndMenu) && !IsDisplayingPopup(); });
-    _isWaitingForTheAnnouncement = false;
-    TryToShowEventPopup();
+    return announced && announced->IsLoading();
 }
 
 void LiveEventPopupManager::ShowPreEventPopup() {

@@ -5,10 +5,6 @@
 #include "engine/scene/component.h"
 #include "skins/catalogue/skin.h"
 
-namespace ui {
-struct OnPopupDismissedEvent;
-}
-
 namespace liveevents {
 
 class SnakeLiveEvent;
@@ -25,11 +21,14 @@ public:
     static constexpr const char* HasShownStartEventPopupForEventIDKey = "HasShownStartEventPopupForEventID";
 
     static inline Ref<LiveEventPopupManager> Current;
+    /// What these popups show may have changed: heard by the menu's popups, which these take their turns in, and which
+    /// also put away one of these that the events have left behind.
+    static inline engine::Event<> OnEventPopupsChanged;
 
-    /// Shows at most one popup.
+    /// Asks the menu's popups for the next one that is due.
     void TryToShowEventPopup();
-    /// The popups are held back while the coming event's announcement waits for its theme.
-    bool IsHoldingPopups() const { return _isWaitingForTheAnnouncement; }
+    /// After the first game, on the end menu, and not with the classic one.
+    static bool CanShowEventPopups();
     /// A new event's tutorial is due again.
     void TryToResetLiveEventTutorialPopup();
     void TryToShowLiveEventTutorialPopup();
@@ -54,34 +53,28 @@ public:
     static bool ShouldShowLastChanceEventPopup();
     /// The ended event's second try is due but for its theme, which is loading, or for the popup on screen.
     static bool IsLastChanceOfferWaiting();
+    /// The ended event's theme is loading for its second try.
+    static bool IsLastChanceThemeLoading();
+    /// The live events have not yet taken in the calendar: the event that runs by the dates is still loading or not
+    /// started, the one that ended is not ended yet, or an event is at its last second, neither running nor over. What
+    /// the menu shows would change under the player, and what an end brings is not known yet.
+    static bool AreEventsMovingOn();
     static bool ShouldShowEventAdPopup();
     /// The coming event's announcement is due but for its theme, which is loading.
-    bool IsAnnouncementWaitingForItsTheme() const;
+    static bool IsAnnouncementWaitingForItsTheme();
     static bool ShouldShowStartEventPopup();
     static bool ShouldShowEventInfoDaily();
-
-private:
-    void Awake() override { Current = this; }
-    void OnDestroy() override;
 
     void ShowLastChancePopup();
     void ShowPreEventPopup();
     void ShowStartEventPopup();
     void ShowEventInfoDaily();
-    static void MarkEventInfoShown();
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnPopupDismissed(const ui::OnPopupDismissedEvent& event);
-    Routine TryAgainAfterTheScreen();
-    Routine TryAgainWithTheAnnouncedTheme();
+    void Awake() override { Current = this; }
+    void OnDestroy() override;
 
-    /// The new event's popups were held back for the ended event's offer.
-    bool _isWaitingForTheOffer = false;
-    bool _isWaitingForTheAnnouncement = false;
-    /// The event whose theme took too long: its announcement holds nothing back any more in this run.
-    int _announcementGivenUpFor = 0;
+    static void MarkEventInfoShown();
 
     DESCRIBE(LiveEventPopupManager, (engine::Component))
 };

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "app/context/log.h"
+#include "app/events/global_observer.h"
 #include "engagement/rating/rate_me_controller.h"
 #include "engine/render/screen.h"
 #include "game/match/core_game_controller.h"
 #include "game/view/camera_controller.h"
 #include "leaderboards/event_leaderboard_manager.h"
+#include "liveevents/events/base_live_event.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "player/credits/redeem_credits_popup_manager.h"
@@ -28,17 +30,81 @@ using player::GlobalGameMetricManager;
 
 namespace {
 
-/// Tenths of a second that the running event's popups wait for an ended board's result to load its art; that load
-/// gives up sooner.
-constexpr int HeldEventPopupsWaits = 150;
+/// Seconds that an entry of the menu's popups may hold back those behind it, waiting for its art or its reply.
+constexpr float MenuPopupWait = 10.f;
 
-/// The main menu with no popup over it.
-bool IsMenuBare() {
+using liveevents::LiveEventPopupManager;
+
+/// The live events' popups, when the menu may show them.
+LiveEventPopupManager* EventPopups() {
+    return LiveEventPopupManager::CanShowEventPopups() ? LiveEventPopupManager::Current.Get() : nullptr;
+}
+
+leaderboards::EventLeaderboardCompletionManager* Outcomes() {
+    return leaderboards::EventLeaderboardCompletionManager::Current;
+}
+
+/// The popups that introduce an event, announce it or tell of it day by day.
+bool IsEventPopupState(gameState state) {
+    return state == gameState::onEventStartPopup || state == gameState::onEventTutorialPopup ||
+           state == gameState::onEventInfoPopup;
+}
+
+int RunningEventID() {
+    const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
+    return event ? event->ID : 0;
+}
+
+/// The day's login unlocks its skin on the menu, with no match whose results would present it.
+bool HasSkinsEarnedByLogin() {
+    const auto& catalogue = skins::SkinController::Current;
+    return catalogue && !catalogue->SessionUnlocksEarnedByLogin().empty();
+}
+
+}  // namespace
+
+bool GlobalGameController::IsMenuBare() {
     const auto& popups = PopupsManager::Instance;
     return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
 }
 
-}  // namespace
+/// The order of the menu's popups: the ended event's second try, then its board's result, then the coming and the
+/// running event, then the day's skin. Others plug in here as entries of their kind.
+void GlobalGameController::AddMenuPopups() {
+    using enum MenuPopupQueue::About;
+    const auto always = [] { return true; };
+    // Only holds the others back, while the live events catch up with the calendar.
+    _menuPopups.Add({"events moving on", Ended,
+                     [] { return EventPopups() && LiveEventPopupManager::AreEventsMovingOn(); }, [] { return false; },
+                     [] {}});
+    _menuPopups.Add({"last chance, all skins won", Ended,
+                     [] { return EventPopups() && LiveEventPopupManager::ShouldShowLastChanceAllSkinsUnlockedPopup(); },
+                     always, [] { LiveEventManager::Current->ShowLastChanceAllSkinsUnlockedPopup(); }});
+    _menuPopups.Add({"last chance", Ended,
+                     [] {
+                         return EventPopups() && (LiveEventPopupManager::ShouldShowLastChanceEventPopup() ||
+                                                  LiveEventPopupManager::IsLastChanceOfferWaiting());
+                     },
+                     [] { return !LiveEventPopupManager::IsLastChanceThemeLoading(); },
+                     [] { EventPopups()->ShowLastChancePopup(); }});
+    _menuPopups.Add({"board result", Ended, [] { return Outcomes() && Outcomes()->HasResultToTell(); },
+                     [] { return !Outcomes()->IsWaitingForResult(); }, [] { Outcomes()->ShowPendingPopups(); }});
+    _menuPopups.Add({"announcement", Running,
+                     [] {
+                         return EventPopups() && (LiveEventPopupManager::ShouldShowEventAdPopup() ||
+                                                  LiveEventPopupManager::IsAnnouncementWaitingForItsTheme());
+                     },
+                     [] { return LiveEventPopupManager::ShouldShowEventAdPopup(); },
+                     [] { EventPopups()->ShowPreEventPopup(); }});
+    _menuPopups.Add({"event start", Running,
+                     [] { return EventPopups() && LiveEventPopupManager::ShouldShowStartEventPopup(); }, always,
+                     [] { EventPopups()->ShowStartEventPopup(); }});
+    _menuPopups.Add({"event info", Running,
+                     [] { return EventPopups() && LiveEventPopupManager::ShouldShowEventInfoDaily(); }, always,
+                     [] { EventPopups()->ShowEventInfoDaily(); }});
+    _menuPopups.Add({"skins of the day", Running, HasSkinsEarnedByLogin, always,
+                     [] { CoreGameController::current->SetState(gameState::onUnlockedSkins); }});
+}
 
 void GlobalGameController::Awake() {
     if (current) {
@@ -48,6 +114,27 @@ void GlobalGameController::Awake() {
     }
     current = this;
     Owner().KeepAcrossScenes();
+    AddMenuPopups();
+}
+
+void GlobalGameController::OnEnable() {
+    app::GlobalObserver::AddObserver<OnPopupDismissedEvent>(this, &GlobalGameController::OnPopupDismissed);
+    liveevents::BaseLiveEvent::OnLoadEnded.Add(this, &GlobalGameController::ShowNextMenuPopupSoon);
+    LiveEventPopupManager::OnEventPopupsChanged.Add(this, &GlobalGameController::ShowNextMenuPopupSoon);
+    leaderboards::EventLeaderboardCompletionManager::OnResultsChanged.Add(this,
+                                                                          &GlobalGameController::ShowNextMenuPopupSoon);
+}
+
+void GlobalGameController::OnDisable() {
+    app::GlobalObserver::RemoveObserver<OnPopupDismissedEvent>(this, &GlobalGameController::OnPopupDismissed);
+    liveevents::BaseLiveEvent::OnLoadEnded.Remove(this, &GlobalGameController::ShowNextMenuPopupSoon);
+    LiveEventPopupManager::OnEventPopupsChanged.Remove(this, &GlobalGameController::ShowNextMenuPopupSoon);
+    leaderboards::EventLeaderboardCompletionManager::OnResultsChanged.Remove(
+        this, &GlobalGameController::ShowNextMenuPopupSoon);
+}
+
+void GlobalGameController::OnDestroy() {
+    if (current == this) current = nullptr;
 }
 
 void GlobalGameController::Start() {
@@ -58,6 +145,12 @@ void GlobalGameController::Start() {
 
 void GlobalGameController::onStateChanged() {
     const gameState state = CoreGameController::CurrentState();
+    // A popup that leads to the next, as a start popup to the tutorial, speaks of the events as the first found them.
+    if (!IsEventPopupState(state)) {
+        _eventOfPopup = NoEventPopup;
+    } else if (_eventOfPopup == NoEventPopup) {
+        _eventOfPopup = RunningEventID();
+    }
     if (state == gameState::onEndMenu) OnMainMenuEntered();
 
     if (state == gameState::onEndMenu || state == gameState::onUnlockedSkins ||
@@ -85,22 +178,7 @@ void GlobalGameController::OnMainMenuEntered() {
 void GlobalGameController::ShowMainMenuPopups() {
     if (const auto& board = leaderboards::EventLeaderboardManager::current) board->ClaimRewards();
     TryToShowAllEventSkinsUnlockedPopup();
-    // What ended speaks before what begins: an ended board's result, on screen or still loading its event's art, goes
-    // before the popups of the running event, which come as it closes.
-    // The event popups may also hold themselves back, for the theme of the event they announce.
-    const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
-    const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
-    if (outcomes) outcomes->ShowPendingPopups();
-    if (outcomes && outcomes->IsShowingCompletionPopup()) {
-        _areEventPopupsHeld = false;
-    } else if (outcomes && outcomes->IsLoadingResult()) {
-        HoldEventPopups();
-    } else if (eventPopups) {
-        _areEventPopupsHeld = false;
-        eventPopups->TryToShowEventPopup();
-        if (eventPopups->IsHoldingPopups()) HoldEventPopups();
-    }
-    if (!_areEventPopupsHeld) TryToShowSkinsEarnedByLogin();
+    ShowNextMenuPopup();
 
     NotificationRequestPopupStep step{};
     if (notificationCondition && notificationCondition->TryShouldShowNotificationPermissionRequest(step)) {
@@ -109,31 +187,44 @@ void GlobalGameController::ShowMainMenuPopups() {
 }
 
 bool GlobalGameController::IsMenuStandingAlone() {
-    return IsMenuBare() && current && !current->_areEventPopupsHeld;
+    return IsMenuBare() && current && current->_menuPopups.IsEmpty();
 }
 
-void GlobalGameController::HoldEventPopups() {
-    if (!std::exchange(_areEventPopupsHeld, true)) StartRoutine(ShowHeldEventPopups());
-}
-
-Routine GlobalGameController::ShowHeldEventPopups() {
-    // A popup that shows brings the menu back as it closes, and with it the next pass; a result dropped unshown, or
-    // an announcement that shows nothing, leaves the held popups and the day's skin to this.
-    const auto told = [] {
-        const auto& outcomes = leaderboards::EventLeaderboardCompletionManager::Current;
-        const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
-        return !(outcomes && outcomes->IsLoadingResult()) && !(eventPopups && eventPopups->IsHoldingPopups());
-    };
-    for (int wait = 0; !told() && wait < HeldEventPopupsWaits; ++wait) co_await engine::Seconds(0.1f);
-    co_await engine::Until(IsMenuBare);
-    if (!std::exchange(_areEventPopupsHeld, false)) co_return;
-    const auto& eventPopups = liveevents::LiveEventPopupManager::Current;
-    if (eventPopups) eventPopups->TryToShowEventPopup();
-    if (eventPopups && eventPopups->IsHoldingPopups()) {
-        HoldEventPopups();
-    } else {
-        TryToShowSkinsEarnedByLogin();
+void GlobalGameController::ShowNextMenuPopup() {
+    if (current != this || CloseStaleEventPopup() || !IsMenuBare()) return;
+    const MenuPopupQueue::Woken woken = _menuPopups.Wake();
+    // One wait runs, for the entry that holds the others back now.
+    const std::string waitingFor = woken.waitingFor ? woken.waitingFor->name : std::string();
+    if (waitingFor != _waitingFor) {
+        CancelInvoke(&GlobalGameController::GiveUpWaiting);
+        _waitingFor = waitingFor;
+        if (!waitingFor.empty()) Invoke(&GlobalGameController::GiveUpWaiting, MenuPopupWait);
     }
+    if (!woken.shown && !woken.waitingFor && IsMenuBare() && _menuPopups.IsEmpty()) OnMenuPopupsDone.Invoke();
+}
+
+bool GlobalGameController::CloseStaleEventPopup() {
+    if (!IsEventPopupState(CoreGameController::CurrentState()) || RunningEventID() == _eventOfPopup) return false;
+    app::Log::Verbose("GlobalGameController", "The event popup on screen speaks of events that have moved on");
+    CoreGameController::current->SetState(gameState::onEndMenu);
+    return true;
+}
+
+void GlobalGameController::GiveUpWaiting() {
+    app::Log::Verbose("GlobalGameController", "The menu's popups wait no longer for the " + _waitingFor);
+    _menuPopups.GiveUp(std::exchange(_waitingFor, {}));
+    ShowNextMenuPopup();
+}
+
+/// After the frame's updates, so that those who hear of the same change first (the arena taking a loaded theme, the
+/// router closing a popup) have done so.
+void GlobalGameController::ShowNextMenuPopupSoon() {
+    Invoke(&GlobalGameController::ShowNextMenuPopup, 0.f);
+}
+
+/// A popup that closes without leaving the menu starts no new round of the menu's popups; this does.
+void GlobalGameController::OnPopupDismissed(const OnPopupDismissedEvent& /*event*/) {
+    ShowNextMenuPopupSoon();
 }
 
 void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
@@ -142,14 +233,6 @@ void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
 
     UImanager::current->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(event);
     CoreGameController::current->SetState(gameState::onAllEventSkinsUnlockedUI);
-}
-
-/// The day's login unlocks its skin on the menu, with no match whose results would present it. It comes once the event
-/// popups are away, whether the game was launched or woken; a reward popup that closes may have presented it already.
-void GlobalGameController::TryToShowSkinsEarnedByLogin() {
-    const auto& catalogue = skins::SkinController::Current;
-    if (!catalogue || catalogue->SessionUnlocksEarnedByLogin().empty()) return;
-    if (IsMenuBare()) CoreGameController::current->SetState(gameState::onUnlockedSkins);
 }
 
 bool GlobalGameController::ShouldTryToShowRateMePopup() {

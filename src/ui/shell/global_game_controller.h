@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "player/stats/metric_value.h"
+#include "ui/shell/menu_popup_queue.h"
 #include "ui/shell/notification_permission_request_condition.h"
 
 namespace liveevents {
@@ -9,6 +12,8 @@ class SnakeLiveEvent;
 }
 
 namespace ui {
+
+struct OnPopupDismissedEvent;
 
 /// Decides which popups greet the player in the main menu, and in what order. It also remembers, from one state to the
 /// next, whether the match has beaten the best score.
@@ -28,6 +33,8 @@ public:
     void onStateChanged();
     /// The main menu stands alone: no popup shows, and none waits to come.
     static bool IsMenuStandingAlone();
+    /// Raised when a wake finds the menu bare and no popup due: what waits for the popups to be away comes now.
+    static inline engine::Event<> OnMenuPopupsDone;
 
     /// Rating never competes with an event's own good news.
     static bool ShouldTryToShowRateMePopup();
@@ -47,18 +54,33 @@ private:
     void Awake() override;
     void Start() override;
 
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// The main menu with no popup over it.
+    static bool IsMenuBare();
+    void AddMenuPopups();
     void OnMainMenuEntered();
     void ShowMainMenuPopups();
-    void HoldEventPopups();
-    /// The event popups of a pass that an ended board's result or the announced event's theme held back, once that is
-    /// in or given up on.
-    Routine ShowHeldEventPopups();
+    void ShowNextMenuPopup();
+    void ShowNextMenuPopupSoon();
+    void OnPopupDismissed(const OnPopupDismissedEvent& event);
+    /// An event's popup that came up before the events moved on (one ended, another runs) goes: it would speak of a
+    /// week that is over, or introduce again what the menu's popups introduce anew.
+    bool CloseStaleEventPopup();
+    /// The entry waited for too long: it holds the others back no more.
+    void GiveUpWaiting();
     static void TryToShowAllEventSkinsUnlockedPopup();
-    static void TryToShowSkinsEarnedByLogin();
     static void DisableTasksAfterPlaying();
 
     Ref<NotificationPermissionRequestCondition> notificationCondition;
-    bool _areEventPopupsHeld = false;
+    MenuPopupQueue _menuPopups{&IsMenuBare};
+    /// The entry that holds the others back, whose wait runs.
+    std::string _waitingFor;
+    static constexpr int NoEventPopup = -1;
+    /// The event that ran as the event popup on screen came up; none is 0.
+    int _eventOfPopup = NoEventPopup;
 
     DESCRIBE(GlobalGameController, (engine::Component), notificationCondition)
 };

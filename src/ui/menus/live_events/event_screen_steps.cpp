@@ -74,6 +74,8 @@ void StartEventOrBoardGame() {
 void ShowEventCountdown(CenterBannerCountdown* countdown) {
     const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::RunningEvent();
     if (!event || !countdown) return;
+    // The set-up of an event with no time left hid it; the next event's brings it back.
+    countdown->SetDisplayActive(true);
     countdown->SetupCountdownText(app::GameTime::ServerTimeNowTicksInSecond(), event->EndDate,
                                   LocalizationManager::Instance().GetLocalizedText("EventEndsInText"));
 }

@@ -81,7 +81,9 @@ int EventMarksPassed(std::int64_t moment) {
     const auto passed = [moment](std::int64_t mark) { return mark <= moment ? 1 : 0; };
     int count = 0;
     for (const auto& row : config->LiveEventConfigs()) {
-        if (row && row->Enabled) count += passed(row->StartDate) + passed(row->EndDate);
+        // An event is over only after its last second, as the live events count it: at that second it is neither
+        // running nor ended, and what its end brings (its second try, its board's result) would not be seen yet.
+        if (row && row->Enabled) count += passed(row->StartDate) + passed(engine::SaturatingAdd(row->EndDate, 1));
     }
     for (const auto& row : config->ServerEvent) {
         if (row && row->enable) {

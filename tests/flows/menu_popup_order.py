@@ -1,0 +1,156 @@
+"""The menu's popups in one order, and none left over: menu_popup_order.py BINARY [SCREENSHOT_FOLDER]
+
+What ended speaks first, whichever way the player meets the end: a relaunch after it, a wake after it, or the menu
+left open as it comes. The ended event's second try and its board's result come before the running event's popups.
+A popup that came up before a long sleep, about events that have moved on since, goes on waking, and each event is
+introduced once. Once the ended event's offer and the new event's tutorial are put away, the new event's banner
+shows its countdown for as long as the menu stays open. Each case is seen at 1280x720 and at 960x720, in the
+language of the environment; its texts are checked in English.
+"""
+
+import os
+import shutil
+import sys
+from contextlib import contextmanager
+
+from game import START_TIME, Game, main, require
+from live_event_steps import BEGUN, CLOSERS, RUNNING, TO_THE_END, close_until, settle_on_menu, start_event_match
+from run_flow import SIZES, require_no_errors, run_steps, screenshot_at
+
+SEED = 7
+DAY = 86400
+LAST_CHANCE = "OnLiveEventLastChancePopup"
+RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuccessPopup")
+# Ten days after the frost event's end, when the jungle event runs; and fifty seconds before that end.
+AFTER_THE_END = START_TIME + 237600
+BEFORE_THE_END = START_TIME + TO_THE_END - 50
+INTRODUCTIONS = ("onEventStartPopup", "onEventTutorialPopup")
+
+
+def popups(game, size, name, rounds=30):
+    """The popups in the order they come, with the title each shows, each put away, until the menu stands alone."""
+    seen = []
+    for _ in range(rounds):
+        dump = game.run("frames 60")
+        state = dump["probes"]["state"]
+        if state not in ("unset", "onEndMenu") and (not seen or seen[-1][0] != state):
+            seen.append((state, dump["texts"]))
+            screenshot_at(game, size, f"{name}_{len(seen)}_{state}")
+        closable = [button for button in (*CLOSERS, "AlertAccept") if button in dump["buttons"]]
+        if closable and state != "unset":
+            game.run(f"tap {closable[0]}")
+        elif state == "onEndMenu" and dump["frame"] > 900:
+            return seen
+    raise AssertionError(f"the popups did not end: {[state for state, _ in seen]}")
+
+
+def require_ended_speaks_first(seen, what):
+    order = [state for state, _ in seen]
+    require(LAST_CHANCE in order and any(state in RESULTS for state in order), f"{what}: not all that ended: {order}")
+    result = next(index for index, state in enumerate(order) if state in RESULTS)
+    require(order.index(LAST_CHANCE) < result, f"{what}: the board's result before the second try: {order}")
+    begun = [index for index, state in enumerate(order) if state in BEGUN]
+    require(begun and min(begun) > result, f"{what}: the running event spoke before what ended: {order}")
+
+
+@contextmanager
+def in_english():
+    """The banner's play button is found by the event's English title."""
+    kept = {name: os.environ.get(name) for name in ("LC_ALL", "LANG")}
+    os.environ.update(LC_ALL="en_US.UTF-8", LANG="en_US.UTF-8")
+    try:
+        yield
+    finally:
+        for name, value in kept.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+
+
+def one_event_match(folder, size):
+    with in_english(), Game(sys.argv[1], folder, "--size", size, seed=SEED) as game:
+        run_steps(game, "first_match")
+        settle_on_menu(game)
+        game.run(f"until event {RUNNING}", "until eventphase Active")
+        start_event_match(game, "Frost Festival", by_name=True)
+        for key in ("Up", "Right", "Down", "Left"):
+            if game.run(f"keydown {key}", "frames 15", f"keyup {key}")["probes"]["state"] != "inGame":
+                break
+        game.run("until state onDeath 60")
+        run_steps(game, "to_menu")
+        settle_on_menu(game)
+
+
+def what_ended_first(data, size):
+    profile = data / f"one_event_match_{size}"
+    one_event_match(profile, size)
+    for way in ("relaunch", "resume", "left_open"):
+        folder = data / f"ended_first_{way}_{size}"
+        shutil.copytree(profile, folder)
+        launched_at = {"relaunch": AFTER_THE_END, "resume": START_TIME, "left_open": BEFORE_THE_END}[way]
+        with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=launched_at) as game:
+            if way == "resume":
+                game.run("until state onEndMenu 60", "event pause", f"clock +{AFTER_THE_END - START_TIME}",
+                         "event resume")
+            elif way == "left_open":
+                settle_on_menu(game)
+                game.run("frames 2700")
+            seen = popups(game, size, f"ended_first_{way}")
+            require_ended_speaks_first(seen, f"{way} at {size}")
+            require_no_errors(game)
+
+
+def stale_popup(data, size):
+    """Played on the eve of the frost event; back on its fifth day, the next event is announced; asleep over that
+    announcement for three weeks."""
+    folder = data / f"stale_{size}"
+    with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=START_TIME - 375000) as game:
+        run_steps(game, "first_match")
+    with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=START_TIME + 40) as game:
+        before = close_until(game, "the announcement", lambda dump: dump["probes"]["state"] in INTRODUCTIONS)
+        dates = next((text for text in before["texts"] if " - " in text), None)
+        require(dates, f"the announcement shows no dates: {before['texts']}")
+        screenshot_at(game, size, "stale_before")
+        game.run("event pause", f"clock +{21 * DAY}", "event resume")
+        seen = popups(game, size, "stale_after")
+        old = [state for state, texts in seen if dates in texts]
+        require(not old, f"at {size} the popup of {dates} is still up after three weeks: {old}")
+        introduced = [title for state, texts in seen if state in INTRODUCTIONS
+                      for title in ("Frost Festival", "Jungle Carnival") if title in texts]
+        require(len(introduced) == len(set(introduced)), f"at {size} an event was introduced twice: {seen}")
+        require_no_errors(game)
+
+
+def countdown_left_open(data, size):
+    """A new player's first match, then a relaunch ten minutes later left open across the frost event's end."""
+    folder = data / f"countdown_{size}"
+    with Game(sys.argv[1], folder, "--size", size, seed=SEED) as game:
+        run_steps(game, "first_match")
+        settle_on_menu(game)
+    with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=START_TIME + 600) as game:
+        game.run("frames 300", "clock +235000", "frames 180")
+        seen = popups(game, size, "countdown")
+        require([state for state, _ in seen][:1] == [LAST_CHANCE], f"at {size} no second try first: {seen}")
+        for _ in range(5):
+            dump = game.run("frames 120")
+            if dump["probes"]["language"] != "en":
+                continue
+            texts = dump["texts"]
+            require("Jungle Carnival" in texts, f"at {size} the jungle banner is not in front: {texts}")
+            require(any(text.startswith("Ends in: 6d") for text in texts), f"at {size} no countdown: {texts}")
+        screenshot_at(game, size, "countdown_menu")
+        require_no_errors(game)
+
+
+def check(data):
+    os.environ["TZ"] = "UTC"
+    for size in SIZES:
+        countdown_left_open(data, size)
+        stale_popup(data, size)
+        what_ended_first(data, size)
+    print("what ended spoke first, nothing stale stayed, and the banner kept its countdown at " + " and ".join(SIZES))
+
+
+if __name__ == "__main__":
+    main(check)
