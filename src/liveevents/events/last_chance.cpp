@@ -46,6 +46,14 @@ SkinPtr SkinOfId(int id) {
     return skins::SkinController::Current ? skins::SkinController::Current->GetSkin(id) : nullptr;
 }
 
+/// The offer of that event is not made again.
+void MarkOfferShown(int eventId) {
+    LocalUser::Update([eventId] {
+        LocalUser::SetLastShownLastChanceEventID(eventId);
+        LocalUser::AddShownLastChanceEventID(eventId);
+    });
+}
+
 }  // namespace
 
 // The helper's answers
@@ -369,10 +377,7 @@ void LastChance::StartGame() {
     if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->SetActiveSkin(_LastChanceSkinToUnlock);
     // Marked as shown for good when its game starts, so that a game cut off at any moment leaves the offer where the
     // game's end would.
-    LocalUser::Update([id = _LastChanceEvent->ID] {
-        LocalUser::SetLastShownLastChanceEventID(id);
-        LocalUser::AddShownLastChanceEventID(id);
-    });
+    MarkOfferShown(_LastChanceEvent->ID);
     _events.StartLiveEvent(GameType::Event);
 }
 
@@ -390,10 +395,7 @@ void LastChance::OnLastChanceBossScoreUpdate(int score) {
 
 void LastChance::OnEnded(const std::function<void()>& saveCompletion) {
     const int eventId = _LastChanceEvent ? _LastChanceEvent->ID : 0;
-    LocalUser::Update([eventId] {
-        LocalUser::SetLastShownLastChanceEventID(eventId);
-        LocalUser::AddShownLastChanceEventID(eventId);
-    });
+    MarkOfferShown(eventId);
     _IsLastChanceActive = false;
     if (_LastChanceEvent) {
         _LastChanceEvent->ResetActiveSkin();
