@@ -6,8 +6,9 @@ the profile, the cloud copy and the back end's rows hold afterwards must be the 
   and then online; played in the afternoon and a minute and a half before midnight;
 - last chance: the ended event's second try killed in its middle and on its death frame; relaunched, the mark of the
   offer stays where the clean game's end leaves it, and the offer does not come back;
-- devices: two devices of one account, the first plays an event game, waits on the menu and quits; the second,
-  launched next, shows what the first shows, and so does the first once both local copies of its save are damaged.
+- devices: two devices of one account, the first plays an event game, waits on the menu, where the cloud copy already
+  holds the game, and quits; the second, launched next, shows what the first shows, and so does the first once both
+  local copies of its save are damaged.
 """
 
 import argparse
@@ -226,9 +227,10 @@ def check_devices(binary, backend, folder):
             settled(game)
             one = shown(game.run("frames 1800"))
             profile = probes(game)["profile"]
+            # Read before the quit, which uploads too: the copy holds the match once the menu stands after it.
+            local = skin_progress(saved_profile(folder / "one", profile))
+            cloud = skin_progress(cloud_profiles(folder / "server/backend.db")[0])
         require(one["eventscore"] > 0, f"the event game banked nothing: {one}")
-        local = skin_progress(saved_profile(folder / "one", profile))
-        cloud = skin_progress(cloud_profiles(folder / "server/backend.db")[0])
 
         losses = []
         with devices.launch("two") as game:

@@ -103,8 +103,9 @@ TEST_F(CloudSaveTest, WhatChangedReachesTheCopyAfterTheResultsAtAPauseAndAtTheQu
         return Json::Parse(Stored())["saveData"]["metrics_data"]["Score"]["Best"].ToInt().value_or(-1);
     };
     Use("one");
+    // What the rest of the frame stores goes up with it.
+    Cloud().UploadChangesSoon();
     Achieve(700, 1012);
-    CloudSaveManager::UploadChanges();
     RunSeconds(1);
     EXPECT_EQ(storedBest(), 700) << "after the results";
 
