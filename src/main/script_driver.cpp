@@ -297,7 +297,8 @@ void ScriptDriver::Dump(std::string_view names) {
     std::string line = fmt::format("{{\"frame\":{},\"probes\":{{", engine::Time::FrameCount());
     bool first = true;
     for (const Probe& probe : Probes()) {
-        if (!probe.inEveryDump && std::ranges::find(named, &probe) == named.end()) continue;
+        // Named probes alone, or without names every probe but those that walk the whole game.
+        if (named.empty() ? !probe.inEveryDump : std::ranges::find(named, &probe) == named.end()) continue;
         if (!std::exchange(first, false)) line += ',';
         AppendJson(line, probe.name);
         line += ':';

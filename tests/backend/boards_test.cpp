@@ -15,6 +15,7 @@ namespace {
 
 using engine::FormFields;
 using engine::Settings;
+using test::Sign;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
@@ -29,14 +30,6 @@ constexpr const char* SubmitPath = "/orvaneEventLeaderboard/submitBracketScore.p
 constexpr const char* ScoresPath = "/orvaneEventLeaderboard/getScoresByUserId.php";
 constexpr const char* ClaimPath = "/orvaneEventLeaderboard/claimBracketReward.php";
 constexpr std::int64_t Day = 86400;
-
-FormFields Sign(FormFields fields) {
-    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
-    std::string values;
-    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
-    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
-    return fields;
-}
 
 /// A global board's reply, a row of fields per line.
 using BoardRows = std::vector<std::map<std::string, std::string>>;

@@ -27,6 +27,7 @@ namespace {
 using engine::FormFields;
 using engine::Settings;
 using std::chrono::steady_clock;
+using test::Sign;
 using namespace std::chrono_literals;
 
 constexpr const char* App = "com.orvane.snakehalvaneandroid";
@@ -34,14 +35,6 @@ constexpr const char* LoginPath = "/orvaneAuthentication/loginWithUdid.php";
 constexpr const char* CreatePath = "/orvaneAuthentication/createWithUdid.php";
 constexpr const char* TimePath = "/orvaneServerTime/getTime.php";
 constexpr const char* ClaimPath = "/orvaneCredits/getClaimableCredits.php";
-
-FormFields Sign(FormFields fields) {
-    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
-    std::string values;
-    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
-    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
-    return fields;
-}
 
 FormFields Account(const std::string& udid) {
     return {{"udid", udid}, {"appName", App}, {"password", App}};
@@ -235,6 +228,11 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
         {fmt::format("POST {} HTTP/1.1\r\n Content-Length: 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
         {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 3\r\ncontent-length: 3\r\n\r\nabc", TimePath),
          "HTTP/1.1 200"},
+        // A length is digits alone.
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length:\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length: +2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 2, 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {"POST / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", "HTTP/1.1 413"},
         {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", TimePath),
          "HTTP/1.1 200"},
         // A chunked body whose framing or trailers never end would otherwise be kept, and read again, until dropped.
@@ -243,6 +241,10 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
          "HTTP/1.1 431"},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + OneByteChunks(3 * HttpListener::MaxBodyBytes / 6),
          "HTTP/1.1 413"},
+        // A chunk's line past its bound is refused also when it comes whole, as when it comes in pieces.
+        {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3;{}\r\nabc\r\n0\r\n\r\n", TimePath,
+                     std::string(100, 'x')),
+         "HTTP/1.1 400"},
     };
     for (const auto& [request, answer] : cases) {
         const RawClient client(Port());

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <latch>
 #include <thread>
 
 #include <fmt/format.h>
@@ -149,6 +150,41 @@ TEST(HttpListenerMemory, EverySlotSendingTheLargestBodyHoldsNoMoreThanTheBudget)
     ASSERT_GT(recv(client, reply, sizeof reply - 1, 0), 0);
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
     close(client);
+}
+
+TEST(HttpListenerMemory, RequestsReadWholeKeepTheirShareUntilAnswered) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer keeps freed memory for a while, so the resident size says nothing here";
+#endif
+    // Every worker is held up, so the requests read whole wait in the back end for one. Each is read in one turn, so
+    // the budget alone stops the reading.
+    std::latch answering(1);
+    HttpListener listener(
+        0,
+        [&](const Request&) {
+            answering.wait();
+            return Reply{"{}"};
+        },
+        600s);
+    const int port = std::stoi(listener.Url().substr(listener.Url().rfind(':') + 1));
+    constexpr std::size_t BodyBytes = 1000 << 10;
+    const std::string whole =
+        fmt::format("POST / HTTP/1.1\r\nContent-Length: {}\r\n\r\n", BodyBytes) + std::string(BodyBytes, 'x');
+    const bool isPeakReset = ResetPeak();
+    const std::size_t before = StatusBytes("VmRSS");
+
+    std::vector<Sender> senders;
+    for (int i = 0; i < 256; ++i) senders.push_back({Connect(port), &whole});
+    std::size_t peak = SendWhileTaken(senders);
+    // What the sockets took, the back end reads on its own time.
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(100ms);
+        peak = std::max(peak, StatusBytes("VmRSS"));
+    }
+    if (isPeakReset) peak = std::max(peak, StatusBytes("VmHWM"));
+    answering.count_down();
+    EXPECT_LT(peak - before, HttpListener::MaxHeldBytes + (48 << 20)) << "resident before: " << before;
+    for (const Sender& sender : senders) close(sender.socket);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 
 using engine::FormFields;
 using engine::Settings;
+using test::Sign;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -25,14 +26,6 @@ constexpr const char* ReportPath = "/orvaneErrorLog/submitError.php";
 
 std::string Md5Hex(const std::string& text) {
     return engine::ToHex(engine::Md5(text));
-}
-
-FormFields Sign(FormFields fields) {
-    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
-    std::string values;
-    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
-    fields.emplace_back("hash", Md5Hex(values + Settings::Get(PrivateKeySetting)));
-    return fields;
 }
 
 FormFields Account(const std::string& udid) {

@@ -13,17 +13,10 @@ namespace {
 
 using engine::FormFields;
 using engine::Settings;
+using test::Sign;
 
 constexpr const char* App = "com.orvane.snakehalvaneandroid";
 constexpr std::int64_t MB = 1 << 20;
-
-FormFields Sign(FormFields fields) {
-    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
-    std::string values;
-    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
-    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
-    return fields;
-}
 
 FormFields Account(const std::string& udid) {
     return {{"udid", udid}, {"appName", App}, {"password", App}};
@@ -152,6 +145,19 @@ TEST_F(TableBoundsTest, AccountsNeverSeenAgainGoFirstThenThoseSeenLongestAgo) {
     EXPECT_LE(Size("accounts", "SELECT COUNT(*) FROM accounts").second, 64 * MB);
     for (const char* gone : {"big", "player4"}) EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", gone));
     EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player5"));
+}
+
+TEST_F(TableBoundsTest, APlayerWhoKeepsPlayingOnOneLoginIsNoAccountNeverSeenAgain) {
+    // Logged in once, and saving two hours later on that login; every other account began after it and never came back.
+    const Json playing = Login("playing");
+    backend.server->ShiftClock(7200);
+    EXPECT_EQ(WriteSave(playing, "p:cloudSaveData", 10)["status"], "ok");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+        "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "SELECT 'a', 'passing' || i, '', '', '', 9000000000 + i, 9000000000 + i FROM n");
+    EXPECT_EQ(Call("/orvaneAuthentication/createWithUdid.php", Account("new"))["status"], "ok");
+    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "playing"));
+    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "passing1"));
 }
 
 TEST_F(TableBoundsTest, LoginTokensThatExpireSoonestGoFirst) {

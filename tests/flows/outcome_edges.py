@@ -11,7 +11,6 @@ the profile, the cloud copy and the back end's rows hold afterwards must be the 
   local copies of its save are damaged.
 """
 
-import argparse
 import base64
 import json
 import os
@@ -21,7 +20,7 @@ import subprocess
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 
-from game import START_TIME, Game, main, require
+from game import START_TIME, Game, Parser, main, require
 from live_event_steps import RUNNING, TO_THE_END, close_until, serve_score_quests, settle_on_menu, shows
 from run_flow import probes, run_steps
 from two_devices import Devices
@@ -265,7 +264,7 @@ def check(folder):
     require(not errors, "\n".join(errors))
 
 
-parser = argparse.ArgumentParser()
+parser = Parser()
 parser.add_argument("binary")
 parser.add_argument("backend")
 parser.add_argument("--only", help="one case: daily, last chance or devices")

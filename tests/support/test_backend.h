@@ -1,10 +1,26 @@
 #pragma once
 
+#include <map>
+
+#include "backend/keys.h"
 #include "backend/server.h"
+#include "engine/app/settings.h"
+#include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/net/url.h"
 #include "support/engine_test.h"
 
 namespace test {
+
+/// The fields with the public key and the hash of a signed form post, made with the keys in the settings.
+inline engine::FormFields Sign(engine::FormFields fields) {
+    using engine::Settings;
+    fields.emplace_back("publicKey", Settings::Get(backend::PublicKeySetting));
+    std::string values;
+    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
+    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(backend::PrivateKeySetting))));
+    return fields;
+}
 
 /// A real back end on a free loopback port, with a data folder of its own, that the settings point at. Make it after
 /// the engine, which loads the settings as it starts.

@@ -314,9 +314,13 @@ private:
             Recount(*client);
             return std::next(client);
         }
+        Request& request = std::get<Request>(reading);
+        // The body has left the reader, and is held on until the reply has been sent.
+        const std::size_t bodyBytes = request.body.capacity();
+        _held += bodyBytes;
         {
             const std::lock_guard lock(_mutex);
-            _jobs.push_back({client->socket, std::move(std::get<Request>(reading)), client->counted});
+            _jobs.push_back({client->socket, std::move(request), client->counted + bodyBytes});
             ++_answering;
         }
         _ready.notify_one();

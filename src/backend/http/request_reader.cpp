@@ -99,11 +99,17 @@ Reading RequestReader::FindHead() {
     if (const std::string transfer = engine::AsciiLower(request->Header("transfer-encoding")); !transfer.empty()) {
         if (transfer != "chunked") return Refusal(400, BadRequest, "Unknown transfer encoding");
         _isChunked = true;
-    } else if (const std::string length = request->Header("content-length"); !length.empty()) {
-        const auto bytes = engine::ParseNumber<std::size_t>(length);
-        if (!bytes) return Refusal(400, BadRequest, "Bad length");
-        if (*bytes > HttpListener::MaxBodyBytes) return Refusal(413, TooLarge, "The request is too large");
-        _length = *bytes;
+    } else if (const auto length = request->headers.find("content-length"); length != request->headers.end()) {
+        // Digits alone: an empty length or one with a sign is no length, whatever a proxy on the way made of it.
+        const std::string_view digits = length->second;
+        std::size_t bytes = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bytes);
+        if (error == std::errc::result_out_of_range) return Refusal(413, TooLarge, "The request is too large");
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+            return Refusal(400, BadRequest, "Bad length");
+        }
+        if (bytes > HttpListener::MaxBodyBytes) return Refusal(413, TooLarge, "The request is too large");
+        _length = bytes;
     }
     return head;
 }
@@ -136,9 +142,12 @@ Reading RequestReader::DechunkReceived() {
             _isChunkDataEnd = false;
         }
         const std::size_t lineEnd = rest.find("\r\n", _at);
+        // A line is bounded whether it comes whole or in pieces: what has come of it may end in its CR.
         if (lineEnd == rest.npos) {
-            return rest.size() - _at > MaxChunkLineBytes ? Reading(Refusal(400, BadRequest, "Bad chunk")) : Reading();
+            return rest.size() - _at > MaxChunkLineBytes + 1 ? Reading(Refusal(400, BadRequest, "Bad chunk"))
+                                                             : Reading();
         }
+        if (lineEnd - _at > MaxChunkLineBytes) return Refusal(400, BadRequest, "Bad chunk");
         const std::string_view sizeText = engine::Trim(rest.substr(_at, std::min(rest.find(';', _at), lineEnd) - _at));
         std::size_t size = 0;
         const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);

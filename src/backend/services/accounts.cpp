@@ -16,6 +16,8 @@ constexpr std::size_t MaxGlobalDataBytes = 4096;
 /// Enough for every device of one player. A login beyond that ends the account's oldest token, so that logins sent
 /// again and again cannot fill the disk.
 constexpr std::int64_t MaxTokensPerAccount = 8;
+/// How often the use of a login counts as a visit.
+constexpr std::int64_t SeenEverySeconds = 60;
 /// Accounts cost nothing to make, so only so many are kept. Those never seen again after their first hour go first,
 /// then those seen longest ago: the order of the index
 /// accounts_by_visit, which the cloud saves follow too.
@@ -125,6 +127,9 @@ std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view to
     const auto row = site.database.QueryOne("SELECT account FROM tokens WHERE hash = ? AND expires > ?",
                                             {Digest(token), site.Now()});
     if (!row || std::to_string(row->Integer(0)) != userId) throw ServiceError(BadToken, "Invalid login");
+    // A player who keeps playing on one login is seen as well, though not written down at every call.
+    site.database.Execute("UPDATE accounts SET seen = ? WHERE id = ? AND seen < ?",
+                          {site.Now(), row->Integer(0), site.Now() - SeenEverySeconds});
     return row->Integer(0);
 }
 

@@ -10,7 +10,8 @@ struct Site;
 enum AccountErrorCode { AccountExists = 500023, NoSuchAccount = 500024, WrongPassword = 500025 };
 
 /// The id of the account that was given this token and whose "ovUserId" is `userId`. Throws a ServiceError for any
-/// other token, and for an expired one. Tables of an account's data say `REFERENCES accounts ON DELETE CASCADE`.
+/// other token, and for an expired one. The account counts as seen now. Tables of an account's data say `REFERENCES
+/// accounts ON DELETE CASCADE`.
 std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view token);
 
 }  // namespace backend

@@ -13,7 +13,7 @@ constexpr std::size_t MaxSaveBytes = 512 << 10;
 constexpr const char* GameSaveType = "p:cloudSaveData";
 /// Besides the game's own: so an account holds 2 MB at most.
 constexpr std::int64_t MaxOtherSaves = 3;
-/// Hundreds of accounts with every save full, thousands with the game's own alone. The saves of the accounts that go
+/// Some sixty accounts with every save full, thousands with the game's own alone. The saves of the accounts that go
 /// first as accounts do (never seen again, then seen longest ago) go first, the writer's own never.
 constexpr TableBound KeptSaves = {"cloud_saves", 100'000, 128 << 20};
 

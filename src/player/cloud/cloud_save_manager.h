@@ -56,6 +56,9 @@ public:
     void UploadChangesSoon();
     /// Gives up the wait at login and goes on with the local data.
     void SkipToMainMenu();
+    /// Applies the copy that a download brought, the text under "userDataS3". False when nothing was applied. Only a
+    /// copy that `mayBeOurs` is passed over for its age.
+    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
 
 private:
     void Awake() override;
@@ -69,8 +72,6 @@ private:
     void RetryWhileWaiting(Completion completion);
     void OnDownloadFailed(const Completion& completion);
     Routine OnCloudSaveDataDownloaded(core::JsonMap saveData, Completion completion);
-    /// False when nothing was applied. Only a copy that `mayBeOurs` is passed over for its age.
-    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
     static Routine ResetLocalDataForFTUEUser();
     void FinishDownload();
 
