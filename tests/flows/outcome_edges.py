@@ -16,14 +16,13 @@ import json
 import os
 import shutil
 import sqlite3
-import subprocess
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 
 from game import START_TIME, Game, Parser, main, require
 from live_event_steps import RUNNING, TO_THE_END, close_until, serve_score_quests, settle_on_menu, shows
 from run_flow import probes, run_steps
-from two_devices import Devices
+from two_devices import devices_of_one_back_end
 
 # The day of the local clock is the one of the checks' zone.
 os.environ["TZ"] = "UTC"
@@ -211,11 +210,7 @@ def check_devices(binary, backend, folder):
     # Quests that count the score, so that the event game banks for the quest too.
     serve_score_quests(folder / "tables", True)
     shutil.copytree(folder / "tables/backend/config", folder / "server/config")
-    server = subprocess.Popen([backend, "--data-dir", folder / "server", "--port", "0", "--now", str(START_TIME)],
-                              stdout=subprocess.PIPE, encoding="utf-8")
-    try:
-        require(server.stdout.readline().startswith("Listening on "), "the back end did not start")
-        devices = Devices(folder, folder / "server" / "client-settings.json")
+    with devices_of_one_back_end(backend, folder) as devices:
         with devices.launch("one") as game:
             run_steps(game, "first_match")
             settled(game)
@@ -248,9 +243,6 @@ def check_devices(binary, backend, folder):
             losses.append(f"restored from the cloud, the first device shows {restored}, before {one}")
         require(not losses, "\n".join(losses))
         print(f"devices: both show {one}, and so does the restore")
-    finally:
-        server.terminate()
-        server.wait()
 
 
 def check(folder):
