@@ -17,7 +17,7 @@ import os
 import shutil
 import sqlite3
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, contextmanager
 
 from game import START_TIME, Game, Parser, main, require
 from live_event_steps import RUNNING, TO_THE_END, close_until, serve_score_quests, settle_on_menu, shows
@@ -66,6 +66,17 @@ def die_left(game):
     game.run("until state onDeath 60", "keyup Left")
 
 
+@contextmanager
+def killed_on_failure(game):
+    """Ends the game at once when what it was doing fails."""
+    try:
+        yield game
+    except BaseException:
+        game.process.kill()
+        game.close()
+        raise
+
+
 def end(game, kill):
     """Quits in order from the menu when `kill` is None; else kills the game at once."""
     if kill is None:
@@ -94,17 +105,13 @@ def prepare_daily(binary, data):
 def play_daily(binary, saved, data, started, kill):
     shutil.copytree(saved, data)
     game = Game(binary, data, now=started)
-    try:
+    with killed_on_failure(game):
         settle_on_menu(game)
         game.click("PlayChallenge")
         require(game.reach("inGame", "Next", "AlertAccept", "AlertCancel")["probes"]["gametype"] == "Daily",
                 "PlayChallenge started no daily game")
         die_left(game)
         end(game, kill)
-    except BaseException:
-        game.process.kill()
-        game.close()
-        raise
     with Game(binary, data, "--backend", "off", now=MIDNIGHT + 900) as game:
         settle_on_menu(game)
         dump = game.wait_for("the challenge", lambda dump: dump["probes"]["daily"] != -1)
@@ -157,7 +164,7 @@ def offered(dump):
 def play_last_chance(binary, saved, data, kill):
     shutil.copytree(saved, data)
     game = Game(binary, data, now=START_TIME + TO_THE_END + 60)
-    try:
+    with killed_on_failure(game):
         close_until(game, "the second try's offer", offered, tries=20)
         game.click("Play")
         game.run("until state inGame")
@@ -167,10 +174,6 @@ def play_last_chance(binary, saved, data, kill):
         else:
             die_left(game)
         end(game, kill)
-    except BaseException:
-        game.process.kill()
-        game.close()
-        raise
     with Game(binary, data, now=START_TIME + TO_THE_END + 1200) as game:
         seen = [game.run("frames 30")["probes"]["state"] for _ in range(20)]
         settle_on_menu(game)
