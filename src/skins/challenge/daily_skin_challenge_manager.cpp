@@ -364,7 +364,7 @@ void DailySkinChallengeManager::UpdateLastDailyChallengeAttemptTime() {
     if (LocalUser::LastDailyChallengeAttemptTime() >= midnight) return;
     LocalUser::SetLastDailyChallengeAttemptTime(midnight);
     LocalUser::ResetDailyChallengeAttempts();
-    LocalUser::Update({});
+    LocalUser::SaveChanges();
 }
 
 void DailySkinChallengeManager::ResetDailyChallenge() {
