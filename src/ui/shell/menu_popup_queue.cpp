@@ -36,7 +36,10 @@ MenuPopupQueue::Woken MenuPopupQueue::Wake() {
 }
 
 bool MenuPopupQueue::IsEmpty() const {
-    return std::ranges::none_of(_entries, [](const Entry& entry) { return entry.isDue(); });
+    // One given up on keeps the menu no more than it holds the others back, until it is ready.
+    return std::ranges::none_of(_entries, [this](const Entry& entry) {
+        return entry.isDue() && (!_givenUp.contains(entry.name) || entry.isReady());
+    });
 }
 
 }  // namespace ui
