@@ -179,6 +179,8 @@ bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
 
 bool LiveEventPopupManager::AreEventsMovingOn() {
     if (!Manager() || !app::GameTime::IsServerTimeAvailable()) return false;
+    // Back after a long sleep, the event that ended last, and so its second try, is known once the back end answers.
+    if (!LastChance::IsConfigurationCurrent()) return true;
     // Each look at the calendar while the current event loads, or waits for the next to be known, puts the arena back
     // to its plain look.
     const LiveEventState state = Manager()->EventState();
