@@ -3,22 +3,18 @@
 // allocates, which should be nothing, and what the main thread itself runs for (`main_ms`), which the rasteriser's
 // threads do not blur.
 
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/allocation_counter.h"
-#include "engine/assets/resources.h"
-#include "engine/base/digest.h"
 #include "engine/base/random.h"
-#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_images.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "stage.h"
 
 namespace {
 
@@ -54,29 +50,10 @@ class BeadMover : public Component {
     Bead _bead;
 };
 
-/// An engine with an empty scene that draws every frame, unseen unless SDL_VIDEODRIVER says otherwise.
-class Stage {
+/// The window of every run here.
+class Stage : public bench::Stage {
 public:
-    Stage() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        _engine.emplace(EngineOptions{.assetsPath = Resources::FindShipped(),
-                                      .dataPath = _folder,
-                                      .windowSize = ScreenSize,
-                                      .virtualTime = true,
-                                      .seed = 1});
-    }
-    ~Stage() {
-        _engine.reset();
-        std::filesystem::remove_all(_folder);
-    }
-
-    void RunFrame() { _engine->RunFrame(); }
-    static SDL_Renderer* SdlRenderer() { return SDL_GetRenderer(SDL_GL_GetCurrentWindow()); }
-
-private:
-    std::filesystem::path _folder = std::filesystem::temp_directory_path() / ("wrigglehall-bench-" + NewGuid());
-    std::optional<Engine> _engine;
+    Stage() : bench::Stage(Vec2i(ScreenSize)) {}
 };
 
 /// What this thread has run for: the scene's own work, and the part of the rasteriser's that is not spread over its

@@ -12,6 +12,7 @@
 #include "engine/animation/tween.h"
 #include "engine/app/application.h"
 #include "engine/app/data_folder.h"
+#include "engine/app/memory_pressure.h"
 #include "engine/app/project.h"
 #include "engine/app/settings.h"
 #include "engine/assets/catalog.h"
@@ -115,6 +116,8 @@ struct Engine::Systems {
           audio(options.headless) {}
     ~Systems() { Ground::StopWorld(); }
 
+    /// First, so that every block the others take is served under its rules.
+    MemoryPressure memory;
     Ground ground;
     PreferencesSystem preferences;
     RenderSystem render;

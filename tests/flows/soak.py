@@ -21,8 +21,8 @@ WINDOW_GROWTH = 1.02
 LONGEST_WAIT_FRAMES = 30 * 60
 # The driver gives a texture's memory back only once the frames that drew with it are done, a few frames after the
 # warning of low memory has let go of it, and the game gives what that leaves in its heap back to the system 20 frames
-# after the warning (the render system's late give-back): each wait outlasts both. What the screen just replaced still
-# held at the first warning goes at a second.
+# after the warning (the engine's late give-back, in MemoryPressure): each wait outlasts both. What the screen just
+# replaced still held at the first warning goes at a second.
 SETTLE_FRAMES = 30
 PLAYING = "inGame"
 MENU = "onEndMenu"

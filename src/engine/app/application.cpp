@@ -1,9 +1,6 @@
 #include "engine/app/application.h"
 
 #include <spawn.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +9,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/app/memory_pressure.h"
 #include "engine/app/settings.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -134,15 +132,7 @@ void Application::SendPause(bool isPaused) {
 
 void Application::SendLowMemory() {
     LowMemory.InvokeGuarded("a low-memory listener");
-    GiveBackFreeMemory();
-}
-
-void Application::GiveBackFreeMemory() {
-#ifdef __GLIBC__
-    // What was let go would otherwise stay in the C library's heap, kept for the next allocation: the system is short
-    // of memory, not the game.
-    malloc_trim(0);
-#endif
+    MemoryPressure::AfterWarning();
 }
 
 void Application::SendQuit() {

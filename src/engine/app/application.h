@@ -71,9 +71,6 @@ public:
     /// Hands an http, https or mailto link to the desktop, never through a shell, and a market link only to the
     /// listeners of UrlOpened, since a desktop has no store. False for any other.
     static bool OpenUrl(const std::string& url);
-    /// Gives the C library's free memory back to the system, as the warning of low memory does once its listeners have
-    /// let go; for what is freed only later.
-    static void GiveBackFreeMemory();
 
     // What the system, or a script in its place, sends.
     static void SendFocus(bool hasFocus);

@@ -8,6 +8,8 @@
 namespace engine {
 
 /// Grows like a vector, but appending is a comparison and a write: painting appends for every shape of every frame.
+/// With a vector resized for each, Painter/shapes (bench/painter_bench.cpp) takes 18.7% more of the painter's
+/// instructions.
 template <class T>
 class AppendBuffer {
 public:

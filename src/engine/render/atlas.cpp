@@ -36,12 +36,15 @@ void Atlas::Clear() {
     _generation = ++lastGeneration;
     _picturesSinceClear = 0;
     _pages.clear();
+    _places.assign(1, Place{0, 0, {0, 0}, 0, 0});
+    _freePlaces.clear();
     AddPage(false, PageSize);
 }
 
 void Atlas::BeginPicture(bool exact) {
     _isExact = exact;
     _pixelsAdded = 0;
+    ++_pictures;
     _picturesSinceClear = std::min(_picturesSinceClear + 1, SoonAfterClear);
     if (_pages.size() <= _pageLimit) return;
     if (_picturesSinceClear < SoonAfterClear) _pageLimit = _pages.size();
@@ -59,19 +62,15 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = Padded(bitmap);
     const bool isLarge = padded.size.x * padded.size.y > LargePictureArea;
     _pixelsAdded += padded.pixels.size();
-    const bool fitsSmallPage = std::max(padded.size.x, padded.size.y) <= SmallLargePage - PlainSize;
-    for (std::size_t index = 0;; ++index) {
-        if (index == _pages.size()) AddPage(isLarge, isLarge && fitsSmallPage ? SmallLargePage : PageSize);
-        Page& page = _pages[index];
-        const std::optional<Vec2i> corner = page.holdsLarge == isLarge ? page.Reserve(padded.size) : std::nullopt;
-        if (!corner) continue;
-
-        Window::Upload(*page.texture, *corner, padded);
-        const float pageSize = static_cast<float>(page.size);
-        const Vec2 topLeft = Vec2(*corner + Padding) / pageSize;
-        const Vec2 bottomRight = topLeft + Vec2(bitmap.size) / pageSize;
-        return {static_cast<int>(index), {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+    std::optional<Spot> spot = FindRoom(padded.size, isLarge, 0);
+    if (!spot && GiveUpUnused()) spot = FindRoom(padded.size, isLarge, 0);
+    if (!spot) {
+        const bool fitsSmallPage = std::max(padded.size.x, padded.size.y) <= SmallLargePage - PlainSize;
+        AddPage(isLarge, isLarge && fitsSmallPage ? SmallLargePage : PageSize);
+        spot = FindRoom(padded.size, isLarge, _pages.size() - 1);
     }
+    Window::Upload(*_pages[spot->page].texture, spot->corner, padded);
+    return Hold(*spot, padded.size.x, bitmap.size);
 }
 
 AtlasRegion Atlas::Plain(int page) const {
@@ -84,21 +83,133 @@ void Atlas::AddPage(bool holdsLarge, int size) {
     std::ranges::fill(plain.pixels, Color::White.Bytes());
     Texture texture = _window.CreateTexture(Vec2i(size));
     Window::Upload(*texture, Vec2i(0), plain);
-    _pages.push_back({std::move(texture), size, holdsLarge, {{0, PlainSize, PlainSize}}});
+    _pages.push_back({std::move(texture), size, holdsLarge, {{0, PlainSize, PlainSize, {}}}, PlainSize});
 }
 
-std::optional<Vec2i> Atlas::Page::Reserve(Vec2i size) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height + height / 3;
-        if (!suits || shelf.usedWidth + size.x > this->size) continue;
-        shelf.usedWidth += size.x;
-        return Vec2i(shelf.usedWidth - size.x, shelf.top);
+std::optional<Atlas::Spot> Atlas::FindRoom(Vec2i size, bool isLarge, std::size_t firstPage) {
+    for (std::size_t index = firstPage; index < _pages.size(); ++index) {
+        Page& page = _pages[index];
+        if (page.holdsLarge != isLarge) continue;
+        int shelf = 0;
+        if (const std::optional<Vec2i> corner = page.Reserve(size, shelf)) {
+            return Spot{static_cast<int>(index), shelf, *corner};
+        }
     }
-    const int top = shelves.back().top + shelves.back().height;
-    if (top + height > this->size) return std::nullopt;
-    shelves.push_back({top, height, size.x});
-    return Vec2i(0, top);
+    return std::nullopt;
+}
+
+bool Atlas::GiveUpUnused() {
+    bool gaveUp = false;
+    for (std::uint32_t index = 1; index < _places.size(); ++index) {
+        Place& place = _places[index];
+        if (place.holder == 0 || _pictures - place.lastDrawn <= UnusedPictures) continue;
+        _pages[place.page].shelves[place.shelf].GiveBack(place.span);
+        place.holder = 0;
+        _freePlaces.push_back(index);
+        gaveUp = true;
+    }
+    return gaveUp;
+}
+
+AtlasRegion Atlas::Hold(const Spot& spot, int width, Vec2i pictureSize) {
+    std::uint32_t index = static_cast<std::uint32_t>(_places.size());
+    if (_freePlaces.empty()) {
+        _places.emplace_back();
+    } else {
+        index = _freePlaces.back();
+        _freePlaces.pop_back();
+    }
+    _places[index] = {spot.page, spot.shelf, {spot.corner.x, width}, ++_lastHolder, _pictures};
+    const float pageSize = static_cast<float>(_pages[spot.page].size);
+    const Vec2 topLeft = Vec2(spot.corner + Padding) / pageSize;
+    const Vec2 bottomRight = topLeft + Vec2(pictureSize) / pageSize;
+    return {spot.page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}, index, _lastHolder};
+}
+
+std::optional<Vec2i> Atlas::Page::Reserve(Vec2i size, int& shelf) {
+    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    for (shelf = 0; shelf < static_cast<int>(shelves.size()); ++shelf) {
+        Shelf& row = shelves[shelf];
+        const bool suits = row.height >= height && row.height <= height + height / 3;
+        if (!suits) continue;
+        if (const std::optional<int> x = row.Take(size.x, this->size)) return Vec2i(*x, row.top);
+    }
+    // A row of its own, in an empty one joined with those below it, or below all.
+    for (shelf = 0; shelf < static_cast<int>(shelves.size()); ++shelf) {
+        const bool isEmpty = shelves[shelf].usedWidth == 0 && shelves[shelf].height > 0;
+        if (!isEmpty || JoinEmptyBelow(shelf) < height) continue;
+        const int rest = shelves[shelf].height - height;
+        shelves[shelf].height = height;
+        if (rest > 0) AddShelf(shelves[shelf].top + height, rest, 0);
+        shelves[shelf].usedWidth = size.x;
+        return Vec2i(0, shelves[shelf].top);
+    }
+    if (bottom + height > this->size) return std::nullopt;
+    shelf = AddShelf(bottom, height, size.x);
+    bottom += height;
+    return Vec2i(0, shelves[shelf].top);
+}
+
+int Atlas::Page::JoinEmptyBelow(int shelf) {
+    for (bool joined = true; joined;) {
+        Shelf& row = shelves[shelf];
+        const int end = row.top + row.height;
+        joined = end == bottom;
+        if (joined) {
+            row.height = size - row.top;
+            bottom = size;
+            break;
+        }
+        const auto below = std::ranges::find_if(
+            shelves, [&](const Shelf& other) { return other.top == end && other.height > 0 && other.usedWidth == 0; });
+        joined = below != shelves.end();
+        if (joined) row.height += std::exchange(below->height, 0);
+    }
+    return shelves[shelf].height;
+}
+
+int Atlas::Page::AddShelf(int top, int height, int usedWidth) {
+    // In the place of one joined to another, so that the rows stay as many as fit.
+    const auto unused = std::ranges::find(shelves, 0, &Shelf::height);
+    const Shelf row{top, height, usedWidth, {}};
+    if (unused != shelves.end()) {
+        *unused = row;
+        return static_cast<int>(unused - shelves.begin());
+    }
+    shelves.push_back(row);
+    return static_cast<int>(shelves.size()) - 1;
+}
+
+std::optional<int> Atlas::Shelf::Take(int width, int pageSize) {
+    const auto gap = std::ranges::find_if(gaps, [&](const Gap& free) { return free.width >= width; });
+    if (gap != gaps.end()) {
+        const int x = gap->x;
+        gap->x += width;
+        gap->width -= width;
+        if (gap->width == 0) gaps.erase(gap);
+        return x;
+    }
+    if (usedWidth + width > pageSize) return std::nullopt;
+    usedWidth += width;
+    return usedWidth - width;
+}
+
+void Atlas::Shelf::GiveBack(Gap gap) {
+    auto next = std::ranges::lower_bound(gaps, gap.x, {}, &Gap::x);
+    if (next != gaps.end() && gap.x + gap.width == next->x) {
+        gap.width += next->width;
+        next = gaps.erase(next);
+    }
+    if (next != gaps.begin() && std::prev(next)->x + std::prev(next)->width == gap.x) {
+        --next;
+        gap = {next->x, next->width + gap.width};
+        next = gaps.erase(next);
+    }
+    if (gap.x + gap.width == usedWidth) {
+        usedWidth = gap.x;
+    } else {
+        gaps.insert(next, gap);
+    }
 }
 
 }  // namespace engine

@@ -11,14 +11,18 @@
 
 namespace engine {
 
-/// Packs rasterised sprites and glyphs into a few large textures, so that they can be drawn together. Nothing is taken
-/// out singly: when it has grown too large it starts afresh, and whatever is still in use comes back as it is drawn.
+/// Packs rasterised sprites and glyphs into a few large textures, so that they can be drawn together. It is a cache of
+/// what the screen shows: a picture not drawn for a while gives up its place once another needs room, a page is added
+/// only when the pictures drawn of late fill all the others, and past a bound it starts afresh, whatever is still in
+/// use then coming back as it is drawn.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
     /// Each picture's edge is repeated this far, so that filtering never reaches its neighbour.
     static constexpr int Padding = 2;
     static constexpr int LargestPicture = PageSize - 16;
+    /// A picture not drawn in this many pictures, three seconds, gives its place to one that needs it.
+    static constexpr int UnusedPictures = 180;
 
     explicit Atlas(Window& window);
 
@@ -32,36 +36,87 @@ public:
     /// False once this frame has rasterised its share. What exists in another size should then do for now.
     bool HasTimeToRefine() const;
 
-    /// The bitmap's colours are multiplied by their alpha.
+    /// The bitmap's colours are multiplied by their alpha. The picture counts as drawn in this picture.
     AtlasRegion Add(const Bitmap& bitmap);
+    /// Whether the region's picture is still there; it then counts as drawn in this picture. Inline, since it runs
+    /// for nearly every shape of every frame.
+    bool Use(const AtlasRegion& region) {
+        if (!Holds(region)) return false;
+        _places[region.place].lastDrawn = _pictures;
+        return true;
+    }
+    bool Holds(const AtlasRegion& region) const {
+        return region.place < _places.size() && _places[region.place].holder == region.holder;
+    }
     /// A white spot, which every page has.
     AtlasRegion Plain(int page) const;
     SDL_Texture& PageTexture(int page) const { return *_pages[page].texture; }
+    int PageCount() const { return static_cast<int>(_pages.size()); }
 
 private:
-    /// A row of pictures of about one height.
+    /// A run of free pixels along a shelf.
+    struct Gap {
+        int x;
+        int width;
+    };
+    /// A row of pictures of about one height. One that is empty takes pictures of any height that fits it.
     struct Shelf {
         int top;
         int height;
         int usedWidth;
-    };
+        /// Left by pictures that gave up their places, before `usedWidth`.
+        std::vector<Gap> gaps;
 
+        std::optional<int> Take(int width, int pageSize);
+        void GiveBack(Gap gap);
+    };
     struct Page {
         Texture texture;
         int size;
         /// Large pictures keep to pages of their own, so that the many small ones stay in one batch.
         bool holdsLarge;
+        /// In no order; one of no height is joined to the one above it, for the next row to take.
         std::vector<Shelf> shelves;
+        /// Where the rows end.
+        int bottom;
 
-        std::optional<Vec2i> Reserve(Vec2i size);
+        std::optional<Vec2i> Reserve(Vec2i size, int& shelf);
+        /// Gives the empty row the height of the empty ones under it, and of the space below all when it is last.
+        int JoinEmptyBelow(int shelf);
+        int AddShelf(int top, int height, int usedWidth);
+    };
+    /// Where a picture lies, and who holds it: 0 when nobody does.
+    struct Place {
+        int page;
+        int shelf;
+        Gap span;
+        std::uint32_t holder;
+        int lastDrawn;
     };
 
+    struct Spot {
+        int page;
+        int shelf;
+        Vec2i corner;
+    };
+
+    /// On a page from `firstPage` on that holds pictures of that kind.
+    std::optional<Spot> FindRoom(Vec2i size, bool isLarge, std::size_t firstPage);
     void AddPage(bool holdsLarge, int size);
+    /// False when every picture was drawn of late.
+    bool GiveUpUnused();
+    /// The region of a picture `pictureSize` large, its padding about it `width` wide, at the spot.
+    AtlasRegion Hold(const Spot& spot, int width, Vec2i pictureSize);
 
     Window& _window;
     std::vector<Page> _pages;
+    /// The first is held by nobody, so that a region of 0 names none.
+    std::vector<Place> _places;
+    std::vector<std::uint32_t> _freePlaces;
+    std::uint32_t _lastHolder = 0;
     std::size_t _pageLimit;
     int _generation = 0;
+    int _pictures = 0;
     int _picturesSinceClear = 0;
     std::size_t _pixelsAdded = 0;
     bool _isExact = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/math.h"
 
 namespace engine {
@@ -9,6 +11,10 @@ struct AtlasRegion {
     int page = 0;
     Vec2 bottomLeft{0};
     Vec2 topRight{0};
+    /// Which of the atlas's places the picture holds, and which holder of that place it is: a place given up and taken
+    /// again has another holder. 0 for what no picture holds, such as the white spot.
+    std::uint32_t place = 0;
+    std::uint32_t holder = 0;
 
     /// `point` goes from 0 to 1 over the picture, y up.
     Vec2 At(Vec2 point) const { return bottomLeft + (topRight - bottomLeft) * point; }

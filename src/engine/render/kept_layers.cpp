@@ -1,6 +1,5 @@
 #include "engine/render/kept_layers.h"
 
-#include <bit>
 #include <optional>
 #include <utility>
 
@@ -11,15 +10,10 @@ namespace engine {
 namespace {
 
 /// Matching stops after this many pictures in which no shape was drawn alike, and then matches two pictures in a row
-/// once in as many: a scene that comes to rest is kept at most this many pictures later than it would be.
+/// once in as many: a scene that comes to rest is kept at most this many pictures later than it would be. Matching
+/// every picture, a scene in motion takes 9.3% more of the painter's instructions in Painter/shapes
+/// (bench/painter_bench.cpp).
 constexpr std::uint32_t PicturesUnmatched = 8;
-
-/// Bits enough that a picture's thousands of shapes leave most clear, few enough to stay in the nearest cache.
-constexpr std::size_t FilterWords = 1024;
-
-std::uint64_t FilterBit(std::uint64_t key) {
-    return (key * 0xc2b2ae3d27d4eb4fu) >> 48;
-}
 
 }  // namespace
 
@@ -45,32 +39,19 @@ void KeptLayers::Remember(const DrawnPicture& picture) {
 }
 
 void KeptLayers::RememberKeys(const DrawnPicture& picture) {
-    for (const DrawnShape& shape : picture.shapes) _lastKeys.push_back(shape.key);
-    // At most half full, so that looking for a key that is not there ends after a slot or two.
-    _lastSlots.assign(std::bit_ceil(std::max<std::size_t>(2 * _lastKeys.size(), 16)), -1);
-    _lastFilter.assign(FilterWords, 0);
-    for (std::size_t i = 0; i < _lastKeys.size(); ++i) {
-        std::int32_t& slot = _lastSlots[SlotOf(_lastKeys[i])];
-        if (slot < 0) slot = static_cast<std::int32_t>(i);
-        const std::uint64_t bit = FilterBit(_lastKeys[i]);
-        _lastFilter[bit / 64] |= std::uint64_t{1} << bit % 64;
+    _lastSorted.clear();
+    for (const DrawnShape& shape : picture.shapes) {
+        _lastSorted.push_back({shape.key, static_cast<std::int32_t>(_lastKeys.size())});
+        _lastKeys.push_back(shape.key);
     }
-}
-
-std::size_t KeptLayers::SlotOf(std::uint64_t key) const {
-    // A key there already, or an empty slot, ends the search.
-    const std::size_t mask = _lastSlots.size() - 1;
-    std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15u) >> 32) & mask;
-    while (_lastSlots[slot] >= 0 && _lastKeys[_lastSlots[slot]] != key) slot = (slot + 1) & mask;
-    return slot;
+    std::ranges::sort(_lastSorted);
 }
 
 std::ptrdiff_t KeptLayers::LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const {
     const std::size_t next = static_cast<std::size_t>(lastOfPrevious + 1);
     if (lastOfPrevious >= 0 && next < _lastKeys.size() && _lastKeys[next] == key) return lastOfPrevious + 1;
-    const std::uint64_t bit = FilterBit(key);
-    if (!(_lastFilter[bit / 64] >> bit % 64 & 1)) return -1;
-    return _lastSlots[SlotOf(key)];
+    const auto found = std::ranges::lower_bound(_lastSorted, key, {}, &LastKey::key);
+    return found != _lastSorted.end() && found->key == key ? found->index : -1;
 }
 
 void KeptLayers::FindStillRuns(const DrawnPicture& picture) {

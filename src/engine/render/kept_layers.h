@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,7 +36,9 @@ struct KeptPicture {
 
 /// Finds the runs of shapes that a picture draws one after another just as the last picture did, such as the
 /// translucent layers that a menu lays over a moving scene, and blends those that pay once into a picture of their
-/// own, which is then drawn in their stead while they stay the same: one layer of blending instead of many.
+/// own, which is then drawn in their stead while they stay the same: one layer of blending instead of many. Six panels
+/// over a moving scene take 22.5% fewer instructions kept than moving, the rasteriser's included (Painter/layers kept
+/// against Painter/layers moving in bench/painter_bench.cpp).
 class KeptLayers {
 public:
     KeptLayers(Window& window, Atlas& atlas) : _window(window), _atlas(atlas) {}
@@ -84,10 +87,8 @@ private:
     /// Where the last picture drew a shape of that key: right after `lastOfPrevious` if it did, as along a run, or
     /// else where it drew the first; -1 for nowhere.
     std::ptrdiff_t LastIndexOf(std::uint64_t key, std::ptrdiff_t lastOfPrevious) const;
-    /// The keys of the picture, and a table of them, for the next to be matched against.
+    /// The keys of the picture, in order and sorted, for the next to be matched against.
     void RememberKeys(const DrawnPicture& picture);
-    /// The slot of `_lastSlots` that holds the key, or the empty one where it would go.
-    std::size_t SlotOf(std::uint64_t key) const;
     /// Adds the run to `_runs` if it has shapes enough and blends more than its areas would.
     void Consider(const DrawnPicture& picture, Run& run);
     /// Appends to `_stillAreas` rectangles that hold the run's shapes, as few as a coarse grid gives, and returns
@@ -106,13 +107,16 @@ private:
 
     Window& _window;
     Atlas& _atlas;
-    /// The keys of the last picture's shapes, in order, and a table of them. Most shapes of a scene in motion were
-    /// not drawn alike before, so finding that out is a look at a bit rather than a search.
+    /// The keys of the last picture's shapes, in order, and sorted with where each was. Sought there, they take 1.1%
+    /// fewer of the painter's instructions in Painter/shapes (bench/painter_bench.cpp) than in a table of their own
+    /// that each picture made anew; a filter of their bits in front of the search saved nothing more.
     std::vector<std::uint64_t> _lastKeys;
-    /// Where among them each key is first, or -1 for an empty slot.
-    std::vector<std::int32_t> _lastSlots;
-    /// A bit for each key of the last picture, at a place that its key gives: a clear bit tells a new key at once.
-    std::vector<std::uint64_t> _lastFilter;
+    struct LastKey {
+        std::uint64_t key;
+        std::int32_t index;
+        auto operator<=>(const LastKey&) const = default;
+    };
+    std::vector<LastKey> _lastSorted;
     /// Those runs of the last picture worth keeping: a run is kept once it has been drawn alike twice.
     std::vector<RunAge> _lastRuns;
     std::vector<Run> _runs;

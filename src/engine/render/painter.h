@@ -51,6 +51,8 @@ public:
     Painter(Window& window, Atlas& atlas);
 
     /// Shapes mostly come in runs that share a transform, which is then worked out once: the bits tell it at once.
+    /// Compared as floats, the transforms take 0.15% more of the painter's instructions in Painter/shapes
+    /// (bench/painter_bench.cpp).
     void SetTransform(const Affine& localToScreen) {
         if (std::memcmp(&localToScreen, &_localToScreen, sizeof(Affine)) != 0) ChangeTransform(localToScreen);
     }

@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::string_view IconSprite = "logos/icon";
 constexpr float IconWidth = 128;
-/// The driver gives a texture back only once the frames drawn with it are done, and after a warning of low memory the
-/// screen's pictures are made again, their pixels passing through the heap: what both leave there goes back to the
-/// system this many frames after the warning, a third of a second, by when both are over: in the window soak
-/// (`tests/flows/soak.py --window`, which waits longer before it measures) that gives back 2 to 5 MB more than the
-/// warning's own trim.
-constexpr int FramesUntilLateGiveBack = 20;
-
 std::array<Event<Painter&>, static_cast<std::size_t>(Overlay::Count)> overlays;
 Event<CameraCover&> askCovered;
 
@@ -95,7 +88,6 @@ RenderSystem::RenderSystem(const EngineOptions& options)
         if (!_output) return;
         _output->atlas.Clear();
         _output->painter.ForgetKept();
-        _framesUntilGiveBack = FramesUntilLateGiveBack;
     });
     _current = this;
 }
@@ -116,7 +108,6 @@ const Window* RenderSystem::VisibleWindow() {
 void RenderSystem::ShowFrame() {
     _output->Draw(false);
     _output->window.Present();
-    if (_framesUntilGiveBack > 0 && --_framesUntilGiveBack == 0) Application::GiveBackFreeMemory();
 }
 
 const Painter* RenderSystem::CurrentPainter() const {

@@ -51,8 +51,6 @@ private:
     Vec2i _screenSize;
     bool _isHeadless;
     std::unique_ptr<Output> _output;
-    /// Counts down after a warning of low memory.
-    int _framesUntilGiveBack = 0;
 };
 
 }  // namespace engine

@@ -124,16 +124,21 @@ AtlasRegion SpriteImages::FindNearest(Atlas& atlas, const Sprite& sprite, Sprite
         sprite._atlasGeneration = atlas.Generation();
         sprite._images.clear();
     }
+    std::erase_if(sprite._images, [&](const Sprite::Image& image) { return !atlas.Holds(image.region); });
     const Sprite::Image* nearest = nullptr;
     const auto distance = [&](const Sprite::Image& image) {
         return std::abs(image.levels.across - levels.across) + std::abs(image.levels.up - levels.up);
     };
     for (const Sprite::Image& image : sprite._images) {
         if (image.look != look) continue;
-        if (image.levels == levels) return image.region;
+        if (image.levels == levels) {
+            atlas.Use(image.region);
+            return image.region;
+        }
         if (!nearest || distance(image) < distance(*nearest)) nearest = &image;
     }
-    return nearest && !atlas.HasTimeToRefine() ? nearest->region : Add(atlas, sprite, levels, look);
+    if (nearest && !atlas.HasTimeToRefine() && atlas.Use(nearest->region)) return nearest->region;
+    return Add(atlas, sprite, levels, look);
 }
 
 AtlasRegion SpriteImages::Add(Atlas& atlas, const Sprite& sprite, Sprite::Levels levels, SpriteLook look) {

@@ -18,7 +18,7 @@ public:
         const Sprite::Levels levels = LevelsOfSquare(sprite, squaredScale);
         if (sprite._atlasGeneration == atlas.Generation()) {
             for (const Sprite::Image& image : sprite._images) {
-                if (image.levels == levels && image.look == look) return image.region;
+                if (image.levels == levels && image.look == look && atlas.Use(image.region)) return image.region;
             }
         }
         return FindNearest(atlas, sprite, levels, look);

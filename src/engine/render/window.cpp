@@ -8,7 +8,6 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
-#include <malloc.h>
 
 #include "engine/app/application.h"
 #include "engine/app/project.h"
@@ -54,26 +53,6 @@ void KeepDriverLoadedForLeakChecks() {
     for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
         dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
-#endif
-}
-
-/// The C library serves blocks up to this size from its heap, and keeps what is freed there for the next: the blocks
-/// that the driver takes for each picture's vertices then come back at once (Sprites/scene in bench/sprites_bench.cpp
-/// takes as long with this bound as with one of 4 MB). Larger ones come from the system and go back to it: the atlas's
-/// pages, a large sprite's pixels while they are made, and the driver's copy of a kept picture read back, 3.7 MB in a
-/// window of 1280x720. Served from the heap, such passing blocks left holes that smaller lasting ones then held open,
-/// and the heap grew by about 3 MB a minute of `tests/flows/soak.py --window`. Left to itself, the library would also
-/// raise the bound to the largest block given back so far.
-constexpr int HeapBlocks = 1024 * 1024;
-/// Fixing the bound fixes how much free memory at the top of the heap is kept too. This much is more than the blocks
-/// that a picture takes and gives back: with less, the heap shrank after a picture and grew again for the next, a few
-/// hundred times a second in a window.
-constexpr int KeptHeapTop = 8 * 1024 * 1024;
-
-void FixLargestHeapBlock() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, HeapBlocks);
-    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
 #endif
 }
 
@@ -144,7 +123,6 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Options& options) : _video(options.offscreen), _screenSize(options.size) {
-    FixLargestHeapBlock();
     Uint32 flags = SDL_WINDOW_OPENGL;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_DisplayMode desktop;

@@ -97,11 +97,12 @@ GlyphImage Rasterize(Atlas& atlas, const GlyphKey& key) {
     return {atlas.Add(bitmap), Rect2::FromCorners(bottomLeft / em, (bottomLeft + Vec2(mask.size)) / em)};
 }
 
-const GlyphImage* FindInOtherSize(GlyphKey key) {
+const GlyphImage* FindInOtherSize(Atlas& atlas, GlyphKey key) {
     const int wanted = key.level;
     for (const int step : {1, -1, 2, -2, 3, -3}) {
         key.level = wanted + step;
-        if (const auto found = images.find(key); found != images.end()) return &found->second;
+        const auto found = images.find(key);
+        if (found != images.end() && atlas.Use(found->second.region)) return &found->second;
     }
     return nullptr;
 }
@@ -117,8 +118,11 @@ GlyphImage FindGlyphImage(Atlas& atlas, const GlyphShape& shape, float pixelsPer
     const GlyphKey key{shape.face, shape.glyph, shape.italic,
                        RoundToInt(Clamp(shape.growth, 0.f, LargestGrowth) * GrowthStepsPerEm),
                        SizeLevel(Clamp(wantedEm, SmallestEm, LargestEm))};
-    if (const auto found = images.find(key); found != images.end()) return found->second;
-    if (const GlyphImage* other = atlas.HasTimeToRefine() ? nullptr : FindInOtherSize(key)) return *other;
+    // A glyph that shows nothing holds no place, and so stays.
+    if (const auto found = images.find(key); found != images.end() && atlas.Use(found->second.region)) {
+        return found->second;
+    }
+    if (const GlyphImage* other = atlas.HasTimeToRefine() ? nullptr : FindInOtherSize(atlas, key)) return *other;
     return images[key] = Rasterize(atlas, key);
 }
 

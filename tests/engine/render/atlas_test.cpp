@@ -1,0 +1,135 @@
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/atlas.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+/// With its padding, a picture this large fills a page of small pictures with 7 rows of 8.
+constexpr int Side = 250;
+constexpr int PerPage = 56;
+
+class AtlasTest : public testing::Test {
+protected:
+    static Window::Options Unseen() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return {.size = {64, 64}, .offscreen = true};
+    }
+
+    std::vector<AtlasRegion> AddPictures(int count, Vec2i size = Vec2i(Side)) {
+        std::vector<AtlasRegion> regions;
+        for (int index = 0; index < count; ++index) regions.push_back(atlas.Add(Bitmap(size)));
+        return regions;
+    }
+    /// Pictures in which only `drawn` is drawn, for long enough that all else gives up its place when asked to.
+    void DrawOnly(const std::vector<AtlasRegion>& drawn) {
+        for (int picture = 0; picture <= Atlas::UnusedPictures; ++picture) {
+            atlas.BeginPicture(false);
+            for (const AtlasRegion& region : drawn) EXPECT_TRUE(atlas.Use(region));
+        }
+    }
+    int Held(const std::vector<AtlasRegion>& regions) const {
+        return static_cast<int>(std::ranges::count_if(regions, [&](const AtlasRegion& r) { return atlas.Holds(r); }));
+    }
+
+    Window window{Unseen()};
+    Atlas atlas{window};
+};
+
+// The pages it holds follow what is drawn: what was drawn of late keeps its place and makes a new page when the
+// others are full, and what was not drawn for a while gives way, before any page is added.
+TEST_F(AtlasTest, APictureNotDrawnForAWhileGivesItsPlaceBeforeAPageIsAdded) {
+    const std::vector<AtlasRegion> first = AddPictures(PerPage);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    const std::vector<AtlasRegion> second = AddPictures(1);
+    EXPECT_EQ(atlas.PageCount(), 2) << "every picture was drawn of late";
+
+    const std::vector<AtlasRegion> kept(first.begin(), first.begin() + 8);
+    DrawOnly(kept);
+    EXPECT_EQ(Held(first), PerPage) << "a place is given up only when another needs it";
+    const std::vector<AtlasRegion> later = AddPictures(2 * PerPage - 8);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(Held(kept), 8);
+    EXPECT_EQ(Held(first), 8);
+    EXPECT_EQ(Held(second), 0);
+    EXPECT_EQ(Held(later), static_cast<int>(later.size()));
+    for (const AtlasRegion& region : later) {
+        EXPECT_TRUE(std::ranges::none_of(kept, [&](const AtlasRegion& k) {
+            return k.page == region.page && k.bottomLeft == region.bottomLeft;
+        })) << "a place that is held is given to nobody else";
+    }
+    AddPictures(1);
+    EXPECT_EQ(atlas.PageCount(), 3);
+}
+
+// The free space is used in whatever size it was left: narrower pictures fill the gap that a wide one left in its
+// row, and a page that empties takes rows of another height.
+TEST_F(AtlasTest, FreedSpaceTakesPicturesOfOtherSizes) {
+    const std::vector<AtlasRegion> wide = AddPictures(PerPage);
+    std::vector<AtlasRegion> kept;
+    for (int index = 1; index < PerPage; index += 2) kept.push_back(wide[index]);
+    DrawOnly(kept);
+    const std::vector<AtlasRegion> narrow = AddPictures(PerPage, {Side / 2 - 2, Side});
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(Held(wide), PerPage / 2);
+
+    DrawOnly({});
+    const std::vector<AtlasRegion> low = AddPictures(4 * PerPage, {Side / 2 - 2, Side / 2 - 4});
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(Held(low), 4 * PerPage);
+    EXPECT_EQ(Held(narrow), 0);
+}
+
+// After a clear nothing from before counts as there, though its place may be held anew.
+TEST_F(AtlasTest, AClearVoidsEveryRegion) {
+    const std::vector<AtlasRegion> before = AddPictures(3);
+    atlas.Clear();
+    const std::vector<AtlasRegion> after = AddPictures(3);
+    EXPECT_EQ(Held(before), 0);
+    EXPECT_EQ(Held(after), 3);
+    EXPECT_FALSE(atlas.Use(before[0]));
+}
+
+using AtlasInUseTest = test::EngineTest;
+
+// A sprite drawn so large that its picture needs a page of its own: one not drawn for a while gives its page to the
+// next, and comes back in a picture made anew, not in what took its place.
+TEST_F(AtlasInUseTest, ASpriteWhosePlaceWasTakenIsDrawnAnewWhenItComesBack) {
+    options.windowSize = {100, 100};
+    Restart();
+    for (const auto& [name, fill] : {std::pair{"red", "#F00"}, {"blue", "#00F"}}) {
+        WriteAsset(
+            fmt::format("art/{}.svg", name),
+            fmt::format(R"(<svg width="20" height="20" data-ppu="1"><rect width="20" height="20" fill="{}"/></svg>)",
+                        fill));
+    }
+    std::string shown = "red";
+    int pages = 0;
+    OnDraw(Overlay::Interface).Add([&](Painter& painter) {
+        if (!shown.empty()) painter.DrawSprite(*Sprite::Load(shown), {0, 0, 1000, 1000});
+        pages = painter.GetAtlas().PageCount();
+    });
+    const auto middle = [] { return Screen::Capture().At(50, 50); };
+    EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
+    EXPECT_EQ(pages, 2);
+    shown.clear();
+    for (int picture = 0; picture < Atlas::UnusedPictures; ++picture) Screen::Capture();
+    shown = "blue";
+    EXPECT_EQ(middle(), Color::FromHtml("#00F")->Bytes());
+    EXPECT_EQ(pages, 2) << "the red one's page was taken";
+    shown = "red";
+    EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
+    EXPECT_EQ(pages, 3);
+}
+
+}  // namespace
+}  // namespace engine
