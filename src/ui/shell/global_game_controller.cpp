@@ -207,7 +207,6 @@ void GlobalGameController::ShowNextMenuPopup() {
         _waitingFor = waitingFor;
         if (!waitingFor.empty()) Invoke(&GlobalGameController::GiveUpWaiting, MenuPopupWait);
     }
-    if (!woken.shown && !woken.waitingFor && IsMenuBare() && _menuPopups.IsEmpty()) OnMenuPopupsDone.Invoke();
 }
 
 bool GlobalGameController::CloseStaleEventPopup() {
