@@ -45,7 +45,8 @@ void ReadEvents(const std::string& reply) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    return fuzz::MaxLength(argc, argv, engine::WebRequest::MaxReplyBytes);
+    // The byte that picks the reader, and a reply at its bound.
+    return fuzz::MaxLength(argc, argv, 1 + engine::WebRequest::MaxReplyBytes);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {

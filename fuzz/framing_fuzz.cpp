@@ -33,9 +33,10 @@ bool Same(const Reading& a, const Reading& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // A head, a body and the framing of its chunks: all that the reader takes before it refuses.
+    // The byte that picks the pieces, and a head, a body and the framing of its chunks: all that the reader takes
+    // before it refuses.
     return fuzz::MaxLength(argc, argv,
-                           backend::HttpListener::MaxHeadBytes + backend::HttpListener::MaxBodyBytes * 9 / 8);
+                           1 + backend::HttpListener::MaxHeadBytes + backend::HttpListener::MaxBodyBytes * 9 / 8);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {

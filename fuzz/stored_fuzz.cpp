@@ -66,8 +66,9 @@ void ReadSpill(engine::Engine& game, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // The preferences' bound; the other files have none beyond what the game wrote.
-    return fuzz::MaxLength(argc, argv, (4 << 20) + 1);
+    // The byte that picks the file, and the preferences at their bound; the other files have none beyond what the
+    // game wrote.
+    return fuzz::MaxLength(argc, argv, 1 + engine::PreferencesSystem::MaxFileBytes);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {

@@ -87,19 +87,20 @@ run_tests() {
     ctest --test-dir "$root/build/$1" --parallel "${WRIGGLEHALL_JOBS:-$(nproc)}" --output-on-failure --no-tests=error "${@:2}"
 }
 
-# run_programs PRESET: each test program once more, whole, as one process. CTest gives every test a process of its own,
-# which would hide what one test leaves behind for the next.
+# run_programs PRESET: each test program once more, whole, as one process, twice over and shuffled. CTest gives every
+# test a process of its own, which would hide what one test leaves behind for the next.
 run_programs() {
     local folder=$root/build/$1 slots=${WRIGGLEHALL_JOBS:-$(nproc)} program name passed=0 failed=()
-    local logs=$folder/programs
+    local logs=$folder/programs seed=$((RANDOM % 100000 + 1))
     rm -rf "$logs"
     mkdir -p "$logs"
+    say "programs: twice each, shuffled with --gtest_random_seed=$seed"
     for program in "$folder"/bin/*_tests; do
         ((slots-- > 0)) || wait -n || true
         name=${program##*/}
         (
             status=0
-            cd "$folder/tests" && timeout 1200 "$program" --gtest_brief=1 </dev/null >"$logs/$name.log" 2>&1 || status=$?
+            cd "$folder/tests" && timeout 1200 "$program" --gtest_brief=1 --gtest_shuffle --gtest_random_seed="$seed" --gtest_repeat=2 </dev/null >"$logs/$name.log" 2>&1 || status=$?
             echo "$status" >"$logs/$name.status"
         ) &
     done
@@ -114,6 +115,6 @@ run_programs() {
         say "$name failed as one process:"
         grep '^\[  FAILED  \]' "$logs/$name.log" >&2 || tail -n 20 "$logs/$name.log" >&2
     done
-    say "programs: $passed passed, ${#failed[@]} failed"
+    say "programs: $passed passed, ${#failed[@]} failed (seed $seed)"
     ((${#failed[@]} == 0)) || { say "Their whole output is in ${logs#"$root"/}."; return 1; }
 }

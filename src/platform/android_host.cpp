@@ -9,8 +9,4 @@ AndroidHost::AndroidHost() {
     RegisterPlugins();
 }
 
-AndroidHost::~AndroidHost() {
-    engine::Java::ForgetClasses();
-}
-
 }  // namespace platform

@@ -241,6 +241,13 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
          "HTTP/1.1 431"},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + OneByteChunks(3 * HttpListener::MaxBodyBytes / 6),
          "HTTP/1.1 413"},
+        // Trailers are bounded as the headers are, also when they come whole with the empty line that ends them.
+        {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: {}\r\n\r\n", TimePath,
+                     std::string(HttpListener::MaxHeadBytes - 3, 'x')),
+         "HTTP/1.1 200"},
+        {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: {}\r\n\r\n", TimePath,
+                     std::string(HttpListener::MaxHeadBytes - 2, 'x')),
+         "HTTP/1.1 431"},
         // A chunk's line past its bound is refused also when it comes whole, as when it comes in pieces.
         {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3;{}\r\nabc\r\n0\r\n\r\n", TimePath,
                      std::string(100, 'x')),

@@ -15,6 +15,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/match/core_game_controller.h"
+#include "support/app_test.h"
 #include "support/game_test.h"
 #include "ui/shell/popups/localized_native_popup.h"
 
@@ -143,7 +144,7 @@ TEST_F(EngagementTest, TheOlderLayerSchedulesByIdAndHandsBackWhatATapCarries) {
     ASSERT_TRUE(Shows("Settings:"));
     Play("tap AlertAccept\n frames 5");
     std::vector<ReceivedLocalNotificationInfo> received;
-    const auto listener = app::GlobalObserver::AddObserver<LocalNotificationReceived>(
+    const test::Observing<LocalNotificationReceived> listening(
         [&](const LocalNotificationReceived& event) { received.push_back(event.Notification); });
 
     LocalNotification::SetNotification(31, "Later", "Twice", 60'000);
@@ -154,7 +155,6 @@ TEST_F(EngagementTest, TheOlderLayerSchedulesByIdAndHandsBackWhatATapCarries) {
     ASSERT_TRUE(Shows("Once"));
     EXPECT_FALSE(Shows("Gone", 0.1f));
     Play("tap TrayItem1\n frames 5");
-    app::GlobalObserver::RemoveObserver<LocalNotificationReceived>(listener);
 
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].type, "local");

@@ -63,7 +63,8 @@ class Game:
             raise GameEnded(f"the game has ended\n{self.log_tail()}") from None
 
     def run(self, *commands, probes=()):
-        """Runs the commands and gives the dump after them, with those of `probes` that a dump holds only when named."""
+        """Runs the commands and gives the dump after them: the probes named, or without names every probe but those
+        that a dump holds only when named."""
         self.send(*commands, " ".join(("dump", *probes)))
         line = self.process.stdout.readline()
         if not line.endswith("\n"):

@@ -1,6 +1,7 @@
 """The display server stops under a running game: lost_display.py BINARY XVFB
 
-The game ends soon after, on its own and without a signal, having saved, and the next launch may use its data folder.
+The game ends soon after, on its own and without a signal, having saved, and the next launch may use its data folder
+and finds the setting and the match that came just before the display went.
 """
 
 import os
@@ -27,10 +28,15 @@ def start_display():
     return server, f":{number}"
 
 
+# What the windowed launch changes, and the next launch must find.
+KEPT = ("music", "games", "deaths", "best")
+
+
 def check(folder):
     with Game(sys.argv[1], folder) as game:
         run_steps(game, "first_match")
-        games = game.run("until state onEndMenu")["probes"]["games"]
+        dump = game.run("until state onEndMenu")
+        games, deaths = dump["probes"]["games"], dump["probes"]["deaths"]
 
     server, display = start_display()
     os.environ["DISPLAY"] = display
@@ -38,8 +44,17 @@ def check(folder):
     try:
         dump = game.run("until state onEndMenu", "frames 60")
         require(dump["probes"]["games"] == games, f"the windowed launch found {dump['probes']['games']} games")
+        # A setting, and a match that ends just before the display goes, when what the death counts is not yet
+        # written, as the game writes its statistics once a second.
+        game.click("Settings")
+        game.click("Music")
+        game.click("Close")
+        game.reach("inGame", "Close", "StoreClose", "Play", "Next", "AlertAccept")
+        dump = game.run("frames 30", "keydown Left", "until state onDeath 60")
+        before = {name: value for name, value in dump["probes"].items() if name in KEPT}
+        require(before["music"] == "off" and before["deaths"] == deaths + 1, f"the windowed launch changed {before}")
         # The script asks for frames while the display goes, as a player's game would run them.
-        game.send(*["frames 10"] * 600)
+        game.send("keyup Left", *["frames 10"] * 600)
         server.terminate()
         server.wait(timeout=LONGEST_WAIT)
         stopped = time.monotonic()
@@ -58,10 +73,10 @@ def check(folder):
         if server.poll() is None:
             server.kill()
 
-    # The data folder is free, and what the first launch saved is there.
+    # The data folder is free, and what the windowed launch changed is there.
     with Game(sys.argv[1], folder) as game:
-        dump = game.run("until state onEndMenu")
-        require(dump["probes"]["games"] == games, f"after the lost display {dump['probes']['games']} games")
+        after = {name: value for name, value in game.run("until state onEndMenu")["probes"].items() if name in KEPT}
+        require(after == before, f"before the display went {before}, after it {after}")
 
 
 main(check)

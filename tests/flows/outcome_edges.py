@@ -6,8 +6,9 @@ the profile, the cloud copy and the back end's rows hold afterwards must be the 
   and then online; played in the afternoon and a minute and a half before midnight;
 - last chance: the ended event's second try killed in its middle and on its death frame; relaunched, the mark of the
   offer stays where the clean game's end leaves it, and the offer does not come back;
-- devices: two devices of one account, the first plays an event game, waits on the menu and quits; the second,
-  launched next, shows what the first shows, and so does the first once both local copies of its save are damaged.
+- devices: two devices of one account, the first plays an event game, waits on the menu, where the cloud copy already
+  holds the game, and quits; the second, launched next, shows what the first shows, and so does the first once both
+  local copies of its save are damaged.
 """
 
 import base64
@@ -15,14 +16,13 @@ import json
 import os
 import shutil
 import sqlite3
-import subprocess
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, contextmanager
 
 from game import START_TIME, Game, Parser, main, require
 from live_event_steps import RUNNING, TO_THE_END, close_until, serve_score_quests, settle_on_menu, shows
 from run_flow import probes, run_steps
-from two_devices import Devices
+from two_devices import devices_of_one_back_end
 
 # The day of the local clock is the one of the checks' zone.
 os.environ["TZ"] = "UTC"
@@ -66,6 +66,17 @@ def die_left(game):
     game.run("until state onDeath 60", "keyup Left")
 
 
+@contextmanager
+def killed_on_failure(game):
+    """Ends the game at once when what it was doing fails."""
+    try:
+        yield game
+    except BaseException:
+        game.process.kill()
+        game.close()
+        raise
+
+
 def end(game, kill):
     """Quits in order from the menu when `kill` is None; else kills the game at once."""
     if kill is None:
@@ -94,17 +105,13 @@ def prepare_daily(binary, data):
 def play_daily(binary, saved, data, started, kill):
     shutil.copytree(saved, data)
     game = Game(binary, data, now=started)
-    try:
+    with killed_on_failure(game):
         settle_on_menu(game)
         game.click("PlayChallenge")
         require(game.reach("inGame", "Next", "AlertAccept", "AlertCancel")["probes"]["gametype"] == "Daily",
                 "PlayChallenge started no daily game")
         die_left(game)
         end(game, kill)
-    except BaseException:
-        game.process.kill()
-        game.close()
-        raise
     with Game(binary, data, "--backend", "off", now=MIDNIGHT + 900) as game:
         settle_on_menu(game)
         dump = game.wait_for("the challenge", lambda dump: dump["probes"]["daily"] != -1)
@@ -157,7 +164,7 @@ def offered(dump):
 def play_last_chance(binary, saved, data, kill):
     shutil.copytree(saved, data)
     game = Game(binary, data, now=START_TIME + TO_THE_END + 60)
-    try:
+    with killed_on_failure(game):
         close_until(game, "the second try's offer", offered, tries=20)
         game.click("Play")
         game.run("until state inGame")
@@ -167,10 +174,6 @@ def play_last_chance(binary, saved, data, kill):
         else:
             die_left(game)
         end(game, kill)
-    except BaseException:
-        game.process.kill()
-        game.close()
-        raise
     with Game(binary, data, now=START_TIME + TO_THE_END + 1200) as game:
         seen = [game.run("frames 30")["probes"]["state"] for _ in range(20)]
         settle_on_menu(game)
@@ -210,11 +213,7 @@ def check_devices(binary, backend, folder):
     # Quests that count the score, so that the event game banks for the quest too.
     serve_score_quests(folder / "tables", True)
     shutil.copytree(folder / "tables/backend/config", folder / "server/config")
-    server = subprocess.Popen([backend, "--data-dir", folder / "server", "--port", "0", "--now", str(START_TIME)],
-                              stdout=subprocess.PIPE, encoding="utf-8")
-    try:
-        require(server.stdout.readline().startswith("Listening on "), "the back end did not start")
-        devices = Devices(folder, folder / "server" / "client-settings.json")
+    with devices_of_one_back_end(backend, folder) as devices:
         with devices.launch("one") as game:
             run_steps(game, "first_match")
             settled(game)
@@ -225,9 +224,10 @@ def check_devices(binary, backend, folder):
             settled(game)
             one = shown(game.run("frames 1800"))
             profile = probes(game)["profile"]
+            # Read before the quit, which uploads too: the copy holds the match once the menu stands after it.
+            local = skin_progress(saved_profile(folder / "one", profile))
+            cloud = skin_progress(cloud_profiles(folder / "server/backend.db")[0])
         require(one["eventscore"] > 0, f"the event game banked nothing: {one}")
-        local = skin_progress(saved_profile(folder / "one", profile))
-        cloud = skin_progress(cloud_profiles(folder / "server/backend.db")[0])
 
         losses = []
         with devices.launch("two") as game:
@@ -246,9 +246,6 @@ def check_devices(binary, backend, folder):
             losses.append(f"restored from the cloud, the first device shows {restored}, before {one}")
         require(not losses, "\n".join(losses))
         print(f"devices: both show {one}, and so does the restore")
-    finally:
-        server.terminate()
-        server.wait()
 
 
 def check(folder):

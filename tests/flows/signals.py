@@ -32,6 +32,12 @@ def scripted(folder, stop, busy):
     if busy:
         game.send("frames 100000")
     game.process.send_signal(stop)
+    # Its input stays open: the stop alone must end the wait for the next command.
+    try:
+        game.process.wait(timeout=60)
+    except subprocess.TimeoutExpired:
+        game.process.kill()
+        require(False, f"after {stop.name} the game still waits, {'in a long command' if busy else 'for a command'}")
     code = game.close()
     log = game.log()
     in_order(game.process, stop, log, "under a script " + ("in a long command" if busy else "between commands"))

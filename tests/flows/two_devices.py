@@ -7,6 +7,7 @@ import json
 import secrets
 import subprocess
 import sys
+from contextlib import contextmanager
 
 from game import START_TIME, Game, main, require
 from run_flow import play_a_match, require_no_errors, run_steps
@@ -45,13 +46,21 @@ def progress(dump):
     return dump["probes"]["games"], dump["probes"]["best"]
 
 
-def check(folder):
-    server = subprocess.Popen([sys.argv[2], "--data-dir", folder / "server", "--port", "0", "--now", str(START_TIME)],
+@contextmanager
+def devices_of_one_back_end(backend, folder):
+    """Starts a back end of its own on the data of `folder`/server, and gives the devices of one account that use it."""
+    server = subprocess.Popen([backend, "--data-dir", folder / "server", "--port", "0", "--now", str(START_TIME)],
                               stdout=subprocess.PIPE, encoding="utf-8")
     try:
         require(server.stdout.readline().startswith("Listening on "), "the back end did not start")
-        devices = Devices(folder, folder / "server" / "client-settings.json")
+        yield Devices(folder, folder / "server" / "client-settings.json")
+    finally:
+        server.terminate()
+        server.wait()
 
+
+def check(folder):
+    with devices_of_one_back_end(sys.argv[2], folder) as devices:
         with devices.launch("one") as game:
             run_steps(game, "first_match")
             first = progress(game.run())
@@ -81,9 +90,6 @@ def check(folder):
             shown = devices.shows(device)[:3]
             require(shown == expected, f"device {device} shows {shown}, not {expected}")
         print(f"both devices show games, best and language {expected}")
-    finally:
-        server.terminate()
-        server.wait()
 
 
 if __name__ == "__main__":

@@ -1,12 +1,15 @@
 #include "app/time/game_time.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/graphics/image.h"
 #include "game/match/core_game_controller.h"
 #include "game/pellets/eatable_object_sprite_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/theme/changeable_texture.h"
+#include "liveevents/theme/live_event_ui_manager.h"
 #include "player/profile/load_local_user_command.h"
+#include "player/profile/local_user.h"
 #include "support/game_test.h"
 #include "ui/menus/live_events/event_last_chance_popup.h"
 #include "ui/menus/live_events/live_event_info_popup.h"
@@ -65,6 +68,21 @@ TEST_F(ThemedScreens, APopupsPicturesFollowTheMenusLook) {
     EXPECT_EQ(FirstPicture<ChangeableManager>(popup), engine::Sprite::Load("ui/button_primary"));
     dress(GameType::Event, false);
     EXPECT_EQ(FirstPicture<ChangeableManager>(popup), eventButton) << "an event's game";
+}
+
+TEST_F(ThemedScreens, AnEventsLookComesBeforeItsIntroductionOnlyToWhoHasMetAnEventBefore) {
+    const struct {
+        int shown;
+        bool dresses;
+    } cases[] = {{0, false}, {running->ID, true}, {running->ID - 1, true}};
+    player::LocalUser::Update([] {
+        player::LocalUser::SetHasCompletedTutorial(true);
+        player::LocalUser::SetHasPlayedFirstGame(true);
+    });
+    for (const auto& [shown, dresses] : cases) {
+        engine::Preferences::SetInt("HasShownEvent", shown);
+        EXPECT_EQ(LiveEventUIManager::ShouldUpdateUI(), dresses) << "introduced last: " << shown;
+    }
 }
 
 TEST_F(ThemedScreens, PlayingAgainWearsTheLookOfTheMatchJustPlayed) {

@@ -12,7 +12,6 @@ bool IsShown() {
     return std::ranges::count(engine::VisibleTexts(), "First game") > 0;
 }
 
-// One test, as the banner is made once for the life of the process.
 TEST_F(AchievementBannerTest, KeepsClearOfPopupsAndAnOpenTray) {
     LoadObjects(R"(<object name="Tray" template="ui/canvas" arg.order="15">
                      <object name="Shade" active="false"/>
@@ -50,6 +49,12 @@ TEST_F(AchievementBannerTest, KeepsClearOfPopupsAndAnOpenTray) {
     EXPECT_TRUE(IsShown());
     RunSeconds(2);
     EXPECT_FALSE(IsShown());
+
+    // The banner goes with its engine, and the next one makes its own.
+    Restart();
+    AchievementBanner::Show("first_game");
+    RunFrames(2);
+    EXPECT_TRUE(IsShown());
 }
 
 }  // namespace

@@ -98,27 +98,38 @@ TEST_F(CloudSaveTest, AQuestBegunSinceTheLastUploadIsNotTakenBackByTheOlderCopy)
 }
 
 TEST_F(CloudSaveTest, WhatChangedReachesTheCopyAfterTheResultsAtAPauseAndAtTheQuit) {
+    // Read from the copy itself, as a quit would upload too.
+    const auto storedBest = [&] {
+        return Json::Parse(Stored())["saveData"]["metrics_data"]["Score"]["Best"].ToInt().value_or(-1);
+    };
     Use("one");
+    // What the rest of the frame stores goes up with it.
+    Cloud().UploadChangesSoon();
     Achieve(700, 1012);
-    // The sync that the results start is still under way when the player leaves them.
-    Cloud().LoadCloudSaveData();
+    RunSeconds(1);
+    EXPECT_EQ(storedBest(), 700) << "after the results";
+
+    // The copy under way was taken before the change, which goes up once it has arrived.
+    Cloud().UploadCloudsaveData();
+    Metrics().UpdateMetric(MetricType::Score, 750, true);
+    Metrics().FinalizeMetrics(MetricType::Score);
     CloudSaveManager::UploadChanges();
     RunSeconds(1);
-    Use("two");
-    EXPECT_EQ(Best(), 700);
+    EXPECT_EQ(storedBest(), 750) << "after the results, during a sync";
 
-    Achieve(800, 1013);
+    Achieve(800, 1014);
     engine::Application::SendPause(true);
     RunSeconds(1);
+    EXPECT_EQ(storedBest(), 800) << "at a pause";
     engine::Application::SendPause(false);
-    Use("one");
+    Use("two");
     EXPECT_EQ(Best(), 800);
 
     // Closed at once, before a frame could send anything.
-    Achieve(900, 1014);
-    Use("two");
+    Achieve(900, 1015);
+    Use("one");
     EXPECT_EQ(Best(), 900);
-    EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({1012, 1013, 1014}));
+    EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({1012, 1014, 1015}));
 }
 
 TEST_F(CloudSaveTest, ALoginInTheMiddleOfAMatchNeitherRollsItBackNorMixesInAnothers) {

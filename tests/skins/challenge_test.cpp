@@ -125,6 +125,9 @@ TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayWhileItsSkinIsStillOffered
         EXPECT_EQ(LocalUser::DailyChallengeScore(), score) << "offering " << skin;
         LocalUser::SetDailyChallengeScore(0);
     }
+    // The rotation's second round offers its first skin for two days again, counted from where it now stands.
+    EXPECT_EQ(Challenge().CurrentSkinEndTime() - app::GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond(),
+              2 * Day - Day / 2);
 }
 
 }  // namespace

@@ -2,11 +2,26 @@
 
 #include "app/config/shared_app_config.h"
 #include "app/context/application_context.h"
+#include "app/events/global_observer.h"
 #include "app/module.h"
 #include "main/wiring.h"
 #include "support/engine_test.h"
 
 namespace test {
+
+/// A test's listener on the bus, which outlives every engine, taken off when this goes, so that no later test calls
+/// into one that has ended.
+template <class T>
+class Observing {
+public:
+    explicit Observing(std::function<void(const T&)> listener)
+        : _id(app::GlobalObserver::AddObserver<T>(std::move(listener))) {}
+    Observing(const Observing&) = delete;
+    ~Observing() { app::GlobalObserver::RemoveObserver<T>(_id); }
+
+private:
+    engine::ListenerId _id;
+};
 
 /// An engine with every class of the game registered, in which StartApp brings up the application context and the
 /// built-in configuration. There is no back end unless a test makes a TestBackend first.

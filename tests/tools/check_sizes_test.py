@@ -100,11 +100,12 @@ class CheckSizesTest(unittest.TestCase):
             self.assertEqual(lengths, [(lines, "f.cpp:1: F")])
             self.assertEqual(bool(faults), is_refused, faults)
 
-    def test_only_a_source_file_is_held_to_the_most_lines(self):
-        text = "int x;\n" * (check_sizes.MOST_FILE_LINES + 1)
-        self.assertTrue(check_sizes.faults_of("f.cpp", text, True)[0])
-        self.assertFalse(check_sizes.faults_of("f.cpp", text[: -len("int x;\n")], True)[0])
-        self.assertFalse(check_sizes.faults_of("f.h", text, False)[0])
+    def test_a_source_file_and_a_header_are_each_held_to_their_most_lines(self):
+        for where, is_source, most in (("f.cpp", True, check_sizes.MOST_FILE_LINES),
+                                       ("f.h", False, check_sizes.MOST_HEADER_LINES)):
+            text = "int x;\n" * (most + 1)
+            self.assertTrue(check_sizes.faults_of(where, text, is_source)[0], where)
+            self.assertFalse(check_sizes.faults_of(where, text[: -len("int x;\n")], is_source)[0], where)
 
 
 if __name__ == "__main__":

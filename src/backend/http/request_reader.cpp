@@ -16,6 +16,21 @@ namespace {
 constexpr std::size_t MaxFramingBytes = HttpListener::MaxBodyBytes / 8;
 constexpr std::size_t MaxChunkLineBytes = 64;
 
+/// Where lines that begin at `from` end with an empty line, as the headers and a chunked body's trailers do: the CR
+/// LF CR LF after the last of them, or npos while more must come. More than `limit` bytes of lines are refused
+/// whether they come whole or in pieces, so what has come may still end in the first three bytes of the empty line.
+/// The search goes on from `searched`, where the last one stopped.
+struct LinesEnd {
+    std::size_t at = std::string_view::npos;
+    bool isTooLarge = false;
+};
+
+LinesEnd FindLinesEnd(std::string_view text, std::size_t from, std::size_t searched, std::size_t limit) {
+    const std::size_t end = text.find("\r\n\r\n", std::max(from, searched < 3 ? 0 : searched - 3));
+    if (end == text.npos) return {.isTooLarge = text.size() - from > limit + 3};
+    return {.at = end, .isTooLarge = end - from > limit};
+}
+
 /// The request line and the headers, without the empty line that ends them.
 Reading ReadHead(std::string_view head) {
     const std::vector<std::string_view> lines = engine::Split(head, '\n');
@@ -84,18 +99,14 @@ std::size_t RequestReader::HeldBytes() const {
 }
 
 Reading RequestReader::FindHead() {
-    // The four bytes that end the head may have begun in the bytes before.
-    const std::size_t headEnd = _received.find("\r\n\r\n", _searched < 3 ? 0 : _searched - 3);
+    const LinesEnd headEnd = FindLinesEnd(_received, 0, _searched, HttpListener::MaxHeadBytes);
     _searched = _received.size();
-    if (headEnd == _received.npos || headEnd > HttpListener::MaxHeadBytes) {
-        return _received.size() > HttpListener::MaxHeadBytes
-                   ? Reading(Refusal(431, TooLarge, "The headers are too large"))
-                   : Reading();
-    }
-    Reading head = ReadHead(std::string_view(_received).substr(0, headEnd));
+    if (headEnd.isTooLarge) return Refusal(431, TooLarge, "The headers are too large");
+    if (headEnd.at == _received.npos) return {};
+    Reading head = ReadHead(std::string_view(_received).substr(0, headEnd.at));
     auto* request = std::get_if<Request>(&head);
     if (!request) return head;
-    _at = headEnd + 4;
+    _at = headEnd.at + 4;
     if (const std::string transfer = engine::AsciiLower(request->Header("transfer-encoding")); !transfer.empty()) {
         if (transfer != "chunked") return Refusal(400, BadRequest, "Unknown transfer encoding");
         _isChunked = true;
@@ -156,15 +167,14 @@ Reading RequestReader::DechunkReceived() {
         }
         const std::size_t dataAt = lineEnd + 2;
         if (size == 0) {
-            // Trailers, if any, end with an empty line as the headers do.
-            const bool isEnd = rest.substr(dataAt).starts_with("\r\n") || rest.find("\r\n\r\n", dataAt) != rest.npos;
-            if (isEnd) {
-                _head->body = std::move(_body);
-                return std::move(*_head);
-            }
-            return rest.size() - dataAt > HttpListener::MaxHeadBytes
-                       ? Reading(Refusal(431, TooLarge, "The trailers are too large"))
-                       : Reading();
+            // Trailers, if any, end with an empty line as the headers do, and are bounded as they are.
+            const LinesEnd trailersEnd = rest.substr(dataAt).starts_with("\r\n")
+                                             ? LinesEnd{.at = dataAt}
+                                             : FindLinesEnd(rest, dataAt, dataAt, HttpListener::MaxHeadBytes);
+            if (trailersEnd.isTooLarge) return Refusal(431, TooLarge, "The trailers are too large");
+            if (trailersEnd.at == rest.npos) return {};
+            _head->body = std::move(_body);
+            return std::move(*_head);
         }
         if (size > HttpListener::MaxBodyBytes - _body.size()) {
             return Refusal(413, TooLarge, "The request is too large");

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -17,9 +16,6 @@
 namespace core {
 
 namespace {
-
-std::mutex onceMutex;
-std::unordered_set<std::uint32_t> s_LoggedOnceHashes;
 
 void WriteLine(LogType type, std::string_view text) {
     using enum engine::LogLevel;
@@ -107,14 +103,15 @@ void Konsole::ReachedOnce(Context ctx) {
 }
 
 bool Konsole::AlreadyLogged(std::string_view msg, Context ctx) {
+    // Without the asset nothing is written, so there is nothing to remember.
     const auto konsole = KonsoleAsset::Published();
-    const int limit = konsole ? konsole->m_LogOnceMemorySize : KonsoleSettings::DefaultLogOnceMemorySize;
-    if (limit <= 0) return false;
+    if (!konsole || !konsole->onceMemory || konsole->m_LogOnceMemorySize <= 0) return false;
     const std::uint32_t key = Hashing::MakeHash(msg, ctx ? ctx->InstanceId() : 0);
 
-    const std::lock_guard lock(onceMutex);
-    if (std::ssize(s_LoggedOnceHashes) >= limit) s_LoggedOnceHashes.clear();
-    return !s_LoggedOnceHashes.insert(key).second;
+    KonsoleAsset::OnceMemory& memory = *konsole->onceMemory;
+    const std::lock_guard lock(memory.mutex);
+    if (std::ssize(memory.hashes) >= konsole->m_LogOnceMemorySize) memory.hashes.clear();
+    return !memory.hashes.insert(key).second;
 }
 
 void Konsole::NFE(const std::exception& ex, Context ctx) {

@@ -66,8 +66,10 @@ void KonsoleAsset::OnDisable() {
 }
 
 void KonsoleAsset::OnValidate() {
+    std::shared_ptr<OnceMemory> memory = std::move(_snapshot.onceMemory);
     _snapshot = {*this, this, m_KonsolePrefix + " " + m_ReachedFormat.BaseMessage,
                  m_KonsolePrefix + " " + m_AssertionFailedFormat.BaseMessage};
+    _snapshot.onceMemory = memory ? std::move(memory) : std::make_shared<OnceMemory>();
     _snapshot.RecompileFilters();
     Publish();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/logging/konsole.h"
@@ -48,6 +51,12 @@ struct KonsoleSettings {
 /// itself but a copy of it, which is renewed by ValidateOnReload().
 class KonsoleAsset : public AssetSingleton<KonsoleAsset>, public KonsoleSettings {
 public:
+    /// What the lines written once have left behind: the asset's own, so that it goes with the engine that loaded it.
+    struct OnceMemory {
+        std::mutex mutex;
+        std::unordered_set<std::uint32_t> hashes;
+    };
+
     /// The settings as they were published, with what is worked out from them.
     struct Snapshot : KonsoleSettings {
         /// Only to be compared: the asset may be gone.
@@ -55,6 +64,8 @@ public:
         std::string m_FormattedReachedMessage;
         std::string m_FormattedAssertMessage;
         std::vector<KonsoleFilter> m_RtIgnoreFilters;
+        /// Kept across reloads of the asset.
+        std::shared_ptr<OnceMemory> onceMemory;
 
         const std::string& ReachedMessage() const { return m_FormattedReachedMessage; }
         const std::string& AssertMessage() const { return m_FormattedAssertMessage; }

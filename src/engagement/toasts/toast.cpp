@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphics/image.h"
@@ -17,21 +18,19 @@ constexpr float LongSeconds = 3.5f;
 /// Room around the text inside the toast.
 constexpr float Padding = 14;
 
-ToasterEditor& OnScreenToaster() {
-    static ToasterEditor toaster = [] {
-        ToasterEditor made;
-        made.SetOnScreenToasts(true);
-        return made;
-    }();
+/// Where toasts go while no engine runs: its on-screen toasts are off, so it keeps nothing.
+ToasterEditor& NoToaster() {
+    static ToasterEditor toaster;
     return toaster;
 }
 
-void EnsureView() {
-    static Ref<ToastView> view;
-    if (view || view.IsDestroyed() || !engine::Application::IsPlaying()) return;
+/// The engine's own, kept across scenes from its first use until the engine stops.
+ToastView* View() {
+    if (!engine::Application::IsPlaying()) return nullptr;
+    if (ToastView* view = engine::Scenes::FindComponent<ToastView>(true)) return view;
     engine::SceneObject& root = engine::Instantiate(engine::LoadTemplate("engagement/toast"));
     root.KeepAcrossScenes();
-    view = root.GetComponent<ToastView>();
+    return root.GetComponent<ToastView>();
 }
 
 }  // namespace
@@ -103,12 +102,16 @@ void ToasterEditor::Draw(engine::Text& label, engine::Image* background, const s
 }
 
 IToaster& Toast::Toaster() {
-    EnsureView();
-    return OnScreenToaster();
+    ToastView* view = View();
+    return view ? view->_toaster : NoToaster();
+}
+
+ToastView::ToastView() {
+    _toaster.SetOnScreenToasts(true);
 }
 
 void ToastView::LateUpdate() {
-    ToasterEditor& toaster = OnScreenToaster();
+    ToasterEditor& toaster = _toaster;
     engine::RectTransform& box = _background->Transform();
     const float height = toaster.NextToastHeight(*_label, box.Size().x - 2 * Padding);
     _background->Owner().SetActive(height > 0);

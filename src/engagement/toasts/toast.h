@@ -98,11 +98,18 @@ public:
     static IToaster& Toaster();
 };
 
-/// Draws the on-screen toasts of the toaster, at the foot of the screen.
+/// Draws the on-screen toasts of its toaster, at the foot of the screen. The engine makes one on the first toast, and
+/// what is queued goes with it.
 class ToastView : public engine::Component {
+public:
+    ToastView();
+
 private:
+    friend class Toast;
+
     void LateUpdate() override;
 
+    ToasterEditor _toaster;
     Ref<engine::Text> _label;
     Ref<engine::Image> _background;
 

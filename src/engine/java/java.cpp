@@ -8,8 +8,17 @@
 namespace engine {
 namespace {
 
+/// A class and the scope that registered it; 0 for none.
+struct Registration {
+    std::uint64_t scope;
+    JavaObject object;
+};
+
 std::mutex classesMutex;
-std::map<std::string, JavaObject, std::less<>> classes;
+/// Under each name, the classes in the order registered; the last one answers.
+std::map<std::string, std::vector<Registration>, std::less<>> classes;
+std::vector<std::uint64_t> openScopes;
+std::uint64_t lastScope = 0;
 
 [[noreturn]] void ThrowWrongType(std::string_view expected) {
     throw JavaException(fmt::format("java.lang.ClassCastException: the value is no {}", expected));
@@ -142,7 +151,7 @@ JavaObject Java::Class(std::string_view name) {
     const std::lock_guard lock(classesMutex);
     const auto found = classes.find(name);
     if (found == classes.end()) throw JavaException(fmt::format("java.lang.ClassNotFoundException: {}", name));
-    return found->second;
+    return found->second.back().object;
 }
 
 JavaObject Java::CurrentActivity() {
@@ -151,12 +160,23 @@ JavaObject Java::CurrentActivity() {
 
 JavaObject Java::RegisterClass(const std::string& name) {
     const std::lock_guard lock(classesMutex);
-    return classes[name] = JavaObject::Implement(name);
+    const std::uint64_t scope = openScopes.empty() ? 0 : openScopes.back();
+    return classes[name].emplace_back(scope, JavaObject::Implement(name)).object;
 }
 
-void Java::ForgetClasses() {
+JavaClassScope::JavaClassScope() {
     const std::lock_guard lock(classesMutex);
-    classes.clear();
+    _id = ++lastScope;
+    openScopes.push_back(_id);
+}
+
+JavaClassScope::~JavaClassScope() {
+    const std::lock_guard lock(classesMutex);
+    std::erase(openScopes, _id);
+    for (auto named = classes.begin(); named != classes.end();) {
+        std::erase_if(named->second, [this](const Registration& registration) { return registration.scope == _id; });
+        named = named->second.empty() ? classes.erase(named) : std::next(named);
+    }
 }
 
 }  // namespace engine

@@ -145,9 +145,21 @@ public:
     }
     static JavaObject CurrentActivity();
 
-    /// A new class without members, in place of any of that name.
+    /// A new class without members, in place of any of that name until the class scope open now ends.
     static JavaObject RegisterClass(const std::string& name);
-    static void ForgetClasses();
+};
+
+/// While it lives, the classes registered belong to it; when it ends they go, and those they stood in for are back.
+/// Scopes nest: a class belongs to the latest scope still open. A class registered outside any stays for the process.
+class JavaClassScope {
+public:
+    JavaClassScope();
+    JavaClassScope(const JavaClassScope&) = delete;
+    JavaClassScope& operator=(const JavaClassScope&) = delete;
+    ~JavaClassScope();
+
+private:
+    std::uint64_t _id;
 };
 
 template <class Result, class... Args>

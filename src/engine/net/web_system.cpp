@@ -1,6 +1,7 @@
 #include "engine/net/web_system.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <curl/curl.h>
 
@@ -62,8 +63,11 @@ void WebSystem::Settle() {
 
 void WebSystem::FinishSent(double seconds) {
     const double deadline = Time::RealNow() + seconds;
-    for (const auto& transfer : _transfers) transfer->Start(_multi);
-    while (std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer->HasEnded(); }) &&
+    // A download has nothing to hand over, and one under way is given up rather than waited for.
+    const auto carries = [](const auto& transfer) { return transfer->Request().body.has_value(); };
+    for (const auto& transfer : _transfers | std::views::filter(carries)) transfer->Start(_multi);
+    while (std::ranges::any_of(_transfers,
+                               [&](const auto& transfer) { return carries(transfer) && !transfer->HasEnded(); }) &&
            Time::RealNow() < deadline) {
         curl_multi_poll(_multi, nullptr, 0, PollMilliseconds, nullptr);
         Pump();

@@ -17,8 +17,8 @@ public:
     WebSystem(const WebSystem&) = delete;
     ~WebSystem();
 
-    /// At the quit: lets the requests sent so far reach their servers, for at most `seconds` of the real clock. Their
-    /// answers go to no one, since the game is ending.
+    /// At the quit: lets the requests sent so far that carry a body reach their servers, for at most `seconds` of the
+    /// real clock; downloads are not waited for. Their answers go to no one, since the game is ending.
     void FinishSent(double seconds);
 
 private:

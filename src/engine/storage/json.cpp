@@ -198,9 +198,7 @@ bool Read(const Json& json, const Type& type, void* value) {
 }
 
 Json Parse(std::string_view text) {
-    // The parser takes a NUL byte for the end, and so would read the part before one as the whole text.
-    if (text.find('\0') != text.npos) throw std::runtime_error("JSON holds a NUL byte");
-    if (!IsJsonWithinDepth(text, MaxDepth)) throw std::runtime_error("JSON nested too deeply");
+    if (const char* reason = JsonOutOfBounds(text, MaxDepth)) throw std::runtime_error(reason);
     return Json::parse(text);
 }
 

@@ -7,8 +7,7 @@ namespace {
 
 template <class Json>
 Json Parse(std::string_view text, int maxDepth) {
-    // The parser takes a NUL byte for the end, and so would read the part before one as the whole text.
-    if (!IsJsonWithinDepth(text, maxDepth) || text.find('\0') != text.npos) return Json(Json::value_t::discarded);
+    if (JsonOutOfBounds(text, maxDepth)) return Json(Json::value_t::discarded);
     return Json::parse(text, nullptr, /*allow_exceptions=*/false);
 }
 
@@ -35,6 +34,12 @@ bool IsJsonWithinDepth(std::string_view text, int maxDepth) {
         }
     }
     return true;
+}
+
+const char* JsonOutOfBounds(std::string_view text, int maxDepth) {
+    if (text.find('\0') != text.npos) return "JSON holds a NUL byte";
+    if (!IsJsonWithinDepth(text, maxDepth)) return "JSON nested too deeply";
+    return nullptr;
 }
 
 nlohmann::json ParseBoundedJson(std::string_view text, int maxDepth) {

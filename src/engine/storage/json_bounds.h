@@ -16,6 +16,10 @@ inline constexpr int MaxJsonDepth = 64;
 /// brackets outside strings, so it builds nothing and takes one pass.
 bool IsJsonWithinDepth(std::string_view text, int maxDepth = MaxJsonDepth);
 
+/// Why the parser must not be given the text, or null when it may: a NUL byte, which the parser takes for the end and
+/// so would read the part before it as the whole text, or nesting deeper than `maxDepth`.
+const char* JsonOutOfBounds(std::string_view text, int maxDepth = MaxJsonDepth);
+
 /// The tree of the text; discarded (`is_discarded()`, and no object, array or value) when the text is damaged, holds a
 /// NUL byte or nests deeper than `maxDepth`. Never throws.
 nlohmann::json ParseBoundedJson(std::string_view text, int maxDepth = MaxJsonDepth);

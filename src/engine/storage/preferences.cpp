@@ -24,8 +24,6 @@ using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr double SaveInterval = 1;
-/// The game keeps a few kilobytes here.
-constexpr std::uintmax_t MaxFileBytes = 4 << 20;
 
 /// Held for a whole save, so that an older state never lands after a newer one. Taken before `valuesMutex`.
 std::mutex fileMutex;
@@ -86,7 +84,7 @@ Values LoadValues(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
     // Far beyond what the game stores: reading and rewriting such a file would hold up every save.
-    if (std::filesystem::file_size(path, error) > MaxFileBytes && !error) {
+    if (std::filesystem::file_size(path, error) > PreferencesSystem::MaxFileBytes && !error) {
         SetAside(path);
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ public:
 /// aside.
 class PreferencesSystem {
 public:
+    /// The game keeps a few kilobytes; a larger file is set aside unread.
+    static constexpr std::uintmax_t MaxFileBytes = 4 << 20;
+
     explicit PreferencesSystem(const std::filesystem::path& dataPath);
     PreferencesSystem(const PreferencesSystem&) = delete;
     ~PreferencesSystem();

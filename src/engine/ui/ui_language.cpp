@@ -14,4 +14,9 @@ void UiLanguage::Set(std::string code) {
     Changed.Invoke();
 }
 
+void UiLanguage::Forget() {
+    _code.clear();
+    Changed.Clear();
+}
+
 }  // namespace engine

@@ -17,6 +17,11 @@ public:
     static void Set(std::string code);
 
 private:
+    friend class UiSystem;
+
+    /// Back to the system's language, as the engine stops.
+    static void Forget();
+
     static inline std::string _code;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/render_system.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/ui_language.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ UiSystem::UiSystem() {
         cover.areas.insert(cover.areas.end(), _display.Hidden().begin(), _display.Hidden().end());
     });
     OnDraw(Overlay::Interface).Add([this](Painter& painter) { _display.Draw(painter); });
+}
+
+UiSystem::~UiSystem() {
+    UiLanguage::Forget();
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 class UiSystem {
 public:
     UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    ~UiSystem();
 
 private:
     EventSystem _events;

@@ -5,10 +5,6 @@
 
 namespace game {
 
-void ControllerConnectionManager::Awake() {
-    ControllerHelper::SetIsControllerConnected(engine::Gamepads::IsAnyConnected());
-}
-
 void ControllerConnectionManager::OnEnable() {
     engine::Gamepads::Changed.Add(this, &ControllerConnectionManager::OnDeviceChange);
 }
@@ -23,7 +19,6 @@ void ControllerConnectionManager::OnDeviceChange(engine::GamepadId device, engin
     } else {
         InputManager::Current->UnpairDevice(device);
     }
-    ControllerHelper::SetIsControllerConnected(engine::Gamepads::IsAnyConnected());
     OnControllerConnectionChange.Invoke(ControllerHelper::IsControllerConnected());
 }
 

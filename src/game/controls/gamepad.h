@@ -11,11 +11,7 @@ namespace game {
 
 class ControllerHelper {
 public:
-    static bool IsControllerConnected() { return _isControllerConnected; }
-    static void SetIsControllerConnected(bool isConnected) { _isControllerConnected = isConnected; }
-
-private:
-    static inline bool _isControllerConnected = false;
+    static bool IsControllerConnected() { return engine::Gamepads::IsAnyConnected(); }
 };
 
 /// Gives each pad that is plugged in to the player, and tells the game whether there is one.
@@ -26,7 +22,6 @@ public:
     static inline engine::Event<bool> OnControllerConnectionChange;
 
 private:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDeviceChange(engine::GamepadId device, engine::DeviceChange change);

@@ -38,6 +38,9 @@ public:
     /// False while a system alert is up, which reads the pad itself.
     bool allowControllerInputOverride() const;
 
+    /// The last way of playing: by touch or mouse rather than by keys or a pad. It carries over to the next match.
+    bool isTouchPlayer = true;
+
 private:
     void Awake() override { Current = this; }
     void OnEnable() override;

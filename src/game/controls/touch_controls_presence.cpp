@@ -16,11 +16,16 @@ bool IsHeld(std::string_view actionName) {
     return action && action->IsPressed();
 }
 
+/// Kept by the input manager, which stays from one match to the next.
+bool IsTouchPlayer() {
+    return !InputManager::Current || InputManager::Current->isTouchPlayer;
+}
+
 }  // namespace
 
 void TouchControlsPresence::OnEnable() {
     _lastMousePosition = engine::Input::MousePosition();
-    for (engine::CanvasGroup* group : _groups) group->alpha = _isTouchPlayer ? 1.f : 0.f;
+    for (engine::CanvasGroup* group : _groups) group->alpha = IsTouchPlayer() ? 1.f : 0.f;
 }
 
 void TouchControlsPresence::Notice() {
@@ -29,16 +34,17 @@ void TouchControlsPresence::Notice() {
     if (isMouseMoving) _lastMousePosition = mouse;
     const bool isPointing =
         !engine::Input::Touches().empty() || isMouseMoving || engine::Input::IsDown(engine::MouseButton::Right);
+    if (!InputManager::Current) return;
     if (isPointing) {
-        _isTouchPlayer = true;
+        InputManager::Current->isTouchPlayer = true;
     } else if (IsHeld(InputActionConstants::MoveSnake) || IsHeld(InputActionConstants::UseBoost)) {
-        _isTouchPlayer = false;
+        InputManager::Current->isTouchPlayer = false;
     }
 }
 
 void TouchControlsPresence::Update() {
     Notice();
-    const float target = _isTouchPlayer ? 1.f : 0.f;
+    const float target = IsTouchPlayer() ? 1.f : 0.f;
     const float step = _fadeSeconds > 0 ? engine::Time::UnscaledDeltaTime() / _fadeSeconds : 1.f;
     for (engine::CanvasGroup* group : _groups) {
         group->alpha =

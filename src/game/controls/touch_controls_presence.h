@@ -15,16 +15,10 @@ namespace game {
 /// keys or a pad, so that nothing sits over the arena that the player does not use. The last way of playing carries
 /// over to the next match.
 class TouchControlsPresence : public engine::Component {
-public:
-    static bool IsShowingTouchControls() { return _isTouchPlayer; }
-
-private:
     void OnEnable() override;
     void Update() override;
     /// Leaves the choice as it is when nothing was used in this frame.
     void Notice();
-
-    static inline bool _isTouchPlayer = true;
 
     std::vector<Ref<engine::CanvasGroup>> _groups;
     float _fadeSeconds = 0.25f;

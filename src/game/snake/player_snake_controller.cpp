@@ -241,7 +241,7 @@ Routine PlayerSnakeController::DieAfterTwoFrames(int killerID, bool isDramatic) 
     co_await engine::NextFrame();
     if (!IsInSpectatorMode()) {
         CoreGameController::current->SetState(gameState::onDeath);
-        player::LocalUser::Update([] {});
+        player::LocalUser::SaveChanges();
         CoreGameController::current->StoreLifeOutcome(Length());
     }
     co_await engine::NextFrame();

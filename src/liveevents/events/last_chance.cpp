@@ -68,6 +68,14 @@ std::optional<FirstSkinProgress> StoredFirstSkinProgress() {
     return FirstSkinProgress{*skin, *before, *set};
 }
 
+/// The offer of that event is not made again.
+void MarkOfferShown(int eventId) {
+    LocalUser::Update([eventId] {
+        LocalUser::SetLastShownLastChanceEventID(eventId);
+        LocalUser::AddShownLastChanceEventID(eventId);
+    });
+}
+
 }  // namespace
 
 // The helper's answers
@@ -430,10 +438,7 @@ void LastChance::StartGame() {
     if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->SetActiveSkin(_LastChanceSkinToUnlock);
     // Marked as shown for good when its game starts, so that a game cut off at any moment leaves the offer where the
     // game's end would.
-    LocalUser::Update([id = _LastChanceEvent->ID] {
-        LocalUser::SetLastShownLastChanceEventID(id);
-        LocalUser::AddShownLastChanceEventID(id);
-    });
+    MarkOfferShown(_LastChanceEvent->ID);
     _events.StartLiveEvent(GameType::Event);
 }
 
@@ -451,10 +456,7 @@ void LastChance::OnLastChanceBossScoreUpdate(int score) {
 
 void LastChance::OnEnded(const std::function<void()>& saveCompletion) {
     const int eventId = _LastChanceEvent ? _LastChanceEvent->ID : 0;
-    LocalUser::Update([eventId] {
-        LocalUser::SetLastShownLastChanceEventID(eventId);
-        LocalUser::AddShownLastChanceEventID(eventId);
-    });
+    MarkOfferShown(eventId);
     _IsLastChanceActive = false;
     RestoreFirstSkinProgress();
     if (_LastChanceEvent) {

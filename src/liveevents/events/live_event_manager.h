@@ -71,22 +71,15 @@ public:
         if (Current && Current->IsLastChanceActive() && Current->LastChanceEvent()) return Current->LastChanceEvent();
         return RunningEvent();
     }
-    // The theme that shows; null between events.
+    // The theme that shows and sounds, both of the themed event, so that a Last Chance game sounds as it looks; null
+    // between events.
     static SnakeLiveEventSprites* Sprites() {
         SnakeLiveEvent* event = ThemedEvent();
         return event ? &event->Sprites : nullptr;
     }
     static SnakeLiveEventSounds* Sounds() {
-        SnakeLiveEvent* event = RunningEvent();
+        SnakeLiveEvent* event = ThemedEvent();
         return event ? &event->Sounds : nullptr;
-    }
-    static SnakeLiveEventFonts* Fonts() {
-        SnakeLiveEvent* event = RunningEvent();
-        return event ? &event->Fonts : nullptr;
-    }
-    static SnakeLiveEventLocalization* Localization() {
-        SnakeLiveEvent* event = RunningEvent();
-        return event ? &event->Localization : nullptr;
     }
     static bool MultipleEventsEnabled();
     static bool EventLeaderboardEnabled();

@@ -23,16 +23,14 @@ namespace {
 using game::CoreGameController;
 using game::GameType;
 
-/// The event whose look the player has been shown: the preference "HasShownEvent" holds its id.
-bool HasShownEvent() {
+/// Whether the menus may wear the running event's look. The preference "HasShownEvent" holds the id of the event
+/// last introduced to the player. Who has met an event before knows what a look means, so the menus wear the running
+/// event's as soon as the banner does, before its popups have introduced it; a player's first event waits for its
+/// introduction.
+bool HasShownAnEvent() {
     const SnakeLiveEvent* event = LiveEventManager::RunningEvent();
-    return event && engine::Preferences::GetInt("HasShownEvent", 0) == event->ID;
-}
-
-/// A player who has met an event before knows what a look means: the arena wears the running event's as soon as the
-/// banner does, before its popups have introduced it. A player's first event waits for its introduction.
-bool HasMetAnEvent() {
-    return LiveEventManager::RunningEvent() && engine::Preferences::GetInt("HasShownEvent", 0) != 0;
+    const int shown = engine::Preferences::GetInt("HasShownEvent", 0);
+    return event && (shown == event->ID || shown != 0);
 }
 
 bool IsMatchRunning() {
@@ -77,8 +75,7 @@ void LiveEventUIManager::OnGameWillStart(const game::OnGameWillStartEvent& event
 }
 
 bool LiveEventUIManager::ShouldUpdateUI() {
-    return player::LocalUser::HasCompletedTutorial() && player::LocalUser::HasPlayedFirstGame() &&
-           (HasShownEvent() || HasMetAnEvent());
+    return player::LocalUser::HasCompletedTutorial() && player::LocalUser::HasPlayedFirstGame() && HasShownAnEvent();
 }
 
 void LiveEventUIManager::UpdateUI() {

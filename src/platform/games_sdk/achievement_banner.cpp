@@ -15,11 +15,6 @@ namespace {
 /// Real seconds on screen.
 constexpr double ShownFor = 3;
 
-Ref<AchievementBanner>& Instance() {
-    static Ref<AchievementBanner> instance;
-    return instance;
-}
-
 }  // namespace
 
 std::string AchievementBanner::Title(const std::string& achievement) {
@@ -30,9 +25,8 @@ std::string AchievementBanner::Title(const std::string& achievement) {
 }
 
 void AchievementBanner::Show(const std::string& achievement) {
-    Ref<AchievementBanner>& banner = Instance();
-    // A destroyed banner is not made again: the engine is stopping.
-    if (banner.IsDestroyed()) return;
+    // The engine's own, kept across scenes from its first use until the engine stops.
+    AchievementBanner* banner = engine::Scenes::FindComponent<AchievementBanner>(true);
     if (!banner) {
         engine::Registry::Add<AchievementBanner>();
         engine::SceneObject& root = engine::Instantiate(engine::LoadTemplate("platform/achievement_banner"));

@@ -96,8 +96,11 @@ void CloudSaveManager::OnDisable() {
 }
 
 void CloudSaveManager::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
+    if (event.currentGameState != game::gameState::onEndMenu) return;
+    // Scores that count once the menu stands, such as the day's challenge, go up too.
+    UploadChangesSoon();
     const app::GameConfig& tuning = SharedAppConfig::Tuning();
-    if (event.currentGameState != game::gameState::onEndMenu || !tuning.SyncOnMainMenuEnabled) return;
+    if (!tuning.SyncOnMainMenuEnabled) return;
     if (engine::Time::UnscaledNow() - _lastSyncTime >= static_cast<float>(tuning.SyncOnMainMenuCooldown))
         LoadCloudSaveData();
 }
@@ -122,6 +125,15 @@ void CloudSaveManager::UploadChanges() {
     } else if (HasChangesSinceUpload()) {
         UploadEncryptedUserStringData({});
     }
+}
+
+void CloudSaveManager::UploadChangesSoon() {
+    StartRoutine(UploadChangesNextFrame());
+}
+
+Routine CloudSaveManager::UploadChangesNextFrame() {
+    co_await engine::NextFrame();
+    UploadChanges();
 }
 
 bool CloudSaveManager::HasChangesSinceUpload() {

@@ -51,6 +51,9 @@ public:
     bool ShouldUpdateCloudSaveDataOnMultitask() const { return HasChangesSinceUpload(); }
     /// Uploads what changed since the last upload, if anything did: at once, or when the sync under way has ended.
     static void UploadChanges();
+    /// The same at the next frame, once what this one stores at its end, such as the progress of skins, is stored:
+    /// after a match's results, and when the menu stands after them.
+    void UploadChangesSoon();
     /// Gives up the wait at login and goes on with the local data.
     void SkipToMainMenu();
     /// Applies the copy that a download brought, the text under "userDataS3". False when nothing was applied. Only a
@@ -64,6 +67,7 @@ private:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool isPaused) override;
     void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
+    Routine UploadChangesNextFrame();
 
     void RetryWhileWaiting(Completion completion);
     void OnDownloadFailed(const Completion& completion);

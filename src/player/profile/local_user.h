@@ -88,6 +88,8 @@ public:
     /// Runs `action`, which may be empty, then saves and tells as the options say: `Update(action, {.save = false})`.
     static void Update(const std::function<void()>& action, UpdateOptions options);
     static void Update(const std::function<void()>& action) { Update(action, UpdateOptions()); }
+    /// What changed in place: saved as the frame ends, with the backup, and told to the listeners.
+    static void SaveChanges() { Update(nullptr); }
     static void Save(bool shouldBackup = true);
     /// Writes a save that is waiting for the end of the frame, now.
     static void FlushSave();

@@ -33,7 +33,7 @@ void LocalUserFeature::OnDestroy() {
 }
 
 void LocalUserFeature::OnPropertyValidated(player::User&) {
-    LocalUser::Update(nullptr);
+    LocalUser::SaveChanges();
 }
 
 }  // namespace player

@@ -369,7 +369,7 @@ void DailySkinChallengeManager::UpdateLastDailyChallengeAttemptTime() {
     if (LocalUser::LastDailyChallengeAttemptTime() >= midnight) return;
     LocalUser::SetLastDailyChallengeAttemptTime(midnight);
     LocalUser::ResetDailyChallengeAttempts();
-    LocalUser::Update({});
+    LocalUser::SaveChanges();
 }
 
 void DailySkinChallengeManager::ResetDailyChallenge() {

@@ -303,7 +303,7 @@ void SkinQuestSystem::StartCurrentQuest() {
         !SkinHelper::IsSkinUnlocked(quest.SkinToUnlock)) {
         LocalUser::SetLastQuestSkinID(skinID);
         quest.ResetSkinProgress();
-        LocalUser::Update({});
+        LocalUser::SaveChanges();
     }
     quest.StartLimitedQuest();
     if (quest.IsALimitedQuest()) TrytoUpdateQuestAfterDelay(quest.GetEndTime() - Now());

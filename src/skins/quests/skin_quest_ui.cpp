@@ -346,7 +346,8 @@ void SkinQuestNotifications::ScheduleQuestNotifications() {
         ++scheduled;
         engagement::Notification notice;
         notice.Identifier = skinID + engagement::SkinQuestIdOffset;
-        notice.Title = ui::LocalizedSkinName(skinID) + " " + QuestPanelText("QuestAvailableText");
+        // Each language puts the name where it goes, with a space or without.
+        notice.Title = engine::Format(QuestPanelText("QuestAvailableText"), ui::LocalizedSkinName(skinID));
         notice.Body = QuestPanelText("QuestNotificationMessageText");
         notice.TriggerDateTime = engagement::MobileNotificationsManager::LocalTimeAfter(
             core::TimeSpan::FromSeconds(static_cast<double>(delay)));

@@ -18,7 +18,8 @@ using Birdie = DeviceSpy::LittleBirdie;
 
 class DeviceTest : public test::CoreTest {
 protected:
-    ~DeviceTest() override { Java::ForgetClasses(); }
+    /// Takes the classes that a test registers away with it.
+    engine::JavaClassScope classes;
 
     static JavaObject NewActivity() {
         const JavaObject activity = JavaObject::Implement("android.app.Activity");

@@ -16,7 +16,13 @@ TEST(SystemInfoTest, HeapMemoryFollowsWhatIsAllocated) {
     // Written all through, as a heap that is only reserved is not held.
     auto block = std::make_unique<char[]>(Held);
     std::fill_n(block.get(), Held, 1);
-    EXPECT_GE(SystemInfo::HeapMemory() - before, Held);
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer's quarantine lets go of older freed blocks as this one comes in, a few pages' worth.
+    constexpr std::int64_t Slack = 1 << 20;
+#else
+    constexpr std::int64_t Slack = 0;
+#endif
+    EXPECT_GE(SystemInfo::HeapMemory() - before, Held - Slack);
     EXPECT_EQ(std::count(block.get(), block.get() + Held, 1), Held);
     block.reset();
 #ifndef __SANITIZE_ADDRESS__

@@ -1,5 +1,7 @@
 #include "engine/net/web_request.h"
 
+#include <atomic>
+#include <chrono>
 #include <semaphore>
 
 #include "engine/app/application.h"
@@ -25,6 +27,11 @@ protected:
         server.Get("/long", [](auto&, httplib::Response& out) { out.body.assign(100'000, 'x'); });
         server.Get("/moved", [](auto&, httplib::Response& out) { out.set_redirect("/long"); });
         server.Get("/silent", [this](auto&, auto&) { mayAnswer.acquire(); });
+        server.Post("/keep", [this](auto&, auto&) { ++kept; });
+        server.Get("/slow", [this](auto&, auto&) {
+            [[maybe_unused]] const bool released = mayAnswer.try_acquire_for(std::chrono::seconds(1));
+            hasAnsweredSlowly = true;
+        });
     }
     ~WebRequestTest() override { mayAnswer.release(); }
 
@@ -42,6 +49,8 @@ protected:
     Request Get(const std::string& path) { return WebRequest::Get(server.Url(path)); }
 
     std::counting_semaphore<> mayAnswer{0};
+    std::atomic<int> kept = 0;
+    std::atomic<bool> hasAnsweredSlowly = false;
     test::LoopbackServer server;
 };
 
@@ -109,6 +118,16 @@ TEST_F(WebRequestTest, OnRealTimeASilentServerHoldsUpNothingAndCanBeAbandoned) {
     silent->Abort();
     RunFrames();
     EXPECT_EQ(silent->GetResult(), ConnectionError);
+}
+
+TEST_F(WebRequestTest, AtTheQuitWhatWasSentStillArrivesButNoDownloadIsWaitedFor) {
+    options.virtualTime = false;
+    Restart();
+    Get("/slow")->Send();
+    for (int count = 0; count < 2; ++count) WebRequest::Post(server.Url("/keep"), "outcome", "text/plain")->Send();
+    runtime->Close();
+    EXPECT_EQ(kept, 2);
+    EXPECT_FALSE(hasAnsweredSlowly) << "the quit waited for a download";
 }
 
 }  // namespace

@@ -20,6 +20,9 @@ using testing::Pair;
 
 class LocalizationTest : public test::AppTest {
 protected:
+    /// The device that the game asks for its language.
+    const platform::AndroidHost host;
+
     void SetUp() override {
         WriteAsset("localization/localization_en.xml",
                    "<t><Play>Play</Play><OnlyEnglish>Yes</OnlyEnglish><Blank>x</Blank><Share>{0} / {1}</Share></t>");
@@ -228,6 +231,34 @@ TEST_F(LocalizationTest, TextStylesGoByTheScriptOfTheSystemOrOfTheOverride) {
     styles.debug = true;
     styles.debugSystemLanguage = engine::SystemLanguage::Korean;
     EXPECT_EQ(&styles.MainMenuTextShadowMaterial(), &styles.fontKO.MainMenuText_Material_Shadow);
+}
+
+/// With the game's own texts, which the other tests lay their own over.
+class ShippedDatesTest : public LocalizationTest {
+protected:
+    void SetUp() override {
+        StartApp();
+        LoadObjects(R"(<object template="player/settings"/>)");
+    }
+};
+
+TEST_F(ShippedDatesTest, EachLanguageWritesAnEventsDayAndTimeAsItDoes) {
+    core::TimeZone::SetLocal(core::TimeZone::Find("UTC"));
+    // 11 January 2027, midnight in UTC.
+    constexpr std::int64_t Start = 1'799'625'600;
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Jan 11 @ 12:00 AM"}, {"de", "11. Jan., 00:00"},     {"es", "11 ene, 0:00"},
+        {"es-419", "11 ene, 00:00"}, {"fr", "11 janv. à 00:00"},    {"it", "11 gen, 00:00"},
+        {"pt", "11 de jan, 00:00"},  {"pl", "11 sty, 00:00"},       {"tr", "11 Oca 00:00"},
+        {"ja", "1月11日 0:00"},      {"ko", "1월 11일 오전 12:00"}, {"zh-t", "1月11日 凌晨12:00"},
+    };
+    for (const auto& [code, written] : cases) {
+        Choose(code);
+        EXPECT_EQ(app::GameTime::GetFormattedLocalTime(app::GameTime::ConvertEpochSecondsToSystemDateTime(Start)),
+                  written)
+            << code;
+    }
+    core::TimeZone::SetLocal(std::nullopt);
 }
 
 }  // namespace

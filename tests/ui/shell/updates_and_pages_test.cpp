@@ -302,8 +302,8 @@ engine::Routine ProbeAndLeave(ServerAvailabilityManager* probe, std::string url)
 TEST_F(ServerProbeTest, ReportsOnlyChangesAsTheBackEndStopsAndStarts) {
     test::TestBackend backend;
     std::vector<bool> changes;
-    app::GlobalObserver::AddObserver<OnServerConnectionChangedEvent>(
-        this, [&](const OnServerConnectionChangedEvent& event) { changes.push_back(event.IsConnected); });
+    const test::Observing<OnServerConnectionChangedEvent> listening(
+        [&](const OnServerConnectionChangedEvent& event) { changes.push_back(event.IsConnected); });
     auto& probe = Spawn<ServerAvailabilityManager>();
     probe.CheckServerAvailability(backend.server->Url() + "/status");
     RunSeconds(2.1f);
@@ -320,8 +320,8 @@ TEST_F(ServerProbeTest, ReportsOnlyChangesAsTheBackEndStopsAndStarts) {
 TEST_F(ServerProbeTest, AFailingFirstProbeSaysNothingAndAStoppedLoopAsksNoMore) {
     test::TestBackend backend;
     int changes = 0;
-    app::GlobalObserver::AddObserver<OnServerConnectionChangedEvent>(
-        this, [&](const OnServerConnectionChangedEvent&) { ++changes; });
+    const test::Observing<OnServerConnectionChangedEvent> listening(
+        [&](const OnServerConnectionChangedEvent&) { ++changes; });
     auto& probe = Spawn<ServerAvailabilityManager>();
     probe.CheckServerAvailability(backend.server->Url() + "/nothing-here");
     RunSeconds(5);
@@ -336,8 +336,8 @@ TEST_F(ServerProbeTest, AFailingFirstProbeSaysNothingAndAStoppedLoopAsksNoMore) 
 TEST_F(ServerProbeTest, AnAnswerAfterItsObjectIsGoneIsDropped) {
     test::TestBackend backend;
     int changes = 0;
-    app::GlobalObserver::AddObserver<OnServerConnectionChangedEvent>(
-        this, [&](const OnServerConnectionChangedEvent&) { ++changes; });
+    const test::Observing<OnServerConnectionChangedEvent> listening(
+        [&](const OnServerConnectionChangedEvent&) { ++changes; });
     auto& probe = Spawn<ServerAvailabilityManager>();
     const Ref<ServerAvailabilityManager> handle = &probe;
     probe.StartRoutine(ProbeAndLeave(&probe, backend.server->Url() + "/status"));

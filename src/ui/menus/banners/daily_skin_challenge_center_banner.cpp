@@ -263,7 +263,7 @@ void DailySkinChallengeCenterBanner::OnPlayButtonPressed() {
 void DailySkinChallengeCenterBanner::OnNextButtonPressed() {
     PlayButtonTap();
     player::LocalUser::SetDailyChallengeCompleted(true);
-    player::LocalUser::Update({});
+    player::LocalUser::SaveChanges();
     OnDCCompleted.Invoke();
 }
 

@@ -43,7 +43,7 @@ void ReportFirstTimeExperienceOnce() {
     ReportMilestone(analytics::HalvaneEventName::FirstTimeUserExperienceComplete,
                     sdk::FirstTimeUserExperienceComplete(), "af_tutorial_completion");
     LocalUser::SetHasLoggedFirstTimeUserExperienceComplete(true);
-    LocalUser::Update({});
+    LocalUser::SaveChanges();
 }
 
 }  // namespace

@@ -189,7 +189,8 @@ void UIstatsmenu::OnContinueButtonPressed(bool submitsToBoard) {
     app::GlobalObserver::NotifyObservers(game::OnGameSessionEndEvent());
     DropPendingResults();
     // The copy sent when the results opened holds the death, but not yet what it was worth.
-    player::CloudSaveManager::UploadChanges();
+    const GameManager* manager = GameManager::Current;
+    if (manager && manager->CloudSaveManager) manager->CloudSaveManager->UploadChangesSoon();
 }
 
 void UIstatsmenu::DropPendingResults() {

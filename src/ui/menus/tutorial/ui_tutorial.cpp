@@ -122,7 +122,7 @@ void UItutorial::previousState() {
 void UItutorial::Finish() {
     if (AnalyticsManager::Current) AnalyticsManager::Current->onTutorialEnd();
     LocalUser::SetHasCompletedTutorial(true);
-    LocalUser::Update({});
+    LocalUser::SaveChanges();
     const sdk::FirstTimeUserExperienceStepComplete event(
         1, "Tutorial Complete", "Player has completed the tutorial and are starting their first game");
     ReportMilestone(HalvaneEventName::FirstTimeUserExperienceStepComplete, event, event.name);
