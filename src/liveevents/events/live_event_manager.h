@@ -131,6 +131,8 @@ public:
     /// The one more game offered after an event has ended.
     LastChance& LastChanceOffer() { return _lastChance; }
     const LastChance& LastChanceOffer() const { return _lastChance; }
+    /// After a return to the front, until the back end answers, which event the second try is for is not chosen.
+    static bool IsLastChanceEventKnown() { return LastChance::IsConfigurationCurrent(); }
 
     // Commands
     void Setup();

@@ -167,10 +167,12 @@ bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
 
 bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens() || !Manager()) return false;
+    if (Manager()->LastChanceOffer().IsStartingGame()) return false;
+    // Until the answer, any event that ended while the app was away may be the one: what ended later waits for it.
+    if (!LiveEventManager::IsLastChanceEventKnown()) return true;
     const SnakeLiveEvent* event = Manager()->LastChanceOffer().Event();
     if (!event || !event->HasEnded() || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
-    if (Manager()->LastChanceOffer().IsStartingGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event))
-        return false;
+    if (!LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
     // A player who came after the event ended is never offered it.
     if (Manager()->LastChanceOffer().ShouldBlockForNewUser()) return false;
     if (event->IsLoading()) return true;
@@ -201,6 +203,10 @@ bool LiveEventPopupManager::AreEventsMovingOn() {
 bool LiveEventPopupManager::IsLastChanceThemeLoading() {
     const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceOffer().Event() : nullptr;
     return event && event->IsLoading();
+}
+
+bool LiveEventPopupManager::IsLastChanceReady() {
+    return !IsLastChanceThemeLoading() && LiveEventManager::IsLastChanceEventKnown();
 }
 
 void LiveEventPopupManager::ShowLastChancePopup() {
