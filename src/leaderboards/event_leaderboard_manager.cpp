@@ -63,7 +63,7 @@ bool EventLeaderboardManager::ShouldEnableEventLeaderboard() {
         return event && BoardKindOf(*event) != -1;
     }
     const SnakeLiveEvent* active = events->ActiveLiveEvent();
-    return active && BoardKindOf(*active) != -1 && events->AllEventSkinsUnlocked();
+    return active && BoardKindOf(*active) != -1 && events->Ladder().AllUnlocked();
 }
 
 EventLeaderboardType EventLeaderboardManager::LeaderboardType(int eventID) {
@@ -152,7 +152,7 @@ void EventLeaderboardManager::SubmitScore(int score) {
     const auto& events = LiveEventManager::Current;
     if (!manager || !match || !manager->_EventLeaderboard) return;
     const game::GameType type = match->GameType();
-    if (type == game::GameType::Event && events && events->AllEventSkinsUnlocked()) {
+    if (type == game::GameType::Event && events && events->Ladder().AllUnlocked()) {
         return manager->_EventLeaderboard->SubmitScore(0);
     }
     if (const auto board = PointsOfEndingGame(score)) manager->_EventLeaderboard->SubmitScore(board->points);

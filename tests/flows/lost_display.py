@@ -1,9 +1,11 @@
 """The display server stops under a running game: lost_display.py BINARY XVFB
 
 The game ends soon after, on its own and without a signal, having saved, and the next launch may use its data folder
-and finds the setting and the match that came just before the display went.
+and finds the setting and the match that came just before the display went. The end of the session is only written as
+the game quits, so its data folder says whether that save ran.
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -30,6 +32,14 @@ def start_display():
 
 # What the windowed launch changes, and the next launch must find.
 KEPT = ("music", "games", "deaths", "best")
+
+
+def has_quit_record(folder):
+    """Whether the game noted, as it quit, that the session ended by a quit, for the next launch to report. A launch
+    clears the note as it starts, and nothing but the quit writes it again, so it holds only if the save on leaving
+    ran."""
+    stored = json.loads((folder / "preferences.json").read_text())
+    return str(stored.get("logAppQuit")).lower() in ("1", "true")
 
 
 def check(folder):
@@ -73,7 +83,8 @@ def check(folder):
         if server.poll() is None:
             server.kill()
 
-    # The data folder is free, and what the windowed launch changed is there.
+    # The data folder holds the session's end, and is free, and what the windowed launch changed is there.
+    require(has_quit_record(folder), "the data folder has no record of the session's end")
     with Game(sys.argv[1], folder) as game:
         after = {name: value for name, value in game.run("until state onEndMenu")["probes"].items() if name in KEPT}
         require(after == before, f"before the display went {before}, after it {after}")

@@ -114,7 +114,7 @@ LastChanceStep LiveEventHelper::GetLastChanceStep(const SnakeLiveEvent* forLiveE
 
 SkinPtr LiveEventHelper::GetSkinForStep(LastChanceStep step) {
     const LiveEventManager* events = LiveEventManager::Current;
-    const SnakeLiveEvent* event = events ? events->LastChanceEvent() : nullptr;
+    const SnakeLiveEvent* event = events ? events->LastChanceOffer().Event() : nullptr;
     if (!event) return nullptr;
     if (step == LastChanceStep::Step4) return event->BossSkin();
     const int index = LadderIndexOf(step);
@@ -124,8 +124,8 @@ SkinPtr LiveEventHelper::GetSkinForStep(LastChanceStep step) {
 
 bool LiveEventHelper::TryGetActiveEventSkin(SkinPtr& skin) {
     const LiveEventManager* events = LiveEventManager::Current;
-    skin = events ? events->ActiveSkin() : nullptr;
-    if (!skin && events) skin = events->ActiveLiveEventBossSkin();
+    skin = events ? events->Ladder().ActiveSkin() : nullptr;
+    if (!skin && events) skin = events->Ladder().BossSkin();
     return skin != nullptr;
 }
 
@@ -155,10 +155,10 @@ bool LiveEventHelper::IsLiveEventActive() {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!LiveEventAssetHelper::IsDoneLoading() || !events || !events->IsEventActive()) return false;
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
-    if (!event || events->ActiveLiveEventSkins().size() < event->SkinIDs.size() || event->SkinIDs.empty()) {
+    if (!event || events->Ladder().Skins().size() < event->SkinIDs.size() || event->SkinIDs.empty()) {
         return false;
     }
-    return std::ranges::all_of(events->ActiveLiveEventSkins(), [](const SkinPtr& skin) { return skin->HasAsset(); });
+    return std::ranges::all_of(events->Ladder().Skins(), [](const SkinPtr& skin) { return skin->HasAsset(); });
 }
 
 int LiveEventHelper::GetBossSkinIDForEventWithKey(std::string_view eventKey) {
@@ -420,8 +420,8 @@ void LastChance::StartGame() {
     _events.Feature()->EndEvent();
     _events.Feature()->SetEventTo(_LastChanceEvent->ID);
     _events.Feature()->StartEvent();
-    _events.ResetSkins();
-    _events.SetupLiveEventSkins(nullptr);
+    _events.Ladder().Reset();
+    _events.Ladder().Setup();
     if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
 

@@ -78,7 +78,7 @@ LiveEventState LiveEventManager::EventState() const {
 }
 
 bool LiveEventManager::IsEventActive() const {
-    return EventState() == LiveEventState::Active || IsLastChanceActive();
+    return EventState() == LiveEventState::Active || _lastChance.IsActive();
 }
 
 bool LiveEventManager::IsEventReady() const {
@@ -134,11 +134,11 @@ void LiveEventManager::SetHasShownLiveEvent() const {
 }
 
 bool LiveEventManager::ShouldShowLiveEventEntryPanel() const {
-    if (!LiveEventAssetHelper::IsDoneLoading() || !HasSetupLiveEventSkins() || !_skinsDoneLoading || !IsEventActive()) {
+    if (!LiveEventAssetHelper::IsDoneLoading() || _ladder.Skins().empty() || !_skinsDoneLoading || !IsEventActive()) {
         return false;
     }
-    if (AllEventSkinsUnlocked()) return true;
-    return ActiveSkin() && LocalUser::HasCompletedTutorial() && HasShownEvent();
+    if (_ladder.AllUnlocked()) return true;
+    return _ladder.ActiveSkin() && LocalUser::HasCompletedTutorial() && HasShownEvent();
 }
 
 bool LiveEventManager::HasLiveEventStarted(std::int64_t unixSecond) {
@@ -240,7 +240,7 @@ void LiveEventManager::Setup() {
     if (!app::GameTime::IsServerTimeAvailable() || !IsLiveEventsEnabled() || !_Feature) return;
     SharedAppConfig* config = SharedAppConfig::LocalConfig();
     if (!config) return;
-    if (ActiveLiveEvent()) ResetSkins();
+    if (ActiveLiveEvent()) _ladder.Reset();
     _PreviousLiveEvents.clear();
     TakeInConfiguration(*config);
     GlobalObserver::NotifyObservers(OnLiveEventConfigInitialized{});
@@ -248,11 +248,7 @@ void LiveEventManager::Setup() {
     SnakeLiveEvent* next = NextPreEventSnakeLiveEvent();
     if (next && next != ActiveLiveEvent() && !next->IsReady()) next->LoadPreviousEvent(nullptr);
     _lastChance.LoadEvent();
-    if (IsLiveEventReady(ActiveLiveEvent())) {
-        SetupLiveEventSkins([](bool isSetUp) {
-            if (isSetUp) OnLiveEventLoadedEvent.Invoke();
-        });
-    }
+    if (IsLiveEventReady(ActiveLiveEvent()) && _ladder.Setup()) OnLiveEventLoadedEvent.Invoke();
 }
 
 void LiveEventManager::TakeInConfiguration(SharedAppConfig& config) {
@@ -316,7 +312,7 @@ void LiveEventManager::AnnounceEventAssets() const {
 }
 
 void LiveEventManager::ShowReadyEvent() {
-    SetupLiveEventSkinSprite();
+    _ladder.SetupSkinSprites();
     if (const auto& popups = LiveEventPopupManager::Current) {
         popups->TryToResetLiveEventTutorialPopup();
         popups->TryToShowEventPopup();
@@ -344,7 +340,7 @@ void LiveEventManager::SetupLocalization(std::string_view) {
     // theme that is loaded, the announced and the ended one too, which keep theirs until they run. The running event
     // goes last, so that its texts win where two themes share a key.
     for (SnakeLiveEvent* event :
-         {NextPreEventSnakeLiveEvent(), LastChanceEvent(), ActiveLeaderboardEvent(), ActiveLiveEvent()}) {
+         {NextPreEventSnakeLiveEvent(), _lastChance.Event(), ActiveLeaderboardEvent(), ActiveLiveEvent()}) {
         if (event && event->IsReady() && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
     }
 }
@@ -368,7 +364,7 @@ void LiveEventManager::OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& f
 
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
     // An offer that the app's end cut short leaves no progress behind that it set.
-    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
+    if (!_lastChance.IsActive()) _lastChance.RestoreFirstSkinProgress();
     Setup();
     _skinsDoneLoading = true;
     if (IsLiveEventReady(ActiveLiveEvent()) && LiveEventAssetHelper::IsDoneLoading() && IsEventActive()) {
@@ -393,7 +389,7 @@ void LiveEventManager::OnNetworkChanged(const app::OnNetworkConnectionChangedEve
 }
 
 void LiveEventManager::OnCloudSaveDownloaded() {
-    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
+    if (!_lastChance.IsActive()) _lastChance.RestoreFirstSkinProgress();
     if (SnakeLiveEvent* event = ActiveLiveEvent()) {
         event->ResetActiveSkin();
         UpdateLiveEvent();
@@ -403,7 +399,7 @@ void LiveEventManager::OnCloudSaveDownloaded() {
 void LiveEventManager::OnProfileReplaced() {
     // Another player's record: neither cursor may point at what the last one had won.
     _lastChance.OnProfileReplaced();
-    if (ActiveLiveEvent()) ResetSkins();
+    if (ActiveLiveEvent()) _ladder.Reset();
     UpdateLiveEvent();
 }
 
@@ -427,8 +423,8 @@ void LiveEventManager::OnEventLeaderboardScoresFetched(const leaderboards::OnEve
 
 void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked) {
     const bool isEventGame = CurrentGameType() == GameType::Event && IsInGame();
-    const skins::SkinPtr active = ActiveSkin();
-    if (isEventGame && !IsStartingLastChanceGame() && (!active || unlocked.SkinID != active->ID)) return;
+    const skins::SkinPtr active = _ladder.ActiveSkin();
+    if (isEventGame && !_lastChance.IsStartingGame() && (!active || unlocked.SkinID != active->ID)) return;
     if (const auto& popups = LiveEventPopupManager::Current; popups && popups->ShouldShowUnlockedEventSkinPopup()) {
         popups->ShowUnlockedEventSkinPopup(unlocked.SkinID);
     }
@@ -441,10 +437,10 @@ void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked
 void LiveEventManager::OnGameSessionEnd(const game::OnGameSessionEndEvent&) {
     if (SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventNextSkinTriggerOnGameEnd)) {
         const bool didUnlock = _ladder.TakeActiveSkinUnlocked();
-        if (didUnlock) SetupActiveSkin();
+        if (didUnlock) _ladder.SetupActiveSkin();
         if (SnakeLiveEvent* event = ActiveLiveEvent()) event->RefreshActiveSkin(didUnlock);
     }
-    if (IsLastChanceActive()) OnLastChanceEnded();
+    if (_lastChance.IsActive()) _lastChance.OnEnded({});
     if (_gameType == GameType::Event && std::exchange(shouldResetLiveEventMetrics, false)) {
         if (const auto& metrics = player::GlobalGameMetricManager::Instance)
             metrics->ResetLiveEventCurrentStepMetrics();

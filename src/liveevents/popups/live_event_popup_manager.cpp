@@ -43,7 +43,7 @@ bool IsInState(gameState state) {
 
 /// An ended Last Chance event whose theme is there.
 SnakeLiveEvent* ReadyLastChanceEvent() {
-    SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
+    SnakeLiveEvent* event = Manager() ? Manager()->LastChanceOffer().Event() : nullptr;
     return event && event->HasEnded() && event->IsReady() && !event->IsLoading() ? event : nullptr;
 }
 
@@ -77,7 +77,7 @@ SnakeLiveEvent* EventToAnnounce() {
     if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
         return nullptr;
     if (!LiveEventAssetHelper::IsDoneLoading()) return nullptr;
-    if (Manager()->IsStartingLastChanceGame() || Manager()->IsLastChanceActive()) return nullptr;
+    if (Manager()->LastChanceOffer().IsStartingGame() || Manager()->LastChanceOffer().IsActive()) return nullptr;
     SnakeLiveEvent* next = Manager()->NextPreEventSnakeLiveEvent();
     SnakeLiveEvent& announced = next ? *next : *ManagerEvent();
     if (LiveEventPopupManager::RemainingTimeBeforeEventStarts(announced) <= 0) return nullptr;
@@ -151,33 +151,34 @@ bool LiveEventPopupManager::ShouldShowLastChanceAllSkinsUnlockedPopup() {
     const SnakeLiveEvent* event = ReadyLastChanceEvent();
     if (!event || !event->IsAllEventSkinsUnlockedIncludingBoss()) return false;
     if (LocalUser::LastShownLastChancAllSkinsUnlockedPopupEventID() >= event->ID) return false;
-    return Manager()->IsLastChanceSetupValid();
+    return Manager()->LastChanceOffer().IsSetupValid();
 }
 
 bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens()) return false;
     const SnakeLiveEvent* event = ReadyLastChanceEvent();
     if (!event || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
-    if (Manager()->IsStartingLastChanceGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
-    if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
-    if (IsDisplayingPopup() || !Manager()->IsLastChanceSetupValid()) return false;
+    if (Manager()->LastChanceOffer().IsStartingGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event))
+        return false;
+    if (event->IsAllEventSkinsUnlocked() && !Manager()->LastChanceOffer().IsQualifiedForBoss()) return false;
+    if (IsDisplayingPopup() || !Manager()->LastChanceOffer().IsSetupValid()) return false;
     return !IsInState(gameState::inGame);
 }
 
 bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens() || !Manager()) return false;
-    if (Manager()->IsStartingLastChanceGame()) return false;
+    if (Manager()->LastChanceOffer().IsStartingGame()) return false;
     // Until the answer, any event that ended while the app was away may be the one: what ended later waits for it.
     if (!LiveEventManager::IsLastChanceEventKnown()) return true;
-    const SnakeLiveEvent* event = Manager()->LastChanceEvent();
+    const SnakeLiveEvent* event = Manager()->LastChanceOffer().Event();
     if (!event || !event->HasEnded() || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
     if (!LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
     // A player who came after the event ended is never offered it.
-    if (Manager()->ShouldBlockForNewUser()) return false;
+    if (Manager()->LastChanceOffer().ShouldBlockForNewUser()) return false;
     if (event->IsLoading()) return true;
     if (!event->IsReady() || !IsDisplayingPopup()) return false;
-    if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
-    return Manager()->IsLastChanceSetupValid();
+    if (event->IsAllEventSkinsUnlocked() && !Manager()->LastChanceOffer().IsQualifiedForBoss()) return false;
+    return Manager()->LastChanceOffer().IsSetupValid();
 }
 
 bool LiveEventPopupManager::AreEventsMovingOn() {
@@ -200,7 +201,7 @@ bool LiveEventPopupManager::AreEventsMovingOn() {
 }
 
 bool LiveEventPopupManager::IsLastChanceThemeLoading() {
-    const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
+    const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceOffer().Event() : nullptr;
     return event && event->IsLoading();
 }
 
@@ -209,13 +210,13 @@ bool LiveEventPopupManager::IsLastChanceReady() {
 }
 
 void LiveEventPopupManager::ShowLastChancePopup() {
-    SnakeLiveEvent* event = Manager()->LastChanceEvent();
-    const LastChanceStep step = Manager()->GetLastChanceStep();
-    switch (Manager()->TryToSetupLastChanceGame(step)) {
+    SnakeLiveEvent* event = Manager()->LastChanceOffer().Event();
+    const LastChanceStep step = Manager()->LastChanceOffer().Step();
+    switch (Manager()->LastChanceOffer().TryToSetupGame(step)) {
         case LastChancePopupShowResult::BlockedForNewUser:
             LocalUser::Update([id = event->ID] { LocalUser::SetLastShownLastChanceEventID(id); });
             return;
-        case LastChancePopupShowResult::Ok: return Manager()->ShowLastChancePopup(event, step);
+        case LastChancePopupShowResult::Ok: return Manager()->LastChanceOffer().ShowPopup(event, step);
         default: engine::LogError("Unable to set up LastChance for step {}", engine::EnumName(step));
     }
 }
@@ -237,7 +238,7 @@ void LiveEventPopupManager::ShowPreEventPopup() {
 
 bool LiveEventPopupManager::ShouldShowStartEventPopup() {
     if (!HasStartScreen() || !LocalUser::HasPlayedFirstGame() || !ManagerEvent() ||
-        !LiveEventAssetHelper::IsDoneLoading() || !Manager()->IsEventActive() || !Manager()->HasSetupLiveEventSkins() ||
+        !LiveEventAssetHelper::IsDoneLoading() || !Manager()->IsEventActive() || Manager()->Ladder().Skins().empty() ||
         HasShownStartEventPopupForCurrentEvent()) {
         return false;
     }
@@ -262,8 +263,8 @@ void LiveEventPopupManager::ShowStartEventPopup() {
 
 bool LiveEventPopupManager::ShouldShowEventInfoDaily() {
     return HasInfoScreen() && LocalUser::HasCompletedTutorial() && Manager() && Manager()->IsEventActive() &&
-           Manager()->ActiveSkin() && LiveEventAssetHelper::IsDoneLoading() && Manager()->HasSetupLiveEventSkins() &&
-           EventPopupLastShown() < ServerTodayMidnight();
+           Manager()->Ladder().ActiveSkin() && LiveEventAssetHelper::IsDoneLoading() &&
+           !Manager()->Ladder().Skins().empty() && EventPopupLastShown() < ServerTodayMidnight();
 }
 
 void LiveEventPopupManager::ShowEventInfoDaily() {
@@ -290,7 +291,7 @@ void LiveEventPopupManager::TryToShowEventInfoDaily() {
 bool LiveEventPopupManager::ShouldShowUnlockedEventSkinPopup() const {
     const auto& match = game::CoreGameController::current;
     return Manager() && Manager()->IsEventActive() && match && match->GameType() == game::GameType::Event &&
-           Manager()->ActiveSkin() && IsInState(gameState::inGame);
+           Manager()->Ladder().ActiveSkin() && IsInState(gameState::inGame);
 }
 
 bool LiveEventPopupManager::CanShowEventSkinUnlockedPopupForSkin(const skins::Skin& skin) {
@@ -303,8 +304,8 @@ void LiveEventPopupManager::ShowUnlockedEventSkinPopup(int skinID) const {
     const skins::SkinPtr skin = catalogue ? catalogue->GetSkin(skinID) : nullptr;
     ui::LiveEventSkinUnlockPopup* toast = ui::LiveEventSkinUnlockPopup::current;
     if (!skin || !toast) return;
-    const skins::SkinPtr boss = Manager() ? Manager()->LastChanceBossSkin() : nullptr;
-    const bool isLastChanceBoss = Manager() && Manager()->IsLastChanceActive() && boss && boss->ID == skinID;
+    const skins::SkinPtr boss = Manager() ? Manager()->LastChanceOffer().BossSkin() : nullptr;
+    const bool isLastChanceBoss = Manager() && Manager()->LastChanceOffer().IsActive() && boss && boss->ID == skinID;
     if (!isLastChanceBoss && !CanShowEventSkinUnlockedPopupForSkin(*skin)) return;
     toast->Setup(skin);
     toast->ShowPopup();
