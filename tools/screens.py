@@ -31,7 +31,8 @@ from game import START_TIME, Failure, Game  # noqa: E402
 from run_flow import run_steps  # noqa: E402
 
 SHIPPED = ROOT / "assets/config/main"
-LOCALES = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8", "ja": "ja_JP.UTF-8", "zh-t": "zh_TW.UTF-8"}
+LOCALES = {"en": "en_US.UTF-8", "de": "de_DE.UTF-8", "ja": "ja_JP.UTF-8", "zh-t": "zh_TW.UTF-8",
+           "ko": "ko_KR.UTF-8", "fr": "fr_FR.UTF-8", "pt": "pt_BR.UTF-8"}
 # The running event at the start time ends in under three days; the next ones run a week each.
 TO_THE_END, WEEK = 230400, 7 * 86400
 EVENT_START, EVENT_LENGTH = 1_799_625_600, 604_800

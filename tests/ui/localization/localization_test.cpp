@@ -1,6 +1,7 @@
 #include "app/time/game_time.h"
 #include "core/time/time_zone.h"
 #include "engine/app/settings.h"
+#include "engine/base/strings.h"
 #include "engine/ui/alert/alert.h"
 #include "engine/ui/graphics/text.h"
 #include "platform/android_host.h"
@@ -259,6 +260,22 @@ TEST_F(ShippedDatesTest, EachLanguageWritesAnEventsDayAndTimeAsItDoes) {
             << code;
     }
     core::TimeZone::SetLocal(std::nullopt);
+}
+
+TEST_F(ShippedDatesTest, EachLanguagePutsTheQuestsNameIntoItsNoticeOnce) {
+    for (const char* code : {"en", "de", "es", "es-419", "fr", "it", "pt", "pl", "tr", "ja", "ko", "zh-t"}) {
+        Choose(code);
+        const std::string notice = engine::Format(Localized("QuestAvailableText"), "Zyx");
+        const std::size_t at = notice.find("Zyx");
+        EXPECT_NE(at, std::string::npos) << code << ": " << notice;
+        EXPECT_EQ(notice.find("Zyx", at + 1), std::string::npos) << code << ": " << notice;
+        EXPECT_EQ(notice.find('{'), std::string::npos) << code << ": " << notice;
+    }
+    // Japanese and Chinese set the name against the words that follow it.
+    for (const char* code : {"ja", "zh-t"}) {
+        Choose(code);
+        EXPECT_EQ(engine::Format(Localized("QuestAvailableText"), "Zyx").find(' '), std::string::npos) << code;
+    }
 }
 
 }  // namespace
