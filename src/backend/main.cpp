@@ -7,6 +7,7 @@
 #include "backend/keys.h"
 #include "backend/server.h"
 #include "engine/app/command_line.h"
+#include "engine/app/data_folder.h"
 #include "engine/app/settings.h"
 #include "engine/base/files.h"
 
@@ -22,6 +23,7 @@ void Serve(const backend::ServerOptions& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    engine::MakeDataFolder(options.dataPath);
     engine::Settings::Load(options.dataPath / "settings.json");
     backend::KeepSecretsPrivate(options.dataPath / "settings.json");
     const backend::Server server(options);

@@ -487,6 +487,34 @@ TEST_F(BoardsTest, InTheGraceAfterTheEndOnlyAGameBegunInTheRunCountsAndNoOneJoin
     EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
 }
 
+TEST_F(BoardsTest, TiedPlayersOfAnEventWithoutBracketsArePaidTheRanksTheBoardLists) {
+    // The best one of two wins; of two equal scores the one reached first is listed first.
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": {}, "bracketRewardTiers": "[{{\"percentile\":50}}]", "maxMembers": 2}}])",
+                                                          StartTime - 3600, 10 * Day));
+    // The later one has the older account, so that the order of accounts cannot stand in for the time.
+    const Player late = SignUp("late");
+    const Player early = SignUp("early");
+    const auto plain = [&](const char* call, const Player& who, const FormFields& fields) {
+        FormFields all = {{"team", ""}, {"timestamp", std::to_string(StartTime)}};
+        all.insert(all.end(), fields.begin(), fields.end());
+        return Send(fmt::format("/orvaneEventLeaderboard/{}.php", call), Sign(EventFields(who, all)));
+    };
+    backend.server->ShiftClock(60);
+    plain("submitScore", early, {{"score", "50"}});
+    backend.server->ShiftClock(120);
+    plain("submitScore", late, {{"score", "50"}});
+    EndEvent();
+
+    const Json board =
+        Json::parse(plain("getEventScores", early, {{"eventId", "7"}, {"topN", "10"}, {"minScore", "0"}}));
+    ASSERT_EQ(board["result"].size(), 2U) << board;
+    EXPECT_EQ(board["result"][0]["ovUserId"], early.userId);
+    EXPECT_THAT(plain("claimReward", late, {{"reward", "success"}}),
+                testing::StartsWith(fmt::format("Error::{}::", InvalidReward)));
+    EXPECT_THAT(plain("claimReward", early, {{"reward", "success"}}), HasSubstr(R"("rank":"1")"));
+}
+
 TEST_F(BoardsTest, EachEventOfTheCalendarHasABoardThatTheFlightAnnounces) {
     const EventCalendar calendar = EventCalendarAt(StartTime, 0);
     const Json flight = Call("/orvaneFlights/getData.php", {{"appName", App}, {"flight", "live"}})["result"];

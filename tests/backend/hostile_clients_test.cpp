@@ -229,6 +229,12 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
         {"POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "HTTP/1.1 413"},
         {"POST / HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: 1\r\n\r\nx", "HTTP/1.1 415"},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400"},
+        // Where two lengths differ, or a name is spaced from its colon, a proxy on the way may read another request.
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length : 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\n Content-Length: 2\r\n\r\nab", TimePath), "HTTP/1.1 400"},
+        {fmt::format("POST {} HTTP/1.1\r\nContent-Length: 3\r\ncontent-length: 3\r\n\r\nabc", TimePath),
+         "HTTP/1.1 200"},
         {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", TimePath),
          "HTTP/1.1 200"},
         // A chunked body whose framing or trailers never end would otherwise be kept, and read again, until dropped.

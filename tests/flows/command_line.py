@@ -39,7 +39,8 @@ def check_backend(folder):
              (["--data-dir", folder, "--port", "abc"], 'expected a whole number from 0 to 65535, not "abc"'),
              (["--data-dir", folder, "--port", "70000"], "from 0 to 65535"),
              (["--data-dir", folder, "--now", "soon"], "--now: expected a whole number"),
-             (["--data-dir", folder, "--seed", "-1"], "--seed: expected a whole number")]
+             (["--data-dir", folder, "--seed", "-1"], "--seed: expected a whole number"),
+             (["--data-dir", folder, "--data-dir", folder], "--data-dir is given 2 times; give it once (see --help)")]
     for options, words in usage:
         expect_refusal(words, options, binary=BACKEND, code=(2,))
     version = subprocess.run([BACKEND, "--version"], capture_output=True, text=True)
@@ -54,6 +55,21 @@ def check_backend(folder):
         port = taken.getsockname()[1]
         expect_refusal(f"cannot listen on 127.0.0.1:{port}: the port is in use", ["--data-dir", folder, "--port", port],
                        binary=BACKEND, code=(1,))
+    # A data folder that cannot be written is named, with what to do.
+    plain = folder.parent / "plainfile"
+    plain.touch()
+    expect_refusal(f"cannot write to the data folder {plain}: Not a directory. Choose another with --data-dir.",
+                   ["--data-dir", plain], binary=BACKEND, code=(1,))
+    locked = folder.parent / "locked-backend"
+    locked.mkdir()
+    if set_writable(locked, False):
+        try:
+            expect_refusal(f"cannot write to the data folder {locked}: ", ["--data-dir", locked], binary=BACKEND,
+                           code=(1,))
+            expect_refusal("Choose another with --data-dir.", ["--data-dir", locked / "sub"], binary=BACKEND,
+                           code=(1,))
+        finally:
+            set_writable(locked, True)
 
 
 def set_writable(path, writable):
@@ -71,6 +87,7 @@ def check(folder):
     expect_refusal("WxH", ["--size", "big"])
     expect_refusal('--now: expected a whole number from 0 to 7000000000, not "abc"', ["--now", "abc"])
     expect_refusal('--seed: expected a whole number from 0 to 18446744073709551615, not "abc"', ["--seed", "abc"])
+    expect_refusal("--data-dir is given 2 times; give it once (see --help)", ["--data-dir", "a", "--data-dir", "b"])
     expect_refusal("the game needs a desktop session", ["--data-dir", folder / "data"])
     require(not (folder / "data").exists(), "a launch without a display left its data folder behind")
     no_fonts = folder / "fonts.conf"
@@ -94,6 +111,11 @@ def check(folder):
                              "http://127.0.0.1:9"], "frames 1\n")
     require(exit_code == 0 and any("has no keys for http://127.0.0.1:9" in line for line in lines),
             f"--backend without keys: {exit_code} {lines}")
+    # That one line says it all: what fails for want of the keys stays in the log.
+    run = subprocess.run([BINARY, "--headless", "--script", "-", "--data-dir", folder / "given", "--backend",
+                          "http://127.0.0.1:9"], input="frames 1\n", text=True, capture_output=True,
+                         env=WITHOUT_DISPLAY, timeout=120)
+    require("is invalid" not in run.stderr, f"--backend without keys says more:\n{run.stderr}")
     expect_refusal("cannot read the script", ["--headless", "--script", folder / "none"])
     expect_refusal('script:2: dance: there is no command "dance"', scripted, "frames 1\ndance\n")
     expect_refusal("script:1: expect errors 7: errors is 0", scripted, "expect errors 7\n")

@@ -184,7 +184,13 @@ bool AshwingCloud::CheckAPIRequirements() const {
         return false;
     }
     if (m_APIKey.empty()) {
-        Konsole::ErrorOnce("API key \"\" is invalid!", this);
+        // A back end chosen without any of its keys has been named to the player already, with what to do about it;
+        // the log keeps the consequence without a second line on the terminal.
+        if (engine::Settings::Has(ApiKeySetting)) {
+            Konsole::ErrorOnce("API key \"\" is invalid!", this);
+        } else {
+            Konsole::WarnOnce("API key \"\" is invalid!", this);
+        }
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/table_bounds.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/storage/json_bounds.h"
@@ -21,12 +22,32 @@ constexpr std::int64_t MaxPoints = 10'000'000;
 /// Of a calendar event's board: the best 40 % of a bracket of 500, so the best 200, win.
 constexpr int CalendarBracketMembers = 500;
 constexpr int CalendarRewardPercentile = 40;
+/// Room for every account in the running event and in the last few, whose rewards may still be claimed; those who
+/// joined first, in events long over, go first.
+constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20};
 
 constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_members (
         event TEXT NOT NULL, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         bracket INTEGER NOT NULL, score INTEGER NOT NULL, skin INTEGER NOT NULL, name TEXT NOT NULL,
         uid TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (event, account));
+    INSERT OR IGNORE INTO table_sizes SELECT 'bracket_members', COUNT(*), COALESCE(SUM(48 +
+        length(CAST(event AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(uid AS BLOB))), 0) FROM bracket_members;
+    CREATE TRIGGER IF NOT EXISTS bracket_members_added AFTER INSERT ON bracket_members BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 48 + length(CAST(NEW.event AS BLOB)) +
+            length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB))
+        WHERE name = 'bracket_members';
+    END;
+    CREATE TRIGGER IF NOT EXISTS bracket_members_changed AFTER UPDATE ON bracket_members BEGIN
+        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB)) -
+            length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
+        WHERE name = 'bracket_members';
+    END;
+    CREATE TRIGGER IF NOT EXISTS bracket_members_removed AFTER DELETE ON bracket_members BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
+            length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
+        WHERE name = 'bracket_members';
+    END;
     CREATE TABLE IF NOT EXISTS bracket_submissions (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL,
         PRIMARY KEY (account, id)))";
@@ -84,6 +105,7 @@ class Brackets {
 public:
     explicit Brackets(Site& site)
         : _site(site), _draws(BoardDraws(site)), _names(RivalNames(site.assetsPath, _draws, MaxRivals)) {
+        site.database.Script(TableSizeTables);
         site.database.Script(BracketTables);
     }
 
@@ -112,6 +134,10 @@ public:
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
+        KeepWithin(_site.database, KeptMembers,
+                   "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
+                   "ORDER BY rowid LIMIT 1)",
+                   {account});
         if (!id.empty()) KeepApplied(account, id);
         return BracketReply(event, account);
     }

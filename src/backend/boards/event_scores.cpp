@@ -5,6 +5,7 @@
 #include "backend/services/accounts.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/table_bounds.h"
 #include "engine/storage/json_bounds.h"
 
 namespace backend {
@@ -13,6 +14,9 @@ namespace {
 constexpr const char* EventBoardApp = "com.orvane.snakehalvane";
 constexpr std::int64_t MaxPlainPoints = 10'000'000;
 constexpr std::int64_t MaxPlainEntries = 1000;
+/// Room for every account in the running event and in the last few, whose rewards may still be claimed; the entries
+/// updated longest ago, those of events long over, go first.
+constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20};
 
 /// The event boards without brackets: everyone who joined an event shares one board.
 constexpr Sql EventScoreTables = R"(
@@ -20,11 +24,36 @@ constexpr Sql EventScoreTables = R"(
         event TEXT NOT NULL, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, team TEXT NOT NULL,
         score INTEGER NOT NULL, skin TEXT NOT NULL, name TEXT NOT NULL, uid TEXT NOT NULL,
         claimed INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL, PRIMARY KEY (event, account));
-    CREATE INDEX IF NOT EXISTS event_scores_by_score ON event_scores (event, score DESC))";
+    CREATE INDEX IF NOT EXISTS event_scores_by_score ON event_scores (event, score DESC);
+    CREATE INDEX IF NOT EXISTS event_scores_by_update ON event_scores (updated);
+    INSERT OR IGNORE INTO table_sizes SELECT 'event_scores', COUNT(*), COALESCE(SUM(48 + length(CAST(event AS BLOB)) +
+        length(CAST(team AS BLOB)) + length(CAST(skin AS BLOB)) + length(CAST(name AS BLOB)) +
+        length(CAST(uid AS BLOB))), 0) FROM event_scores;
+    CREATE TRIGGER IF NOT EXISTS event_scores_added AFTER INSERT ON event_scores BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 48 + length(CAST(NEW.event AS BLOB)) +
+            length(CAST(NEW.team AS BLOB)) + length(CAST(NEW.skin AS BLOB)) + length(CAST(NEW.name AS BLOB)) +
+            length(CAST(NEW.uid AS BLOB))
+        WHERE name = 'event_scores';
+    END;
+    CREATE TRIGGER IF NOT EXISTS event_scores_changed AFTER UPDATE ON event_scores BEGIN
+        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.team AS BLOB)) + length(CAST(NEW.skin AS BLOB)) +
+            length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB)) - length(CAST(OLD.team AS BLOB)) -
+            length(CAST(OLD.skin AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
+        WHERE name = 'event_scores';
+    END;
+    CREATE TRIGGER IF NOT EXISTS event_scores_removed AFTER DELETE ON event_scores BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
+            length(CAST(OLD.team AS BLOB)) - length(CAST(OLD.skin AS BLOB)) - length(CAST(OLD.name AS BLOB)) -
+            length(CAST(OLD.uid AS BLOB))
+        WHERE name = 'event_scores';
+    END)";
 
 class EventScores {
 public:
-    explicit EventScores(Site& site) : _site(site) { site.database.Script(EventScoreTables); }
+    explicit EventScores(Site& site) : _site(site) {
+        site.database.Script(TableSizeTables);
+        site.database.Script(EventScoreTables);
+    }
 
     /// Only while the event runs: joining one that is over, or not begun, would earn nothing but a claim.
     Json Register(const Form& form) {
@@ -35,6 +64,7 @@ public:
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
             "VALUES (?, ?, ?, 0, '', '', '', ?) ON CONFLICT DO NOTHING",
             {event.key, account, form.Optional("team"), _site.Now()});
+        KeepWithinBound(account);
         return Json::object();
     }
 
@@ -65,6 +95,7 @@ public:
             "updated = excluded.updated",
             {event.key, account, form.Optional("team"), points, text("skinID").substr(0, 8),
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), now, MaxPlainPoints});
+        KeepWithinBound(account);
         return Entries(event.key, account, 0, MaxPlainEntries);
     }
 
@@ -81,14 +112,19 @@ public:
         const BoardEvent event = FindEvent(form.Required("eventKey"));
         if (_site.Now() < event.end) throw ServiceError(EventOngoing, "The event is still running");
         const auto member = _site.database.QueryOne(
-            "SELECT claimed, score FROM event_scores WHERE event = ? AND account = ?", {event.key, account});
+            "SELECT claimed, score, updated FROM event_scores WHERE event = ? AND account = ?", {event.key, account});
         if (!member) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
         if (member->Integer(0)) throw ServiceError(RewardClaimed, "The reward was claimed already");
         if (member->Integer(1) <= 0) throw ServiceError(InvalidReward, "Nothing was played in this event");
-        const std::int64_t ahead = _site.database
-                                       .QueryOne("SELECT COUNT(*) FROM event_scores WHERE event = ? AND score > ?",
-                                                 {event.key, member->Integer(1)})
-                                       ->Integer(0);
+        // The rows listed above the caller's, in the order of the board, so that a tie is paid as it is shown.
+        const std::int64_t ahead =
+            _site.database
+                .QueryOne(
+                    "SELECT COUNT(*) FROM event_scores WHERE event = ? AND (score > ? OR (score = ? AND "
+                    "(updated < ? OR (updated = ? AND account < ?))))",
+                    {event.key, member->Integer(1), member->Integer(1), member->Integer(2), member->Integer(2),
+                     account})
+                ->Integer(0);
         if (form.Required("reward").empty() || event.RewardRank() <= 0 || ahead + 1 > event.RewardRank()) {
             throw ServiceError(InvalidReward, "This rank wins no reward");
         }
@@ -98,6 +134,14 @@ public:
     }
 
 private:
+    /// Never the caller's own entry.
+    void KeepWithinBound(std::int64_t account) {
+        KeepWithin(_site.database, KeptEntries,
+                   "DELETE FROM event_scores WHERE rowid = (SELECT rowid FROM event_scores WHERE account <> ? "
+                   "ORDER BY updated LIMIT 1)",
+                   {account});
+    }
+
     std::int64_t Sender(const Form& form) {
         try {
             return CheckToken(_site, form.Required("ovUserId"), form.Required("authToken"));
@@ -150,7 +194,7 @@ private:
         Json entries = Json::array();
         for (const Row& row : _site.database.Query(
                  "SELECT account, score, skin, name, uid FROM event_scores WHERE event = ? AND score >= ? "
-                 "ORDER BY score DESC, updated LIMIT ?",
+                 "ORDER BY score DESC, updated, account LIMIT ?",
                  {key, minScore, top})) {
             const bool own = row.Integer(0) == account;
             const Json meta = {{"skinID", row.Text(2)}, {"playerName", row.Text(3)}, {"uid", own ? row.Text(4) : ""}};

@@ -160,6 +160,8 @@ private:
         Clock::time_point since;
         Clock::time_point deadline;
         RequestReader reader = {};
+        /// What the reader held when last counted in the budget.
+        std::size_t counted = 0;
         /// Refused, and read on only until the client stops sending: closing on unread bytes would reset the
         /// connection before the client has read why.
         bool isRefused = false;
@@ -167,10 +169,27 @@ private:
     struct Job {
         int socket;
         Request request;
+        /// Its share of the budget, given back once it has been answered.
+        std::size_t bytes;
     };
 
     /// Counts the clients that wait for a worker or are being answered too, since each holds an open file.
     bool IsFull() const { return _reading.size() + _answering >= MaxClients; }
+    bool IsOverBudget() const { return _held >= MaxHeldBytes; }
+
+    /// Closes a client that is being read, and gives back what it held. Gives the next client.
+    std::list<Incoming>::iterator Drop(std::list<Incoming>::iterator client) {
+        close(client->socket);
+        _held -= client->counted;
+        return _reading.erase(client);
+    }
+
+    void Recount(Incoming& client) {
+        const std::size_t held = client.reader.HeldBytes();
+        _held += held;
+        _held -= client.counted;
+        client.counted = held;
+    }
 
     void Wake() const {
         const std::uint64_t one = 1;
@@ -191,7 +210,11 @@ private:
             watched.assign({{.fd = _wake, .events = POLLIN}, {.fd = _socket, .events = POLLIN}});
             const auto room = RoomAt();
             if (!room || *room > Clock::now()) watched.back().events = 0;
-            for (const Incoming& client : _reading) watched.push_back({.fd = client.socket, .events = POLLIN});
+            // Beyond the budget only a refused client is read on, since what it sends is thrown away.
+            for (const Incoming& client : _reading) {
+                const bool isRead = client.isRefused || !IsOverBudget();
+                watched.push_back({.fd = client.socket, .events = static_cast<short>(isRead ? POLLIN : 0)});
+            }
             if (poll(watched.data(), watched.size(), NextDeadlineMilliseconds()) < 0 && errno != EINTR) {
                 engine::LogError("The back end stops listening: {}", std::strerror(errno));
                 return;
@@ -199,9 +222,15 @@ private:
             if (watched[0].revents && IsStopping()) return;
             auto client = _reading.begin();
             for (std::size_t i = 2; i < watched.size(); ++i) {
-                client = watched[i].revents ? Receive(client) : std::next(client);
+                if (!watched[i].revents) {
+                    client = std::next(client);
+                } else {
+                    // A client that was not to be read has hung up or failed.
+                    client = watched[i].events ? Receive(client) : Drop(client);
+                }
             }
             DropLate();
+            Shed();
             if (watched[1].revents) Accept();
         }
     }
@@ -212,6 +241,11 @@ private:
         Clock::time_point first = _reading.front().deadline;
         for (const Incoming& client : _reading) first = std::min(first, client.deadline);
         if (const auto room = RoomAt(); room && *room > Clock::now()) first = std::min(first, *room);
+        if (const auto holder =
+                std::ranges::find_if(_reading, [](const Incoming& client) { return client.counted > 0; });
+            IsOverBudget() && holder != _reading.end()) {
+            first = std::min(first, holder->since + SendingTime);
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count();
         return static_cast<int>(std::clamp<std::int64_t>(left + 1, 0, 60'000));
     }
@@ -256,10 +290,7 @@ private:
         while (IsFull() && !_reading.empty()) {
             const int socket = _reading.front().socket;
             Receive(_reading.begin());
-            if (!_reading.empty() && _reading.front().socket == socket) {
-                close(socket);
-                _reading.pop_front();
-            }
+            if (!_reading.empty() && _reading.front().socket == socket) Drop(_reading.begin());
         }
     }
 
@@ -268,24 +299,24 @@ private:
         char buffer[ReadChunk];
         Reading reading;
         for (std::size_t chunk = 0; chunk < ChunksPerRead && std::holds_alternative<std::monostate>(reading); ++chunk) {
+            if (!client->isRefused && IsOverBudget()) break;
             const ssize_t got = recv(client->socket, buffer, sizeof buffer, 0);
             if (got < 0 && (errno == EAGAIN || errno == EINTR)) return std::next(client);
-            if (got <= 0) {
-                close(client->socket);
-                return _reading.erase(client);
-            }
+            if (got <= 0) return Drop(client);
             if (client->isRefused) return std::next(client);
             reading = client->reader.Add(std::string_view(buffer, got));
+            Recount(*client);
             if (static_cast<std::size_t>(got) < sizeof buffer) break;
         }
         if (std::holds_alternative<std::monostate>(reading)) return std::next(client);
         if (auto* refusal = std::get_if<Reply>(&reading)) {
             Refuse(*client, *refusal);
+            Recount(*client);
             return std::next(client);
         }
         {
             const std::lock_guard lock(_mutex);
-            _jobs.push_back({client->socket, std::move(std::get<Request>(reading))});
+            _jobs.push_back({client->socket, std::move(std::get<Request>(reading)), client->counted});
             ++_answering;
         }
         _ready.notify_one();
@@ -305,11 +336,19 @@ private:
 
     void DropLate() {
         const Clock::time_point now = Clock::now();
-        std::erase_if(_reading, [now](const Incoming& client) {
-            if (client.deadline > now) return false;
-            close(client.socket);
-            return true;
-        });
+        for (auto client = _reading.begin(); client != _reading.end();) {
+            client = client->deadline > now ? std::next(client) : Drop(client);
+        }
+    }
+
+    /// While the requests hold more than the budget, the clients that have been sending longest give up their place,
+    /// once they have had the time to send their request whole, as they do for a new client when every slot is taken.
+    void Shed() {
+        const Clock::time_point now = Clock::now();
+        for (auto client = _reading.begin();
+             IsOverBudget() && client != _reading.end() && client->since + SendingTime <= now;) {
+            client = client->counted > 0 ? Drop(client) : std::next(client);
+        }
     }
 
     void Work() {
@@ -331,6 +370,7 @@ private:
             _writing.erase(job.socket);
             lock.unlock();
             close(job.socket);
+            _held -= job.bytes;
             --_answering;
             Wake();
         }
@@ -358,6 +398,8 @@ private:
     /// The sockets that workers are writing replies to.
     std::set<int> _writing;
     std::atomic<std::size_t> _answering = 0;
+    /// The bytes that the requests being read or answered hold.
+    std::atomic<std::size_t> _held = 0;
     bool _isStopping = false;
 
     std::vector<std::thread> _workers;

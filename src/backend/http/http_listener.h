@@ -37,6 +37,9 @@ public:
     /// its request longest; while all are being answered, new clients wait in the listen queue. Well below the usual
     /// limit of open files, which the game shares with a back end inside it.
     static constexpr std::size_t MaxClients = 512;
+    /// What the requests being read or answered may hold in memory together: eight of the largest. Beyond it no client
+    /// is read on until a reply frees some, and the clients that have been sending longest give their place up.
+    static constexpr std::size_t MaxHeldBytes = 8 * MaxBodyBytes;
     /// By default, a client that has not sent its whole request by then is dropped.
     static constexpr int RequestSeconds = 4;
 

@@ -27,9 +27,18 @@ Reading ReadHead(std::string_view head) {
                     .path = engine::UnescapeUrl(start[1].substr(0, start[1].find('?')))};
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::size_t colon = lines[i].find(':');
-        if (colon == lines[i].npos) return Refusal(400, BadRequest, "Malformed header");
-        request.headers[engine::AsciiLower(engine::Trim(lines[i].substr(0, colon)))] =
-            engine::Trim(lines[i].substr(colon + 1));
+        // A name with space around it could be read as another header by a proxy on the way, so it is refused.
+        const std::string_view name = lines[i].substr(0, colon);
+        if (colon == lines[i].npos || name.empty() || engine::Trim(name) != name) {
+            return Refusal(400, BadRequest, "Malformed header");
+        }
+        const std::string_view value = engine::Trim(lines[i].substr(colon + 1));
+        const auto [header, isNew] = request.headers.try_emplace(engine::AsciiLower(name), value);
+        // Two lengths leave the end of the body in doubt; the same one twice does not.
+        if (!isNew && header->first == "content-length" && header->second != value) {
+            return Refusal(400, BadRequest, "Conflicting lengths");
+        }
+        if (!isNew) header->second = value;
     }
     if (request.method != "GET" && request.method != "HEAD" && request.method != "POST") {
         return Refusal(405, BadRequest, "Only GET, HEAD and POST");
@@ -49,19 +58,29 @@ Reply Refusal(int status, ErrorCode code, const char* message) {
 }
 
 Reading RequestReader::Add(std::string_view bytes) {
-    _received.append(bytes);
-    if (_received.size() > HttpListener::MaxHeadBytes + HttpListener::MaxBodyBytes + MaxFramingBytes) {
+    _total += bytes.size();
+    if (_total > HttpListener::MaxHeadBytes + HttpListener::MaxBodyBytes + MaxFramingBytes) {
         return Refusal(413, TooLarge, "The request is too large");
     }
+    _received.append(bytes);
     if (!_head) {
         Reading head = FindHead();
         if (!std::holds_alternative<Request>(head)) return head;
         _head = std::move(std::get<Request>(head));
+        // From here on only the body is kept, in one piece of its own size where that is known.
+        _received.erase(0, _at);
+        _at = 0;
+        if (!_isChunked) _received.reserve(_length);
     }
     if (_isChunked) return Dechunk();
-    if (std::string_view(_received).substr(_at).size() < _length) return {};
-    _head->body = _received.substr(_at, _length);
+    if (_received.size() < _length) return {};
+    _received.resize(_length);
+    _head->body = std::move(_received);
     return std::move(*_head);
+}
+
+std::size_t RequestReader::HeldBytes() const {
+    return _received.capacity() + _body.capacity();
 }
 
 Reading RequestReader::FindHead() {
@@ -90,8 +109,32 @@ Reading RequestReader::FindHead() {
 }
 
 Reading RequestReader::Dechunk() {
+    Reading reading = DechunkReceived();
+    // What has been read is dropped, so that a chunked body is not held twice.
+    _received.erase(0, _at);
+    _at = 0;
+    if (_received.capacity() > 2 * _received.size() + MaxChunkLineBytes) _received.shrink_to_fit();
+    return reading;
+}
+
+Reading RequestReader::DechunkReceived() {
     const std::string_view rest = _received;
     while (true) {
+        if (_chunkLeft > 0) {
+            // The data of a chunk goes into the body as it comes.
+            const std::size_t taken = std::min(_chunkLeft, rest.size() - _at);
+            _body.append(rest.substr(_at, taken));
+            _at += taken;
+            _chunkLeft -= taken;
+            if (_chunkLeft > 0) return {};
+            _isChunkDataEnd = true;
+        }
+        if (_isChunkDataEnd) {
+            if (rest.size() < _at + 2) return {};
+            if (rest.substr(_at, 2) != "\r\n") return Refusal(400, BadRequest, "Bad chunk");
+            _at += 2;
+            _isChunkDataEnd = false;
+        }
         const std::size_t lineEnd = rest.find("\r\n", _at);
         if (lineEnd == rest.npos) {
             return rest.size() - _at > MaxChunkLineBytes ? Reading(Refusal(400, BadRequest, "Bad chunk")) : Reading();
@@ -117,10 +160,8 @@ Reading RequestReader::Dechunk() {
         if (size > HttpListener::MaxBodyBytes - _body.size()) {
             return Refusal(413, TooLarge, "The request is too large");
         }
-        if (rest.size() < dataAt + size + 2) return {};
-        if (rest.substr(dataAt + size, 2) != "\r\n") return Refusal(400, BadRequest, "Bad chunk");
-        _body.append(rest.substr(dataAt, size));
-        _at = dataAt + size + 2;
+        _at = dataAt;
+        _chunkLeft = size;
     }
 }
 

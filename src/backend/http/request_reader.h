@@ -23,13 +23,19 @@ class RequestReader {
 public:
     /// What the bytes received so far amount to.
     Reading Add(std::string_view bytes);
+    /// What this request holds in memory now.
+    std::size_t HeldBytes() const;
 
 private:
     Reading FindHead();
-    /// Takes the chunks that have come whole into the body; the request once the last one and its trailers are in.
+    /// Takes what has come of the chunks into the body, and drops it; the request once the last chunk and its
+    /// trailers are in.
     Reading Dechunk();
+    Reading DechunkReceived();
 
+    /// The bytes not yet taken: the head until it is whole, then the body, or in a chunked one the framing to come.
     std::string _received;
+    std::size_t _total = 0;
     /// How far the end of the head has been looked for.
     std::size_t _searched = 0;
     std::optional<Request> _head;
@@ -37,6 +43,9 @@ private:
     std::size_t _at = 0;
     std::size_t _length = 0;
     bool _isChunked = false;
+    /// The data still to come of the chunk being read, and whether its line end is still to come.
+    std::size_t _chunkLeft = 0;
+    bool _isChunkDataEnd = false;
     std::string _body;
 };
 

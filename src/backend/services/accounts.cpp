@@ -4,6 +4,7 @@
 
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/table_bounds.h"
 #include "engine/base/digest.h"
 
 namespace backend {
@@ -15,17 +16,54 @@ constexpr std::size_t MaxGlobalDataBytes = 4096;
 /// Enough for every device of one player. A login beyond that ends the account's oldest token, so that logins sent
 /// again and again cannot fill the disk.
 constexpr std::int64_t MaxTokensPerAccount = 8;
+/// Accounts cost nothing to make, so only so many are kept. Those never seen again after their first hour go first,
+/// then those seen longest ago: the order of the index
+/// accounts_by_visit, which the cloud saves follow too.
+constexpr TableBound KeptAccounts = {"accounts", 100'000, 64 << 20};
+/// Beyond these, the tokens that expire soonest go first: their players log in again.
+constexpr TableBound KeptTokens = {"tokens", 200'000, 32 << 20};
 
 // AUTOINCREMENT, so that the id of a deleted account is never given to another.
 constexpr Sql AccountTables = R"(
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, app TEXT NOT NULL, udid TEXT NOT NULL, password_hash TEXT NOT NULL,
-        name TEXT NOT NULL, global_data TEXT NOT NULL, UNIQUE (app, udid));
+        name TEXT NOT NULL, global_data TEXT NOT NULL, created INTEGER NOT NULL DEFAULT 0,
+        seen INTEGER NOT NULL DEFAULT 0, UNIQUE (app, udid));
     CREATE TABLE IF NOT EXISTS tokens (
         hash TEXT PRIMARY KEY, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         expires INTEGER NOT NULL);
     CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens (expires);
     CREATE INDEX IF NOT EXISTS tokens_by_account ON tokens (account))";
+
+/// The accounts of an older database have been seen now, as players who came back.
+constexpr Sql AccountVisits = R"(
+    ALTER TABLE accounts ADD COLUMN created INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE accounts ADD COLUMN seen INTEGER NOT NULL DEFAULT 0)";
+
+constexpr Sql AccountBounds = R"(
+    CREATE INDEX IF NOT EXISTS accounts_by_visit ON accounts (seen > created + 3600, seen);
+    INSERT OR IGNORE INTO table_sizes SELECT 'accounts', COUNT(*), COALESCE(SUM(64 + length(CAST(app AS BLOB)) +
+        length(CAST(udid AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(global_data AS BLOB))), 0) FROM accounts;
+    CREATE TRIGGER IF NOT EXISTS accounts_added AFTER INSERT ON accounts BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 64 + length(CAST(NEW.app AS BLOB)) +
+            length(CAST(NEW.udid AS BLOB)) + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.global_data AS BLOB))
+        WHERE name = 'accounts';
+    END;
+    CREATE TRIGGER IF NOT EXISTS accounts_removed AFTER DELETE ON accounts BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 64 - length(CAST(OLD.app AS BLOB)) -
+            length(CAST(OLD.udid AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.global_data AS BLOB))
+        WHERE name = 'accounts';
+    END;
+    INSERT OR IGNORE INTO table_sizes SELECT 'tokens', COUNT(*), COALESCE(SUM(16 + length(CAST(hash AS BLOB))), 0)
+        FROM tokens;
+    CREATE TRIGGER IF NOT EXISTS tokens_added AFTER INSERT ON tokens BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 16 + length(CAST(NEW.hash AS BLOB))
+        WHERE name = 'tokens';
+    END;
+    CREATE TRIGGER IF NOT EXISTS tokens_removed AFTER DELETE ON tokens BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 16 - length(CAST(OLD.hash AS BLOB))
+        WHERE name = 'tokens';
+    END)";
 
 std::string Digest(std::string_view secret) {
     return engine::ToHex(engine::Sha256(secret));
@@ -46,11 +84,17 @@ std::int64_t FindAccount(Site& site, const Form& form) {
 
 Json Create(Site& site, const Form& form) {
     const int added = site.database.Execute(
-        "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data) VALUES (?, ?, ?, ?, ?)",
+        "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
         {form.Required("appName"), form.Required("udid"), PasswordHash(form), form.Optional("name"),
-         form.Optional("userGlobalData", MaxGlobalDataBytes)});
+         form.Optional("userGlobalData", MaxGlobalDataBytes), site.Now(), site.Now()});
     if (added == 0) throw ServiceError(AccountExists, "An account for this udid exists already");
-    return {{"ovUserId", std::to_string(FindAccount(site, form))}};
+    const std::int64_t account = FindAccount(site, form);
+    KeepWithin(site.database, KeptAccounts,
+               "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE id <> ? "
+               "ORDER BY seen > created + 3600, seen, id LIMIT 1)",
+               {account});
+    return {{"ovUserId", std::to_string(account)}};
 }
 
 /// Earlier tokens stay good, up to a few, since each of the player's devices has its own.
@@ -59,11 +103,14 @@ Json Login(Site& site, const Form& form) {
     const std::string token = engine::ToHex(engine::RandomBytes(TokenBytes));
     const std::int64_t expires = site.Now() + TokenLifeSeconds;
     site.database.Execute("DELETE FROM tokens WHERE expires <= ?", {site.Now()});
+    site.database.Execute("UPDATE accounts SET seen = ? WHERE id = ?", {site.Now(), account});
     site.database.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), account, expires});
     site.database.Execute(
         "DELETE FROM tokens WHERE account = ? AND rowid NOT IN (SELECT rowid FROM tokens WHERE "
         "account = ? ORDER BY rowid DESC LIMIT ?)",
         {account, account, MaxTokensPerAccount});
+    KeepWithin(site.database, KeptTokens,
+               "DELETE FROM tokens WHERE rowid = (SELECT rowid FROM tokens ORDER BY expires LIMIT 1)");
     return {{"ovUserId", std::to_string(account)}, {"token", token}, {"expire", expires}};
 }
 
@@ -82,7 +129,13 @@ std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view to
 }
 
 void AddAccountService(Site& site) {
+    site.database.Script(TableSizeTables);
     site.database.Script(AccountTables);
+    if (site.database.Query("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'seen'").empty()) {
+        site.database.Script(AccountVisits);
+        site.database.Execute("UPDATE accounts SET seen = ?", {site.Now()});
+    }
+    site.database.Script(AccountBounds);
     site.router.Signed("/orvaneAuthentication/createWithUdid.php", std::bind_front(Create, std::ref(site)));
     site.router.Signed("/orvaneAuthentication/loginWithUdid.php", std::bind_front(Login, std::ref(site)));
     site.router.Signed("/orvaneAuthentication/deleteWithUdid.php", std::bind_front(Delete, std::ref(site)));

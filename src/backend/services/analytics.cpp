@@ -2,6 +2,7 @@
 
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/table_bounds.h"
 #include "engine/base/digest.h"
 #include "engine/storage/json_bounds.h"
 
@@ -11,7 +12,10 @@ namespace {
 constexpr const char* KeyHeader = "x-ashwing-cloud-api-key";
 constexpr std::size_t MaxIdBytes = 128;
 constexpr int MaxDepth = 16;
-constexpr std::int64_t KeptLogs = 50'000;
+/// The newest logs are kept, as many as fit: some days of a busy game, and far less than the disk.
+constexpr TableBound KeptLogs = {"analytics_logs", 50'000, 64 << 20};
+/// The devices seen first longest ago go first; such a device is given the day that it sends again.
+constexpr TableBound KeptDevices = {"analytics_devices", 100'000, 16 << 20};
 /// Far above what the game sends at once (a handful of logs of a kilobyte or two), and small enough that storing a
 /// batch holds up nobody.
 constexpr std::size_t MaxBatchLogs = 500;
@@ -21,7 +25,29 @@ constexpr Sql AnalyticsTables = R"(
     CREATE TABLE IF NOT EXISTS analytics_logs (
         id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, received INTEGER NOT NULL, type TEXT NOT NULL,
         name TEXT NOT NULL, log TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS analytics_devices (device TEXT PRIMARY KEY, birth_date INTEGER NOT NULL))";
+    CREATE TABLE IF NOT EXISTS analytics_devices (device TEXT PRIMARY KEY, birth_date INTEGER NOT NULL);
+    INSERT OR IGNORE INTO table_sizes SELECT 'analytics_logs', COUNT(*), COALESCE(SUM(32 + length(CAST(uuid AS BLOB)) +
+        length(CAST(type AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(log AS BLOB))), 0) FROM analytics_logs;
+    CREATE TRIGGER IF NOT EXISTS analytics_logs_added AFTER INSERT ON analytics_logs BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 32 + length(CAST(NEW.uuid AS BLOB)) +
+            length(CAST(NEW.type AS BLOB)) + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.log AS BLOB))
+        WHERE name = 'analytics_logs';
+    END;
+    CREATE TRIGGER IF NOT EXISTS analytics_logs_removed AFTER DELETE ON analytics_logs BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 32 - length(CAST(OLD.uuid AS BLOB)) -
+            length(CAST(OLD.type AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.log AS BLOB))
+        WHERE name = 'analytics_logs';
+    END;
+    INSERT OR IGNORE INTO table_sizes SELECT 'analytics_devices', COUNT(*),
+        COALESCE(SUM(16 + length(CAST(device AS BLOB))), 0) FROM analytics_devices;
+    CREATE TRIGGER IF NOT EXISTS analytics_devices_added AFTER INSERT ON analytics_devices BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 16 + length(CAST(NEW.device AS BLOB))
+        WHERE name = 'analytics_devices';
+    END;
+    CREATE TRIGGER IF NOT EXISTS analytics_devices_removed AFTER DELETE ON analytics_devices BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 16 - length(CAST(OLD.device AS BLOB))
+        WHERE name = 'analytics_devices';
+    END)";
 
 /// The client of this service reads only the status, so a refusal must show there.
 Reply Refusal(int status, ErrorCode code, const std::string& message) {
@@ -41,16 +67,16 @@ bool IsId(const std::string& text) {
 bool Keep(Site& site, const Json& log) {
     const std::string uuid = TextOf(log, "uuid");
     if (!IsId(uuid)) return false;
-    const int added =
-        site.database.Execute("INSERT OR IGNORE INTO analytics_logs VALUES (NULL, ?, ?, ?, ?, ?)",
-                              {uuid, site.Now(), TextOf(log, "type"), TextOf(log, "name"), JsonText(log)});
-    if (added > 0) site.database.Execute("DELETE FROM analytics_logs WHERE id <= last_insert_rowid() - ?", {KeptLogs});
+    site.database.Execute("INSERT OR IGNORE INTO analytics_logs VALUES (NULL, ?, ?, ?, ?, ?)",
+                          {uuid, site.Now(), TextOf(log, "type"), TextOf(log, "name"), JsonText(log)});
     return true;
 }
 
 /// A useless log is counted and not refused: the client would send it for ever, and every good one with it.
 Reply KeepAll(Site& site, const Json& logs) {
     const auto accepted = std::ranges::count_if(logs, [&](const Json& log) { return Keep(site, log); });
+    KeepWithin(site.database, KeptLogs,
+               "DELETE FROM analytics_logs WHERE id = (SELECT id FROM analytics_logs ORDER BY id LIMIT 1)");
     return {JsonText({{"accepted", accepted}, {"rejected", std::ssize(logs) - accepted}})};
 }
 
@@ -72,6 +98,9 @@ Reply GetBirthdate(Site& site, const Json& query) {
     site.database.Execute("INSERT OR IGNORE INTO analytics_devices VALUES (?, ?)",
                           {device, query["birth_date"].get<std::int64_t>()});
     const auto first = site.database.QueryOne("SELECT birth_date FROM analytics_devices WHERE device = ?", {device});
+    KeepWithin(
+        site.database, KeptDevices,
+        "DELETE FROM analytics_devices WHERE rowid = (SELECT rowid FROM analytics_devices ORDER BY rowid LIMIT 1)");
     return {JsonText({{"birth_date", first->Integer(0)}})};
 }
 
@@ -94,6 +123,7 @@ void AddPost(Site& site, const std::string& path, Reply (*answer)(Site&, const J
 }  // namespace
 
 void AddAnalyticsService(Site& site) {
+    site.database.Script(TableSizeTables);
     site.database.Script(AnalyticsTables);
     AddPost(site, "/analytics/sendRawData", ReceiveLog);
     AddPost(site, "/analytics/sendRawDataBatch", ReceiveBatch);

@@ -61,7 +61,10 @@ int Database::Open(const std::filesystem::path& file) {
     using std::filesystem::perms;
     std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
     sqlite3_busy_timeout(connection, BusyMilliseconds);
-    return sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON",
+    // Recursive triggers, so that a row that a REPLACE deletes is counted out of its table's size too.
+    return sqlite3_exec(connection,
+                        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+                        "PRAGMA recursive_triggers = ON",
                         nullptr, nullptr, nullptr);
 }
 

@@ -12,6 +12,18 @@ namespace {
 
 constexpr int UsageError = 2;
 
+/// The option given more often than it may be, in words that say what to do, or the parser's own when it is another
+/// mistake.
+std::string Mistake(const CLI::App& app, const CLI::ParseError& error) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_multi_option_policy() == CLI::MultiOptionPolicy::Throw &&
+            option->get_expected_max() < static_cast<int>(option->count())) {
+            return fmt::format("{} is given {} times; give it once", option->get_name(), option->count());
+        }
+    }
+    return error.what();
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv) {
@@ -20,6 +32,8 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
         return std::nullopt;
     } catch (const CLI::Success& done) {
         return app.exit(done);
+    } catch (const CLI::ArgumentMismatch& error) {
+        return CommandLineMistake(app, Mistake(app, error));
     } catch (const CLI::ParseError& error) {
         return CommandLineMistake(app, error.what());
     }

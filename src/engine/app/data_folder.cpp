@@ -26,21 +26,24 @@ void CheckFoldersWithin(const std::filesystem::path& folder) {
     }
 }
 
+[[noreturn]] void CannotWrite(const std::filesystem::path& folder, const std::error_code& error) {
+    throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}. Choose another with --data-dir.",
+                                         folder.string(), error.message()));
+}
+
 }  // namespace
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+void MakeDataFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!error) {
-        const bool isWritable = access(folder.c_str(), W_OK) == 0;
-        _descriptor =
-            isWritable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600) : -1;
-        if (_descriptor < 0) error.assign(errno, std::generic_category());
-    }
-    if (error) {
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}. Choose another with --data-dir.",
-                                             folder.string(), error.message()));
-    }
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) CannotWrite(folder, error);
+}
+
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+    MakeDataFolder(folder);
+    _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (_descriptor < 0) CannotWrite(folder, std::error_code(errno, std::generic_category()));
     if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_descriptor);
         throw std::runtime_error(fmt::format(

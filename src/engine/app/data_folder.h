@@ -4,6 +4,10 @@
 
 namespace engine {
 
+/// Makes the folder where it is missing. Throws, with a message that names it and says what to do, when it cannot be
+/// made or written.
+void MakeDataFolder(const std::filesystem::path& folder);
+
 /// Makes a data folder and holds it for this process alone, so that two programs never write over each other's saves.
 /// The system lets go of it when the process dies.
 class DataFolderLock {

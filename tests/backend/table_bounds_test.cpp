@@ -1,0 +1,251 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/keys.h"
+#include "backend/storage/table_bounds.h"
+#include "engine/app/settings.h"
+#include "engine/base/digest.h"
+#include "engine/net/url.h"
+#include "engine/net/web_request.h"
+#include "support/test_backend.h"
+
+namespace backend {
+namespace {
+
+using engine::FormFields;
+using engine::Settings;
+
+constexpr const char* App = "com.orvane.snakehalvaneandroid";
+constexpr std::int64_t MB = 1 << 20;
+
+FormFields Sign(FormFields fields) {
+    fields.emplace_back("publicKey", Settings::Get(PublicKeySetting));
+    std::string values;
+    for (const auto& [name, value] : std::map(fields.begin(), fields.end())) values += value;
+    fields.emplace_back("hash", engine::ToHex(engine::Md5(values + Settings::Get(PrivateKeySetting))));
+    return fields;
+}
+
+FormFields Account(const std::string& udid) {
+    return {{"udid", udid}, {"appName", App}, {"password", App}};
+}
+
+/// Each table is filled to its bound straight in the database, as years of players would, and one call through the
+/// service then has to make room.
+class TableBoundsTest : public test::EngineTest {
+protected:
+    Json Send(const std::string& path, std::string body, const std::string& type) {
+        const auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + path, std::move(body), type);
+        request->SetHeader("x-ashwing-cloud-api-key", Settings::Get(AnalyticsKeySetting));
+        request->Send();
+        EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
+        return Json::parse(request->Text(), nullptr, false);
+    }
+    Json Call(const std::string& path, const FormFields& fields) {
+        return Send(path, engine::EncodeForm(Sign(fields)), "application/x-www-form-urlencoded");
+    }
+    Json Log(const std::string& uuid) {
+        return Send("/analytics/sendRawData", Json{{"uuid", uuid}, {"type", "e"}}.dump(), "application/json");
+    }
+    void Run(Sql statement, const std::vector<SqlValue>& values = {}) {
+        backend.server->WithSite([&](Site& site) { site.database.Execute(statement, values); });
+    }
+    /// The rows and bytes counted, after checking the rows against the table itself.
+    std::pair<std::int64_t, std::int64_t> Size(const char* table, Sql count) {
+        std::pair<std::int64_t, std::int64_t> size;
+        backend.server->WithSite([&](Site& site) {
+            size = TableSize(site.database, table);
+            EXPECT_EQ(site.database.QueryOne(count)->Integer(0), size.first) << table;
+        });
+        return size;
+    }
+    bool Has(Sql statement, const std::string& value) {
+        bool has = false;
+        backend.server->WithSite([&](Site& site) { has = site.database.QueryOne(statement, {value}).has_value(); });
+        return has;
+    }
+    Json Login(const std::string& udid) {
+        Call("/orvaneAuthentication/createWithUdid.php", Account(udid));
+        return Call("/orvaneAuthentication/loginWithUdid.php", Account(udid))["result"];
+    }
+    Json WriteSave(const Json& login, const std::string& type, std::size_t bytes) {
+        return Call("/orvaneMultiplayer/updateUserShareDataLarge.php",
+                    {{"appName", App},
+                     {"ovUserId", login["ovUserId"].get<std::string>()},
+                     {"authToken", login["token"].get<std::string>()},
+                     {"type", type},
+                     {"userDataS3", std::string(bytes, 's')}});
+    }
+
+    test::TestBackend backend;
+};
+
+TEST_F(TableBoundsTest, AnalyticsLogsKeepTheNewestWithinTheirRowsAndBytes) {
+    // The oldest log holds the whole bound by itself (hex doubles the length), and the newer ones the rows.
+    Run("INSERT INTO analytics_logs VALUES (NULL, 'huge', 0, 'e', '', hex(zeroblob(32 << 20)))");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+        "INSERT INTO analytics_logs SELECT NULL, 'u' || i, 0, 'e', '', '{}' FROM n");
+    EXPECT_GT(Size("analytics_logs", "SELECT COUNT(*) FROM analytics_logs").second, 64 * MB);
+    EXPECT_EQ(Log("newest")["accepted"], 1);
+    const auto [rows, bytes] = Size("analytics_logs", "SELECT COUNT(*) FROM analytics_logs");
+    EXPECT_EQ(rows, 50'000);
+    EXPECT_LE(bytes, 64 * MB);
+    for (const char* gone : {"huge", "u1"}) EXPECT_FALSE(Has("SELECT 1 FROM analytics_logs WHERE uuid = ?", gone));
+    for (const char* kept : {"u2", "newest"}) EXPECT_TRUE(Has("SELECT 1 FROM analytics_logs WHERE uuid = ?", kept));
+}
+
+TEST_F(TableBoundsTest, DevicesSeenFirstLongestAgoGoFirst) {
+    Run("INSERT INTO analytics_devices VALUES (hex(zeroblob(8 << 20)), 0)");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+        "INSERT INTO analytics_devices SELECT 'd' || i, 0 FROM n");
+    const Json reply =
+        Send("/analytics/getBirthdate", Json{{"device_uuid", "new"}, {"birth_date", 5}}.dump(), "application/json");
+    EXPECT_EQ(reply["birth_date"], 5);
+    const auto [rows, bytes] = Size("analytics_devices", "SELECT COUNT(*) FROM analytics_devices");
+    EXPECT_EQ(rows, 100'000);
+    EXPECT_LE(bytes, 16 * MB);
+    EXPECT_FALSE(Has("SELECT 1 FROM analytics_devices WHERE device = ?", "d1"));
+    for (const char* kept : {"d2", "new"}) EXPECT_TRUE(Has("SELECT 1 FROM analytics_devices WHERE device = ?", kept));
+}
+
+TEST_F(TableBoundsTest, ErrorReportsKeepTheNewestWithinTheirRowsAndBytes) {
+    Run("INSERT INTO error_reports VALUES (NULL, 0, 'a', '1', 'huge', hex(zeroblob(32 << 20)))");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+        "INSERT INTO error_reports SELECT NULL, 0, 'a', '1', 'r' || i, '' FROM n");
+    EXPECT_EQ(Call("/orvaneErrorLog/submitError.php", {{"appName", App}, {"errorDescription", "newest"}})["status"],
+              "ok");
+    const auto [rows, bytes] = Size("error_reports", "SELECT COUNT(*) FROM error_reports");
+    EXPECT_EQ(rows, 500);
+    EXPECT_LE(bytes, 64 * MB);
+    for (const char* gone : {"huge", "r1"}) {
+        EXPECT_FALSE(Has("SELECT 1 FROM error_reports WHERE description = ?", gone));
+    }
+    EXPECT_TRUE(Has("SELECT 1 FROM error_reports WHERE description = ?", "newest"));
+}
+
+TEST_F(TableBoundsTest, AccountsNeverSeenAgainGoFirstThenThoseSeenLongestAgo) {
+    // Players who came back an hour or more after they began, the oldest first, and one newer who never did.
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+        "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "SELECT 'a', 'player' || i, '', '', '', i, i + 7200 FROM n");
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES ('a', 'passing', '', '', '', 500000, 500000)");
+    const auto create = [&](const std::string& udid) {
+        return Call("/orvaneAuthentication/createWithUdid.php", Account(udid));
+    };
+    EXPECT_EQ(create("first")["status"], "ok");
+    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "passing"));
+    EXPECT_EQ(create("second")["status"], "ok");
+    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "first"));
+    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player1"));
+    EXPECT_EQ(Size("accounts", "SELECT COUNT(*) FROM accounts").first, 100'000);
+    // Once every other one came back, the one seen longest ago goes.
+    backend.server->ShiftClock(7200);
+    Call("/orvaneAuthentication/loginWithUdid.php", Account("second"));
+    EXPECT_EQ(create("third")["status"], "ok");
+    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player1"));
+    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "second"));
+
+    // One that came back long ago and holds the whole bound of bytes: it goes with those seen before it.
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES ('a', 'big', '', '', hex(zeroblob(32 << 20)), 0, 7204)");
+    EXPECT_EQ(create("fourth")["status"], "ok");
+    EXPECT_LE(Size("accounts", "SELECT COUNT(*) FROM accounts").second, 64 * MB);
+    for (const char* gone : {"big", "player4"}) EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", gone));
+    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player5"));
+}
+
+TEST_F(TableBoundsTest, LoginTokensThatExpireSoonestGoFirst) {
+    const Json first = Login("player");
+    // Tokens of other players that expire later.
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data) VALUES ('a', 'others', '', '', '')");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+        "INSERT INTO tokens SELECT 't' || i, (SELECT id FROM accounts WHERE udid = 'others'), 9000000000 + i FROM n");
+    const Json second = Login("player");
+    EXPECT_EQ(Size("tokens", "SELECT COUNT(*) FROM tokens").first, 200'000);
+    const auto accepted = [&](const Json& login) {
+        return Call("/orvaneMultiplayer/getUserShareData.php",
+                    {{"appName", App},
+                     {"ovUserId", login["ovUserId"].get<std::string>()},
+                     {"authToken", login["token"].get<std::string>()},
+                     {"type", "p:cloudSaveData"},
+                     {"getDataForovUserId", login["ovUserId"].get<std::string>()}})
+                   .value("status", "") == "ok";
+    };
+    EXPECT_FALSE(accepted(first));
+    EXPECT_TRUE(accepted(second));
+}
+
+TEST_F(TableBoundsTest, CloudSavesOfAccountsNeverSeenAgainGoFirstAndTheWritersOwnStays) {
+    const Json returned = Login("returned");
+    const Json passing = Login("passing");
+    Run("UPDATE accounts SET created = 0, seen = 7200 WHERE udid = 'returned'");
+    Run("UPDATE accounts SET created = 9000, seen = 9000 WHERE udid = 'passing'");
+    Run("INSERT INTO cloud_saves VALUES (?, 'p:cloudSaveData', hex(zeroblob(40 << 20)))",
+        {std::stoll(returned["ovUserId"].get<std::string>())});
+    Run("INSERT INTO cloud_saves VALUES (?, 'p:cloudSaveData', hex(zeroblob(24 << 20)))",
+        {std::stoll(passing["ovUserId"].get<std::string>())});
+
+    const Json writer = Login("writer");
+    EXPECT_EQ(WriteSave(writer, "p:cloudSaveData", 512 << 10)["status"], "ok");
+    const auto [rows, bytes] = Size("cloud_saves", "SELECT COUNT(*) FROM cloud_saves");
+    EXPECT_EQ(rows, 2);
+    EXPECT_LE(bytes, 128 * MB);
+    EXPECT_FALSE(Has("SELECT 1 FROM cloud_saves WHERE account = ?", passing["ovUserId"]));
+    EXPECT_TRUE(Has("SELECT 1 FROM cloud_saves WHERE account = ?", returned["ovUserId"]));
+
+    // Too many rows: the other account's all go at once.
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+        "INSERT INTO cloud_saves SELECT ?, 't' || i, '' FROM n",
+        {std::stoll(returned["ovUserId"].get<std::string>())});
+    EXPECT_EQ(WriteSave(writer, "p:cloudSaveData", 10)["status"], "ok");
+    EXPECT_EQ(Size("cloud_saves", "SELECT COUNT(*) FROM cloud_saves").first, 1);
+}
+
+TEST_F(TableBoundsTest, EventBoardsKeepTheirNewestEntriesAndTheCallersOwn) {
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}}])",
+                                                          StartTime - 3600));
+    const Json player = Login("player");
+    const FormFields event = {{"appName", "com.orvane.snakehalvane"},
+                              {"ovUserId", player["ovUserId"].get<std::string>()},
+                              {"authToken", player["token"].get<std::string>()},
+                              {"eventKey", "7"},
+                              {"team", ""},
+                              {"score", "5"},
+                              {"timestamp", std::to_string(StartTime)}};
+    // Entries of events long over: the oldest holds the whole bound of bytes, the others the rows.
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data) VALUES ('a', 'others', '', '', '')");
+    Run("INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
+        "SELECT 'old', id, '', 1, '', hex(zeroblob(64 << 20)), '', 0 FROM accounts WHERE udid = 'others'");
+    Run("INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) "
+        "SELECT 'old', id, 0, 1, 0, hex(zeroblob(64 << 20)), '' FROM accounts WHERE udid = 'others'");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
+        "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
+        "SELECT 'e' || i, (SELECT id FROM accounts WHERE udid = 'others'), '', 1, '', '', '', i FROM n");
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400000) "
+        "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) "
+        "SELECT 'e' || i, (SELECT id FROM accounts WHERE udid = 'others'), 0, 1, 0, '', '' FROM n");
+
+    EXPECT_EQ(Call("/orvaneEventLeaderboard/submitBracketScore.php", event)["status"], "ok");
+    EXPECT_THAT(Send("/orvaneEventLeaderboard/submitScore.php", engine::EncodeForm(Sign(event)),
+                     "application/x-www-form-urlencoded")
+                    .dump(),
+                testing::HasSubstr(R"("status":"ok")"));
+    for (const auto& [table, count] : {std::pair("event_scores", Sql("SELECT COUNT(*) FROM event_scores")),
+                                       std::pair("bracket_members", Sql("SELECT COUNT(*) FROM bracket_members"))}) {
+        const auto [rows, bytes] = Size(table, count);
+        EXPECT_EQ(rows, 400'000) << table;
+        EXPECT_LE(bytes, 128 * MB) << table;
+    }
+    for (const char* gone : {"old", "e1"}) {
+        EXPECT_FALSE(Has("SELECT 1 FROM event_scores WHERE event = ?", gone));
+        EXPECT_FALSE(Has("SELECT 1 FROM bracket_members WHERE event = ?", gone));
+    }
+    for (const char* kept : {"e2", "7"}) {
+        EXPECT_TRUE(Has("SELECT 1 FROM event_scores WHERE event = ?", kept));
+        EXPECT_TRUE(Has("SELECT 1 FROM bracket_members WHERE event = ?", kept));
+    }
+}
+
+}  // namespace
+}  // namespace backend
