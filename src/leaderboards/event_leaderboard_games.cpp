@@ -19,7 +19,14 @@ using liveevents::SnakeLiveEvent;
 
 void EventLeaderboardManager::SubmitScore(int) {
     const auto& manager = current;
-    if (manager && manager->_EventLeaderboard) manager->_EventLeaderboard->SubmitScore(0);
+    const auto& match = game::CoreGameController::current;
+    const auto& events = LiveEventManager::Current;
+    if (!manager || !match || !manager->_EventLeaderboard) return;
+    const game::GameType type = match->GameType();
+    if (type == game::GameType::Event && events && events->AllEventSkinsUnlocked()) {
+        return manager->_EventLeaderboard->SubmitScore(0);
+    }
+    if (type == game::GameType::Leaderboard) manager->_client->FlushBracketPoints();
 }
 
 void EventLeaderboardManager::BookPointsOfDeath(int score) {

@@ -253,7 +253,7 @@ void EventLeaderboardManager::OnEventsAndRewardsFetched() {
     ClaimRewards();
     SetActiveServerEvent();
     RegisterEvent();
-    if (_EventLeaderboard) _EventLeaderboard->SubmitScore(0);
+    if (_EventLeaderboard) _client->FlushBracketPoints();
     GetScoresForEvent();
 }
 

@@ -72,7 +72,8 @@ public:
 
     void GetScoresForEvent();
     void GetEventsAndRewards();
-    /// As the results are left: sends what the back end has yet to take. The points were booked at the death.
+    /// As the results are left: sends what the back end has yet to take, the points booked at a board game's death, and
+    /// after an event game with the ladder won a submission of none, which joins the board.
     static void SubmitScore(int score);
     /// At a death in a board game: books for the board of the event in whose run the game began what this death adds
     /// to what the game's earlier deaths booked, so that a revived life's points count once.

@@ -3,11 +3,11 @@
 Each case starts from one folder, saved once the event's ladder is won and the board is offered, and is compared with a
 clean run from that folder with the same seed, the same inputs and the same launches: its board game played an hour
 before the event's end, with the back end up and the results left for the menu. After a last launch in the grace that
-the back end allows after the end, the profile's board total and the back end's rows of the player must be the clean
-run's:
+the back end allows after the end, the back end's rows of the player must be the clean run's, and so must the profile's
+board total where the run has not waited on the menu past the end:
 
 - the game killed on its results 5 to 25 s before the end, and relaunched after it;
-- the game begun before the end and dying after it;
+- the game begun before the end and dying after it, whose clean run is itself: the points its results show;
 - the game played with the back end stopped until after the end;
 - the back end stopped before the death, back to the menu, started again, and a second board game;
 - the game killed once the back end has taken its points, before their reply can reach it, and a second board game
@@ -21,7 +21,7 @@ from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 
 from event_leaderboard import EVENT, EVENT_LENGTH, EVENT_START, override_tables, win_the_ladder
-from game import START_TIME, Failure, Game, main, require
+from game import START_TIME, Game, main, require
 from live_event_steps import CLOSERS, serve_score_quests, settle_on_menu
 from run_flow import run_steps
 

@@ -189,13 +189,17 @@ bool EventLeaderboard::CanSubmit() const {
     return HasToken() && _EventsAndRewardsFetched && ActiveServerEvent() && !_IsSubmitting;
 }
 
+/// 0 sends what waits, or with nothing waiting a submission of no points, which joins the active event's bracket.
 void EventLeaderboard::SubmitBracketScore(int score) {
     if (score > 0) {
         const ServerEventPtr event = ActiveServerEvent();
-        BookBracketPoints(event ? event->EventKey : std::string(), score, 0);
-    } else {
-        SendPendingSubmission();
+        return BookBracketPoints(event ? event->EventKey : std::string(), score, 0);
     }
+    FlushBracketPoints();
+    if (!CanSubmit() || !LocalUser::EventLeaderboardPendingSubmissions().empty()) return;
+    _SubmittingEventKey = _ServerEventKey;
+    _IsSubmitting = _requests->bracketedSubmit.SubmitScore(
+        _ServerEventKey, EventLeaderboardScoreObject::UserLeaderboardScoreObject(0), Region, engine::NewGuid(false), 0);
 }
 
 /// Kept in the profile first, under an id of its own, so that neither a close nor a lost reply loses or doubles them.
@@ -211,12 +215,12 @@ void EventLeaderboard::BookBracketPoints(const std::string& eventKey, int points
         LocalUser::AddEventLeaderboardPendingSubmission(
             {engine::NewGuid(false), eventKey.empty() ? _ServerEventKey : eventKey, points, gameStart});
     });
-    SendPendingSubmission();
+    FlushBracketPoints();
 }
 
 /// The oldest first, and one at a time. Points that an older version kept as a bare sum go to the board they were
 /// earned for, the active one.
-void EventLeaderboard::SendPendingSubmission() {
+void EventLeaderboard::FlushBracketPoints() {
     if (!HasToken() || !_EventsAndRewardsFetched || _IsSubmitting) return;
     const int untracked = LocalUser::EventLeaderboardFailedToSubmitScore() - PendingPoints();
     if (untracked > 0 && ActiveServerEvent()) {
@@ -254,7 +258,7 @@ void EventLeaderboard::OnBracketSubmissionComplete(const std::vector<GlobalLeade
         if (isActive) LocalUser::SetLastRegisteredEventKey(_ServerEventKey);
     });
     if (!rows.empty() && isActive) ShowRows(rows);
-    SendPendingSubmission();
+    FlushBracketPoints();
 }
 
 /// The back end never takes points for an event that is over and past its grace, or that it does not know: those
@@ -269,7 +273,7 @@ void EventLeaderboard::OnBracketSubmissionFailed(const std::string& error, std::
     }
     app::Log::Verbose("EventLeaderboard", "The board no longer takes these points: " + error);
     LocalUser::Update([&] { LocalUser::RemoveEventLeaderboardPendingSubmission(id); });
-    SendPendingSubmission();
+    FlushBracketPoints();
 }
 
 /// Only what was sent is taken off, so points added while the submission was under way go with the next one.

@@ -60,8 +60,11 @@ public:
     void GetEventBracketsAndRewards();
     /// The player's bracket in the active event, from the server unless a recent one is kept.
     void GetScoresByUserId();
-    /// Books the points for the active event's board, or with 0 sends what the back end has yet to take.
+    /// Books the points for the active event's board. With 0 it sends what the back end has yet to take, or with
+    /// nothing waiting a submission of no points, which joins the bracket.
     void SubmitBracketScore(int score);
+    /// Sends what the back end has yet to take, the oldest first and one submission at a time.
+    void FlushBracketPoints();
     /// Keeps the points for that event's board in the profile as a submission of their own, and sends what the back
     /// end has yet to take, one submission at a time. `gameStart` is when their game began, 0 when not known.
     void BookBracketPoints(const std::string& eventKey, int points, std::int64_t gameStart);
@@ -97,7 +100,6 @@ private:
     void OnGetScoresByEventIdFailed(const std::string& error);
     void OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows);
     void OnGetScoresByUserIdFailed(const std::string& error);
-    void SendPendingSubmission();
     static int PendingPoints();
     void OnBracketSubmissionComplete(const std::vector<GlobalLeaderboardObject>& rows, const std::string& id);
     void OnBracketSubmissionFailed(const std::string& error, std::int64_t code, const std::string& id);
