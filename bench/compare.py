@@ -133,6 +133,7 @@ def change(before, after):
 
 def main():
     parser = argparse.ArgumentParser(description="Two builds of wrigglehall-bench side by side; see the head of this file.")
+    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
     parser.add_argument("before")
     parser.add_argument("after")
     parser.add_argument("--jobs", type=int, default=3)

@@ -47,11 +47,12 @@ def heaviest(folder, frame, functions):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
     parser.add_argument("binary")
-    parser.add_argument("--benchmark", default="Match/typical")
-    parser.add_argument("--worst", type=int, default=10)
-    parser.add_argument("--functions", type=int, default=12)
+    parser.add_argument("--benchmark", default="Match/typical", help="the match benchmark to count")
+    parser.add_argument("--worst", type=int, default=10, help="how many of the slowest frames to show")
+    parser.add_argument("--functions", type=int, default=12, help="how many functions to show for each")
     arguments = parser.parse_args()
     if not os.access(arguments.binary, os.X_OK):
         parser.error(f"{arguments.binary} is not a build of wrigglehall-bench")

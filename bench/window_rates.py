@@ -91,12 +91,13 @@ def rates(binary, folder, size, frames, cpu):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
     parser.add_argument("binaries", nargs="+")
-    parser.add_argument("--sizes", default="1280x720,2560x1440")
-    parser.add_argument("--rounds", type=int, default=3)
-    parser.add_argument("--frames", type=int, default=300)
-    parser.add_argument("--cpu", type=int)
+    parser.add_argument("--sizes", default="1280x720,2560x1440", help="window sizes, comma-separated")
+    parser.add_argument("--rounds", type=int, default=3, help="rounds whose median is shown")
+    parser.add_argument("--frames", type=int, default=300, help="frames timed on each screen")
+    parser.add_argument("--cpu", type=int, help="the core to pin each game to")
     arguments = parser.parse_args()
     for binary in arguments.binaries:
         if not os.access(binary, os.X_OK):

@@ -2,7 +2,14 @@
 
 #include "app/config/shared_app_config.h"
 #include "core/foundation/exceptions.h"
+#include "engine/net/web_request.h"
+#include "max_length.h"
 #include "running_game.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // As much as a reply holds: a configuration comes in a reply.
+    return fuzz::MaxLength(argc, argv, engine::WebRequest::MaxReplyBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     engine::Engine& game = fuzz::RunningGame();

@@ -8,6 +8,12 @@
 #include "app/net/server_reply.h"
 #include "app/net/server_response_parser.h"
 #include "core/foundation/exceptions.h"
+#include "engine/net/web_request.h"
+#include "max_length.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    return fuzz::MaxLength(argc, argv, engine::WebRequest::MaxReplyBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     const std::string body(data, size);

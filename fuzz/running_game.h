@@ -16,8 +16,9 @@ inline std::filesystem::path NewFolder() {
     return mkdtemp(pattern.data());
 }
 
-/// The whole game at its first menu, without a back end. It is closed as the process ends.
-inline engine::Engine& RunningGame() {
+/// The whole game at its first menu, without a back end, with its stand-ins for Android. It is closed as the process
+/// ends.
+inline wrigglehall::Game& RunningGameWithHost() {
     static wrigglehall::Game& game = *[] {
         auto* started = new wrigglehall::Game({.engine = {.assetsPath = engine::Resources::FindShipped(),
                                                           .dataPath = NewFolder(),
@@ -31,7 +32,11 @@ inline engine::Engine& RunningGame() {
         std::atexit([] { delete &game; });
         return started;
     }();
-    return game.Engine();
+    return game;
+}
+
+inline engine::Engine& RunningGame() {
+    return RunningGameWithHost().Engine();
 }
 
 }  // namespace fuzz

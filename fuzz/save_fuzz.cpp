@@ -1,6 +1,8 @@
 // Takes one JSON text in turn for a profile, settings, statistics and a pending result, as from a file or the cloud.
 
 #include "app/storage/xor_encryption.h"
+#include "engine/net/web_request.h"
+#include "max_length.h"
 #include "player/cloud/conflict_resolver.h"
 #include "player/pending/pending_metric_update.h"
 #include "player/profile/local_user.h"
@@ -8,6 +10,11 @@
 #include "player/settings/per_profile_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
 #include "running_game.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // As much as a reply holds: the cloud's copy comes in a reply.
+    return fuzz::MaxLength(argc, argv, engine::WebRequest::MaxReplyBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     using namespace player;

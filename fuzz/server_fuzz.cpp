@@ -2,12 +2,11 @@
 // to get past the signature check. The server may refuse, but must never fail. Inputs go up to the largest body that
 // the back end reads, unless the command line says otherwise.
 
-#include <cstring>
-
 #include "app/net/hash_calculator.h"
 #include "backend/http/form.h"
 #include "backend/http/http_listener.h"
 #include "backend/server.h"
+#include "max_length.h"
 #include "running_game.h"
 
 namespace {
@@ -33,16 +32,7 @@ void Send(backend::Server& server, const backend::Request& request) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> arguments(*argv, *argv + *argc);
-    if (std::none_of(arguments.begin(), arguments.end(),
-                     [](const char* a) { return !std::strncmp(a, "-max_len=", 9); })) {
-        static std::string maxLength = fmt::format("-max_len={}", backend::HttpListener::MaxBodyBytes + 1024);
-        arguments.insert(arguments.begin() + 1, maxLength.data());
-        *argc = static_cast<int>(arguments.size());
-        arguments.push_back(nullptr);
-        *argv = arguments.data();
-    }
-    return 0;
+    return fuzz::MaxLength(argc, argv, backend::HttpListener::MaxBodyBytes + 1024);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {

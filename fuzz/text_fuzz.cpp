@@ -12,6 +12,8 @@
 #include "core/text/strings.h"
 #include "core/time/date_times.h"
 #include "core/time/time_interval.h"
+#include "engine/net/web_request.h"
+#include "max_length.h"
 
 namespace {
 
@@ -115,6 +117,11 @@ void FuzzParsers(std::string_view text) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // As much as a reply holds: the texts come in replies.
+    return fuzz::MaxLength(argc, argv, engine::WebRequest::MaxReplyBytes);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
     FuzzJson({data, size});

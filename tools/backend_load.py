@@ -216,15 +216,16 @@ def measure(clients, kind, seconds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
     parser.add_argument("backend")
-    parser.add_argument("--seconds", type=float, default=5)
-    parser.add_argument("--clients", default="1,8,64")
-    parser.add_argument("--tokens", type=int, default=0)
-    parser.add_argument("--slow", type=int, default=0)
-    parser.add_argument("--scores", type=int, default=0)
-    parser.add_argument("--devices", type=int, default=0)
-    parser.add_argument("--kinds", default="login,save,read")
+    parser.add_argument("--seconds", type=float, default=5, help="how long each number of clients runs")
+    parser.add_argument("--clients", default="1,8,64", help="numbers of clients, comma-separated, one run each")
+    parser.add_argument("--tokens", type=int, default=0, help="live tokens of other accounts in the table first")
+    parser.add_argument("--slow", type=int, default=0, help="connections that send one header byte a second")
+    parser.add_argument("--scores", type=int, default=0, help="players with a score of today on the global boards")
+    parser.add_argument("--devices", type=int, default=0, help="devices registered for push messages")
+    parser.add_argument("--kinds", default="login,save,read", help="kinds of request, comma-separated (see above)")
     options = parser.parse_args()
     if not os.access(options.backend, os.X_OK):
         parser.error(f"{options.backend} is not a build of wrigglehall-backend")

@@ -426,6 +426,7 @@ def one_run(binary, backend, out, name, language, size):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
     parser.add_argument("binary")
     parser.add_argument("out")
     parser.add_argument("--sizes", default="960x720,1280x720,2340x1080")

@@ -110,11 +110,12 @@ def percentile(sorted_values, fraction):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
     parser.add_argument("backend")
-    parser.add_argument("--slow", default="0,700,3000")
-    parser.add_argument("--kinds", default="head,body")
-    parser.add_argument("--seconds", type=float, default=10)
+    parser.add_argument("--slow", default="0,700,3000", help="numbers of slow clients, comma-separated")
+    parser.add_argument("--kinds", default="head,body", help="head, body or both: where the slow requests stall")
+    parser.add_argument("--seconds", type=float, default=10, help="how long each number and kind runs")
     options = parser.parse_args()
 
     # Every slow client is a socket of this script's.

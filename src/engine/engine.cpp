@@ -6,6 +6,9 @@
 #include <random>
 #include <thread>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/animation/tween.h"
 #include "engine/app/application.h"
 #include "engine/app/data_folder.h"
@@ -37,13 +40,16 @@ namespace {
 
 std::atomic<bool> wasAskedToStop;
 
-/// Ctrl+C, a closed terminal and the end of the session then close the game in order, so that it saves. A signal that
-/// was ignored on purpose, as under nohup, stays ignored.
-void CatchStopSignals() {
-    wasAskedToStop = false;
-    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
-        if (std::signal(number, [](int) { wasAskedToStop = true; }) == SIG_IGN) std::signal(number, SIG_IGN);
-    }
+/// Seconds of the real clock that the requests sent at the quit have to reach their servers.
+constexpr double QuitPatience = 3;
+
+/// A signal may come while the game waits for its next command; the stop then ends that input.
+std::atomic<int> inputToEnd = -1;
+int emptyInput = -1;
+
+void OnStopSignal(int) {
+    wasAskedToStop = true;
+    if (const int input = inputToEnd; input >= 0 && emptyInput >= 0) dup2(emptyInput, input);
 }
 
 /// The engine between its start and its orderly stop.
@@ -157,7 +163,32 @@ void Engine::Launch() {
     static const bool isGuardedAgain [[maybe_unused]] = std::atexit(LeaveAtOnce) == 0;
 }
 
+// A signal that was ignored on purpose, as under nohup, stays ignored. A read of the input under way when one comes
+// starts again on the empty input, and ends.
+void Engine::CatchStopSignals(int input) {
+    wasAskedToStop = false;
+    if (input >= 0 && emptyInput < 0) emptyInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    inputToEnd = input;
+    for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action = {};
+        struct sigaction before = {};
+        action.sa_handler = OnStopSignal;
+        action.sa_flags = SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        sigaction(number, &action, &before);
+        if (before.sa_handler == SIG_IGN) sigaction(number, &before, nullptr);
+    }
+}
+
+bool Engine::WasAskedToStop() {
+    return wasAskedToStop;
+}
+
 void Engine::RunFrame() {
+    if (wasAskedToStop) {
+        Application::Quit();
+        return;
+    }
     if (Time::IsVirtual()) {
         ThreadPool::WaitUntilIdle();
         World::RunPhase(FramePhase::Settle);
@@ -192,6 +223,8 @@ void Engine::Run() {
 
 int Engine::Close() {
     Application::SendQuit();
+    // What the quit sent, such as the last copy of the save, still reaches its server unless that takes too long.
+    _systems->web.FinishSent(QuitPatience);
     return Application::ExitCode();
 }
 

@@ -36,8 +36,13 @@ public:
     void Launch();
     /// One frame, or while paused only a look at the system's events. Throws LoadError for a broken scene.
     void RunFrame();
-    /// Runs frames at the target rate until the game quits.
+    /// Runs frames at the target rate until the game quits or is asked to stop.
     void Run();
+    /// From here on Ctrl+C, a closed terminal and the end of the session quit the game as its window's close would,
+    /// at the next frame. `input` is the descriptor that commands are read from, if any: a stop ends it, so that a
+    /// reader waiting for the next command goes on to the quit.
+    static void CatchStopSignals(int input = -1);
+    static bool WasAskedToStop();
     /// Tells the game that it is closing, once, and gives the exit code.
     int Close();
 

@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
@@ -25,6 +27,7 @@ int Play(const Options& options) {
     engine::OpenLogFile(options.logPath);
     game.Engine().Launch();
     if (options.script) {
+        engine::Engine::CatchStopSignals(file.is_open() ? -1 : STDIN_FILENO);
         ScriptDriver(game.Engine(), std::cout, &game.Backend())
             .Run(file.is_open() ? file : std::cin, file.is_open() ? *options.script : "script");
     } else {

@@ -178,7 +178,10 @@ void ScriptDriver::Until(std::string_view arguments) {
 
     for (int left = engine::RoundToInt(seconds / engine::Engine::VirtualFrameTime); ReadProbe(probe) != wanted;
          --left) {
-        if (Application::IsQuitRequested()) Fail("the game quit while {} was {}", probe, ReadProbe(probe));
+        if (Application::IsQuitRequested()) {
+            if (engine::Engine::WasAskedToStop()) return;
+            Fail("the game quit while {} was {}", probe, ReadProbe(probe));
+        }
         if (left <= 0) Fail("{} is still {} after {} seconds", probe, ReadProbe(probe), seconds);
         _engine.RunFrame();
     }
@@ -294,7 +297,8 @@ void ScriptDriver::Dump(std::string_view names) {
     std::string line = fmt::format("{{\"frame\":{},\"probes\":{{", engine::Time::FrameCount());
     bool first = true;
     for (const Probe& probe : Probes()) {
-        if (!probe.inEveryDump && std::ranges::find(named, &probe) == named.end()) continue;
+        // Named probes alone, or without names every probe but those that walk the whole game.
+        if (named.empty() ? !probe.inEveryDump : std::ranges::find(named, &probe) == named.end()) continue;
         if (!std::exchange(first, false)) line += ',';
         AppendJson(line, probe.name);
         line += ':';

@@ -243,6 +243,10 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
          "HTTP/1.1 431"},
         {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" + OneByteChunks(3 * HttpListener::MaxBodyBytes / 6),
          "HTTP/1.1 413"},
+        // A chunk's line past its bound is refused also when it comes whole, as when it comes in pieces.
+        {fmt::format("POST {} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3;{}\r\nabc\r\n0\r\n\r\n", TimePath,
+                     std::string(100, 'x')),
+         "HTTP/1.1 400"},
     };
     for (const auto& [request, answer] : cases) {
         const RawClient client(Port());

@@ -137,6 +137,9 @@ def come_back(profile, folder, size, absence, how):
             game.run("event pause", f"clock +{absence}", "event resume")
         event = running_at(START_TIME + absence)
         reaches_running_event(game, event, what)
+        # Under the first of the popups, whichever it is, the arena already wears a look.
+        bare = [name for name in ARENA if not themes(game).get(name)]
+        require(not bare, f"{what}: the arena's {bare} wear no theme under the first popup")
         tray = probes(game)["tray"]
         popups = put_popups_away(game, what, shot=(size, f"back_{how}_{absence // HOUR}h"))
         require_ended_first(popups, what)

@@ -8,8 +8,9 @@ import subprocess
 import sys
 from pathlib import Path
 
-from game import Game, main, require
+from game import Game, main, read_command_line, require
 
+read_command_line()
 BINARY = Path(sys.argv[1])
 BACKEND = Path(sys.argv[2])
 ASSETS = Path(__file__).resolve().parents[2] / "assets"

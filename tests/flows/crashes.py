@@ -5,14 +5,13 @@ that also counts for the quest and the event's board, and one between events, wh
 challenge's. Games, best, the event ladder, the quest, the daily score and the board's total must all be kept.
 """
 
-import argparse
 import os
 import random
 import shutil
 import signal
 import threading
 
-from game import START_TIME, Game, GameEnded, main, require
+from game import Game, GameEnded, Parser, START_TIME, main, require
 from live_event_steps import serve_score_quests
 from run_flow import play_a_match, run_steps
 
@@ -183,7 +182,7 @@ def check(folder):
         survive_damage(folder / "sound", folder / "damaged", saved)
 
 
-parser = argparse.ArgumentParser()
+parser = Parser()
 parser.add_argument("binary")
 parser.add_argument("--kills", type=int, default=0, help="how many launches to kill; without it, files are damaged instead")
 parser.add_argument("--each-file-call", action="store_true",

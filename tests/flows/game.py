@@ -1,10 +1,14 @@
 """Runs the real binary under its script driver, for the checks in this folder."""
 
+import argparse
 import json
 import re
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
+
+import __main__
 
 START_TIME = 1_800_000_000
 BREADCRUMB_BODY = re.compile(r' *["}]')
@@ -106,8 +110,46 @@ class Game:
         return pages * 4096 / 2**20
 
 
+class Parser(argparse.ArgumentParser):
+    """The options of a check that takes more than its arguments, described by the check's own text. A mistake is
+    said in one line."""
+
+    read = False
+
+    def __init__(self):
+        super().__init__(description=__main__.__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+
+    def parse_args(self, *args, **kwargs):
+        Parser.read = True
+        return super().parse_args(*args, **kwargs)
+
+    def error(self, message):
+        self.exit(2, f"{self.prog}: {message}; --help shows the usage\n")
+
+
+def read_command_line():
+    """Answers --help with the check's own text, and refuses an option or a wrong number of arguments in one line. The
+    text's first paragraph ends in the usage: the script's name and its arguments, the optional ones in brackets."""
+    name = Path(sys.argv[0]).name
+    text = (__main__.__doc__ or name).strip()
+    first = " ".join(text.split("\n\n", 1)[0].split())
+    usage = first[first.find(name):] if name in first else name
+    words = usage.split()[1:]
+    required, optional = sum(not word.startswith("[") for word in words), sum(word.startswith("[") for word in words)
+    given = sys.argv[1:]
+    if any(word in ("-h", "--help") for word in given):
+        print(text)
+        raise SystemExit(0)
+    if unknown := next((word for word in given if word.startswith("-")), None):
+        raise SystemExit(f"{name}: unknown option {unknown}; usage: {usage}")
+    if not required <= len(given) <= required + optional:
+        raise SystemExit(f"{name}: {len(given)} arguments given; usage: {usage}")
+
+
 def main(check):
     """Runs `check(folder)` in a fresh folder, and turns a Failure into a message and an exit code."""
+    if not Parser.read:
+        read_command_line()
     try:
         with tempfile.TemporaryDirectory(prefix="wrigglehall-") as folder:
             check(Path(folder))

@@ -10,7 +10,6 @@ game and the new best are also ended while the back end is stopped, which must c
 game with a revive books the revived life alone, not the end before the revive on top of it.
 """
 
-import argparse
 import datetime
 import os
 import shutil
@@ -20,7 +19,7 @@ from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing, contextmanager
 
 from event_leaderboard import override_tables as one_point_ladder, win_the_ladder
-from game import START_TIME, Failure, Game, main, require
+from game import Failure, Game, Parser, START_TIME, main, require
 from live_event_steps import serve_score_quests, settle_on_menu
 from run_flow import run_steps
 
@@ -250,7 +249,7 @@ def check(folder):
     print(f"{len(futures) * len(KILLS)} kills in {time.monotonic() - started:.0f} s")
 
 
-parser = argparse.ArgumentParser()
+parser = Parser()
 parser.add_argument("binary")
 parser.add_argument("--jobs", type=int, default=4,
                     help="kinds of match played at once, each with half as many of its kills at a time")

@@ -167,6 +167,4 @@ def play(binary, flow, data):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: run_flow.py BINARY FLOW")
     main(lambda folder: play(sys.argv[1], Path(sys.argv[2]), folder))

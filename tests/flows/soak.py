@@ -9,11 +9,10 @@ fails when a later minute's is more than 2% above the first minute's on the same
 whose progress was reset, holds pictures of its own).
 """
 
-import argparse
 import random
 from collections import Counter
 
-from game import Failure, Game, main, require
+from game import Failure, Game, Parser, main, require
 
 FRAMES_A_MINUTE = 3600
 WARM_UP_MINUTES = 10
@@ -168,7 +167,7 @@ def check(folder):
         require(first == second, f"the same seed gave\n{first}\nand\n{second}")
 
 
-parser = argparse.ArgumentParser()
+parser = Parser()
 parser.add_argument("binary")
 parser.add_argument("--minutes", type=int, default=60, help="of game time")
 parser.add_argument("--repeat-minutes", type=int, default=10, help="how much of it is played again and compared")

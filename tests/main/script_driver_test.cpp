@@ -68,14 +68,16 @@ TEST_F(DumpTest, WritesTheLineTheJsonLibraryWould) {
     EXPECT_FALSE(dump["probes"].contains("theme"));
 }
 
-TEST_F(DumpTest, HoldsTheProbesThatWalkTheWholeGameOnlyWhenNamed) {
+TEST_F(DumpTest, HoldsOnlyTheProbesNamedAndThoseThatWalkTheWholeGameOnlyThen) {
     StartApp();
     const auto probesOf = [&](const std::string& command) { return Json::parse(Dump(command))["probes"]; };
     const Json every = probesOf("dump");
     const Json named = probesOf("dump theme score");
     EXPECT_FALSE(every.contains("theme"));
     EXPECT_TRUE(named["theme"].is_string());
-    EXPECT_EQ(named.size(), every.size() + 1);
+    EXPECT_TRUE(named.contains("score")) << named;
+    EXPECT_EQ(named.size(), 2);
+    EXPECT_TRUE(every.contains("score") && every.contains("state"));
     EXPECT_THROW(Dump("dump nothing"), std::runtime_error);
 }
 

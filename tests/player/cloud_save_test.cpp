@@ -5,6 +5,7 @@
 #include "app/context/application_info.h"
 #include "app/net/hash_calculator.h"
 #include "app/net/ov_server_request.h"
+#include "engine/app/application.h"
 #include "engine/app/settings.h"
 #include "engine/scene/scene.h"
 #include "player/cloud/cloud_save_manager.h"
@@ -96,6 +97,30 @@ TEST_F(CloudSaveTest, AQuestBegunSinceTheLastUploadIsNotTakenBackByTheOlderCopy)
     EXPECT_EQ(LocalUser::LastQuestSkinID(), 113);
 }
 
+TEST_F(CloudSaveTest, WhatChangedReachesTheCopyAfterTheResultsAtAPauseAndAtTheQuit) {
+    Use("one");
+    Achieve(700, 1012);
+    // The sync that the results start is still under way when the player leaves them.
+    Cloud().LoadCloudSaveData();
+    CloudSaveManager::UploadChanges();
+    RunSeconds(1);
+    Use("two");
+    EXPECT_EQ(Best(), 700);
+
+    Achieve(800, 1013);
+    engine::Application::SendPause(true);
+    RunSeconds(1);
+    engine::Application::SendPause(false);
+    Use("one");
+    EXPECT_EQ(Best(), 800);
+
+    // Closed at once, before a frame could send anything.
+    Achieve(900, 1014);
+    Use("two");
+    EXPECT_EQ(Best(), 900);
+    EXPECT_THAT(LocalUser::UnlockedSkins(), testing::IsSupersetOf({1012, 1013, 1014}));
+}
+
 TEST_F(CloudSaveTest, ALoginInTheMiddleOfAMatchNeitherRollsItBackNorMixesInAnothers) {
     Use("one");
     Achieve(10, 1012);
@@ -123,9 +148,10 @@ TEST_F(CloudSaveTest, AProfileThatIsNewOnThisDeviceNeverReplacesItsCopyUnseen) {
     Achieve(700, 1012);
     Use("home");
     const auto copy = [&] { return backend.Query("SELECT data FROM cloud_saves ORDER BY account").at(1).Text(0); };
-    const std::string before = copy();
 
+    // Home's last copy, sent as it quit.
     Use("away");
+    const std::string before = copy();
     Access().AddProfile();
     Play("until profile player-2\nframes 90");
     Cloud().SkipToMainMenu();

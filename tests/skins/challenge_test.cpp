@@ -1,7 +1,9 @@
 #include <climits>
+#include <limits>
 
 #include "core/time/time_zone.h"
 #include "daily_challenge_test.h"
+#include "player/pending/pending_score.h"
 
 namespace skins {
 namespace {
@@ -99,6 +101,30 @@ TEST_F(DailyChallenge, TheDayEndsAtLocalMidnightInAnyZone) {
         EXPECT_LE(end - now, app::GameTime::SecondsInADay) << zone;
     }
     core::TimeZone::SetLocal(std::nullopt);
+}
+
+TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayWhileItsSkinIsStillOffered) {
+    constexpr std::int64_t Day = app::GameTime::SecondsInADay;
+    Rotate({{Cherry, 1}});
+    EXPECT_EQ(Challenge().CurrentSkinEndTime(), std::numeric_limits<std::int64_t>::max()) << "one skin, never ending";
+
+    Rotate({{Cherry, 1}, {Cherry, 2}, {Tiger, 3}});
+    PassSeconds(Day / 2);
+    EXPECT_EQ(Challenge().CurrentSkinEndTime() - app::GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond(),
+              2 * Day - Day / 2);
+    const auto pending = player::PendingScoreFactory::CreateForGameTypeDaily(40);
+    const struct {
+        std::int64_t pass;
+        int skin;
+        int score;
+    } later[] = {{Day, Cherry, 40}, {Day, Tiger, 0}, {Day, Cherry, 0}};
+    for (const auto& [pass, skin, score] : later) {
+        PassSeconds(pass);
+        ASSERT_EQ(Challenge().SkinID(), skin);
+        pending->ApplyScoreUpdate();
+        EXPECT_EQ(LocalUser::DailyChallengeScore(), score) << "offering " << skin;
+        LocalUser::SetDailyChallengeScore(0);
+    }
 }
 
 }  // namespace

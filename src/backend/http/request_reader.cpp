@@ -136,9 +136,12 @@ Reading RequestReader::DechunkReceived() {
             _isChunkDataEnd = false;
         }
         const std::size_t lineEnd = rest.find("\r\n", _at);
+        // A line is bounded whether it comes whole or in pieces: what has come of it may end in its CR.
         if (lineEnd == rest.npos) {
-            return rest.size() - _at > MaxChunkLineBytes ? Reading(Refusal(400, BadRequest, "Bad chunk")) : Reading();
+            return rest.size() - _at > MaxChunkLineBytes + 1 ? Reading(Refusal(400, BadRequest, "Bad chunk"))
+                                                             : Reading();
         }
+        if (lineEnd - _at > MaxChunkLineBytes) return Refusal(400, BadRequest, "Bad chunk");
         const std::string_view sizeText = engine::Trim(rest.substr(_at, std::min(rest.find(';', _at), lineEnd) - _at));
         std::size_t size = 0;
         const auto [end, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);

@@ -25,6 +25,8 @@ struct ContentOperation;
 class AssetBundle {
 public:
     /// Bundles come from outside, so their size is bounded, and reading them takes time in proportion to it.
+    /// What a bundle may take on the disk; a catalog that lists a larger one is not believed.
+    static constexpr std::size_t MaxBytes = 256 << 20;
     static constexpr std::size_t MaxEntries = 4096;
     static constexpr int MaxFolderDepth = 16;
 

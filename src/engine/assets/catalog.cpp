@@ -5,6 +5,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/settings.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* ListFile = "catalog.json";
 constexpr float ListTimeout = 15;
-constexpr std::int64_t MaxBundleSize = 256 << 20;
 constexpr std::size_t DigestDigits = 64;
 
 struct ListedBundle {
@@ -28,8 +28,8 @@ struct ListedBundle {
     std::vector<std::string> keys;
 
     bool IsSound() const {
-        return IsPlainFileName(file) && size > 0 && size <= MaxBundleSize && sha256.size() == DigestDigits &&
-               sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
+        return IsPlainFileName(file) && size > 0 && size <= static_cast<std::int64_t>(AssetBundle::MaxBytes) &&
+               sha256.size() == DigestDigits && sha256.find_first_not_of("0123456789abcdef") == std::string::npos;
     }
 
     DESCRIBE(ListedBundle, (), file, size, sha256, keys)

@@ -115,7 +115,7 @@ void Transfer::Configure() {
 }
 
 void Transfer::Start(void* multi) {
-    if (HasEnded()) return;
+    if (HasEnded() || _multi) return;
     if (curl_multi_add_handle(multi, _easy) != CURLM_OK) return Fail("Cannot start the request");
     _multi = multi;
 }

@@ -32,6 +32,8 @@ public:
     DESCRIBE_NESTED_ENUM(Result, InProgress, Success, ConnectionError, ProtocolError, DataProcessingError)
 
     using Headers = std::vector<std::pair<std::string, std::string>>;
+    /// What a reply may hold unless the request says otherwise.
+    static constexpr std::size_t MaxReplyBytes = 16 << 20;
 
     std::string url;
     /// With a body it is a POST, and without one a GET, or a HEAD when `headOnly` is set.
@@ -39,7 +41,7 @@ public:
     bool headOnly = false;
     /// Seconds for the whole exchange. With 0 it fails only after a minute in which nothing arrives.
     float timeout = 0;
-    std::size_t maxReplySize = 16 << 20;
+    std::size_t maxReplySize = MaxReplyBytes;
     /// Exactly once, on the main thread, in a later frame than Send. The listeners are dropped afterwards.
     Event<WebRequest&> completed;
 

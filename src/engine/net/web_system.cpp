@@ -1,5 +1,7 @@
 #include "engine/net/web_system.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 
 #include "engine/app/application.h"
@@ -55,6 +57,16 @@ void WebSystem::Settle() {
             curl_multi_poll(_multi, nullptr, 0, PollMilliseconds, nullptr);
             Pump();
         }
+    }
+}
+
+void WebSystem::FinishSent(double seconds) {
+    const double deadline = Time::RealNow() + seconds;
+    for (const auto& transfer : _transfers) transfer->Start(_multi);
+    while (std::ranges::any_of(_transfers, [](const auto& transfer) { return !transfer->HasEnded(); }) &&
+           Time::RealNow() < deadline) {
+        curl_multi_poll(_multi, nullptr, 0, PollMilliseconds, nullptr);
+        Pump();
     }
 }
 

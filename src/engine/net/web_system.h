@@ -17,6 +17,10 @@ public:
     WebSystem(const WebSystem&) = delete;
     ~WebSystem();
 
+    /// At the quit: lets the requests sent so far reach their servers, for at most `seconds` of the real clock. Their
+    /// answers go to no one, since the game is ending.
+    void FinishSent(double seconds);
+
 private:
     friend class WebRequest;
 

@@ -14,11 +14,16 @@ namespace {
 
 enum class PictureFormat { Png, Jpeg };
 
+/// How a JPEG's four channels hold ink: plainly, or inverted as Adobe's programs write them and mark with their
+/// segment.
+enum class Ink { None, Cmyk, InvertedCmyk };
+
 /// What a picture's header says, read before anything is decoded.
 struct PictureHeader {
     PictureFormat format;
     std::uint32_t width;
     std::uint32_t height;
+    Ink ink = Ink::None;
 };
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, int count) {
@@ -42,6 +47,7 @@ bool IsFrameStart(std::uint8_t marker) {
 std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
     std::size_t at = 2;
+    bool adobe = false;
     while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) {
         while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) ++at;
         if (at + 3 > bytes.size()) return std::nullopt;
@@ -55,9 +61,11 @@ std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
         const std::uint32_t length = BigEndian(bytes, at, 2);
         if (length < 2) return std::nullopt;
         if (IsFrameStart(marker)) {
-            if (length < 7 || at + 7 > bytes.size()) return std::nullopt;
-            return PictureHeader{PictureFormat::Jpeg, BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2)};
+            if (length < 8 || at + 8 > bytes.size()) return std::nullopt;
+            const Ink ink = bytes[at + 7] != 4 ? Ink::None : adobe ? Ink::InvertedCmyk : Ink::Cmyk;
+            return PictureHeader{PictureFormat::Jpeg, BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2), ink};
         }
+        if (marker == 0xEE && bytes.substr(at + 2, std::min<std::size_t>(length - 2, 5)) == "Adobe") adobe = true;
         at += length;
     }
     return std::nullopt;
@@ -67,13 +75,36 @@ bool IsWithinBounds(std::uint32_t width, std::uint32_t height) {
     return width <= MaxPictureSide && height <= MaxPictureSide && std::uint64_t{width} * height <= MaxPicturePixels;
 }
 
-Surface Decode(std::string_view bytes, PictureFormat format) {
+/// The colours of a JPEG's ink. The decoder leaves the four channels as they are stored, cyan first, in a surface of
+/// four bytes a pixel that would take the black for opacity.
+Surface InkToColour(const SDL_Surface& inked, Ink ink) {
+    if (inked.format->BytesPerPixel != 4) return nullptr;
+    Surface colour(SDL_CreateRGBSurfaceWithFormat(0, inked.w, inked.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!colour) return nullptr;
+    const int flip = ink == Ink::InvertedCmyk ? 0 : 255;
+    for (int y = 0; y < inked.h; ++y) {
+        const auto* from =
+            static_cast<const std::uint8_t*>(inked.pixels) + static_cast<std::ptrdiff_t>(y) * inked.pitch;
+        auto* to = static_cast<std::uint8_t*>(colour->pixels) + static_cast<std::ptrdiff_t>(y) * colour->pitch;
+        for (int x = 0; x < inked.w; ++x, from += 4, to += 4) {
+            // What each ink leaves of the light, times what the black leaves of it.
+            const int black = std::abs(flip - from[3]);
+            for (int channel = 0; channel < 3; ++channel) to[channel] = std::abs(flip - from[channel]) * black / 255;
+            to[3] = 255;
+        }
+    }
+    return colour;
+}
+
+Surface Decode(std::string_view bytes, const PictureHeader& header) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
-    const Surface decoded(format == PictureFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
+    const Surface decoded(header.format == PictureFormat::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
     SDL_RWclose(source);
-    return Surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!decoded) return nullptr;
+    if (header.ink != Ink::None) return InkToColour(*decoded, header.ink);
+    return Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
 /// The mean colour of the source pixels from `left` to `right` and from `top` to `bottom`, the ends excluded. Each
@@ -143,7 +174,7 @@ SpritePtr SpriteFromPicture(std::string name, std::string_view bytes, int maxSid
                    header->height);
         return nullptr;
     }
-    const Surface picture = Decode(bytes, header->format);
+    const Surface picture = Decode(bytes, *header);
     if (!picture || std::uint32_t(picture->w) != header->width || std::uint32_t(picture->h) != header->height) {
         LogWarning("{} is a damaged picture: {}", name,
                    picture ? "its size is not what its header says" : SDL_GetError());

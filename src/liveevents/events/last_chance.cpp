@@ -367,7 +367,12 @@ void LastChance::StartGame() {
     _hasCachedTutorialFlag = true;
     LocalUser::Update([] { LocalUser::SetHasShownCurrentLiveEventTutorial(true); });
     if (SnakeLiveEvent* event = _events.ActiveLiveEvent()) event->SetActiveSkin(_LastChanceSkinToUnlock);
-    LocalUser::Update([id = _LastChanceEvent->ID] { LocalUser::AddShownLastChanceEventID(id); });
+    // Marked as shown for good when its game starts, so that a game cut off at any moment leaves the offer where the
+    // game's end would.
+    LocalUser::Update([id = _LastChanceEvent->ID] {
+        LocalUser::SetLastShownLastChanceEventID(id);
+        LocalUser::AddShownLastChanceEventID(id);
+    });
     _events.StartLiveEvent(GameType::Event);
 }
 

@@ -29,6 +29,12 @@ bool HasShownEvent() {
     return event && engine::Preferences::GetInt("HasShownEvent", 0) == event->ID;
 }
 
+/// A player who has met an event before knows what a look means: the arena wears the running event's as soon as the
+/// banner does, before its popups have introduced it. A player's first event waits for its introduction.
+bool HasMetAnEvent() {
+    return LiveEventManager::RunningEvent() && engine::Preferences::GetInt("HasShownEvent", 0) != 0;
+}
+
 bool IsMatchRunning() {
     return CoreGameController::current && CoreGameController::current->IsInGame();
 }
@@ -71,7 +77,8 @@ void LiveEventUIManager::OnGameWillStart(const game::OnGameWillStartEvent& event
 }
 
 bool LiveEventUIManager::ShouldUpdateUI() {
-    return player::LocalUser::HasCompletedTutorial() && player::LocalUser::HasPlayedFirstGame() && HasShownEvent();
+    return player::LocalUser::HasCompletedTutorial() && player::LocalUser::HasPlayedFirstGame() &&
+           (HasShownEvent() || HasMetAnEvent());
 }
 
 void LiveEventUIManager::UpdateUI() {

@@ -28,6 +28,10 @@ public:
     explicit PushService(NotificationService& notifications);
     ~PushService() override;
 
+    /// Takes a reply of the service's poll: hands on each message that is new, a notification if the game was away,
+    /// and keeps the last one taken.
+    void Receive(const std::string& reply, bool wasAway);
+
 private:
     struct State {
         std::string token;
@@ -44,7 +48,6 @@ private:
     void OnFrame();
     void OnPause(bool isPaused);
     void Poll();
-    void Receive(const std::string& reply, bool wasAway);
     /// False for a message id that was handed on already; a message without one always counts as new.
     bool IsNew(const std::string& messageId);
     void Take(const nlohmann::json& message, bool wasAway);

@@ -77,6 +77,7 @@ std::string CloudSaveManager::GenerateHash() {
 
 void CloudSaveManager::Awake() {
     _isSyncing = false;
+    _isUploadDue = false;
     _cachedHashString.reset();
     _downloadedAccount.clear();
     if (const std::string& endpoint = SharedAppConfig::Tuning().CloudSaveEndpoint; !endpoint.empty()) {
@@ -111,7 +112,19 @@ void CloudSaveManager::OnApplicationFocus(bool hasFocus) {
     }
 }
 
-bool CloudSaveManager::ShouldUpdateCloudSaveDataOnMultitask() const {
+void CloudSaveManager::OnApplicationPause(bool isPaused) {
+    if (isPaused) UploadChanges();
+}
+
+void CloudSaveManager::UploadChanges() {
+    if (_isSyncing) {
+        _isUploadDue = true;
+    } else if (HasChangesSinceUpload()) {
+        UploadEncryptedUserStringData({});
+    }
+}
+
+bool CloudSaveManager::HasChangesSinceUpload() {
     return _cachedHashString &&
            game::CoreGameController::current->state() != game::gameState::onHalvaneProfileSwitching &&
            sdk::HalvaneHelper::IsCorrectSaveFileLoaded() && *_cachedHashString != GenerateHash();
@@ -263,6 +276,7 @@ void CloudSaveManager::UploadEncryptedUserStringData(Completion completion) {
     const auto finish = [completion] {
         _isSyncing = false;
         if (completion) completion();
+        if (std::exchange(_isUploadDue, false)) UploadChanges();
     };
     if (!CanUpload() || _downloadedAccount != LoggedInAccount()) return finish();
     _isSyncing = true;

@@ -48,30 +48,37 @@ public:
     /// Uploads even during a sync.
     void OverwriteCloudSaveData();
     /// Whether there is anything new since the last upload.
-    bool ShouldUpdateCloudSaveDataOnMultitask() const;
+    bool ShouldUpdateCloudSaveDataOnMultitask() const { return HasChangesSinceUpload(); }
+    /// Uploads what changed since the last upload, if anything did: at once, or when the sync under way has ended.
+    static void UploadChanges();
     /// Gives up the wait at login and goes on with the local data.
     void SkipToMainMenu();
+    /// Applies the copy that a download brought, the text under "userDataS3". False when nothing was applied. Only a
+    /// copy that `mayBeOurs` is passed over for its age.
+    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
 
 private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool isPaused) override;
     void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
 
     void RetryWhileWaiting(Completion completion);
     void OnDownloadFailed(const Completion& completion);
     Routine OnCloudSaveDataDownloaded(core::JsonMap saveData, Completion completion);
-    /// False when nothing was applied. Only a copy that `mayBeOurs` is passed over for its age.
-    static bool ApplyCloudObject(const core::Json& text, bool mayBeOurs);
     static Routine ResetLocalDataForFTUEUser();
     void FinishDownload();
 
+    static bool HasChangesSinceUpload();
     static bool CanUpload();
     static void UploadEncryptedUserStringData(Completion completion);
     static void SendUserData(Completion completion);
 
     static inline bool _isSyncing = false;
+    /// Changes came while a sync was under way, and go up once it has ended.
+    static inline bool _isUploadDue = false;
     /// Of the last successful upload.
     static inline std::optional<std::string> _cachedHashString;
     /// The account whose copy was last read.

@@ -116,7 +116,7 @@ std::shared_ptr<PendingScore> PendingScoreFactory::Create(game::GameType gameTyp
 std::shared_ptr<PendingScore> PendingScoreFactory::CreateForGameTypeDaily(int score) {
     const auto pending = Make<PendingDailyChallengeScore>(score);
     pending->ActiveDcSkinId = DailySkinChallengeManager::Current->SkinID();
-    pending->CurrentDcEndTime = DailySkinChallengeManager::Current->DailyChallengeEndTime();
+    pending->CurrentDcEndTime = DailySkinChallengeManager::Current->CurrentSkinEndTime();
     return pending;
 }
 

@@ -156,6 +156,11 @@ std::int64_t DailySkinChallengeManager::DailyChallengeEndTime() const {
            GameTime::SecondsInADay - 1;
 }
 
+std::int64_t DailySkinChallengeManager::CurrentSkinEndTime() const {
+    return engine::SaturatingAdd(GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond(),
+                                 _SkinController.OfferSecondsLeft());
+}
+
 bool DailySkinChallengeManager::IsChallengeDoneToday() const {
     return GameTime::ConvertToEpochTicks(GetMidnightTimeNow()) == LocalUser::DailyChallengeLastDateCompleted();
 }

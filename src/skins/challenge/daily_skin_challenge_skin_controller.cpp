@@ -5,7 +5,9 @@
 
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "engine/base/saturating.h"
 #include "player/profile/local_user.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_helper.h"
@@ -40,14 +42,34 @@ int DailySkinChallengeSkinController::DaysSinceInstall(std::int64_t nowTicks, st
     return static_cast<int>(std::clamp<std::int64_t>(days, 0, std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+std::int64_t RotationNowTicks() {
+    return app::GameTime::IsServerTimeAvailable() ? app::GameTime::ServerTimeNow().Ticks() : app::GameTime::Ticks();
+}
+
+}  // namespace
+
 int DailySkinChallengeSkinController::GetNextAvailableSkin() {
     const std::vector<Row>& rows = DailySkinList();
     if (rows.empty() || (IsAllSkinsUnlocked() && IsAllSkinsReady())) return -1;
-    const std::int64_t now =
-        app::GameTime::IsServerTimeAvailable() ? app::GameTime::ServerTimeNow().Ticks() : app::GameTime::Ticks();
-    const int days = DaysSinceInstall(now, LocalUser::InstallDate());
+    const int days = DaysSinceInstall(RotationNowTicks(), LocalUser::InstallDate());
     const int skinID = rows[static_cast<std::size_t>(days) % rows.size()].SkinID;
     return SkinHelper::IsSkinReady(skinID) ? skinID : -1;
+}
+
+std::int64_t DailySkinChallengeSkinController::OfferSecondsLeft() {
+    const std::vector<Row>& rows = DailySkinList();
+    const std::int64_t install = LocalUser::InstallDate();
+    const std::int64_t now = RotationNowTicks();
+    const auto days = static_cast<std::size_t>(DaysSinceInstall(now, install));
+    for (std::size_t later = days + 1; !rows.empty() && later <= days + rows.size(); ++later) {
+        if (rows[later % rows.size()].SkinID == rows[days % rows.size()].SkinID) continue;
+        const double offset = static_cast<double>(later) * static_cast<double>(core::TimeSpan::TicksPerDay);
+        const std::int64_t end = engine::SaturatingAdd(install, engine::SaturatingCast<std::int64_t>(offset));
+        return engine::SaturatingSubtract(end, now) / core::TimeSpan::TicksPerSecond;
+    }
+    return std::numeric_limits<std::int64_t>::max();
 }
 
 bool DailySkinChallengeSkinController::IsAllSkinsUnlocked() {

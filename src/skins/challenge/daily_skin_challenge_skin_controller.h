@@ -25,6 +25,9 @@ public:
     /// -1 when every rotation skin is won and has art, or when today's skin has none.
     int GetNextAvailableSkin();
     void AttemptToLoadRemoteSkins() { GetNextAvailableSkin(); }
+    /// Whole seconds until today's skin stops being offered: until the first later day whose row offers another skin,
+    /// or the largest number when every row offers this one.
+    std::int64_t OfferSecondsLeft();
 
     /// Skins without art never count as missing. A ready skin still to win clears the profile's acknowledgement.
     bool IsAllSkinsUnlocked();

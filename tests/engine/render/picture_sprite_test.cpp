@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/base/files.h"
 #include "engine/render/sprite_images.h"
 #include "engine/render/window.h"
 #include "support/engine_test.h"
@@ -82,6 +83,23 @@ TEST(PictureSprite, EveryCellShowsTheColourOfThePixelsUnderIt) {
         EXPECT_EQ(sprite->Size(), Vec2(picture.size)) << picture.name;
         EXPECT_EQ(PixelsAmiss(*sprite, picture.scale, picture.size, picture.paint, picture.tolerance), 0)
             << picture.name;
+    }
+}
+
+TEST(PictureSprite, AJpegInCmykInkShowsItsColours) {
+    // Four blocks of 8 x 8 pixels, inked red, black at half, full black and none. Written by libjpeg's own encoder
+    // from those inks: plainly, inverted under Adobe's segment, the same progressive, and as YCCK.
+    const Painting inks = [](int x, int y) {
+        constexpr Rgba32 Grey{127, 127, 127, 255}, Black{0, 0, 0, 255};
+        return y < 8 ? (x < 8 ? Red : Grey) : (x < 8 ? Black : White);
+    };
+    for (const char* name : {"cmyk", "inverted_cmyk", "inverted_cmyk_progressive", "ycck"}) {
+        const auto bytes =
+            ReadFile(test::SourcePath() / "tests/engine/render/pictures" / (std::string(name) + ".jpeg"));
+        ASSERT_TRUE(bytes) << name;
+        const SpritePtr sprite = SpriteFromPicture(name, *bytes);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(PixelsAmiss(*sprite, 1, {16, 16}, inks, 8), 0) << name;
     }
 }
 

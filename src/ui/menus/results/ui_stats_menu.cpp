@@ -188,6 +188,8 @@ void UIstatsmenu::OnContinueButtonPressed(bool submitsToBoard) {
     if (submitsToBoard) leaderboards::EventLeaderboardManager::SubmitScore(currentScore);
     app::GlobalObserver::NotifyObservers(game::OnGameSessionEndEvent());
     DropPendingResults();
+    // The copy sent when the results opened holds the death, but not yet what it was worth.
+    player::CloudSaveManager::UploadChanges();
 }
 
 void UIstatsmenu::DropPendingResults() {
