@@ -14,14 +14,13 @@ board total where the run has not waited on the menu past the end:
   after the relaunch.
 """
 
-import argparse
 import shutil
 import sqlite3
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
 
 from event_leaderboard import EVENT, EVENT_LENGTH, EVENT_START, override_tables, win_the_ladder
-from game import START_TIME, Game, main, require
+from game import START_TIME, Game, Parser, main, require
 from live_event_steps import CLOSERS, serve_score_quests, settle_on_menu
 from run_flow import run_steps
 
@@ -254,7 +253,7 @@ def check(folder):
     require(not failures, "lost or counted twice: " + ", ".join(failures))
 
 
-parser = argparse.ArgumentParser()
+parser = Parser()
 parser.add_argument("binary")
 parser.add_argument("--jobs", type=int, default=2)
 parser.add_argument("--only", help="one case: " + ", ".join(f"'{name}'" for name in CASES))
