@@ -6,7 +6,7 @@ before the event's end, with the back end up and the results left for the menu. 
 the back end allows after the end, the back end's rows of the player must be the clean run's, and so must the profile's
 board total where the run has not waited on the menu past the end:
 
-- the game killed on its results 5 to 25 s before the end, and relaunched after it;
+- the game killed on its results 7, 15 and 23 s before the end, and relaunched after it;
 - the game begun before the end and dying after it, whose clean run is itself: the points its results show;
 - the game played with the back end stopped until after the end;
 - the back end stopped before the death, back to the menu, started again, and a second board game;
@@ -18,6 +18,7 @@ import shutil
 import sqlite3
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing
+from functools import partial
 
 from event_leaderboard import EVENT, EVENT_LENGTH, EVENT_START, override_tables, win_the_ladder
 from game import START_TIME, Game, Parser, main, require
@@ -125,10 +126,11 @@ def last_launch(binary, data):
 # last launch; `clean` is false for its clean run.
 
 
-def killed_on_results(binary, data, at, clean):
+def killed_on_results(binary, data, at, clean, before_the_end):
+    """The game takes 23 s from its start to its results."""
     launch = Launch(binary, data, at - 300)
     to_menu(launch)
-    board_game(launch, END - 38 if not clean else at)
+    board_game(launch, END - before_the_end - 23 if not clean else at)
     if clean:
         to_menu(launch)
         launch.quit()
@@ -215,7 +217,8 @@ def killed_before_the_reply(binary, data, at, clean):
     return last_launch(binary, data)
 
 
-CASES = {"killed on its results before the end": killed_on_results,
+CASES = {**{f"killed on its results {seconds} s before the end": partial(killed_on_results, before_the_end=seconds)
+            for seconds in (7, 15, 23)},
          "dying after the end": dies_after_the_end,
          "back end down past the end": back_end_down_past_the_end,
          "back end stopped before the death": stopped_before_the_death,
