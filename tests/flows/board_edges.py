@@ -9,7 +9,7 @@ board total where the run has not waited on the menu past the end:
 - the game killed on its results 7, 15 and 23 s before the end, and relaunched after it;
 - the game begun before the end and dying after it, whose clean run is itself: the points its results show;
 - the game played with the back end stopped until after the end;
-- the back end stopped before the death, back to the menu, started again, and a second board game;
+- the back end stopped before the death, back to the menu, started again, a second board game, and a relaunch;
 - the game killed once the back end has taken its points, before their reply can reach it, and a second board game
   after the relaunch.
 """
@@ -183,6 +183,11 @@ def stopped_before_the_death(binary, data, at, clean):
     board_game(launch, at)
     to_menu(launch)
     launch.quit()
+    # A relaunch while the event runs, which sends what it finds waiting.
+    again = Launch(binary, data, at + 900)
+    to_menu(again)
+    again.game.run("frames 600")
+    again.quit()
     return last_launch(binary, data)
 
 
