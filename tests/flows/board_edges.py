@@ -108,7 +108,7 @@ def to_menu(launch):
     settle_on_menu(launch.game)
 
 
-def board_game(launch, at, seconds=10, before_the_death=None):
+def board_game(launch, at, seconds=5, before_the_death=None):
     start_board_game(launch, at)
     play(launch, seconds, before_the_death)
     to_results(launch)
@@ -127,10 +127,10 @@ def last_launch(binary, data):
 
 
 def killed_on_results(binary, data, at, clean, before_the_end):
-    """The game takes 23 s from its start to its results."""
+    """The game takes 20 s from its start to its results."""
     launch = Launch(binary, data, at - 300)
     to_menu(launch)
-    board_game(launch, END - before_the_end - 23 if not clean else at)
+    board_game(launch, END - before_the_end - 20 if not clean else at)
     if clean:
         to_menu(launch)
         launch.quit()
@@ -148,7 +148,7 @@ def dies_after_the_end(binary, data, at, clean):
     skins add a fifth to them on the board."""
     launch = Launch(binary, data, at - 300)
     to_menu(launch)
-    board_game(launch, END - 10, seconds=20)
+    board_game(launch, END - 10)
     require(launch.wall() > END + 5, "the game ended before the event's end")
     points = launch.game.run()["probes"]["score"] * 6 // 5
     to_menu(launch)
@@ -197,7 +197,7 @@ def killed_before_the_reply(binary, data, at, clean):
     to_menu(launch)
     before = rows(data)
     start_board_game(launch, at)
-    play(launch, 10)
+    play(launch, 5)
     game = launch.game
     if clean:
         to_results(launch)
