@@ -127,6 +127,15 @@ TEST_F(UserTest, AMergeLosesNoProgress) {
                "'HasSubscribedToQuestNotifBefore':true"},
               {"", "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
                "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true"},
+              // Each copy's points that wait for the board, once each, so that the larger sum is no more than theirs.
+              {"'EventLeaderboardFailedToSubmitScore':13,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0}]",
+               "'EventLeaderboardFailedToSubmitScore':18,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'b','EventId':'7','Points':5,'GameStart':9},"
+               "{'Id':'a','EventId':'7','Points':13,'GameStart':0}]",
+               "'EventLeaderboardFailedToSubmitScore':18,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0},"
+               "{'Id':'b','EventId':'7','Points':5,'GameStart':9}]"},
           });
 }
 

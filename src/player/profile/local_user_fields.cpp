@@ -105,10 +105,9 @@ const std::vector<EventLeaderboardSubmission>& LocalUser::EventLeaderboardPendin
 }
 
 void LocalUser::AddEventLeaderboardPendingSubmission(const EventLeaderboardSubmission& submission) {
-    constexpr std::size_t MaxPendingSubmissions = 256;
     User& user = Editable();
     auto& pending = user.EventLeaderboardPendingSubmissions;
-    if (pending.size() >= MaxPendingSubmissions) {
+    if (pending.size() >= MaxPendingEventLeaderboardSubmissions) {
         user.EventLeaderboardFailedToSubmitScore =
             std::max(0, SaturatingSubtract(user.EventLeaderboardFailedToSubmitScore, pending.front().Points));
         pending.erase(pending.begin());

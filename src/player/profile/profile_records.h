@@ -65,6 +65,9 @@ struct EventLeaderboardSubmission {
     DESCRIBE(EventLeaderboardSubmission, (), Id, EventId, Points, GameStart)
 };
 
+/// The most submissions that wait; the oldest goes first.
+inline constexpr std::size_t MaxPendingEventLeaderboardSubmissions = 256;
+
 struct EventLeaderboardScoreTarget {
     std::string EventId;
     std::string Name;
