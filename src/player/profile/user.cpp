@@ -152,7 +152,8 @@ void User::MergeHistory(const User& other) {
     auto& pending = EventLeaderboardPendingSubmissions;
     for (const EventLeaderboardSubmission& submission : other.EventLeaderboardPendingSubmissions) {
         const auto& id = submission.Id;
-        if (std::ranges::find(pending, id, &EventLeaderboardSubmission::Id) == pending.end()) pending.push_back(submission);
+        if (std::ranges::find(pending, id, &EventLeaderboardSubmission::Id) == pending.end())
+            pending.push_back(submission);
     }
     if (pending.size() > MaxPendingEventLeaderboardSubmissions) {
         pending.erase(pending.begin(), pending.end() - MaxPendingEventLeaderboardSubmissions);
