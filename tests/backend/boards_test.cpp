@@ -480,6 +480,30 @@ TEST_F(BoardsTest, InTheGraceAfterTheEndOnlyAGameBegunInTheRunCountsAndNoOneJoin
     EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
 }
 
+TEST_F(BoardsTest, TheServedGraceIsReadAsTheGameReadsItAndNeverWrapsPastTheEnd) {
+    ServeEvent();
+    const std::int64_t end = StartTime - 3600 + 10 * Day;
+    const Player ann = SignUp("ann-udid");
+    SubmitOnce(ann, 5000, "a-1", StartTime);
+    backend.server->ShiftClock(end + 120 - StartTime);
+    // Of a grace too large for the game, the longest it can hold: late points still count and no reward is decided.
+    struct Case {
+        const char* served;
+        int submitted;
+        int claimed;
+    };
+    for (const Case& served : {Case{"9223372036854775807", 0, EventOngoing}, Case{"60", EventNotRunning, 0},
+                               Case{"-5", EventNotRunning, 0}}) {
+        backend.OverrideTable("main/GameConfig", fmt::format(R"({{"{}": {}}})", ScoreGraceSetting, served.served));
+        EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, fmt::format("a-{}", served.served), end - 60)), served.submitted)
+            << served.served;
+        if (served.claimed) {
+            EXPECT_EQ(CodeOf(Claim(ann)), served.claimed) << served.served;
+        }
+    }
+    EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
+}
+
 TEST_F(BoardsTest, TiedPlayersOfAnEventWithoutBracketsArePaidTheRanksTheBoardLists) {
     // The best one of two wins; of two equal scores the one reached first is listed first.
     backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},

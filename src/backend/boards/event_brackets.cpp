@@ -1,5 +1,7 @@
 #include "backend/boards/event_brackets.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/boards/board_seed.h"
@@ -10,6 +12,7 @@
 #include "backend/site.h"
 #include "backend/storage/table_bounds.h"
 #include "engine/base/math.h"
+#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "engine/storage/json_bounds.h"
 
@@ -151,7 +154,7 @@ public:
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form);
         // Late points may still arrive until the grace is out, and ranks are final only then.
-        if (_site.Now() < event.end + ScoreGraceSeconds(_site)) {
+        if (_site.Now() < GraceEnd(event)) {
             throw ServiceError(EventOngoing, "The event's ranks are not final yet");
         }
         const auto member = _site.database.QueryOne(
@@ -177,9 +180,13 @@ private:
     bool TakesPoints(const BoardEvent& event, const Form& form) const {
         const std::int64_t now = _site.Now();
         if (event.IsRunning(now)) return true;
-        if (now < event.end || now >= event.end + ScoreGraceSeconds(_site)) return false;
+        if (now < event.end || now >= GraceEnd(event)) return false;
         const auto begun = engine::ParseNumber<std::int64_t>(form.Optional("gameStart"));
         return begun && event.IsRunning(*begun);
+    }
+
+    std::int64_t GraceEnd(const BoardEvent& event) const {
+        return engine::SaturatingAdd(event.end, ScoreGraceSeconds(_site));
     }
 
     bool IsApplied(std::int64_t account, const std::string& id) const {
@@ -304,7 +311,9 @@ private:
 std::int64_t ScoreGraceSeconds(const Site& site) {
     const Json tuning = ServedTable(site, GameApp, "GameConfig");
     const Json value = tuning.is_object() ? tuning.value(ScoreGraceSetting, Json()) : Json();
-    return value.is_null() ? DefaultScoreGraceSeconds : std::max<std::int64_t>(0, Integer(value));
+    // Read as the game reads its tuning, into an int.
+    return value.is_null() ? DefaultScoreGraceSeconds
+                           : std::clamp<std::int64_t>(Integer(value), 0, std::numeric_limits<int>::max());
 }
 
 int BoardEvent::RewardRank() const {
