@@ -46,6 +46,11 @@ void RememberFailureShown(const std::string& key) {
     LocalUser::Update([&key] { LocalUser::AddEventLeaderboardShowFailedPopupEventKey(key); });
 }
 
+/// A result is told to a player past the tutorial; until then it waits.
+bool IsPlayerToldResults() {
+    return LocalUser::IsLoaded() && LocalUser::HasCompletedTutorial();
+}
+
 /// A state whose popup the router has; without one the state would leave the player before an empty screen.
 bool RouterShows(const Ref<engine::SceneObject> ui::LiveEventScreens::*popup) {
     const auto& router = ui::UImanager::current;
@@ -97,7 +102,9 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
 
 bool EventLeaderboardCompletionManager::HasResultToTell() const {
     const auto& board = EventLeaderboardManager::current;
-    return !_IsShowingCompletionPopup && (!RewardQueue.empty() || (board && board->IsClaimingRewards()));
+    // One kept for after the tutorial shows nothing before: it holds back neither the menu nor its other popups.
+    const bool canTell = !RewardQueue.empty() && IsPlayerToldResults();
+    return !_IsShowingCompletionPopup && (canTell || (board && board->IsClaimingRewards()));
 }
 
 bool EventLeaderboardCompletionManager::IsWaitingForResult() const {
@@ -192,8 +199,7 @@ bool EventLeaderboardCompletionManager::HasSuccessfullyClaimedReward(const std::
 
 bool EventLeaderboardCompletionManager::CanShowPopup(const std::string& key) const {
     return !key.empty() && EventOfKeyHasEnded(key) && BossSkinIDForEventWithKey(key) >= 0 &&
-           CoreGameController::CurrentState() == gameState::onEndMenu && LocalUser::IsLoaded() &&
-           LocalUser::HasCompletedTutorial();
+           CoreGameController::CurrentState() == gameState::onEndMenu && IsPlayerToldResults();
 }
 
 bool EventLeaderboardCompletionManager::ShouldShowPopup(bool success, const std::string& key) const {

@@ -170,7 +170,7 @@ public:
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
-    /// A result waits to be told, or a claim's reply is still out.
+    /// A result waits to be told and the player is past the tutorial, or a claim's reply is still out.
     bool HasResultToTell() const;
     /// The first result's event is loading its art again, or a claim's reply is still out.
     bool IsWaitingForResult() const;

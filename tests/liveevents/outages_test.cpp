@@ -2,6 +2,7 @@
 #include "backend/site.h"
 #include "engine/base/files.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/popups/live_event_popup_manager.h"
 #include "player/profile/local_user.h"
 #include "support/game_test.h"
 #include "support/test_backend.h"
@@ -54,6 +55,22 @@ TEST_F(Outages, AJunkReplyOrABackEndThatGoesAwayLeavesTheEventThatRan) {
     EXPECT_EQ(RunningId(), running);
     PlayAMatch();
     EXPECT_EQ(RunningId(), running);
+}
+
+TEST_F(Outages, AfterAReturnTheSecondTryHoldsWhatEndedLaterUntilTheBackEndSaysWhichEventItIsFor) {
+    LaunchToMenu();
+    PlayAMatch();
+    ASSERT_TRUE(LiveEventManager::IsLastChanceEventKnown());
+
+    backend.Stop();
+    Play("event pause\n clock +1209600\n event resume\n frames 60");
+    EXPECT_FALSE(LiveEventManager::IsLastChanceEventKnown());
+    EXPECT_TRUE(LiveEventPopupManager::IsLastChanceOfferWaiting()) << "due, so that the board's result waits behind it";
+    EXPECT_FALSE(LiveEventPopupManager::IsLastChanceReady());
+
+    backend.Start();
+    EXPECT_TRUE(RunUntil([] { return LiveEventManager::IsLastChanceEventKnown(); }, 60));
+    EXPECT_TRUE(RunUntil([] { return LiveEventPopupManager::IsLastChanceReady(); }));
 }
 
 TEST_F(Outages, AnEventThatCannotDownloadIsNoneUntilTheNetworkReturns) {

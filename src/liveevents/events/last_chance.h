@@ -70,11 +70,12 @@ public:
     void OnGameEnd();
     void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) const;
 
-private:
-    void OnLastChanceBossScoreUpdate(int score);
     /// Whether the live events' configuration reaches the present: after a return to the front it is the one of the
     /// day the app went away until the back end answers, and may lack the events that ended since.
     static bool IsConfigurationCurrent();
+
+private:
+    void OnLastChanceBossScoreUpdate(int score);
 
     LiveEventManager& _events;
     std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;

@@ -164,6 +164,8 @@ public:
     bool IsQualifiedForLastChanceBoss() { return _lastChance.IsQualifiedForBoss(); }
     bool IsLastChanceSetupValid() const { return _lastChance.IsSetupValid(); }
     bool ShouldBlockForNewUser() const { return _lastChance.ShouldBlockForNewUser(); }
+    /// After a return to the front, until the back end answers, which event the second try is for is not chosen.
+    static bool IsLastChanceEventKnown() { return LastChance::IsConfigurationCurrent(); }
     LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step) { return _lastChance.TryToSetupGame(step); }
     void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) { _lastChance.ShowPopup(liveEvent, step); }
     /// Fills the offer's popup for the step; false when it had to be dismissed.

@@ -166,9 +166,12 @@ bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
 
 bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens() || !Manager()) return false;
+    if (Manager()->IsStartingLastChanceGame()) return false;
+    // Until the answer, any event that ended while the app was away may be the one: what ended later waits for it.
+    if (!LiveEventManager::IsLastChanceEventKnown()) return true;
     const SnakeLiveEvent* event = Manager()->LastChanceEvent();
     if (!event || !event->HasEnded() || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
-    if (Manager()->IsStartingLastChanceGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
+    if (!LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
     // A player who came after the event ended is never offered it.
     if (Manager()->ShouldBlockForNewUser()) return false;
     if (event->IsLoading()) return true;
@@ -199,6 +202,10 @@ bool LiveEventPopupManager::AreEventsMovingOn() {
 bool LiveEventPopupManager::IsLastChanceThemeLoading() {
     const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
     return event && event->IsLoading();
+}
+
+bool LiveEventPopupManager::IsLastChanceReady() {
+    return !IsLastChanceThemeLoading() && LiveEventManager::IsLastChanceEventKnown();
 }
 
 void LiveEventPopupManager::ShowLastChancePopup() {

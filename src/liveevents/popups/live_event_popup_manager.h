@@ -51,8 +51,11 @@ public:
 
     static bool ShouldShowLastChanceAllSkinsUnlockedPopup();
     static bool ShouldShowLastChanceEventPopup();
-    /// The ended event's second try is due but for its theme, which is loading, or for the popup on screen.
+    /// The ended event's second try is due but for its theme, which is loading, or for the popup on screen; or, after a
+    /// return, may be due once the back end says which event ended last.
     static bool IsLastChanceOfferWaiting();
+    /// Its theme is in and the back end has said which event it is for.
+    static bool IsLastChanceReady();
     /// The ended event's theme is loading for its second try.
     static bool IsLastChanceThemeLoading();
     /// The live events have not yet taken in the calendar: the event that runs by the dates is still loading or not

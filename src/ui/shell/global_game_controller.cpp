@@ -11,6 +11,7 @@
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/base_live_event.h"
 #include "liveevents/events/live_event_manager.h"
+#include "liveevents/flights/live_event_flights_manager.h"
 #include "liveevents/popups/live_event_popups.h"
 #include "player/credits/redeem_credits_popup_manager.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -85,8 +86,7 @@ void GlobalGameController::AddMenuPopups() {
                          return EventPopups() && (LiveEventPopupManager::ShouldShowLastChanceEventPopup() ||
                                                   LiveEventPopupManager::IsLastChanceOfferWaiting());
                      },
-                     [] { return !LiveEventPopupManager::IsLastChanceThemeLoading(); },
-                     [] { EventPopups()->ShowLastChancePopup(); }});
+                     &LiveEventPopupManager::IsLastChanceReady, [] { EventPopups()->ShowLastChancePopup(); }});
     _menuPopups.Add({"board result", Ended, [] { return Outcomes() && Outcomes()->HasResultToTell(); },
                      [] { return !Outcomes()->IsWaitingForResult(); }, [] { Outcomes()->ShowPendingPopups(); }});
     _menuPopups.Add({"announcement", Running,
@@ -123,6 +123,9 @@ void GlobalGameController::OnEnable() {
     LiveEventPopupManager::OnEventPopupsChanged.Add(this, &GlobalGameController::ShowNextMenuPopupSoon);
     leaderboards::EventLeaderboardCompletionManager::OnResultsChanged.Add(this,
                                                                           &GlobalGameController::ShowNextMenuPopupSoon);
+    // The ended event's second try after a return is chosen.
+    liveevents::LiveEventFlightsManager::OnConfigurationConfirmed.Add(this,
+                                                                      &GlobalGameController::ShowNextMenuPopupSoon);
 }
 
 void GlobalGameController::OnDisable() {
@@ -131,6 +134,8 @@ void GlobalGameController::OnDisable() {
     LiveEventPopupManager::OnEventPopupsChanged.Remove(this, &GlobalGameController::ShowNextMenuPopupSoon);
     leaderboards::EventLeaderboardCompletionManager::OnResultsChanged.Remove(
         this, &GlobalGameController::ShowNextMenuPopupSoon);
+    liveevents::LiveEventFlightsManager::OnConfigurationConfirmed.Remove(this,
+                                                                         &GlobalGameController::ShowNextMenuPopupSoon);
 }
 
 void GlobalGameController::OnDestroy() {

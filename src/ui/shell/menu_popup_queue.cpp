@@ -36,7 +36,10 @@ MenuPopupQueue::Woken MenuPopupQueue::Wake() {
 }
 
 bool MenuPopupQueue::IsEmpty() const {
-    return std::ranges::none_of(_entries, [](const Entry& entry) { return entry.isDue(); });
+    // What the wait was given up on no longer keeps the menu from the player, however long it stays unready.
+    return std::ranges::none_of(_entries, [this](const Entry& entry) {
+        return entry.isDue() && (entry.isReady() || !_givenUp.contains(entry.name));
+    });
 }
 
 }  // namespace ui

@@ -92,8 +92,11 @@ TEST_F(MenuPopupQueueTest, AnEntryGivenUpOnHoldsNothingBackButStillShowsWhenRead
 
     queue.GiveUp("last chance");
     EXPECT_EQ(queue.Wake().shown->name, "tutorial");
+    covered = false;
+    EXPECT_TRUE(queue.IsEmpty()) << "what was given up on keeps the menu from the player no longer";
     popups["last chance"].ready = true;
-    EXPECT_EQ(Close().shown->name, "last chance");
+    EXPECT_FALSE(queue.IsEmpty());
+    EXPECT_EQ(queue.Wake().shown->name, "last chance");
 
     // The next event's offer is due again later in the run, and is waited for again.
     popups["last chance"] = {.ready = false};
