@@ -69,7 +69,9 @@ void GiveBackAtRest(benchmark::State& state) {
     for (auto _ : state) MemoryPressure::GiveBackFreeMemory();
 }
 
-BENCHMARK(LateGiveBack)->Name("Memory/late give-back")->Unit(benchmark::kMicrosecond);
+// The call takes well under a millisecond and each turn draws the frames of a warning around it: as many turns as a
+// tenth of a second of the call takes would be thousands of frames for each repetition.
+BENCHMARK(LateGiveBack)->Name("Memory/late give-back")->Iterations(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GiveBackAtRest)->Name("Memory/give-back at rest")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

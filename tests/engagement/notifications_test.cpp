@@ -229,16 +229,21 @@ TEST_F(NotificationsTest, ARowWithoutAValidTimeOrAnyTextIsLeftOutAndTheOthersAre
         {"ID": "9", "Enabled": true, "TitleTextKey": "NotifHighScoreTitleText", "TriggerType": 5, "TriggerValue": 3, "TriggerTimeOfDay": 900},
         {"ID": " +8 ", "Enabled": true, "TitleTextKey": "NotifMissSnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 100},
         {"ID": "5", "Enabled": false, "TitleTextKey": "NotifHungrySnakeTitleText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 900},
+        {"ID": "4", "Enabled": true, "TitleTextKey": "", "MessageTextKey": "NoSuchText", "TriggerType": 2, "TriggerValue": 1, "TriggerTimeOfDay": 900},
         {"ID": "6", "Enabled": true, "TitleTextKey": "", "MessageTextKey": "", "TriggerType": 3, "TriggerValue": 1, "TriggerTimeOfDay": 900}
     ]})");
     Play("event pause\n clock +864000\n event resume\n frames 5");
 
+    // The daily badge has no text by design; a reminder whose texts are missing is left out.
     const std::vector<Notification> shown = NotificationCenter::GetAllDisplayedNotifications();
-    ASSERT_THAT(shown, SizeIs(2));
+    ASSERT_THAT(shown, SizeIs(3));
     EXPECT_EQ(shown[0].Identifier, 9);
     EXPECT_EQ(shown[0].Title, "Can you beat 0?");
     EXPECT_EQ(shown[1].Identifier, 8);
     EXPECT_EQ(shown[1].UserInfo.CampaignId, 8);
+    EXPECT_EQ(shown[2].Identifier, 6);
+    EXPECT_EQ(shown[2].Badge, 1);
+    EXPECT_EQ(shown[2].Title + shown[2].Body, "");
     EXPECT_THAT(log.Text(), testing::HasSubstr("unknown trigger type 99"));
     EXPECT_THAT(log.Text(), testing::HasSubstr("no time the calendar holds"));
 }

@@ -18,7 +18,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 from game import START_TIME, Game, main, require
-from live_event_steps import CLOSERS, allow_notifications_in_settings, settle_on_menu, shows
+from live_event_steps import CLOSERS, allow_notifications_in_settings, close_until, settle_on_menu, shows
 from return_last_chance import LANGUAGES, choose_language
 from run_flow import SIZES, at_each_size, require_no_errors, run_steps, screenshot_at
 
@@ -40,7 +40,8 @@ def away(game, seconds):
     """Back after that long, with the popups that come up put away; gives the dump of the tray opened to its list."""
     game.run("event pause", f"clock +{seconds}", "event resume", "frames 30")
     settle_on_menu(game)
-    dump = game.wait_for("the tray", lambda dump: "TrayItem1" in dump["buttons"])
+    # The return's popups may come a moment after the menu, once the back end has confirmed the calendar.
+    dump = close_until(game, "the tray", lambda dump: "TrayItem1" in dump["buttons"], tries=30)
     if "TrayMore" in dump["buttons"]:
         dump = game.run("tap TrayMore", "frames 30")
     return dump
@@ -197,13 +198,35 @@ def clocks_go_back(data, size):
         require_no_errors(game)
 
 
+def back_end_away(data, size):
+    """Launched two weeks on with the back end away: the ended event's end cannot be taken in, and the menu's popups
+    give up waiting for it; the tray comes all the same, while the back end stays away."""
+    with Game(sys.argv[1], data, "--size", size) as game:
+        run_steps(game, "first_match")
+        allow_notifications_in_settings(game)
+        settle_on_menu(game)
+    with Game(sys.argv[1], data, "--size", size, now=START_TIME + 2 * WEEK + 8640) as game:
+        game.run("backend stop")
+        for _ in range(60):
+            dump = game.run("frames 60")
+            if "TrayItem1" in dump["buttons"]:
+                break
+            popup = [name for name in ("AlertAccept", *CLOSERS) if name in dump["buttons"]]
+            if popup:
+                game.run(f"tap {popup[0]}")
+        require("TrayItem1" in dump["buttons"], f"with the back end away, the tray's {dump['probes']['tray']} never show")
+        require(dump["probes"]["state"] == "onEndMenu", f"the tray shows over {dump['probes']['state']}")
+        screenshot_at(game, size, "tray_back_end_away")
+        game.run("backend start")
+
+
 def check(data):
     os.environ["TZ"] = "UTC"
     combos = [(size, code) for size in SIZES for code in LANGUAGES]
     with ThreadPoolExecutor(max_workers=3) as pool:
         for seen in pool.map(lambda combo: returns(data, *combo), combos):
             print(f"the tray at a return, {seen}")
-    at_each_size(data, check_at, two_of_a_kind, clocks_go_back)
+    at_each_size(data, check_at, two_of_a_kind, clocks_go_back, back_end_away)
     print("the tray keeps what still holds, the newest of a kind, lies under popups, and opens what a reminder "
           "speaks of")
 

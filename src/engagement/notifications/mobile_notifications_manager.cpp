@@ -95,8 +95,10 @@ bool MobileNotificationsManager::IsNotificationEnabled() {
 }
 
 void MobileNotificationsManager::ScheduleLocalNotification(const Notification& notification) {
-    // A notification with nothing to read would stand in the player's shade as an empty card.
-    if (notification.Title.empty() && notification.Body.empty()) {
+    // One with nothing to read would stand in the player's shade as an empty card; the daily badge alone is meant to
+    // carry no text, as it only marks the app's icon.
+    const bool isBadgeOnly = notification.UserInfo.CampaignId == static_cast<int>(LocalNotificationType::DailyBadge);
+    if (notification.Title.empty() && notification.Body.empty() && !isBadgeOnly) {
         return engine::LogInfo("A notification without title or text, {}, is not scheduled", notification.Identifier);
     }
     NotificationCenter::ScheduleLocalNotification(notification);

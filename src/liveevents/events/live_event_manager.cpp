@@ -206,8 +206,9 @@ void Observe(bool on, LiveEventManager* manager, void (LiveEventManager::*listen
 void LiveEventManager::OnEnable() {
     Listen(true);
     if (_Feature) _Feature->OnLoadingGaveUp.Add(this, &LiveEventManager::OnEventLoadingGaveUp);
-    // The ended events that a confirmed configuration lists may now be chosen for a second try.
-    LiveEventFlightsManager::OnConfigurationConfirmed.Add(this, [this] { Setup(); });
+    // The ended events that a confirmed configuration lists may now be chosen for a second try: as after a new
+    // configuration, outside a match, and the menu's popups hear of it.
+    LiveEventFlightsManager::OnConfigurationConfirmed.Add(this, [this] { UpdateLiveEvent(); });
     player::CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventManager::OnCloudSaveDownloaded);
     player::LoadLocalUserCommand::OnUserLoadedEvent.Add(this, [this](bool) { OnProfileReplaced(); });
 }
@@ -360,10 +361,7 @@ void LiveEventManager::OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& f
     // An event chosen from the stored configuration may lose its rows to a newer one while it loads, and then fails
     // its check for good. The dates may name another event by now: choose again rather than wait for the next check.
     // When they name the failed one, it is tried again later, ever less often.
-    const std::vector<SnakeLiveEvent*> events = EnabledLiveEvents();
-    const auto dated = std::ranges::find_if(
-        events, [](const SnakeLiveEvent* event) { return event->IsStartingSoon() || event->IsOngoing(); });
-    if (dated != events.end() && *dated != failed.get()) UpdateLiveEvent();
+    if (const LiveEventsFeature::EventPtr dated = _Feature->DatedEvent(); dated && dated != failed) UpdateLiveEvent();
     // A theme that cannot download now may once the back end is back.
     ScheduleRecovery();
 }

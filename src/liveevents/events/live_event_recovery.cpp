@@ -21,7 +21,11 @@ void LiveEventManager::Start() {
 }
 
 void LiveEventManager::OnApplicationPause(bool isPaused) {
-    if (!isPaused) ScheduleRecovery();
+    if (isPaused) return;
+    // A return starts the looks afresh, rather than after the long wait that an outage before it reached.
+    CancelInvoke(&LiveEventManager::Recover);
+    _recoveryDelay = FirstRecoveryDelay;
+    ScheduleRecovery();
 }
 
 void LiveEventManager::ScheduleRecovery() {
@@ -42,15 +46,12 @@ bool IsConfigurationUnanswered() {
 
 bool LiveEventManager::IsEventAdrift() const {
     if (!app::GameTime::IsServerTimeAvailable()) return true;
-    // The event that the feature would choose by the dates.
-    const std::vector<SnakeLiveEvent*> events = EnabledLiveEvents();
-    const auto dated = std::ranges::find_if(
-        events, [](const SnakeLiveEvent* event) { return event->IsStartingSoon() || event->IsOngoing(); });
-    if (dated == events.end()) return false;
+    const LiveEventsFeature::EventPtr dated = _Feature->DatedEvent();
+    if (!dated) return false;
     const LiveEventState state = EventState();
     const bool isUnderWay =
         state == LiveEventState::Loading || state == LiveEventState::Ready || state == LiveEventState::Active;
-    return *dated != ActiveLiveEvent() || !isUnderWay;
+    return dated.get() != ActiveLiveEvent() || !isUnderWay;
 }
 
 void LiveEventManager::Recover() {
@@ -70,6 +71,8 @@ void LiveEventManager::Recover() {
         if (isAdrift) UpdateLiveEvent();
     }
     _recoveryDelay = std::min(_recoveryDelay * 2, LongestRecoveryDelay);
+    // A load that fails at once above schedules a look of its own: one look waits at a time.
+    CancelInvoke(&LiveEventManager::Recover);
     Invoke(&LiveEventManager::Recover, _recoveryDelay);
 }
 

@@ -53,6 +53,12 @@ LiveEventsFeature::EventPtr LiveEventsFeature::GetEventWithID(int eventId) const
     return held != _EnabledLiveEvents.end() ? held->second : nullptr;
 }
 
+LiveEventsFeature::EventPtr LiveEventsFeature::DatedEvent() const {
+    const auto dated = std::ranges::find_if(
+        _EnabledLiveEvents, [](const auto& held) { return held.second->IsStartingSoon() || held.second->IsOngoing(); });
+    return dated != _EnabledLiveEvents.end() ? dated->second : nullptr;
+}
+
 LiveEventState LiveEventsFeature::GetLiveEventState(const BaseLiveEvent* liveEvent) const {
     if (!liveEvent) return LiveEventState::Inactive;
     if (liveEvent->IsLoading()) return LiveEventState::Loading;
@@ -68,12 +74,7 @@ void LiveEventsFeature::Refresh() {
     const LiveEventState state = GetThemedEventState();
     if (state == LiveEventState::Loading) return;
     if (state == LiveEventState::Active) return LoadWithRetries(_CurrentEvent);
-    for (const auto& [id, event] : _EnabledLiveEvents) {
-        if (event->IsStartingSoon() || event->IsOngoing()) {
-            _CurrentEvent = event;
-            break;
-        }
-    }
+    if (EventPtr dated = DatedEvent()) _CurrentEvent = std::move(dated);
     if (!_CurrentEvent) return SetLatestPreviousEventAsCurrentEvent();
     LoadWithRetries(_CurrentEvent);
 }

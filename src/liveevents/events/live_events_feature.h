@@ -40,6 +40,8 @@ public:
     std::vector<EventPtr> EnabledLiveEvents() const;
     EventPtr GetEventWithID(int eventId) const;
     const EventPtr& CurrentEvent() const { return _CurrentEvent; }
+    /// The first enabled event that starts soon or runs now: the one that the dates name, none between events.
+    EventPtr DatedEvent() const;
 
     /// Chooses the current event and loads it.
     void Refresh();

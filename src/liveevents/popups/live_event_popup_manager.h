@@ -59,7 +59,8 @@ public:
     /// The ended event's theme is loading for its second try.
     static bool IsLastChanceThemeLoading();
     /// The live events have not yet taken in the calendar: the event that runs by the dates is still loading or not
-    /// started, the one that ended is not ended yet, or an event is at its last second, neither running nor over. What
+    /// started, the one that ended is not ended yet, an event is at its last second, neither running nor over, or the
+    /// back end has not yet confirmed the calendar after a return to the front. What
     /// the menu shows would change under the player, and what an end brings is not known yet.
     static bool AreEventsMovingOn();
     static bool ShouldShowEventAdPopup();

@@ -192,12 +192,14 @@ void GlobalGameController::ShowMainMenuPopups() {
 }
 
 bool GlobalGameController::IsMenuStandingAlone() {
-    return IsMenuBare() && current && current->_menuPopups.IsEmpty();
+    return IsMenuBare() && current && current->_isMenuSettled;
 }
 
 void GlobalGameController::ShowNextMenuPopup() {
     if (current != this || CloseStaleEventPopup() || !IsMenuBare()) return;
     const MenuPopupQueue::Woken woken = _menuPopups.Wake();
+    // An entry that stays due yet shows nothing, as one given up on, leaves the menu to the player all the same.
+    _isMenuSettled = !woken.shown && !woken.waitingFor;
     // One wait runs, for the entry that holds the others back now.
     const std::string waitingFor = woken.waitingFor ? woken.waitingFor->name : std::string();
     if (waitingFor != _waitingFor) {
@@ -205,7 +207,6 @@ void GlobalGameController::ShowNextMenuPopup() {
         _waitingFor = waitingFor;
         if (!waitingFor.empty()) Invoke(&GlobalGameController::GiveUpWaiting, MenuPopupWait);
     }
-    if (!woken.shown && !woken.waitingFor && IsMenuBare() && _menuPopups.IsEmpty()) OnMenuPopupsDone.Invoke();
 }
 
 bool GlobalGameController::CloseStaleEventPopup() {

@@ -31,10 +31,8 @@ public:
 
     /// Runs after the router, for every setting of the state.
     void onStateChanged();
-    /// The main menu stands alone: no popup shows, and none waits to come.
+    /// The main menu stands alone: no popup shows, and none is due that the menu still waits for.
     static bool IsMenuStandingAlone();
-    /// Raised when a wake finds the menu bare and no popup due: what waits for the popups to be away comes now.
-    static inline engine::Event<> OnMenuPopupsDone;
 
     /// Rating never competes with an event's own good news.
     static bool ShouldTryToShowRateMePopup();
@@ -78,6 +76,8 @@ private:
     MenuPopupQueue _menuPopups{&IsMenuBare};
     /// The entry that holds the others back, whose wait runs.
     std::string _waitingFor;
+    /// The last look at the menu's popups showed none and waits for none.
+    bool _isMenuSettled = false;
     static constexpr int NoEventPopup = -1;
     /// The event that ran as the event popup on screen came up; none is 0.
     int _eventOfPopup = NoEventPopup;

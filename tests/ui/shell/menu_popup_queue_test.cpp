@@ -104,6 +104,20 @@ TEST_F(MenuPopupQueueTest, AnEntryGivenUpOnHoldsNothingBackButStillShowsWhenRead
     EXPECT_EQ(Close().waitingFor->name, "last chance");
 }
 
+TEST_F(MenuPopupQueueTest, AnEntryGivenUpOnLeavesTheMenuToThePlayerUntilItIsReady) {
+    // An event whose end the live events cannot take in while the back end is away.
+    Add("events moving on", About::Ended);
+    popups["events moving on"].ready = false;
+    queue.Wake();
+    EXPECT_FALSE(queue.IsEmpty());
+
+    queue.GiveUp("events moving on");
+    EXPECT_EQ(queue.Wake().waitingFor, nullptr);
+    EXPECT_TRUE(queue.IsEmpty());
+    popups["events moving on"].ready = true;
+    EXPECT_FALSE(queue.IsEmpty());
+}
+
 TEST_F(MenuPopupQueueTest, AnEntryThatStoppedBeingTrueIsDroppedAndOneThatShowsNothingGivesWay) {
     Add("announcement", About::Running);
     Add("tutorial", About::Running);
