@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/match/core_game_controller.h"
+#include "game/match/match_events.h"
 #include "leaderboards/event/event_leaderboard_requests.h"
 #include "leaderboards/event_leaderboard_drop_warning.h"
 #include "liveevents/events/live_event_manager.h"
@@ -20,7 +21,6 @@
 #include "sdk/identity/halvane_sdk_event_bridge.h"
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_events.h"
-#include "skins/catalogue/skin_helper.h"
 
 namespace leaderboards {
 namespace {
@@ -146,49 +146,6 @@ void EventLeaderboardManager::GetEventsAndRewards() {
     if (_EventLeaderboard) _EventLeaderboard->GetEventsAndRewards();
 }
 
-void EventLeaderboardManager::SubmitScore(int score) {
-    const auto& manager = current;
-    const auto& match = game::CoreGameController::current;
-    const auto& events = LiveEventManager::Current;
-    if (!manager || !match || !manager->_EventLeaderboard) return;
-    const game::GameType type = match->GameType();
-    if (type == game::GameType::Event && events && events->Ladder().AllUnlocked()) {
-        return manager->_EventLeaderboard->SubmitScore(0);
-    }
-    if (const auto board = PointsOfEndingGame(score)) manager->_EventLeaderboard->SubmitScore(board->points);
-}
-
-std::optional<EventLeaderboardManager::BoardPoints> EventLeaderboardManager::PointsOfEndingGame(int score) {
-    const auto& manager = current;
-    const auto& match = game::CoreGameController::current;
-    if (!manager || !match || !manager->_EventLeaderboard) return std::nullopt;
-    if (score <= 0 || match->GameType() != game::GameType::Leaderboard) return std::nullopt;
-    if (LiveEventManager::MultipleEventsEnabled()) score = LeaderboardScoreFromSkinUnlockBonusMultiplier(score);
-    const ServerEventPtr event = manager->_client->ActiveServerEvent();
-    return BoardPoints{event ? event->EventKey : std::string(), score};
-}
-
-bool EventLeaderboardManager::TryBookPointsOfEndedGame(const std::string& eventKey, int points) {
-    const auto& manager = current;
-    if (!manager || !manager->_EventLeaderboard) return false;
-    const ServerEventPtr event = manager->_client->ActiveServerEvent();
-    if (!event || eventKey.empty() || event->EventKey == eventKey) manager->_EventLeaderboard->SubmitScore(points);
-    return true;
-}
-
-int EventLeaderboardManager::LeaderboardScoreFromSkinUnlockBonusMultiplier(int score) {
-    const SnakeLiveEvent* event = CurrentLiveEventWithLeaderboard();
-    if (!event) return score;
-    const std::vector<std::string_view> items =
-        engine::Split(SharedAppConfig::Tuning().LeaderboardBonusScoreFromThemedEvent, ',');
-    const auto unlocked = static_cast<std::size_t>(
-        std::ranges::count_if(event->SkinIDs, [](int skinID) { return skins::SkinHelper::IsSkinUnlocked(skinID); }));
-    if (unlocked < 1 || unlocked > items.size()) return score;
-    const auto factor = engine::ParseNumber<float>(items[unlocked - 1]);
-    if (!factor) return score;
-    return engine::SaturatingCast<int>(static_cast<float>(score) * *factor);
-}
-
 void EventLeaderboardManager::RefreshEventLeaderboard() {
     _ClaimRewardQueue.clear();
     playerScoreObject = nullptr;
@@ -227,6 +184,7 @@ void EventLeaderboardManager::OnEnable() {
     sdk::HalvaneSdkEventBridge::OnProfileSwitched.Add(this, &EventLeaderboardManager::OnProfileSwitched);
     app::AuthenticationManager::OnLoginWithOrvaneServerSuccess.Add(this, &EventLeaderboardManager::OnLoginWithServer);
     app::AccessToken::OnCurrentAccessTokenSet.Add(this, &EventLeaderboardManager::OnTokenSet);
+    GlobalObserver::AddObserver<game::OnGameWillStartEvent>(this, &EventLeaderboardManager::OnGameWillStart);
 }
 
 void EventLeaderboardManager::OnDisable() {
@@ -243,6 +201,7 @@ void EventLeaderboardManager::OnDisable() {
     sdk::HalvaneSdkEventBridge::OnProfileSwitched.RemoveAll(this);
     app::AuthenticationManager::OnLoginWithOrvaneServerSuccess.RemoveAll(this);
     app::AccessToken::OnCurrentAccessTokenSet.RemoveAll(this);
+    GlobalObserver::RemoveObserver<game::OnGameWillStartEvent>(this, &EventLeaderboardManager::OnGameWillStart);
 }
 
 /// The table of server events goes with the boards' manager, as its client does.
@@ -294,7 +253,7 @@ void EventLeaderboardManager::OnEventsAndRewardsFetched() {
     ClaimRewards();
     SetActiveServerEvent();
     RegisterEvent();
-    if (_EventLeaderboard && LocalUser::EventLeaderboardFailedToSubmitScore() > 0) _EventLeaderboard->SubmitScore(0);
+    if (_EventLeaderboard) _client->FlushBracketPoints();
     GetScoresForEvent();
 }
 
@@ -441,7 +400,7 @@ bool EventLeaderboardManager::CanClaimReward(const std::string& key) const {
     const ServerEventPtr event = ServerEventManager::ServerEventWithEventKey(key);
     const auto id = NumberOf(key);
     const auto& events = LiveEventManager::Current;
-    return event && !event->IsOngoing() && id && events && events->HasLiveEventWithIDEnded(*id);
+    return event && event->AreRanksFinal() && id && events && events->HasLiveEventWithIDEnded(*id);
 }
 
 bool EventLeaderboardManager::CanAddRewardToClaimQueue(const std::string& key) const {

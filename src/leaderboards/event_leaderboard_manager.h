@@ -16,6 +16,9 @@ namespace app {
 struct ConfigUpdatedEvent;
 struct OnNetworkConnectionChangedEvent;
 }  // namespace app
+namespace game {
+struct OnGameWillStartEvent;
+}
 namespace liveevents {
 class BaseLiveEvent;
 class SnakeLiveEvent;
@@ -70,18 +73,14 @@ public:
 
     void GetScoresForEvent();
     void GetEventsAndRewards();
-    /// The score of the game that just ended, as the results are left.
+    /// As the results are left: sends what the back end has yet to take, the points booked at a board game's death, and
+    /// after an event game with the ladder won a submission of none, which joins the board.
     static void SubmitScore(int score);
-    struct BoardPoints {
-        /// Empty while the board does not know its event.
-        std::string eventKey;
-        int points = 0;
-    };
-    /// What the game that is ending earns on the running board, kept until the results are left; none for a game that
-    /// earns nothing there.
-    static std::optional<BoardPoints> PointsOfEndingGame(int score);
-    /// Books points that an earlier run earned and sends them when the board can take them. False keeps them waiting
-    /// for the board; true also when they belong to an event other than the board's, and are dropped.
+    /// At a death in a board game: books for the board of the event in whose run the game began what this death adds
+    /// to what the game's earlier deaths booked, so that a revived life's points count once.
+    static void BookPointsOfDeath(int score);
+    /// Books points that an earlier run earned, for their event's board, and sends them when the board can take them.
+    /// False keeps them waiting for the board.
     static bool TryBookPointsOfEndedGame(const std::string& eventKey, int points);
     void ClaimRewards();
     /// A claim is waiting for the back end's reply, or to be sent.
@@ -91,6 +90,8 @@ public:
 
     /// The score multiplied by the bonus of the event skins won.
     static int LeaderboardScoreFromSkinUnlockBonusMultiplier(int score);
+    /// The same for the skins of that event; the score unchanged without one.
+    static int SkinUnlockBonus(int score, const liveevents::SnakeLiveEvent* event);
 
 private:
     void Awake() override;
@@ -116,6 +117,7 @@ private:
     void OnTokenSet();
     void OnLoginWithServer();
     void OnProfileSwitched();
+    void OnGameWillStart(const game::OnGameWillStartEvent&);
 
     // The claims of events that have ended.
     bool CanClaimReward(const std::string& key) const;
@@ -132,6 +134,11 @@ private:
     std::unique_ptr<BracketsEventLeaderboard> _EventLeaderboard;
     std::vector<std::pair<std::string, RequestStatus>> _ClaimRewardQueue;
     std::vector<std::string> _rewardableEventKeys;
+    /// The board game under way: the event whose board its points go to, when it began by the server's clock, and
+    /// what its deaths have booked so far.
+    std::string _gameEventKey;
+    std::int64_t _gameStart = 0;
+    int _gamePointsBooked = 0;
 
     friend class EventLeaderboardCompletionManager;
 

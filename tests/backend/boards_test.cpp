@@ -97,6 +97,20 @@ protected:
                                                      {"metaData", meta},
                                                      {"timestamp", std::to_string(StartTime)}}));
     }
+    /// As a game sends a pending submission: under its own id, with when its game began.
+    Json SubmitOnce(const Player& player, int points, const std::string& id, std::int64_t gameStart) {
+        return Call(SubmitPath, EventFields(player, {{"score", std::to_string(points)},
+                                                     {"submissionId", id},
+                                                     {"gameStart", std::to_string(gameStart)},
+                                                     {"timestamp", std::to_string(StartTime)}}));
+    }
+    std::string OwnScore(const Player& player) {
+        const Json scores = Scores(player);
+        for (const Json& entry : scores["result"]) {
+            if (entry["ovUserId"] == player.userId) return entry["score"];
+        }
+        return "none";
+    }
     Json Scores(const Player& player) { return Call(ScoresPath, EventFields(player, {{"isTeam", "0"}})); }
     Json Claim(const Player& player, const std::string& reward = "success") {
         return Call(ClaimPath, EventFields(player, {{"reward", reward}, {"timestamp", std::to_string(StartTime)}}));
@@ -410,6 +424,84 @@ TEST_F(BoardsTest, AnEventIsJoinedOnlyWhileItRunsAndRewardsOnlyWhatWasPlayedInIt
     EXPECT_THAT(plain("claimReward", player, {{"reward", "success"}}), HasSubstr(R"("rank":"1")"));
     EXPECT_EQ(CodeOf(Claim(idle)), InvalidReward);
     EXPECT_EQ(Claim(player)["result"]["rank"], "1");
+}
+
+TEST_F(BoardsTest, ASubmissionIdIsAppliedOnceAndARepeatIsAnsweredAsTheFirst) {
+    ServeEvent();
+    const Player ann = SignUp("ann-udid");
+    const Json first = SubmitOnce(ann, 13, "game-1", StartTime);
+    const Json repeat = SubmitOnce(ann, 13, "game-1", StartTime);
+    EXPECT_EQ(repeat, first);
+    EXPECT_EQ(OwnScore(ann), "13");
+    SubmitOnce(ann, 12, "game-2", StartTime);
+    EXPECT_EQ(OwnScore(ann), "25");
+    // Another player's id is theirs alone, and an older game that sends none is counted each time.
+    const Player bob = SignUp("bob-udid");
+    SubmitOnce(bob, 4, "game-1", StartTime);
+    Submit(bob, 1);
+    Submit(bob, 1);
+    EXPECT_EQ(OwnScore(bob), "6");
+    // Only the latest ids are kept, and a repeat comes soon after its first.
+    for (int game = 3; game < 70; ++game) SubmitOnce(ann, 1, fmt::format("game-{}", game), StartTime);
+    EXPECT_EQ(OwnScore(ann), "92");
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, std::string(65, 'x'), StartTime)), TooLarge);
+}
+
+TEST_F(BoardsTest, InTheGraceAfterTheEndOnlyAGameBegunInTheRunCountsAndNoOneJoins) {
+    ServeEvent();
+    const std::int64_t end = StartTime - 3600 + 10 * Day;
+    const Player ann = SignUp("ann-udid");
+    const Player cara = SignUp("cara-udid");
+    const Player dan = SignUp("dan-udid");
+    SubmitOnce(ann, 5000, "a-1", StartTime);
+    backend.server->ShiftClock(end + 60 - StartTime);
+
+    // A game that began before the end counts, also for a player whose first game it is.
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 5, "a-2", end - 300)), 0);
+    EXPECT_EQ(CodeOf(SubmitOnce(cara, 7, "c-1", end - 10)), 0);
+    EXPECT_EQ(OwnScore(ann), "5005");
+    EXPECT_EQ(OwnScore(cara), "7");
+    // One begun after the end, or that does not say when, joins no one.
+    EXPECT_EQ(CodeOf(SubmitOnce(dan, 9, "d-1", end + 30)), EventNotRunning);
+    EXPECT_EQ(CodeOf(Submit(dan, 9)), EventNotRunning);
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 9, "a-3", end)), EventNotRunning);
+    EXPECT_EQ(CodeOf(Scores(dan)), PlayerDidNotJoin);
+    EXPECT_THAT(Send("/orvaneEventLeaderboard/registerEvent.php",
+                     Sign(EventFields(dan, {{"team", ""}, {"timestamp", std::to_string(StartTime)}}))),
+                testing::StartsWith(fmt::format("Error::{}::", EventNotRunning)));
+    // Ranks may still change, so no reward is decided yet.
+    EXPECT_EQ(CodeOf(Claim(ann)), EventOngoing);
+
+    backend.server->ShiftClock(end + DefaultScoreGraceSeconds - StartTime);
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 5, "a-4", end - 300)), EventNotRunning);
+    EXPECT_EQ(OwnScore(ann), "5005");
+    // A repeat of what was taken in the grace is still answered as it was then.
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 5, "a-2", end - 300)), 0);
+    EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
+}
+
+TEST_F(BoardsTest, TheServedGraceIsReadAsTheGameReadsItAndNeverWrapsPastTheEnd) {
+    ServeEvent();
+    const std::int64_t end = StartTime - 3600 + 10 * Day;
+    const Player ann = SignUp("ann-udid");
+    SubmitOnce(ann, 5000, "a-1", StartTime);
+    backend.server->ShiftClock(end + 120 - StartTime);
+    // Of a grace too large for the game, the longest it can hold: late points still count and no reward is decided.
+    struct Case {
+        const char* served;
+        int submitted;
+        int claimed;
+    };
+    for (const Case& served : {Case{"9223372036854775807", 0, EventOngoing}, Case{"60", EventNotRunning, 0},
+                               Case{"-5", EventNotRunning, 0}}) {
+        backend.OverrideTable("main/GameConfig", fmt::format(R"({{"{}": {}}})", ScoreGraceSetting, served.served));
+        EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, fmt::format("a-{}", served.served), end - 60)), served.submitted)
+            << served.served;
+        if (served.claimed) {
+            EXPECT_EQ(CodeOf(Claim(ann)), served.claimed) << served.served;
+        }
+    }
+    EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
 }
 
 TEST_F(BoardsTest, TiedPlayersOfAnEventWithoutBracketsArePaidTheRanksTheBoardLists) {

@@ -104,8 +104,8 @@ def check(data):
                 break
         rank = probes(game)["rank"]
         require(rank != "200+", f"ten board matches left the player at {rank}")
-        game.run("event pause", f"clock +{3 * 3600}", "event resume", f"until event {RUNNING + 1}")
-        # The board's reward waits behind the next event's popups.
+        # An hour past the end the board's ranks are final, and its reward waits behind the next event's popups.
+        game.run("event pause", f"clock +{4 * 3600 + 60}", "event resume", f"until event {RUNNING + 1}")
         close_until(game, "the board's reward", lambda dump: shows(dump, "You finished in the top"))
         screenshot(game, "boss_won")
         require_no_errors(game)

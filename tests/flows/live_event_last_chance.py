@@ -33,7 +33,8 @@ def check(data):
             ladder.win_skin(game, place)
 
         settle_on_menu(game)
-        game.run("event pause", f"clock +{TO_THE_END + 60}", "event resume")
+        # The board's ranks, and so the offer, are final an hour after the end, once late points can no longer come.
+        game.run("event pause", f"clock +{TO_THE_END + 3600 + 60}", "event resume")
         game.run(f"until event {RUNNING + 1}", "until eventphase Active")
         dump = close_until(game, "the boss game's offer", lambda dump: shows(dump, f"Last chance to unlock {BOSS}"))
         offer = next((text for text in dump["texts"] if "Reach a score of" in text), "")

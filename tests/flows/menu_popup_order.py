@@ -19,6 +19,8 @@ from run_flow import SIZES, require_no_errors, run_steps, screenshot_at
 
 SEED = 7
 DAY = 86400
+# How long after an event's end its board still takes late points; its result waits for it.
+GRACE = 3600
 LAST_CHANCE = "OnLiveEventLastChancePopup"
 RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuccessPopup")
 # Ten days after the frost event's end, when the jungle event runs; and fifty seconds before that end.
@@ -95,7 +97,8 @@ def what_ended_first(data, size):
                          "event resume")
             elif way == "left_open":
                 settle_on_menu(game)
-                game.run("frames 2700")
+                # The board's result is final only an hour after the end, so the menu stays open past that hour.
+                game.run(f"clock +{GRACE + 60}", "frames 2700")
             seen = popups(game, size, f"ended_first_{way}")
             require_ended_speaks_first(seen, f"{way} at {size}")
             require_no_errors(game)

@@ -105,10 +105,32 @@ TEST_F(EventBoardGame, PointsThatARunLeftPendingGoToTheBoardOfTheirOwnEvent) {
         EXPECT_TRUE(update->IsApplied());
     }
     EXPECT_EQ(LocalUser::EventLeaderboardScoreTotal(), 25) << "the ended event's points are not this board's";
-    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    // The ended event's board is past its grace and refuses them, so they are let go.
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardPendingSubmissions().empty(); }));
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
-    ASSERT_TRUE(Own(answers.back()));
+    ASSERT_TRUE(!answers.empty() && Own(answers.back()));
     EXPECT_EQ(Own(answers.back())->score, "25");
+}
+
+// A reply that never comes leaves the submission pending under its id, and sending it again counts it once.
+TEST_F(EventBoardGame, ASubmissionWhoseReplyIsLostIsSentAgainAndCountsOnce) {
+    Board().SubmitBracketScore(13);
+    ASSERT_EQ(LocalUser::EventLeaderboardPendingSubmissions().size(), 1u);
+    const std::string id = LocalUser::EventLeaderboardPendingSubmissions().front().Id;
+    Board().SubmitBracketScore(0);
+    Board().ClearCachedValues();
+    RunSeconds(1);
+    ASSERT_TRUE(answers.empty()) << "the reply was dropped";
+    ASSERT_EQ(LocalUser::EventLeaderboardPendingSubmissions().size(), 1u);
+    EXPECT_EQ(LocalUser::EventLeaderboardPendingSubmissions().front().Id, id);
+
+    Board().GetEventBracketsAndRewards();
+    Board().SubmitBracketScore(0);
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardPendingSubmissions().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(Own(answers.back()));
+    EXPECT_EQ(Own(answers.back())->score, "13");
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
 }
 
 TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {

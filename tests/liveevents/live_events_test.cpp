@@ -148,8 +148,10 @@ TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameF
     EXPECT_TRUE(events.LastChanceOffer().ShouldBlockForNewUser());
 
     const int running = events.ActiveLiveEvent()->ID;
+    // Past the board's grace, when its ranks are final.
+    const int grace = app::SharedAppConfig::Tuning().EventLeaderboardScoreGraceSeconds;
     Play(fmt::format("clock +{}\n frames 60",
-                     events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
+                     events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + grace + 60));
     ASSERT_TRUE(
         RunUntil([&] { return events.LastChanceOffer().Event() && events.LastChanceOffer().Event()->ID == running; }));
     EXPECT_FALSE(events.LastChanceOffer().ShouldBlockForNewUser()) << "the player was there before it ended";

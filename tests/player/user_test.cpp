@@ -34,12 +34,12 @@ protected:
     }
 };
 
-TEST_F(UserTest, TheFileHasItsSixtyOneMembersInOrder) {
+TEST_F(UserTest, TheFileHasItsSixtyTwoMembersInOrder) {
     const Json json = Json::Parse(engine::ToJson(User()));
-    ASSERT_EQ(json.AsMap().size(), 61u);
+    ASSERT_EQ(json.AsMap().size(), 62u);
     EXPECT_EQ(json.AsMap().begin()[0].key, "InstallDate");
     EXPECT_EQ(json.AsMap().begin()[28].key, "DailyChallengeProgress");
-    EXPECT_EQ(json.AsMap().begin()[60].key, "BeginnerScores");
+    EXPECT_EQ(json.AsMap().begin()[61].key, "BeginnerScores");
 }
 
 TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
@@ -73,7 +73,11 @@ TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
         R"("IsBeginner":false,"BeginnerScores":[10,20,30]})";
 
     const User user = engine::FromJson<User>(file).value();
-    EXPECT_EQ(engine::ToJson(user), file);
+    // Submissions to the event boards that wait for their answer came later, and are written with the rest.
+    std::string written = file;
+    const std::string before = R"("EventLeaderboardLastRecordedRank")";
+    written.insert(written.find(before), R"("EventLeaderboardPendingSubmissions":[],)");
+    EXPECT_EQ(engine::ToJson(user), written);
     EXPECT_EQ(user.LastShownLastChanceAllSkinsUnlockedEventID, 12);
     EXPECT_EQ(user.BeginnerScores, (std::vector<int>{10, 20, 30}));
 }
@@ -123,6 +127,15 @@ TEST_F(UserTest, AMergeLosesNoProgress) {
                "'HasSubscribedToQuestNotifBefore':true"},
               {"", "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true",
                "'IsSubscribedToQuestNotif':true,'HasSubscribedToQuestNotifBefore':true"},
+              // Each copy's points that wait for the board, once each, so that the larger sum is no more than theirs.
+              {"'EventLeaderboardFailedToSubmitScore':13,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0}]",
+               "'EventLeaderboardFailedToSubmitScore':18,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'b','EventId':'7','Points':5,'GameStart':9},"
+               "{'Id':'a','EventId':'7','Points':13,'GameStart':0}]",
+               "'EventLeaderboardFailedToSubmitScore':18,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0},"
+               "{'Id':'b','EventId':'7','Points':5,'GameStart':9}]"},
           });
 }
 

@@ -266,6 +266,9 @@ struct LeaderboardTuning {
     bool EventLeaderboardRewardBenefitOfDoubt = false;
     std::string EventLeaderboardFlightNumber = "6835";
     std::string EventLeaderboardAppVersion = "1.0.0";
+    /// How long after an event's end the back end still takes the points of a game begun in it; its ranks, and so its
+    /// rewards, are final only then.
+    int EventLeaderboardScoreGraceSeconds = 3600;
 
     DESCRIBE(LeaderboardTuning, (), TopListPlayerCount, MaxLeaderboardEntry, MaxEventLeaderboardEntry,
              EventLeaderboardBackdateRewardCount, EventLeaderboardUseMaxMembersAsRankLimit,
@@ -273,7 +276,7 @@ struct LeaderboardTuning {
              ShareProgressLeaderboardToNormalEvent, LeaderboardBonusScoreFromThemedEvent,
              EventLeaderboardClaimFailPopupCheck, LeaderboardScoreRequestLimitInterval,
              ClaimLeaderboardRewardServerEventCompare, EventLeaderboardRewardBenefitOfDoubt,
-             EventLeaderboardFlightNumber, EventLeaderboardAppVersion)
+             EventLeaderboardFlightNumber, EventLeaderboardAppVersion, EventLeaderboardScoreGraceSeconds)
 };
 
 struct GameModeTuning {

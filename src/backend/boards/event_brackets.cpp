@@ -1,5 +1,7 @@
 #include "backend/boards/event_brackets.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "backend/boards/board_seed.h"
@@ -10,6 +12,7 @@
 #include "backend/site.h"
 #include "backend/storage/table_bounds.h"
 #include "engine/base/math.h"
+#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "engine/storage/json_bounds.h"
 
@@ -47,7 +50,13 @@ constexpr Sql BracketTables = R"(
         UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
             length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
         WHERE name = 'bracket_members';
-    END)";
+    END;
+    CREATE TABLE IF NOT EXISTS bracket_submissions (
+        account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL,
+        PRIMARY KEY (account, id)))";
+/// The ids of a player's latest submissions that are kept to know a repeat by. A game sends its next one only once the
+/// last is answered, so a repeat can only be of the latest few.
+constexpr std::int64_t KeptSubmissionIds = 64;
 
 std::int64_t Integer(const Json& value) {
     if (value.is_number_integer()) return value.get<std::int64_t>();
@@ -103,10 +112,13 @@ public:
         site.database.Script(BracketTables);
     }
 
+    /// A submission with an id already applied changes nothing and is answered with the bracket, as the first was.
     std::string Submit(const Form& form) {
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form);
-        if (!event.IsRunning(_site.Now())) throw ServiceError(EventNotRunning, "The event is not running");
+        const std::string id = form.Optional("submissionId", MaxSubmissionId);
+        if (!id.empty() && IsApplied(account, id)) return BracketReply(event, account);
+        if (!TakesPoints(event, form)) throw ServiceError(EventNotRunning, "The event is not running");
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPoints) throw ServiceError(BadRequest, "Bad score");
 
@@ -129,7 +141,8 @@ public:
                    "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
                    "ORDER BY rowid LIMIT 1)",
                    {account});
-        return fmt::format(R"({{"listBracketScores":{}}})", Entries(event, account));
+        if (!id.empty()) KeepApplied(account, id);
+        return BracketReply(event, account);
     }
 
     std::string Scores(const Form& form) {
@@ -140,7 +153,10 @@ public:
     Json Claim(const Form& form) {
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form);
-        if (_site.Now() < event.end) throw ServiceError(EventOngoing, "The event is still running");
+        // Late points may still arrive until the grace is out, and ranks are final only then.
+        if (_site.Now() < GraceEnd(event)) {
+            throw ServiceError(EventOngoing, "The event's ranks are not final yet");
+        }
         const auto member = _site.database.QueryOne(
             "SELECT claimed, score FROM bracket_members WHERE event = ? AND account = ?", {event.key, account});
         if (!member) throw ServiceError(PlayerDidNotJoin, "The player did not join this event");
@@ -158,6 +174,37 @@ public:
 
 private:
     static constexpr std::size_t MaxRivals = 1000;
+    static constexpr std::size_t MaxSubmissionId = 64;
+
+    /// While the event runs; in the grace after its end only for a game begun while it ran, so that no one joins then.
+    bool TakesPoints(const BoardEvent& event, const Form& form) const {
+        const std::int64_t now = _site.Now();
+        if (event.IsRunning(now)) return true;
+        if (now < event.end || now >= GraceEnd(event)) return false;
+        const auto begun = engine::ParseNumber<std::int64_t>(form.Optional("gameStart"));
+        return begun && event.IsRunning(*begun);
+    }
+
+    std::int64_t GraceEnd(const BoardEvent& event) const {
+        return engine::SaturatingAdd(event.end, ScoreGraceSeconds(_site));
+    }
+
+    bool IsApplied(std::int64_t account, const std::string& id) const {
+        return _site.database.QueryOne("SELECT 1 FROM bracket_submissions WHERE account = ? AND id = ?", {account, id})
+            .has_value();
+    }
+
+    void KeepApplied(std::int64_t account, const std::string& id) {
+        _site.database.Execute("INSERT INTO bracket_submissions (account, id) VALUES (?, ?)", {account, id});
+        _site.database.Execute(
+            "DELETE FROM bracket_submissions WHERE account = ? AND rowid NOT IN (SELECT rowid FROM "
+            "bracket_submissions WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
+            {account, account, KeptSubmissionIds});
+    }
+
+    std::string BracketReply(const BoardEvent& event, std::int64_t account) const {
+        return fmt::format(R"({{"listBracketScores":{}}})", Entries(event, account));
+    }
 
     /// Whoever sends a wrong or stale token is told so in the words of the event boards.
     std::int64_t Sender(const Form& form) {
@@ -260,6 +307,14 @@ private:
 };
 
 }  // namespace
+
+std::int64_t ScoreGraceSeconds(const Site& site) {
+    const Json tuning = ServedTable(site, GameApp, "GameConfig");
+    const Json value = tuning.is_object() ? tuning.value(ScoreGraceSetting, Json()) : Json();
+    // Read as the game reads its tuning, into an int.
+    return value.is_null() ? DefaultScoreGraceSeconds
+                           : std::clamp<std::int64_t>(Integer(value), 0, std::numeric_limits<int>::max());
+}
 
 int BoardEvent::RewardRank() const {
     return static_cast<int>(static_cast<std::int64_t>(percentile) * maxMembers / 100);

@@ -38,6 +38,12 @@ struct BoardEvent {
     bool IsRunning(std::int64_t now) const { return start <= now && now < end; }
 };
 
+/// How long after an event's end the points of a game begun while it ran are still taken: long enough for a match, a
+/// relaunch and a retry. Rewards are decided once it is out. The game's tuning of the same name sets it.
+inline constexpr const char* ScoreGraceSetting = "EventLeaderboardScoreGraceSeconds";
+inline constexpr std::int64_t DefaultScoreGraceSeconds = 3600;
+std::int64_t ScoreGraceSeconds(const Site& site);
+
 /// The enabled events with a board: those of the rolling calendar, and those of the served "ServerEvent" table, whose
 /// rows win over the calendar's.
 std::vector<BoardEvent> BoardEvents(const Site& site);

@@ -5,6 +5,7 @@
 #include "app/context/application_info.h"
 #include "app/context/log.h"
 #include "app/time/game_time.h"
+#include "engine/base/digest.h"
 #include "engine/base/saturating.h"
 #include "game/names/name_script.h"
 #include "leaderboards/event/event_leaderboard_plain_requests.h"
@@ -69,9 +70,12 @@ EventLeaderboard::EventLeaderboard(const EventLeaderboardServices* services)
     r.bracketedEventsAndRewards.Complete.Add(
         [this](const core::Json& result) { OnGetEventsAndRewardsComplete(result); });
     r.submit.Complete.Add([this](const auto& rows, int sent) { OnSubmitScoreComplete(rows, sent); });
-    r.submit.Failed.Add([this](const std::string& error) { OnSubmitScoreFailed(error, 0); });
-    r.bracketedSubmit.Complete.Add([this](const auto& rows, int sent) { OnSubmitScoreComplete(rows, sent); });
-    r.bracketedSubmit.Failed.Add([this](const std::string& error, int sent) { OnSubmitScoreFailed(error, sent); });
+    r.submit.Failed.Add([this](const std::string& error) { OnSubmitScoreFailed(error); });
+    r.bracketedSubmit.Complete.Add(
+        [this](const auto& rows, const std::string& id) { OnBracketSubmissionComplete(rows, id); });
+    r.bracketedSubmit.Failed.Add([this](const std::string& error, std::int64_t code, const std::string& id) {
+        OnBracketSubmissionFailed(error, code, id);
+    });
     r.scoresByEventId.Complete.Add([this](const core::JsonList& entries) { OnGetScoresByEventIdComplete(entries); });
     r.scoresByEventId.Failed.Add([this](const std::string& error) { OnGetScoresByEventIdFailed(error); });
     // A reply dropped for a change of profile ends the submission as a failure would: the points stay in the
@@ -185,13 +189,91 @@ bool EventLeaderboard::CanSubmit() const {
     return HasToken() && _EventsAndRewardsFetched && ActiveServerEvent() && !_IsSubmitting;
 }
 
+/// 0 sends what waits, or with nothing waiting a submission of no points, which joins the active event's bracket.
 void EventLeaderboard::SubmitBracketScore(int score) {
-    UpdateUserCachedScore(score);
-    AddUnsentPoints(score);
-    if (!CanSubmit()) return;
-    const auto record =
-        EventLeaderboardScoreObject::UserLeaderboardScoreObject(LocalUser::EventLeaderboardFailedToSubmitScore());
-    _IsSubmitting = _requests->bracketedSubmit.SubmitScore(_ServerEventKey, record, Region);
+    if (score > 0) {
+        const ServerEventPtr event = ActiveServerEvent();
+        return BookBracketPoints(event ? event->EventKey : std::string(), score, 0);
+    }
+    FlushBracketPoints();
+    if (!CanSubmit() || !LocalUser::EventLeaderboardPendingSubmissions().empty()) return;
+    _SubmittingEventKey = _ServerEventKey;
+    _IsSubmitting = _requests->bracketedSubmit.SubmitScore(
+        _ServerEventKey, EventLeaderboardScoreObject::UserLeaderboardScoreObject(0), Region, engine::NewGuid(false), 0);
+}
+
+/// Kept in the profile first, under an id of its own, so that neither a close nor a lost reply loses or doubles them.
+void EventLeaderboard::BookBracketPoints(const std::string& eventKey, int points, std::int64_t gameStart) {
+    if (points <= 0) return;
+    const bool isShown = eventKey.empty() || eventKey == _ServerEventKey;
+    if (isShown) UpdateUserCachedScore(points);
+    LocalUser::Update([&] {
+        if (isShown) {
+            LocalUser::SetEventLeaderboardScoreTotal(
+                engine::SaturatingAdd(LocalUser::EventLeaderboardScoreTotal(), points));
+        }
+        LocalUser::AddEventLeaderboardPendingSubmission(
+            {engine::NewGuid(false), eventKey.empty() ? _ServerEventKey : eventKey, points, gameStart});
+    });
+    FlushBracketPoints();
+}
+
+/// The oldest first, and one at a time. Points that an older version kept as a bare sum go to the board they were
+/// earned for, the active one.
+void EventLeaderboard::FlushBracketPoints() {
+    if (!HasToken() || !_EventsAndRewardsFetched || _IsSubmitting) return;
+    const int untracked = LocalUser::EventLeaderboardFailedToSubmitScore() - PendingPoints();
+    if (untracked > 0 && ActiveServerEvent()) {
+        LocalUser::Update([&] {
+            LocalUser::SetEventLeaderboardFailedToSubmitScore(PendingPoints());
+            LocalUser::AddEventLeaderboardPendingSubmission({engine::NewGuid(false), _ServerEventKey, untracked, 0});
+        });
+    }
+    const auto& pending = LocalUser::EventLeaderboardPendingSubmissions();
+    const auto next = std::ranges::find_if(
+        pending, [&](const auto& entry) { return !entry.EventId.empty() || !_ServerEventKey.empty(); });
+    if (next == pending.end()) return;
+    const player::EventLeaderboardSubmission submission = *next;
+    const std::string key = submission.EventId.empty() ? _ServerEventKey : submission.EventId;
+    _SubmittingEventKey = key;
+    _IsSubmitting = _requests->bracketedSubmit.SubmitScore(
+        key, EventLeaderboardScoreObject::UserLeaderboardScoreObject(submission.Points), Region, submission.Id,
+        submission.GameStart);
+}
+
+int EventLeaderboard::PendingPoints() {
+    int points = 0;
+    for (const auto& entry : LocalUser::EventLeaderboardPendingSubmissions())
+        points = engine::SaturatingAdd(points, entry.Points);
+    return points;
+}
+
+void EventLeaderboard::OnBracketSubmissionComplete(const std::vector<GlobalLeaderboardObject>& rows,
+                                                   const std::string& id) {
+    _IsSubmitting = false;
+    // The late points of an event that is over say nothing of the board that runs now.
+    const bool isActive = !_ServerEventKey.empty() && _SubmittingEventKey == _ServerEventKey;
+    LocalUser::Update([&] {
+        LocalUser::RemoveEventLeaderboardPendingSubmission(id);
+        if (isActive) LocalUser::SetLastRegisteredEventKey(_ServerEventKey);
+    });
+    if (!rows.empty() && isActive) ShowRows(rows);
+    FlushBracketPoints();
+}
+
+/// The back end never takes points for an event that is over and past its grace, or that it does not know: those
+/// are let go. Any other failure keeps them for the next try.
+void EventLeaderboard::OnBracketSubmissionFailed(const std::string& error, std::int64_t code, const std::string& id) {
+    _IsSubmitting = false;
+    using Code = ClaimBracketRewardError;
+    if (code != static_cast<std::int64_t>(Code::EventNotRunning) &&
+        code != static_cast<std::int64_t>(Code::ServerEventTableMissing)) {
+        app::Log::Verbose("EventLeaderboard", "The points stay to be sent: " + error);
+        return;
+    }
+    app::Log::Verbose("EventLeaderboard", "The board no longer takes these points: " + error);
+    LocalUser::Update([&] { LocalUser::RemoveEventLeaderboardPendingSubmission(id); });
+    FlushBracketPoints();
 }
 
 /// Only what was sent is taken off, so points added while the submission was under way go with the next one.
@@ -206,7 +288,7 @@ void EventLeaderboard::OnSubmitScoreComplete(const std::vector<GlobalLeaderboard
     if (!rows.empty()) ShowRows(rows);
 }
 
-void EventLeaderboard::OnSubmitScoreFailed(const std::string& error, int) {
+void EventLeaderboard::OnSubmitScoreFailed(const std::string& error) {
     _IsSubmitting = false;
     app::Log::Verbose("EventLeaderboard", "The points stay to be sent: " + error);
 }

@@ -60,8 +60,14 @@ public:
     void GetEventBracketsAndRewards();
     /// The player's bracket in the active event, from the server unless a recent one is kept.
     void GetScoresByUserId();
-    /// Adds the points to the profile and sends all that the back end has yet to take, one submission at a time.
+    /// Books the points for the active event's board. With 0 it sends what the back end has yet to take, or with
+    /// nothing waiting a submission of no points, which joins the bracket.
     void SubmitBracketScore(int score);
+    /// Sends what the back end has yet to take, the oldest first and one submission at a time.
+    void FlushBracketPoints();
+    /// Keeps the points for that event's board in the profile as a submission of their own, and sends what the back
+    /// end has yet to take, one submission at a time. `gameStart` is when their game began, 0 when not known.
+    void BookBracketPoints(const std::string& eventKey, int points, std::int64_t gameStart);
     /// The player's rank in that event's bracket: a number, "200+", or "error" when it could not be had.
     void GetPlayerBracketedRank(const std::string& eventKey, std::function<void(const std::string&)> completion);
     /// False when it cannot be sent: no login, or the events are not known.
@@ -94,8 +100,11 @@ private:
     void OnGetScoresByEventIdFailed(const std::string& error);
     void OnGetScoresByUserIdComplete(const std::vector<GlobalLeaderboardObject>& rows);
     void OnGetScoresByUserIdFailed(const std::string& error);
+    static int PendingPoints();
+    void OnBracketSubmissionComplete(const std::vector<GlobalLeaderboardObject>& rows, const std::string& id);
+    void OnBracketSubmissionFailed(const std::string& error, std::int64_t code, const std::string& id);
     void OnSubmitScoreComplete(const std::vector<GlobalLeaderboardObject>& rows, int sentPoints);
-    void OnSubmitScoreFailed(const std::string& error, int sentPoints);
+    void OnSubmitScoreFailed(const std::string& error);
     void OnClaimRewardComplete(const std::string& eventKey);
     /// The error text stays here: the player is told of the event alone.
     void OnClaimRewardFailed(const std::string& error, const std::string& eventKey, bool shouldShowPopup);
@@ -103,6 +112,8 @@ private:
 
     std::unique_ptr<Requests> _requests;
     std::string _ServerEventKey;
+    /// The event of the submission under way, whose reply shows only when it is the active one.
+    std::string _SubmittingEventKey;
     bool _EventsAndRewardsFetched = false;
     bool _ScoresByUserIdFetched = false;
     bool _IsSubmitting = false;

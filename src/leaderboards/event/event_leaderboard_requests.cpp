@@ -107,20 +107,22 @@ void EventBoardRequest::ReadBracket(engine::Object* owner, std::string reply, bo
 
 /// A refusal, an error in the reply or one that does not read is a failure, so the points stay to be sent again.
 bool SubmitBracketedScoreInternal::SubmitScore(const std::string& eventKey, const EventLeaderboardScoreObject& record,
-                                               const std::string& region) {
-    const int points = record.score;
-    return Send({{"region", region},
-                 {"eventKey", eventKey},
-                 {"score", std::to_string(points)},
-                 {"metaData", record.UserDataJson()},
-                 {"timestamp", Timestamp()}},
-                [this, points](const Info& info) {
-                    if (info.Error) return Failed.Invoke(info.Error->Message, points);
-                    ReadBracket(this, info.ResponseString, true, [this, points](const BracketReply& reply) {
-                        if (reply.error) return Failed.Invoke(*reply.error, points);
-                        Complete.Invoke(reply.rows, points);
-                    });
-                });
+                                               const std::string& region, const std::string& id,
+                                               std::int64_t gameStart) {
+    std::vector<std::pair<std::string, std::string>> fields = {{"region", region},
+                                                               {"eventKey", eventKey},
+                                                               {"score", std::to_string(record.score)},
+                                                               {"metaData", record.UserDataJson()},
+                                                               {"timestamp", Timestamp()},
+                                                               {"submissionId", id}};
+    if (gameStart > 0) fields.emplace_back("gameStart", std::to_string(gameStart));
+    return Send(fields, [this, id](const Info& info) {
+        if (info.Error) return Failed.Invoke(info.Error->Message, 0, id);
+        ReadBracket(this, info.ResponseString, true, [this, id](const BracketReply& reply) {
+            if (reply.error) return Failed.Invoke(*reply.error, reply.code, id);
+            Complete.Invoke(reply.rows, id);
+        });
+    });
 }
 
 GetScoresByUserIdInternal::GetScoresByUserIdInternal(app::Service* service) : EventBoardRequest(service) {

@@ -23,6 +23,8 @@ enum class ClaimBracketRewardError {
     EventOngoing = 1000010,
     InvalidReward = 1000011,
     PlayerDidNotJoin = 1000012,
+    /// Points for an event that has not begun, or is over and past its grace.
+    EventNotRunning = 1000013,
 };
 
 /// What the event boards' replies become on a worker: a bracket, best first and ranked, or a reason.
@@ -68,12 +70,16 @@ private:
 /// Adds points to the player's score in an event's board, which joins its bracket the first time.
 class SubmitBracketedScoreInternal : public EventBoardRequest {
 public:
-    /// With the bracket and the points that were sent.
-    engine::Event<const std::vector<GlobalLeaderboardObject>&, int> Complete;
-    engine::Event<const std::string&, int> Failed;
+    /// With the bracket and the id of the submission.
+    engine::Event<const std::vector<GlobalLeaderboardObject>&, const std::string&> Complete;
+    /// With the reason, the back end's code (0 for none, as when it could not be reached) and the submission's id.
+    engine::Event<const std::string&, std::int64_t, const std::string&> Failed;
 
     using EventBoardRequest::EventBoardRequest;
-    bool SubmitScore(const std::string& eventKey, const EventLeaderboardScoreObject& record, const std::string& region);
+    /// The back end applies an id once, so a submission whose reply was lost may go again. `gameStart`, the server's
+    /// Unix seconds when its game began, lets points arrive after the event's end; 0 when not known.
+    bool SubmitScore(const std::string& eventKey, const EventLeaderboardScoreObject& record, const std::string& region,
+                     const std::string& id, std::int64_t gameStart);
 };
 
 /// The whole bracket of the player in an event.

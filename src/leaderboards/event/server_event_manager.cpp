@@ -137,6 +137,12 @@ bool ServerEvent::IsOngoing() const {
     return StartTimeUnix <= now && now < EndTimeUnix();
 }
 
+bool ServerEvent::AreRanksFinal() const {
+    if (!app::ServerTimeFeature::HasFetchedTimestamp()) return false;
+    const int grace = std::max(0, app::SharedAppConfig::Tuning().EventLeaderboardScoreGraceSeconds);
+    return app::ServerTimeFeature::CurrentTime() >= engine::SaturatingAdd(EndTimeUnix(), std::int64_t{grace});
+}
+
 std::string ServerEvent::ToString() const {
     return fmt::format("eventKey : {} enabled : {} region : {}\n", EventKey, Enabled ? "yes" : "no", Region);
 }

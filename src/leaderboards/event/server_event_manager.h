@@ -74,6 +74,8 @@ struct ServerEvent {
     std::int64_t EndTimeUnix() const;
     /// Runs now by the server's clock; never before that clock is known.
     bool IsOngoing() const;
+    /// Over by the server's clock, and past the grace in which the back end still takes the points of its games.
+    bool AreRanksFinal() const;
     std::string ToString() const;
 };
 

@@ -64,9 +64,8 @@ void PendingGameEndMetrics::RecordDeath(PendingGameEndMetricList& list, game::Ga
     if (auto questScore = PendingScoreFactory::TryCreateForSkinQuest(score)) {
         list.Add(std::make_shared<PendingSkinQuestScoreUpdate>(std::move(questScore)));
     }
-    if (const auto board = leaderboards::EventLeaderboardManager::PointsOfEndingGame(score)) {
-        list.Add(std::make_shared<PendingEventBoardScoreUpdate>(board->eventKey, board->points));
-    }
+    // The board's points go into the profile at once, to be sent as soon as the back end can take them.
+    leaderboards::EventLeaderboardManager::BookPointsOfDeath(score);
     Save(list);
 }
 

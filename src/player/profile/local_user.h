@@ -194,6 +194,11 @@ public:
     // Leaderboards
     static void ResetEventLeaderboardFailedToSubmitScore() { SetEventLeaderboardFailedToSubmitScore(0); }
     static void ResetEventLeaderboardScoreTotal() { SetEventLeaderboardScoreTotal(0); }
+    static const std::vector<EventLeaderboardSubmission>& EventLeaderboardPendingSubmissions();
+    /// Appends it and adds its points to those not yet sent. The oldest goes when too many wait.
+    static void AddEventLeaderboardPendingSubmission(const EventLeaderboardSubmission& submission);
+    /// Takes it off, and its points off those not yet sent; false when there is none of that id.
+    static bool RemoveEventLeaderboardPendingSubmission(const std::string& id);
     static void AddEventLeaderboardRegistrationKey(const std::string& key);
     static bool HasRegisteredToEventLeaderboard(const std::string& key);
     static void AddEventLeaderboardShowFailedPopupEventKey(const std::string& key);

@@ -100,6 +100,34 @@ void LocalUser::RemovePlayedLiveEventID(int id) {
     std::erase(Editable().PlayedLiveEventIDs, id);
 }
 
+const std::vector<EventLeaderboardSubmission>& LocalUser::EventLeaderboardPendingSubmissions() {
+    return Current().EventLeaderboardPendingSubmissions;
+}
+
+void LocalUser::AddEventLeaderboardPendingSubmission(const EventLeaderboardSubmission& submission) {
+    User& user = Editable();
+    auto& pending = user.EventLeaderboardPendingSubmissions;
+    if (pending.size() >= MaxPendingEventLeaderboardSubmissions) {
+        user.EventLeaderboardFailedToSubmitScore =
+            std::max(0, SaturatingSubtract(user.EventLeaderboardFailedToSubmitScore, pending.front().Points));
+        pending.erase(pending.begin());
+    }
+    pending.push_back(submission);
+    user.EventLeaderboardFailedToSubmitScore =
+        SaturatingAdd(user.EventLeaderboardFailedToSubmitScore, submission.Points);
+}
+
+bool LocalUser::RemoveEventLeaderboardPendingSubmission(const std::string& id) {
+    User& user = Editable();
+    auto& pending = user.EventLeaderboardPendingSubmissions;
+    const auto found = std::ranges::find(pending, id, &EventLeaderboardSubmission::Id);
+    if (found == pending.end()) return false;
+    user.EventLeaderboardFailedToSubmitScore =
+        std::max(0, SaturatingSubtract(user.EventLeaderboardFailedToSubmitScore, found->Points));
+    pending.erase(found);
+    return true;
+}
+
 void LocalUser::AddEventLeaderboardRegistrationKey(const std::string& key) {
     AppendIfAbsent(Editable().EventLeaderboardRegistrationKeys, key);
 }

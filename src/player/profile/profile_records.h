@@ -53,6 +53,21 @@ struct EventLeaderboardRankRecord {
     DESCRIBE(EventLeaderboardRankRecord, (), EventId, Rank)
 };
 
+/// Points of the event boards that the back end has yet to acknowledge. The back end applies an id once, so the
+/// submission may be sent again until it is acknowledged.
+struct EventLeaderboardSubmission {
+    std::string Id;
+    std::string EventId;
+    int Points = 0;
+    /// When its game began, in server Unix seconds; 0 when not known.
+    std::int64_t GameStart = 0;
+
+    DESCRIBE(EventLeaderboardSubmission, (), Id, EventId, Points, GameStart)
+};
+
+/// The most submissions that wait; the oldest goes first.
+inline constexpr std::size_t MaxPendingEventLeaderboardSubmissions = 256;
+
 struct EventLeaderboardScoreTarget {
     std::string EventId;
     std::string Name;

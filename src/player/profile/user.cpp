@@ -147,6 +147,17 @@ void User::MergeHistory(const User& other) {
     TakeLarger(HighestFailedToSubmitScore, other.HighestFailedToSubmitScore);
     TakeLarger(EventLeaderboardFailedToSubmitScore, other.EventLeaderboardFailedToSubmitScore);
     TakeLarger(EventLeaderboardScoreTotal, other.EventLeaderboardScoreTotal);
+    // Both copies' waiting submissions go, each once: the back end applies an id once, where points that only the
+    // larger sum above knew of would go again under a new id.
+    auto& pending = EventLeaderboardPendingSubmissions;
+    for (const EventLeaderboardSubmission& submission : other.EventLeaderboardPendingSubmissions) {
+        const auto& id = submission.Id;
+        if (std::ranges::find(pending, id, &EventLeaderboardSubmission::Id) == pending.end())
+            pending.push_back(submission);
+    }
+    if (pending.size() > MaxPendingEventLeaderboardSubmissions) {
+        pending.erase(pending.begin(), pending.end() - MaxPendingEventLeaderboardSubmissions);
+    }
 }
 
 void User::MergeChallenges(const User& other) {

@@ -80,6 +80,8 @@ class User;
     X(FlagsChange, std::string, LastRegisteredEventKey, {}, Flag(ChangedLastRegisteredEventKey))                \
     X(Reads, std::vector<std::string>, EventLeaderboardRegistrationKeys, {}, NoFlag)                            \
     X(Reads, std::vector<std::string>, EventLeaderboardShowFailedPopupEventKeys, {}, NoFlag)                    \
+    X(Keeps, std::vector<EventLeaderboardSubmission>, EventLeaderboardPendingSubmissions, {}, NoFlag) /* oldest \
+                                                                                                 first */       \
     X(Keeps, std::vector<EventLeaderboardRankRecord>, EventLeaderboardLastRecordedRank, {}, NoFlag)             \
     X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardLastChanceTarget, {}, NoFlag)            \
     X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardPreviousUserDetails, {}, NoFlag)         \
