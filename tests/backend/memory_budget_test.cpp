@@ -118,8 +118,8 @@ TEST(RequestReader, AChunkedBodyComesWholeHoweverItIsSplitAndIsNotKeptTwice) {
 }
 
 TEST(HttpListenerMemory, EverySlotSendingTheLargestBodyHoldsNoMoreThanTheBudget) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer keeps freed memory for a while, so the resident size says nothing here";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer holds memory of its own, so the resident size says nothing here";
 #endif
     HttpListener listener(
         0, [](const Request&) { return Reply{"{}"}; }, 600s);
@@ -153,8 +153,8 @@ TEST(HttpListenerMemory, EverySlotSendingTheLargestBodyHoldsNoMoreThanTheBudget)
 }
 
 TEST(HttpListenerMemory, RequestsReadWholeKeepTheirShareUntilAnswered) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer keeps freed memory for a while, so the resident size says nothing here";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer holds memory of its own, so the resident size says nothing here";
 #endif
     // Every worker is held up, so the requests read whole wait in the back end for one. Each is read in one turn, so
     // the budget alone stops the reading.
