@@ -3,9 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t UsualPageLimit = 8;
-/// Filling up again within this many pictures shows that the limit is too low for what is on the screen.
-constexpr int SoonAfterClear = 120;
 constexpr std::size_t PixelsPerFrame = 100'000;
 constexpr int LargePictureArea = 400 * 400;
 /// A page of large pictures takes a quarter of the memory of a full one where they fit: a menu that shows one more
@@ -27,14 +24,13 @@ Bitmap Padded(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Atlas(Window& window) : _window(window), _pageLimit(UsualPageLimit) {
+Atlas::Atlas(Window& window) : _window(window) {
     Clear();
 }
 
 void Atlas::Clear() {
     static int lastGeneration = 0;
     _generation = ++lastGeneration;
-    _picturesSinceClear = 0;
     _pages.clear();
     _places.assign(1, Place{0, 0, {0, 0}, 0, 0});
     _freePlaces.clear();
@@ -45,10 +41,7 @@ void Atlas::BeginPicture(bool exact) {
     _isExact = exact;
     _pixelsAdded = 0;
     ++_pictures;
-    _picturesSinceClear = std::min(_picturesSinceClear + 1, SoonAfterClear);
-    if (_pages.size() <= _pageLimit) return;
-    if (_picturesSinceClear < SoonAfterClear) _pageLimit = _pages.size();
-    Clear();
+    if (_pictures % UnusedPictures == 0) GiveBackUnusedPages();
 }
 
 bool Atlas::HasTimeToRefine() const {
@@ -63,10 +56,14 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     const bool isLarge = padded.size.x * padded.size.y > LargePictureArea;
     _pixelsAdded += padded.pixels.size();
     std::optional<Spot> spot = FindRoom(padded.size, isLarge, 0);
-    if (!spot && GiveUpUnused()) spot = FindRoom(padded.size, isLarge, 0);
+    if (!spot && GiveUpDrawnBefore(_pictures - UnusedPictures)) spot = FindRoom(padded.size, isLarge, 0);
+    const bool fitsSmallPage = std::max(padded.size.x, padded.size.y) <= SmallLargePage - PlainSize;
+    const int pageSize = isLarge && fitsSmallPage ? SmallLargePage : PageSize;
+    if (!spot && !IsWithinBound(pageSize) && GiveUpDrawnBefore(_pictures - 1)) {
+        spot = FindRoom(padded.size, isLarge, 0);
+    }
     if (!spot) {
-        const bool fitsSmallPage = std::max(padded.size.x, padded.size.y) <= SmallLargePage - PlainSize;
-        AddPage(isLarge, isLarge && fitsSmallPage ? SmallLargePage : PageSize);
+        AddPage(isLarge, pageSize);
         spot = FindRoom(padded.size, isLarge, _pages.size() - 1);
     }
     Window::Upload(*_pages[spot->page].texture, spot->corner, padded);
@@ -98,17 +95,48 @@ std::optional<Atlas::Spot> Atlas::FindRoom(Vec2i size, bool isLarge, std::size_t
     return std::nullopt;
 }
 
-bool Atlas::GiveUpUnused() {
+bool Atlas::IsWithinBound(int pageSize) const {
+    // What the last picture drew, and what this one has drawn so far.
+    std::int64_t screen = 0;
+    for (const Place& place : _places) {
+        if (place.holder != 0 && place.lastDrawn >= _pictures - 1) {
+            screen += std::int64_t{place.span.width} * _pages[place.page].shelves[place.shelf].height;
+        }
+    }
+    std::int64_t pages = std::int64_t{pageSize} * pageSize;
+    for (const Page& page : _pages) pages += std::int64_t{page.size} * page.size;
+    return pages <= ScreensHeld * screen;
+}
+
+bool Atlas::GiveUpDrawnBefore(int picture) {
     bool gaveUp = false;
     for (std::uint32_t index = 1; index < _places.size(); ++index) {
-        Place& place = _places[index];
-        if (place.holder == 0 || _pictures - place.lastDrawn <= UnusedPictures) continue;
-        _pages[place.page].shelves[place.shelf].GiveBack(place.span);
-        place.holder = 0;
-        _freePlaces.push_back(index);
+        if (_places[index].holder == 0 || _places[index].lastDrawn >= picture) continue;
+        GiveUp(index);
         gaveUp = true;
     }
     return gaveUp;
+}
+
+void Atlas::GiveUp(std::uint32_t index) {
+    Place& place = _places[index];
+    _pages[place.page].shelves[place.shelf].GiveBack(place.span);
+    place.holder = 0;
+    _freePlaces.push_back(index);
+}
+
+void Atlas::GiveBackUnusedPages() {
+    while (_pages.size() > 1) {
+        const int last = static_cast<int>(_pages.size()) - 1;
+        const bool isDrawn = std::ranges::any_of(_places, [&](const Place& place) {
+            return place.holder != 0 && place.page == last && _pictures - place.lastDrawn <= UnusedPictures;
+        });
+        if (isDrawn) return;
+        for (std::uint32_t index = 1; index < _places.size(); ++index) {
+            if (_places[index].holder != 0 && _places[index].page == last) GiveUp(index);
+        }
+        _pages.pop_back();
+    }
 }
 
 AtlasRegion Atlas::Hold(const Spot& spot, int width, Vec2i pictureSize) {
@@ -144,10 +172,20 @@ std::optional<Vec2i> Atlas::Page::Reserve(Vec2i size, int& shelf) {
         shelves[shelf].usedWidth = size.x;
         return Vec2i(0, shelves[shelf].top);
     }
-    if (bottom + height > this->size) return std::nullopt;
-    shelf = AddShelf(bottom, height, size.x);
-    bottom += height;
-    return Vec2i(0, shelves[shelf].top);
+    if (bottom + height <= this->size) {
+        shelf = AddShelf(bottom, height, size.x);
+        bottom += height;
+        return Vec2i(0, shelves[shelf].top);
+    }
+    // Rather than a page more, the lowest of the taller rows that has room.
+    shelf = -1;
+    for (int index = 0; index < static_cast<int>(shelves.size()); ++index) {
+        const Shelf& row = shelves[index];
+        if (row.height < height || !row.HasRoom(size.x, this->size)) continue;
+        if (shelf < 0 || row.height < shelves[shelf].height) shelf = index;
+    }
+    if (shelf < 0) return std::nullopt;
+    return Vec2i(*shelves[shelf].Take(size.x, this->size), shelves[shelf].top);
 }
 
 int Atlas::Page::JoinEmptyBelow(int shelf) {
@@ -178,6 +216,11 @@ int Atlas::Page::AddShelf(int top, int height, int usedWidth) {
     }
     shelves.push_back(row);
     return static_cast<int>(shelves.size()) - 1;
+}
+
+bool Atlas::Shelf::HasRoom(int width, int pageSize) const {
+    return usedWidth + width <= pageSize ||
+           std::ranges::any_of(gaps, [&](const Gap& free) { return free.width >= width; });
 }
 
 std::optional<int> Atlas::Shelf::Take(int width, int pageSize) {

@@ -12,9 +12,10 @@
 namespace engine {
 
 /// Packs rasterised sprites and glyphs into a few large textures, so that they can be drawn together. It is a cache of
-/// what the screen shows: a picture not drawn for a while gives up its place once another needs room, a page is added
-/// only when the pictures drawn of late fill all the others, and past a bound it starts afresh, whatever is still in
-/// use then coming back as it is drawn.
+/// what the screen shows: a picture not drawn for a while gives up its place once another needs room, free space in a
+/// page is used before a page is added, and a page is added only when the pictures drawn of late fill all the others.
+/// The screen sets how many pages it holds: past a few times what the last picture drew, what that picture did not
+/// draw gives way before a page is added, and a page whose pictures all went undrawn for a while is given back.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -23,6 +24,9 @@ public:
     static constexpr int LargestPicture = PageSize - 16;
     /// A picture not drawn in this many pictures, three seconds, gives its place to one that needs it.
     static constexpr int UnusedPictures = 180;
+    /// While its pages hold less than this many times the area of what one picture draws, the pictures drawn of late
+    /// keep their places: those of the screen, of the one it just left, and the room that packing them leaves unused.
+    static constexpr int ScreensHeld = 3;
 
     explicit Atlas(Window& window);
 
@@ -67,6 +71,7 @@ private:
         /// Left by pictures that gave up their places, before `usedWidth`.
         std::vector<Gap> gaps;
 
+        bool HasRoom(int width, int pageSize) const;
         std::optional<int> Take(int width, int pageSize);
         void GiveBack(Gap gap);
     };
@@ -103,8 +108,13 @@ private:
     /// On a page from `firstPage` on that holds pictures of that kind.
     std::optional<Spot> FindRoom(Vec2i size, bool isLarge, std::size_t firstPage);
     void AddPage(bool holdsLarge, int size);
-    /// False when every picture was drawn of late.
-    bool GiveUpUnused();
+    /// Whether a page of that size may be added while the pictures drawn before the last picture keep their places.
+    bool IsWithinBound(int pageSize) const;
+    /// Gives up the places of the pictures last drawn before that picture. False when there were none.
+    bool GiveUpDrawnBefore(int picture);
+    void GiveUp(std::uint32_t place);
+    /// The last pages, while none of their pictures was drawn of late.
+    void GiveBackUnusedPages();
     /// The region of a picture `pictureSize` large, its padding about it `width` wide, at the spot.
     AtlasRegion Hold(const Spot& spot, int width, Vec2i pictureSize);
 
@@ -114,10 +124,8 @@ private:
     std::vector<Place> _places;
     std::vector<std::uint32_t> _freePlaces;
     std::uint32_t _lastHolder = 0;
-    std::size_t _pageLimit;
     int _generation = 0;
     int _pictures = 0;
-    int _picturesSinceClear = 0;
     std::size_t _pixelsAdded = 0;
     bool _isExact = false;
 };

@@ -89,6 +89,41 @@ TEST_F(AtlasTest, FreedSpaceTakesPicturesOfOtherSizes) {
     EXPECT_EQ(Held(narrow), 0);
 }
 
+// A row taller than a picture needs takes it once the page has no room for a row of its own.
+TEST_F(AtlasTest, APictureTakesATallerRowBeforeAPageIsAdded) {
+    const std::vector<AtlasRegion> tall = AddPictures(1, {96, 1000});
+    AddPictures(1, {96, 1020});
+    const AtlasRegion square = atlas.Add(Bitmap(Vec2i(Side)));
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(square.page, 0);
+    EXPECT_FLOAT_EQ(square.topRight.y, tall[0].topRight.y) << "in the row of the first, the lower of the two";
+}
+
+// A page none of whose pictures was drawn for a while goes back to the driver, and its pictures with it.
+TEST_F(AtlasTest, APageWhosePicturesWentUndrawnIsGivenBack) {
+    const std::vector<AtlasRegion> first = AddPictures(PerPage);
+    const std::vector<AtlasRegion> second = AddPictures(PerPage / 2);
+    ASSERT_EQ(atlas.PageCount(), 2);
+    DrawOnly(second);
+    EXPECT_EQ(atlas.PageCount(), 2) << "the first page's pictures are kept until another needs their place";
+    DrawOnly(first);
+    DrawOnly(first);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(Held(second), 0);
+    EXPECT_EQ(Held(first), PerPage);
+}
+
+// Each picture draws pictures the one before did not: the pages hold a few screens of them, not three seconds'.
+TEST_F(AtlasTest, ThePagesFollowWhatOneScreenShows) {
+    std::vector<AtlasRegion> shown;
+    for (int picture = 0; picture < 30; ++picture) {
+        atlas.BeginPicture(false);
+        shown = AddPictures(PerPage / 2);
+        ASSERT_LE(atlas.PageCount(), 2) << "at picture " << picture;
+    }
+    EXPECT_EQ(Held(shown), PerPage / 2);
+}
+
 // After a clear nothing from before counts as there, though its place may be held anew.
 TEST_F(AtlasTest, AClearVoidsEveryRegion) {
     const std::vector<AtlasRegion> before = AddPictures(3);
