@@ -11,6 +11,11 @@ constexpr int SmallLargePage = Atlas::PageSize / 2;
 constexpr int PlainSize = 4;
 constexpr int ShelfStep = 8;
 
+/// The height of the row that a picture so tall takes.
+int RowHeight(int height) {
+    return (height + ShelfStep - 1) / ShelfStep * ShelfStep;
+}
+
 Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded(bitmap.size + 2 * Atlas::Padding);
     for (int y = 0; y < padded.size.y; ++y) {
@@ -56,10 +61,12 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     const bool isLarge = padded.size.x * padded.size.y > LargePictureArea;
     _pixelsAdded += padded.pixels.size();
     std::optional<Spot> spot = FindRoom(padded.size, isLarge, 0);
-    if (!spot && GiveUpDrawnBefore(_pictures - UnusedPictures)) spot = FindRoom(padded.size, isLarge, 0);
-    const bool fitsSmallPage = std::max(padded.size.x, padded.size.y) <= SmallLargePage - PlainSize;
+    if (!spot && GiveUpDrawnBefore(_pictures - UnusedPictures, isLarge)) spot = FindRoom(padded.size, isLarge, 0);
+    // Below the white spot, in a row of its own.
+    const bool fitsSmallPage =
+        padded.size.x <= SmallLargePage && RowHeight(padded.size.y) <= SmallLargePage - PlainSize;
     const int pageSize = isLarge && fitsSmallPage ? SmallLargePage : PageSize;
-    if (!spot && !IsWithinBound(pageSize) && GiveUpDrawnBefore(_pictures - 1)) {
+    if (!spot && !IsWithinBound(pageSize) && GiveUpDrawnBefore(_pictures - 1, isLarge)) {
         spot = FindRoom(padded.size, isLarge, 0);
     }
     if (!spot) {
@@ -84,12 +91,16 @@ void Atlas::AddPage(bool holdsLarge, int size) {
 }
 
 std::optional<Atlas::Spot> Atlas::FindRoom(Vec2i size, bool isLarge, std::size_t firstPage) {
-    for (std::size_t index = firstPage; index < _pages.size(); ++index) {
-        Page& page = _pages[index];
-        if (page.holdsLarge != isLarge) continue;
-        int shelf = 0;
-        if (const std::optional<Vec2i> corner = page.Reserve(size, shelf)) {
-            return Spot{static_cast<int>(index), shelf, *corner};
+    // A row taller than the picture needs wastes the height between them: it is taken only where no page has room
+    // of the picture's own height.
+    for (const bool inTallerRow : {false, true}) {
+        for (std::size_t index = firstPage; index < _pages.size(); ++index) {
+            Page& page = _pages[index];
+            if (page.holdsLarge != isLarge || size.x > page.size) continue;
+            int shelf = 0;
+            const std::optional<Vec2i> corner =
+                inTallerRow ? page.ReserveInTallerRow(size, shelf) : page.Reserve(size, shelf);
+            if (corner) return Spot{static_cast<int>(index), shelf, *corner};
         }
     }
     return std::nullopt;
@@ -108,10 +119,11 @@ bool Atlas::IsWithinBound(int pageSize) const {
     return pages <= ScreensHeld * screen;
 }
 
-bool Atlas::GiveUpDrawnBefore(int picture) {
+bool Atlas::GiveUpDrawnBefore(int picture, bool isLarge) {
     bool gaveUp = false;
     for (std::uint32_t index = 1; index < _places.size(); ++index) {
-        if (_places[index].holder == 0 || _places[index].lastDrawn >= picture) continue;
+        const Place& place = _places[index];
+        if (place.holder == 0 || place.lastDrawn >= picture || _pages[place.page].holdsLarge != isLarge) continue;
         GiveUp(index);
         gaveUp = true;
     }
@@ -155,7 +167,7 @@ AtlasRegion Atlas::Hold(const Spot& spot, int width, Vec2i pictureSize) {
 }
 
 std::optional<Vec2i> Atlas::Page::Reserve(Vec2i size, int& shelf) {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
+    const int height = RowHeight(size.y);
     for (shelf = 0; shelf < static_cast<int>(shelves.size()); ++shelf) {
         Shelf& row = shelves[shelf];
         const bool suits = row.height >= height && row.height <= height + height / 3;
@@ -172,12 +184,14 @@ std::optional<Vec2i> Atlas::Page::Reserve(Vec2i size, int& shelf) {
         shelves[shelf].usedWidth = size.x;
         return Vec2i(0, shelves[shelf].top);
     }
-    if (bottom + height <= this->size) {
-        shelf = AddShelf(bottom, height, size.x);
-        bottom += height;
-        return Vec2i(0, shelves[shelf].top);
-    }
-    // Rather than a page more, the lowest of the taller rows that has room.
+    if (bottom + height > this->size) return std::nullopt;
+    shelf = AddShelf(bottom, height, size.x);
+    bottom += height;
+    return Vec2i(0, shelves[shelf].top);
+}
+
+std::optional<Vec2i> Atlas::Page::ReserveInTallerRow(Vec2i size, int& shelf) {
+    const int height = RowHeight(size.y);
     shelf = -1;
     for (int index = 0; index < static_cast<int>(shelves.size()); ++index) {
         const Shelf& row = shelves[index];

@@ -85,7 +85,10 @@ private:
         /// Where the rows end.
         int bottom;
 
+        /// In a row of about the picture's height. The picture is no wider than the page.
         std::optional<Vec2i> Reserve(Vec2i size, int& shelf);
+        /// In the lowest of the taller rows that has room.
+        std::optional<Vec2i> ReserveInTallerRow(Vec2i size, int& shelf);
         /// Gives the empty row the height of the empty ones under it, and of the space below all when it is last.
         int JoinEmptyBelow(int shelf);
         int AddShelf(int top, int height, int usedWidth);
@@ -110,8 +113,9 @@ private:
     void AddPage(bool holdsLarge, int size);
     /// Whether a page of that size may be added while the pictures drawn before the last picture keep their places.
     bool IsWithinBound(int pageSize) const;
-    /// Gives up the places of the pictures last drawn before that picture. False when there were none.
-    bool GiveUpDrawnBefore(int picture);
+    /// Gives up the places of the pictures of that kind last drawn before that picture: those of the other kind would
+    /// make no room. False when there were none.
+    bool GiveUpDrawnBefore(int picture, bool isLarge);
     void GiveUp(std::uint32_t place);
     /// The last pages, while none of their pictures was drawn of late.
     void GiveBackUnusedPages();

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_F(AtlasTest, FreedSpaceTakesPicturesOfOtherSizes) {
     EXPECT_EQ(Held(narrow), 0);
 }
 
-// A row taller than a picture needs takes it once the page has no room for a row of its own.
+// A row taller than a picture needs takes it once no page has room for a row of its own.
 TEST_F(AtlasTest, APictureTakesATallerRowBeforeAPageIsAdded) {
     const std::vector<AtlasRegion> tall = AddPictures(1, {96, 1000});
     AddPictures(1, {96, 1020});
@@ -97,6 +98,33 @@ TEST_F(AtlasTest, APictureTakesATallerRowBeforeAPageIsAdded) {
     EXPECT_EQ(atlas.PageCount(), 1);
     EXPECT_EQ(square.page, 0);
     EXPECT_FLOAT_EQ(square.topRight.y, tall[0].topRight.y) << "in the row of the first, the lower of the two";
+
+    AddPictures(1, {96, 1030});
+    ASSERT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(atlas.Add(Bitmap(Vec2i(Side))).page, 1) << "in a row of its own on the new page";
+}
+
+// Pages of large pictures come in two sizes, and a picture lies wholly on its page: one that the smaller would hold
+// only in part, across or with the height of its row, goes to the larger.
+TEST_F(AtlasTest, EveryPictureLiesWithinItsPage) {
+    for (const std::vector<Vec2i>& sizes : {std::vector<Vec2i>{{400, 1014}}, {{600, 600}, {1200, 400}}}) {
+        atlas.Clear();
+        for (const Vec2i& size : sizes) {
+            const AtlasRegion region = atlas.Add(Bitmap(size));
+            ASSERT_LT(region.page, atlas.PageCount());
+            EXPECT_TRUE(atlas.Holds(region));
+            EXPECT_LE(region.topRight.x, 1.f) << size.x << " by " << size.y;
+            EXPECT_LE(region.bottomLeft.y, 1.f) << size.x << " by " << size.y;
+        }
+    }
+}
+
+// Giving up the places of small pictures makes no room for a large one, and the other way about.
+TEST_F(AtlasTest, ALargePictureTakesNoPlaceFromSmallOnes) {
+    const std::vector<AtlasRegion> small = AddPictures(PerPage);
+    for (int picture = 0; picture < 2; ++picture) atlas.BeginPicture(false);
+    AddPictures(1, Vec2i(1500));
+    EXPECT_EQ(Held(small), PerPage);
 }
 
 // A page none of whose pictures was drawn for a while goes back to the driver, and its pictures with it.
@@ -118,8 +146,10 @@ TEST_F(AtlasTest, ThePagesFollowWhatOneScreenShows) {
     std::vector<AtlasRegion> shown;
     for (int picture = 0; picture < 30; ++picture) {
         atlas.BeginPicture(false);
-        shown = AddPictures(PerPage / 2);
+        const std::vector<AtlasRegion> last = std::exchange(shown, AddPictures(PerPage / 2));
         ASSERT_LE(atlas.PageCount(), 2) << "at picture " << picture;
+        ASSERT_EQ(Held(last), static_cast<int>(last.size()))
+            << "what the last picture drew may yet be drawn in this one";
     }
     EXPECT_EQ(Held(shown), PerPage / 2);
 }
