@@ -1,7 +1,8 @@
 """Memory of a window left open: window_memory.py BINARY [--menu-minutes N] [--match-minutes N] [--seed N]
 
 In a real window, on the display that DISPLAY names (xvfb-run gives one), a player who has played once sits on the main
-menu, and then plays match after match, steering at random. The resident memory is read every ten seconds of game
+menu, and then plays match after match, steering at random; the matches are counted from the second, once the results
+have been shown. The resident memory is read every ten seconds of game
 time, as it stands: nothing asks the game to let go of anything. The check fails when a minute ends more than 5% above
 the first minute of its part, the menu or the matches, or when any reading goes more than 8% above it.
 """
@@ -81,9 +82,12 @@ def check(folder):
         watch(game, "menu", arguments.menu_minutes, sit_on_menu)
         game.click("Play")
         player = Player(arguments.seed)
+        # The first minute a part is held to has seen all its screens: a match, its results and the next match.
+        while player.matches < 2:
+            player.play(game, FRAMES_A_MINUTE // READINGS_A_MINUTE)
         watch(game, "matches", arguments.match_minutes, player.play)
         print("matches begun:", player.matches)
-        require(player.matches > 1, "the matches did not go on")
+        require(player.matches > 2, "the matches did not go on")
 
 
 parser = Parser()
