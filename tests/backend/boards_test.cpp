@@ -364,7 +364,9 @@ TEST_F(BoardsTest, AnEventCallIsRefusedWithAnotherPlayersTokenOrIdAndOutsideTheE
         EXPECT_EQ(CodeOf(reply), NonExistingAuthToken) << reply;
     }
     EXPECT_EQ(CodeOf(Call(ScoresPath, EventFields(ann, {}, "8"))), ServerEventTableMissing);
+    // A score out of the board's range is wrong in itself, and the game lets such a submission go.
     EXPECT_EQ(CodeOf(Call(SubmitPath, EventFields(ann, {{"score", "-5"}}))), BadRequest);
+    EXPECT_EQ(CodeOf(Submit(ann, 10'000'001)), BadRequest);
     EndEvent();
     EXPECT_EQ(CodeOf(Submit(ann, 10)), EventNotRunning);
 }

@@ -11,9 +11,12 @@ board total where the run has not waited on the menu past the end:
 - the game played with the back end stopped until after the end;
 - the back end stopped before the death, back to the menu, started again, a second board game, and a relaunch;
 - the game killed once the back end has taken its points, before their reply can reach it, and a second board game
-  after the relaunch.
+  after the relaunch;
+- a profile damaged to hold, ahead of the game's points, submissions that the back end refuses as wrong in themselves.
 """
 
+import base64
+import json
 import shutil
 import sqlite3
 from concurrent.futures import ThreadPoolExecutor
@@ -32,6 +35,8 @@ LAST_LAUNCH = END + 900
 SCORES = {}
 # Where a clean run's board game begins, by the wall clock.
 CLEAN_START = END - 3600
+# The profile's files are JSON, each byte XORed with this and the whole in base 64.
+SCRAMBLE = 0x5B
 
 
 def rows(data):
@@ -222,12 +227,38 @@ def killed_before_the_reply(binary, data, at, clean):
     return last_launch(binary, data)
 
 
+def damage_the_queue(data):
+    """Puts at the head of each saved profile's queue of submissions points over the board's bound and an id over its
+    64 bytes, as a damaged file may hold them."""
+    damaged = [{"Id": "over-the-bound", "EventId": EVENT, "Points": 20_000_000, "GameStart": 0},
+               {"Id": "x" * 65, "EventId": EVENT, "Points": 4, "GameStart": 0}]
+    saves = [path for path in (data / "Saves").iterdir() if ".stng" not in path.name and ".damaged" not in path.name]
+    require(saves, "no saved profile to damage")
+    for path in saves:
+        profile = json.loads(bytes(byte ^ SCRAMBLE for byte in base64.b64decode(path.read_text())).decode())
+        profile["EventLeaderboardPendingSubmissions"] = damaged + profile.get("EventLeaderboardPendingSubmissions", [])
+        path.write_text(base64.b64encode(bytes(byte ^ SCRAMBLE for byte in json.dumps(profile).encode())).decode())
+
+
+def damaged_queue(binary, data, at, clean):
+    """The clean run's profile holds no such submissions."""
+    if not clean:
+        damage_the_queue(data)
+    launch = Launch(binary, data, at - 300)
+    to_menu(launch)
+    board_game(launch, at)
+    to_menu(launch)
+    launch.quit()
+    return last_launch(binary, data)
+
+
 CASES = {**{f"killed on its results {seconds} s before the end": partial(killed_on_results, before_the_end=seconds)
             for seconds in (7, 15, 23)},
          "dying after the end": dies_after_the_end,
          "back end down past the end": back_end_down_past_the_end,
          "back end stopped before the death": stopped_before_the_death,
-         "killed before the reply": killed_before_the_reply}
+         "killed before the reply": killed_before_the_reply,
+         "damaged queue": damaged_queue}
 
 
 # After the end the profile's board total is that of the board that runs then, which these two leave on the menu.

@@ -133,6 +133,26 @@ TEST_F(EventBoardGame, ASubmissionWhoseReplyIsLostIsSentAgainAndCountsOnce) {
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
 }
 
+// A damaged profile may hold submissions that the back end refuses as wrong in themselves. Each is let go, so that
+// the points behind it are sent; a failure that may pass on a later try keeps them all.
+TEST_F(EventBoardGame, ASubmissionTheBoardNeverTakesGivesWayToThePointsBehindIt) {
+    program->Backend().Stop();
+    LocalUser::Update([&] {
+        LocalUser::AddEventLeaderboardPendingSubmission({"over-the-bound", current, 20'000'000, 0});
+        LocalUser::AddEventLeaderboardPendingSubmission({std::string(65, 'x'), current, 4, 0});
+    });
+    Board().SubmitBracketScore(9);
+    RunSeconds(2);
+    EXPECT_EQ(LocalUser::EventLeaderboardPendingSubmissions().size(), 3u) << "the back end could not be reached";
+
+    ASSERT_TRUE(program->Backend().Restart());
+    Board().SubmitBracketScore(0);
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardPendingSubmissions().empty(); }));
+    ASSERT_TRUE(!answers.empty() && Own(answers.back()));
+    EXPECT_EQ(Own(answers.back())->score, "9");
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
+}
+
 TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {
     Board().SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));

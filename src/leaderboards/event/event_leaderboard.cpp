@@ -1,11 +1,14 @@
 #include "leaderboards/event/event_leaderboard.h"
 
+#include <array>
+
 #include "app/auth/access_token.h"
 #include "app/config/shared_app_config.h"
 #include "app/context/application_info.h"
 #include "app/context/log.h"
 #include "app/time/game_time.h"
 #include "engine/base/digest.h"
+#include "engine/base/log.h"
 #include "engine/base/saturating.h"
 #include "game/names/name_script.h"
 #include "leaderboards/event/event_leaderboard_plain_requests.h"
@@ -261,17 +264,25 @@ void EventLeaderboard::OnBracketSubmissionComplete(const std::vector<GlobalLeade
     FlushBracketPoints();
 }
 
-/// The back end never takes points for an event that is over and past its grace, or that it does not know: those
-/// are let go. Any other failure keeps them for the next try.
+/// The back end never takes points for an event that is over and past its grace or that it does not know, nor a
+/// submission that is wrong in itself, as a damaged profile may hold (points over the board's bound, an id too long):
+/// those are let go, or every submission behind them would wait for ever. Any other failure, a lost connection, a
+/// stale login or the server's own, keeps them for the next try.
 void EventLeaderboard::OnBracketSubmissionFailed(const std::string& error, std::int64_t code, const std::string& id) {
     _IsSubmitting = false;
     using Code = ClaimBracketRewardError;
-    if (code != static_cast<std::int64_t>(Code::EventNotRunning) &&
-        code != static_cast<std::int64_t>(Code::ServerEventTableMissing)) {
+    constexpr std::array neverTaken = {Code::EventNotRunning, Code::ServerEventTableMissing, Code::BadRequest,
+                                       Code::TooLarge};
+    if (std::ranges::none_of(neverTaken, [code](Code never) { return static_cast<std::int64_t>(never) == code; })) {
         app::Log::Verbose("EventLeaderboard", "The points stay to be sent: " + error);
         return;
     }
-    app::Log::Verbose("EventLeaderboard", "The board no longer takes these points: " + error);
+    const auto& pending = LocalUser::EventLeaderboardPendingSubmissions();
+    const auto refused = std::ranges::find(pending, id, &player::EventLeaderboardSubmission::Id);
+    if (refused != pending.end()) {
+        engine::LogWarning("The event board {} never takes {} points, which are let go: {}", refused->EventId,
+                           refused->Points, error);
+    }
     LocalUser::Update([&] { LocalUser::RemoveEventLeaderboardPendingSubmission(id); });
     FlushBracketPoints();
 }

@@ -25,6 +25,10 @@ enum class ClaimBracketRewardError {
     PlayerDidNotJoin = 1000012,
     /// Points for an event that has not begun, or is over and past its grace.
     EventNotRunning = 1000013,
+    // Refusals that every call of the back end shares: the request is wrong in itself (a field missing, out of its
+    // range or too long), so sending it again never changes the answer.
+    BadRequest = 400001,
+    TooLarge = 413001,
 };
 
 /// What the event boards' replies become on a worker: a bracket, best first and ranked, or a reason.
