@@ -3,18 +3,21 @@
 What ended speaks first, whichever way the player meets the end: a relaunch after it, a wake after it, or the menu
 left open as it comes. The ended event's second try and its board's result come before the running event's popups.
 A popup that came up before a long sleep, about events that have moved on since, goes on waking, and each event is
-introduced once. Once the ended event's offer and the new event's tutorial are put away, the new event's banner
-shows its countdown for as long as the menu stays open. Each case is seen at 1280x720 and at 960x720, in the
-language of the environment; its texts are checked in English.
+introduced once; one left open as its event ends with no event after it goes too, and what ended comes at once. Once
+the ended event's offer and the new event's tutorial are put away, the new event's banner shows its countdown for as
+long as the menu stays open. Each case is seen at 1280x720 and at 960x720, in the language of the environment; its
+texts are checked in English.
 """
 
+import json
 import os
 import shutil
 import sys
 from contextlib import contextmanager
 
 from game import START_TIME, Game, main, require
-from live_event_steps import BEGUN, CLOSERS, RUNNING, TO_THE_END, close_until, settle_on_menu, start_event_match
+from live_event_steps import (BEGUN, CLOSERS, RUNNING, SHIPPED, TO_THE_END, close_until, settle_on_menu,
+                              start_event_match)
 from run_flow import SIZES, require_no_errors, run_steps, screenshot_at
 
 SEED = 7
@@ -27,6 +30,9 @@ RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuc
 AFTER_THE_END = START_TIME + 237600
 BEFORE_THE_END = START_TIME + TO_THE_END - 50
 INTRODUCTIONS = ("onEventStartPopup", "onEventTutorialPopup")
+# Frames within which what ended follows an event popup that its end put away: the menu's popups wait ten seconds
+# (600 frames) for an entry that is on its way, and nothing is on its way when no event follows.
+PROMPTLY = 300
 
 
 def popups(game, size, name, rounds=30):
@@ -125,6 +131,62 @@ def stale_popup(data, size):
         require_no_errors(game)
 
 
+def serve_no_event_after(data):
+    """The back end's tables hold the running frost event as the calendar serves it, in the game's own configuration,
+    and no event or board after it: its end leaves the game with no event."""
+    folder = data / "backend/config/main"
+    folder.mkdir(parents=True, exist_ok=True)
+    switches = json.loads((SHIPPED / "FeaturesConfig.json").read_text(encoding="utf-8"))
+    for switch in switches:
+        if switch["Key"] == "LiveEventSpecificFlights":
+            switch["Value"] = 0
+    (folder / "FeaturesConfig.json").write_text(json.dumps(switches))
+    theme = json.loads((SHIPPED.parent / "live_events/frost.json").read_text(encoding="utf-8"))
+    end = START_TIME + TO_THE_END
+    log_id = f"frost_{RUNNING}"
+    event = {**theme["LiveEvents"], "ID": RUNNING, "Enabled": True, "StartDate": end - 7 * DAY, "EndDate": end,
+             "LoggingID": log_id, "LoggingAttributeValue": log_id, "StepLogPrefix": log_id,
+             "EventSkinReminderNotificationDates": str(end - DAY)}
+    # Its neighbours are switched off, in case the calendar's own configuration named them first.
+    tables = {"LiveEvents": [{"ID": RUNNING + near, "Enabled": False} for near in (-1, 1)] + [event]}
+    for table in ("LiveEventUIConfig", "LiveEventAssetsConfig"):
+        tables[table] = [{**theme[table], "LiveEventID": RUNNING}]
+    # The boards that the calendar adds after this event's are listed off.
+    tables["ServerEvent"] = [{"eventKey": str(RUNNING + later), "enable": False} for later in (1, 2, 3)]
+    for name, rows in tables.items():
+        (folder / f"{name}.json").write_text(json.dumps(rows))
+
+
+def no_event_after(data, size):
+    """The running event's daily information open on the menu as the event ends, with no event after it: it goes,
+    and the ended event's second try and its board's result come in their order, with no wait for an event that
+    never comes."""
+    folder = data / f"no_event_after_{size}"
+    serve_no_event_after(folder)
+    one_event_match(folder, size)
+    with Game(sys.argv[1], folder, "--size", size, seed=SEED, now=BEFORE_THE_END) as game:
+        up = close_until(game, "the event's popup", lambda dump: dump["probes"]["state"] in BEGUN)
+        shown = up["probes"]["state"]
+        game.run("frames 30")
+        screenshot_at(game, size, f"no_event_after_{shown}")
+        went = offered = None
+        for _ in range(90):
+            dump = game.run("frames 60")
+            went = went or (dump["frame"] if dump["probes"]["state"] != shown else None)
+            if dump["probes"]["state"] == LAST_CHANCE:
+                offered = dump["frame"]
+                break
+        require(went, f"at {size} the {shown} stayed after its event ended")
+        require(offered and offered - went < PROMPTLY, f"at {size} the second try came at frame {offered}, the "
+                f"{shown} went at {went}: the menu's popups waited for an event to follow")
+        game.run(f"clock +{GRACE}")
+        order = [state for state, _ in popups(game, size, "no_event_after")]
+        require(not any(state in BEGUN for state in order), f"at {size} an event popup after the end: {order}")
+        result = next((index for index, state in enumerate(order) if state in RESULTS), None)
+        require(order[:1] == [LAST_CHANCE] and result, f"at {size} not the second try, then the result: {order}")
+        require_no_errors(game)
+
+
 def countdown_left_open(data, size):
     """A new player's first match, then a relaunch ten minutes later left open across the frost event's end."""
     folder = data / f"countdown_{size}"
@@ -152,6 +214,7 @@ def check(data):
         countdown_left_open(data, size)
         stale_popup(data, size)
         what_ended_first(data, size)
+        no_event_after(data, size)
     print("what ended spoke first, nothing stale stayed, and the banner kept its countdown at " + " and ".join(SIZES))
 
 

@@ -72,6 +72,15 @@ bool HasInfoScreen() {
                                                      : bool(screens->NewLiveEventInfoUI);
 }
 
+/// The current event is over and ended, and the configuration in force, which is current, dates none to follow it: the
+/// events stay as they are until another configuration comes, so nothing is on its way.
+bool HasEndedWithNoneToFollow() {
+    const SnakeLiveEvent* current = ManagerEvent();
+    const auto& feature = Manager()->Feature();
+    return current && current->HasEnded() && !current->IsActive() && feature && !feature->DatedEvent() &&
+           LiveEventManager::IsLastChanceEventKnown();
+}
+
 /// The event that the coming announcement is about, when it is due whether or not its theme is in.
 SnakeLiveEvent* EventToAnnounce() {
     if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
@@ -186,7 +195,8 @@ bool LiveEventPopupManager::AreEventsMovingOn() {
     // Each look at the calendar while the current event loads, or waits for the next to be known, puts the arena back
     // to its plain look.
     const LiveEventState state = Manager()->EventState();
-    if (state == LiveEventState::Loading || state == LiveEventState::ShouldEnd) return true;
+    if (state == LiveEventState::Loading) return true;
+    if (state == LiveEventState::ShouldEnd && !HasEndedWithNoneToFollow()) return true;
     const std::vector<SnakeLiveEvent*> events = Manager()->EnabledLiveEvents();
     if (const SnakeLiveEvent* current = ManagerEvent()) {
         const bool isStarting =

@@ -60,8 +60,9 @@ public:
     static bool IsLastChanceThemeLoading();
     /// The live events have not yet taken in the calendar: the event that runs by the dates is still loading or not
     /// started, the one that ended is not ended yet, an event is at its last second, neither running nor over, or the
-    /// back end has not yet confirmed the calendar after a return to the front. What
-    /// the menu shows would change under the player, and what an end brings is not known yet.
+    /// back end has not yet confirmed the calendar after a return to the front. What the menu shows would change under
+    /// the player, and what an end brings is not known yet. An event that has ended with none dated after it has
+    /// moved on as far as it will.
     static bool AreEventsMovingOn();
     static bool ShouldShowEventAdPopup();
     /// The coming event's announcement is due but for its theme, which is loading.
