@@ -17,7 +17,6 @@ Then the dump against a match frame on AFTER: instructions inside the script dri
 inside the measured minute of `Match/typical`, over its 3600 frames.
 """
 
-import argparse
 import concurrent.futures
 import functools
 import json
@@ -29,6 +28,10 @@ import subprocess
 import sys
 import tempfile
 import threading
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "flows"))
+from game import Parser  # noqa: E402
 
 COLLECTED = re.compile(r"Collected : (\d+)")
 NOTHING = "^nothing$"
@@ -132,8 +135,7 @@ def change(before, after):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Two builds of wrigglehall-bench side by side; see the head of this file.")
-    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
+    parser = Parser()
     parser.add_argument("before")
     parser.add_argument("after")
     parser.add_argument("--jobs", type=int, default=3)

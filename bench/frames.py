@@ -7,7 +7,6 @@ Counts are those of the thread that runs the frames, the workers left out (a fra
 the 99th percentile and the slowest frames, each with the game's functions that took the most of it, inclusive.
 """
 
-import argparse
 import glob
 import os
 import re
@@ -16,6 +15,10 @@ import statistics
 import subprocess
 import sys
 import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "flows"))
+from game import Parser  # noqa: E402
 
 SUMMARY = re.compile(r"^summary: (\d+)", re.MULTILINE)
 INCLUSIVE = re.compile(r"^\s*([\d,]+) \([\s\d.]+%\)\s+\S*?:((?:game|engine)::\S+?)\(")
@@ -47,8 +50,7 @@ def heaviest(folder, frame, functions):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
+    parser = Parser()
     parser.add_argument("binary")
     parser.add_argument("--benchmark", default="Match/typical", help="the match benchmark to count")
     parser.add_argument("--worst", type=int, default=10, help="how many of the slowest frames to show")

@@ -11,7 +11,6 @@ pinned to that core. Each launch also counts the frames and the seconds from the
 main menu.
 """
 
-import argparse
 import os
 import shutil
 import statistics
@@ -22,7 +21,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "flows"))
-from game import Game  # noqa: E402
+from game import Game, Parser  # noqa: E402
 from run_flow import play_a_match, run_steps  # noqa: E402
 
 SCREENS = ("main", "skins", "board", "match")
@@ -91,8 +90,7 @@ def rates(binary, folder, size, frames, cpu):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
+    parser = Parser()
     parser.add_argument("binaries", nargs="+")
     parser.add_argument("--sizes", default="1280x720,2560x1440", help="window sizes, comma-separated")
     parser.add_argument("--rounds", type=int, default=3, help="rounds whose median is shown")

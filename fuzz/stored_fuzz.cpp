@@ -2,6 +2,7 @@
 // the preferences, 2 the profiles of the games SDK's stand-in (read as every stand-in reads its file), 3 a spill file
 // of the analytics queue. Each must be taken or set aside, and what was taken written again.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -66,9 +67,10 @@ void ReadSpill(engine::Engine& game, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // The byte that picks the file, and the preferences at their bound; the other files have none beyond what the
-    // game wrote.
-    return fuzz::MaxLength(argc, argv, 1 + engine::PreferencesSystem::MaxFileBytes);
+    // The byte that picks the file, and the largest file that any of the readers takes.
+    return fuzz::MaxLength(argc, argv,
+                           1 + std::max({engine::Settings::MaxFileBytes, engine::PreferencesSystem::MaxFileBytes,
+                                         platform::MaxStoredFileBytes}));
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {

@@ -15,7 +15,6 @@ one header byte a second throughout. --scores N has N players' scores of today o
 end starts. --devices N registers N devices for push messages before it starts.
 """
 
-import argparse
 import hashlib
 import http.client
 import json
@@ -30,6 +29,10 @@ import time
 import urllib.parse
 import urllib.request
 from pathlib import Path
+import sys
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "flows"))
+from game import Parser  # noqa: E402
 
 APP = "com.orvane.snakehalvaneandroid"
 EVENT_APP = "com.orvane.snakehalvane"
@@ -216,8 +219,7 @@ def measure(clients, kind, seconds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
+    parser = Parser()
     parser.add_argument("backend")
     parser.add_argument("--seconds", type=float, default=5, help="how long each number of clients runs")
     parser.add_argument("--clients", default="1,8,64", help="numbers of clients, comma-separated, one run each")

@@ -10,7 +10,6 @@ languages lie side by side. A screen that a binary cannot reach by these steps i
 error; the others go on. The push message of the tray needs the back end's own binary beside the game's.
 """
 
-import argparse
 import json
 import os
 import shutil
@@ -27,7 +26,7 @@ from threading import Lock
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests/flows"))
 
-from game import START_TIME, Failure, Game  # noqa: E402
+from game import START_TIME, Failure, Game, Parser  # noqa: E402
 from run_flow import run_steps  # noqa: E402
 
 SHIPPED = ROOT / "assets/config/main"
@@ -426,8 +425,7 @@ def one_run(binary, backend, out, name, language, size):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
+    parser = Parser()
     parser.add_argument("binary")
     parser.add_argument("out")
     parser.add_argument("--sizes", default="960x720,1280x720,2340x1080")

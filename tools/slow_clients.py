@@ -9,15 +9,19 @@ client asks for /status again and again, each time on a new connection, and the 
 printed beside the number of slow clients, and the median number of their connections that were open as it asked. A request that has no answer after 10 s counts as failed.
 """
 
-import argparse
 import asyncio
 import multiprocessing
 import resource
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import urllib.parse
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "flows"))
+from game import Parser  # noqa: E402
 
 GIVE_UP = 10
 PROCESSES = 4
@@ -110,8 +114,7 @@ def percentile(sorted_values, fraction):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.error = lambda message: parser.exit(2, f"{parser.prog}: {message}; --help shows the usage\n")
+    parser = Parser()
     parser.add_argument("backend")
     parser.add_argument("--slow", default="0,700,3000", help="numbers of slow clients, comma-separated")
     parser.add_argument("--kinds", default="head,body", help="head, body or both: where the slow requests stall")

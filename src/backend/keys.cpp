@@ -44,8 +44,11 @@ std::optional<Keys> FromJson(const std::string& text) {
 
 Keys Keys::LoadOrCreate(const std::filesystem::path& file) {
     Keys keys;
-    if (const auto text = engine::ReadFile(file)) {
-        if (const auto stored = FromJson(*text)) {
+    std::error_code error;
+    // It holds a few keys, as a settings file does, and a larger one is as damaged.
+    const auto text = engine::ReadFileUpTo(file, engine::Settings::MaxFileBytes, &error);
+    if (text || error == std::errc::file_too_large) {
+        if (const auto stored = text ? FromJson(*text) : std::nullopt) {
             if (!stored->creditsAccessCode.empty()) return *stored;
             keys = *stored;
         } else {

@@ -1,9 +1,13 @@
 #include "platform/report_journal.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
 constexpr std::size_t KeptReports = 200;
+/// Their texts, so that the file stays readable even if every byte were written escaped, as six.
+constexpr std::size_t KeptBytes = MaxStoredFileBytes / 8;
 
 }  // namespace
 
@@ -15,7 +19,13 @@ void ReportJournal::Record(SdkReport report) {
     const std::lock_guard lock(_mutex);
     std::vector<SdkReport>& reports = _stored->reports;
     reports.push_back(std::move(report));
-    if (reports.size() > KeptReports) reports.erase(reports.begin(), reports.end() - KeptReports);
+    std::size_t kept = 0;
+    for (std::size_t bytes = 0; kept < std::min(reports.size(), KeptReports); ++kept) {
+        const SdkReport& newer = reports[reports.size() - 1 - kept];
+        bytes += newer.name.size() + newer.json.size();
+        if (bytes > KeptBytes) break;
+    }
+    reports.erase(reports.begin(), reports.end() - static_cast<std::ptrdiff_t>(kept));
     _hasNewReports = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -10,14 +11,21 @@
 
 namespace platform {
 
+/// The most that a stand-in's file may hold. Most keep a few kilobytes; the journals and the tray hold what the game
+/// and the push messages give them.
+inline constexpr std::uintmax_t MaxStoredFileBytes = 16 << 20;
+
 /// A described record that a stand-in keeps between runs, in an owner-only file in platform/ of the data folder. A
-/// damaged file is set aside.
+/// damaged file, or one over MaxStoredFileBytes, is set aside.
 template <class Record>
 class Stored {
 public:
     explicit Stored(std::string_view fileName) : _file(engine::Application::DataPath() / "platform" / fileName) {
-        const auto text = engine::ReadFile(_file);
-        if (text && !engine::OverwriteFromJson(*text, _record)) engine::SetAside(_file);
+        std::error_code error;
+        const auto text = engine::ReadFileUpTo(_file, MaxStoredFileBytes, &error);
+        if (error == std::errc::file_too_large || (text && !engine::OverwriteFromJson(*text, _record))) {
+            engine::SetAside(_file);
+        }
     }
 
     Record* operator->() { return &_record; }

@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/http/signature.h"
+#include "backend/keys.h"
 #include "backend/local_backend.h"
 #include "backend/services/accounts.h"
 #include "engine/app/settings.h"
 #include "engine/base/digest.h"
+#include "engine/base/files.h"
 #include "engine/net/web_request.h"
 #include "support/test_backend.h"
 
@@ -172,6 +174,20 @@ TEST_F(ServerTest, RefusesAPortInUseAndSurvivesADamagedDatabase) {
     engine::WriteFile(backend.folder / "backend.db", std::string(4096, 'x'));
     backend.Start();
     EXPECT_EQ(Call(CreatePath, Account("a"))["status"], "ok");
+}
+
+TEST(Keys, AFileOverItsBoundIsSetAsideAndTheKeysDrawnAgain) {
+    const test::TempFolder folder;
+    const auto file = folder / "keys.json";
+    const std::string drawn = Keys::LoadOrCreate(file).privateKey;
+    std::string text = engine::ReadFile(file).value();
+    for (const std::uintmax_t size : {Settings::MaxFileBytes, Settings::MaxFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        text.resize(size, ' ');
+        ASSERT_FALSE(engine::WriteFile(file, text));
+        EXPECT_EQ(Keys::LoadOrCreate(file).privateKey == drawn, size <= Settings::MaxFileBytes);
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder / "keys.json.damaged"), Settings::MaxFileBytes + 1);
 }
 
 TEST_F(ServerTest, TheGameStartsItsOwnUnlessToldOtherwise) {

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/keys.h"
+#include "backend/site.h"
 #include "backend/storage/table_bounds.h"
 #include "engine/app/settings.h"
 #include "engine/base/digest.h"
@@ -251,6 +252,32 @@ TEST_F(TableBoundsTest, EventBoardsKeepTheirNewestEntriesAndTheCallersOwn) {
         EXPECT_TRUE(Has("SELECT 1 FROM event_scores WHERE event = ?", kept));
         EXPECT_TRUE(Has("SELECT 1 FROM bracket_members WHERE event = ?", kept));
     }
+}
+
+TEST_F(TableBoundsTest, GlobalBoardsLoseTheRowsOfDaysOverFirstThenOtherAppsLowestScores) {
+    std::int64_t today = 0;
+    backend.server->WithSite([&](Site& site) { today = site.Now() / 86400; });
+    // A row of a day that is over holds more than the bytes by itself; the other app's rows of now and the game's own
+    // row fill the rows to their bound.
+    Run("INSERT INTO global_bests VALUES ('other', 0, 0, ?, 'huge', hex(zeroblob(8 << 20)), 0, 100)", {today - 3});
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99998) "
+        "INSERT INTO global_bests SELECT 'other', 0, 2, 0, 'u' || i, '', 0, i FROM n");
+    Run("INSERT INTO global_bests VALUES (?, 0, 0, ?, 'ann', 'Ann', 0, 1)", {std::string(App), today});
+    EXPECT_EQ(Size("global_bests", "SELECT COUNT(*) FROM global_bests").first, 100'000);
+
+    std::string reply;
+    backend.server->WithSite([&](Site& site) {
+        const FormFields fields = Sign({{"appName", App}, {"uid", "new"}, {"name", "New"}, {"score", "5"}});
+        const Request add{
+            .method = "POST", .path = "/orvaneLeaderboard/addScore.php", .body = engine::EncodeForm(fields)};
+        reply = site.router.Dispatch(add).body;
+    });
+    EXPECT_EQ(reply, "ok");
+    const auto [rows, bytes] = Size("global_bests", "SELECT COUNT(*) FROM global_bests");
+    EXPECT_EQ(rows, 100'000) << "the new player's three rows in, three others out";
+    EXPECT_LE(bytes, 16 * MB);
+    for (const char* gone : {"huge", "u1", "u2"}) EXPECT_FALSE(Has("SELECT 1 FROM global_bests WHERE uid = ?", gone));
+    for (const char* kept : {"u3", "ann", "new"}) EXPECT_TRUE(Has("SELECT 1 FROM global_bests WHERE uid = ?", kept));
 }
 
 }  // namespace

@@ -120,9 +120,23 @@ class Parser(argparse.ArgumentParser):
     def __init__(self):
         super().__init__(description=__main__.__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
 
-    def parse_args(self, *args, **kwargs):
+    def parse_args(self, args=None, namespace=None):
         Parser.read = True
-        return super().parse_args(*args, **kwargs)
+        words = sys.argv[1:] if args is None else list(args)
+        # argparse names a missing argument before an option it does not know, which hides the mistake made.
+        if unknown := self.unknown_option(words):
+            self.error(f"unrecognized arguments: {unknown}")
+        return super().parse_args(words, namespace)
+
+    def unknown_option(self, words):
+        """The first option, before any "--", that no argument of this parser takes, even abbreviated; none when --help
+        is asked for, which goes first."""
+        words = words[: words.index("--")] if "--" in words else words
+        if any(word in ("-h", "--help") for word in words):
+            return None
+        options = (word for word in words if word.startswith("-") and not re.fullmatch(r"-|-\d.*", word))
+        known = self._option_string_actions
+        return next((word for word in options if not any(name.startswith(word.split("=")[0]) for name in known)), None)
 
     def error(self, message):
         self.exit(2, f"{self.prog}: {message}; --help shows the usage\n")
@@ -142,9 +156,15 @@ def read_command_line():
         print(text)
         raise SystemExit(0)
     if unknown := next((word for word in given if word.startswith("-")), None):
-        raise SystemExit(f"{name}: unknown option {unknown}; usage: {usage}")
+        refuse(f"{name}: unknown option {unknown}; usage: {usage}")
     if not required <= len(given) <= required + optional:
-        raise SystemExit(f"{name}: {len(given)} arguments given; usage: {usage}")
+        refuse(f"{name}: {len(given)} arguments given; usage: {usage}")
+
+
+def refuse(message):
+    """A mistake in the command line: one line, and the exit code of argparse's refusals."""
+    print(message, file=sys.stderr)
+    raise SystemExit(2)
 
 
 def main(check):

@@ -40,6 +40,21 @@ TEST_F(ProfileStoreTest, WithoutAnAccountTheDeviceDrawsOneAtRandomAndKeepsIt) {
     EXPECT_NE(Ids("").at(0).substr(0, 32), ids[0].substr(0, 32)) << "another device draws another account";
 }
 
+TEST_F(ProfileStoreTest, AFileOverItsBoundIsSetAsideAsADamagedOneIs) {
+    const std::vector<std::string> ids = Ids("", 1);
+    const auto file = dataFolder / "platform/profiles.json";
+    std::string text = engine::ReadFile(file).value();
+    for (const std::uintmax_t size : {MaxStoredFileBytes, MaxStoredFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        text.resize(size, ' ');
+        ASSERT_FALSE(engine::WriteFile(file, text));
+        Restart();
+        const auto kept = size <= MaxStoredFileBytes ? ids : std::vector{ids[0]};
+        EXPECT_EQ(Ids(""), kept) << "a file over the bound gives the first player back";
+    }
+    EXPECT_EQ(std::filesystem::file_size(dataFolder / "platform/profiles.json.damaged"), MaxStoredFileBytes + 1);
+}
+
 TEST_F(ProfileStoreTest, DevicesOfOneAccountCountTheirProfilesAlike) {
     EXPECT_THAT(Ids("family", 1), testing::ElementsAre("family-1", "family-2"));
 }

@@ -39,13 +39,16 @@ class CommandLines(unittest.TestCase):
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertIn(command[-1].name, done.stdout)
 
-    def test_an_unknown_option_is_refused_in_one_line(self):
-        for command in COMMANDS:
-            with self.subTest(command[-1].name):
-                done = run(command, "--no-such-option")
-                self.assertNotEqual(done.returncode, 0)
-                self.assertEqual(done.stdout, "")
-                self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+    def test_an_unknown_option_is_refused_in_one_line_that_names_it(self):
+        # Alone, where a missing argument could be named instead, and with an argument after it.
+        for words in [["--no-such-option"], ["--no-such-option=1", "no-such-file"]]:
+            for command in COMMANDS:
+                with self.subTest(command[-1].name, words=words):
+                    done = run(command, *words)
+                    self.assertEqual(done.returncode, 2, done.stderr)
+                    self.assertEqual(done.stdout, "")
+                    self.assertEqual(len(done.stderr.splitlines()), 1, done.stderr)
+                    self.assertIn(words[0], done.stderr)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "backend/http/signature.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/table_bounds.h"
 #include "engine/base/strings.h"
 #include "engine/storage/json_bounds.h"
 
@@ -30,11 +31,37 @@ constexpr Sql GlobalBoardTables = R"(
     CREATE INDEX IF NOT EXISTS global_bests_by_score ON global_bests (app, sandbox, period, start, score);
     CREATE INDEX IF NOT EXISTS global_bests_by_start ON global_bests (period, start);
     CREATE TABLE IF NOT EXISTS global_board_apps (app TEXT PRIMARY KEY);
-    CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL))";
+    CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL);
+    INSERT OR IGNORE INTO table_sizes SELECT 'global_bests', COUNT(*), COALESCE(SUM(40 + length(CAST(app AS BLOB)) +
+        length(CAST(uid AS BLOB)) + length(CAST(name AS BLOB))), 0) FROM global_bests;
+    CREATE TRIGGER IF NOT EXISTS global_bests_added AFTER INSERT ON global_bests BEGIN
+        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 40 + length(CAST(NEW.app AS BLOB)) +
+            length(CAST(NEW.uid AS BLOB)) + length(CAST(NEW.name AS BLOB))
+        WHERE name = 'global_bests';
+    END;
+    CREATE TRIGGER IF NOT EXISTS global_bests_renamed AFTER UPDATE OF name ON global_bests BEGIN
+        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.name AS BLOB)) - length(CAST(OLD.name AS BLOB))
+        WHERE name = 'global_bests';
+    END;
+    CREATE TRIGGER IF NOT EXISTS global_bests_removed AFTER DELETE ON global_bests BEGIN
+        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 40 - length(CAST(OLD.app AS BLOB)) -
+            length(CAST(OLD.uid AS BLOB)) - length(CAST(OLD.name AS BLOB))
+        WHERE name = 'global_bests';
+    END)";
 
 /// Beyond these, the lowest score of a board goes, and a score of yet another app than the game's is refused.
 constexpr std::int64_t MaxBoardRows = 1000;
 constexpr std::int64_t MaxApps = 16;
+/// All the boards together. The game's own boards of now, three in each sandbox, fit in it by themselves.
+constexpr TableBound KeptBests = {"global_bests", 100'000, 16 << 20};
+/// What goes first beyond that: the rows of a day or a week that is over, other apps' before the game's and the oldest
+/// first, and then other apps' rows of now, the lowest score first. Its values: the game's app, today, this week.
+constexpr Sql DropFirstBest = R"(
+    DELETE FROM global_bests WHERE rowid = (
+        SELECT id FROM (
+            SELECT rowid AS id, app = ? AS own, period = 2 OR start >= (CASE period WHEN 0 THEN ? ELSE ? END) AS now,
+                start, score FROM global_bests)
+        ORDER BY now, own, CASE WHEN now THEN 0 ELSE start END, score LIMIT 1))";
 /// How long a day's and a week's board stay once they are over, in days.
 constexpr std::int64_t KeptDays = 7;
 constexpr std::int64_t KeptWeeks = 2;
@@ -81,6 +108,7 @@ class GlobalRivals {
 public:
     GlobalRivals(Site& site, const RivalDraws& draws)
         : _draws(draws), _names(RivalNames(site.assetsPath, draws, RivalCount)) {
+        site.database.Script(TableSizeTables);
         site.database.Script(GlobalBoardTables);
         FoldDayRows(site);
         const auto origin = site.database.QueryOne("SELECT day FROM global_board_origin");
@@ -197,6 +225,8 @@ public:
         _site.database.Execute(
             "DELETE FROM global_bests WHERE period = ? AND start < ?",
             {static_cast<std::int64_t>(Period::Week), PeriodStart(Period::Week, today) - 7 * KeptWeeks});
+        KeepWithin(_site.database, KeptBests, DropFirstBest,
+                   {std::string(GameApp), today, PeriodStart(Period::Week, today)});
         return "ok";
     }
 

@@ -17,11 +17,15 @@ std::map<std::string, std::string, std::less<>> settingValues;
 }  // namespace
 
 void Settings::Load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadFile(file);
-    const auto json = nlohmann::json::parse(text.value_or("{}"), nullptr, /*allow_exceptions=*/false);
+    std::error_code error;
+    const std::optional<std::string> text = ReadFileUpTo(file, MaxFileBytes, &error);
+    const bool isTooLarge = error == std::errc::file_too_large;
+    const auto json =
+        isTooLarge ? nlohmann::json() : nlohmann::json::parse(text.value_or("{}"), nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
-        TellPlayer(fmt::format("{} cannot be used, as it is not a JSON object of settings; going on without it",
-                               file.string()));
+        TellPlayer(fmt::format("{} cannot be used, as it is {}; going on without it", file.string(),
+                               isTooLarge ? fmt::format("over {} bytes long", MaxFileBytes)
+                                          : std::string("not a JSON object of settings")));
     }
 
     const std::lock_guard lock(settingsMutex);

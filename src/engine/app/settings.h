@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace engine {
 /// folder's settings.json, which the game never writes; the program supplies what that leaves out. Any thread may read.
 class Settings {
 public:
+    /// A file of settings takes a few hundred bytes; a larger one than this is taken for a damaged one, unread.
+    static constexpr std::uintmax_t MaxFileBytes = 1 << 20;
+
     /// Forgets all values and reads the file, if there is one. A damaged one is logged and ignored.
     static void Load(const std::filesystem::path& file);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <mutex>
 
 #include "engine/app/application.h"
@@ -96,19 +97,27 @@ void ForgetWriteErrors() {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, std::error_code* error) {
-    const auto fail = [error] {
-        if (error) *error = LastError();
+    return ReadFileUpTo(path, std::numeric_limits<std::uintmax_t>::max(), error);
+}
+
+std::optional<std::string> ReadFileUpTo(const fs::path& path, std::uintmax_t maxBytes, std::error_code* error) {
+    const auto fail = [error](std::error_code why) {
+        if (error) *error = why;
         return std::nullopt;
     };
     if (error) error->clear();
     const OpenFile file(path, O_RDONLY);
-    if (!file) return fail();
+    if (!file) return fail(LastError());
 
     std::string bytes;
     std::array<char, 16384> block;
     while (const ssize_t count = read(file.Descriptor(), block.data(), block.size())) {
-        if (count < 0 && errno != EINTR) return fail();
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (count < 0 && errno != EINTR) return fail(LastError());
+        if (count < 0) continue;
+        if (bytes.size() + static_cast<std::size_t>(count) > maxBytes) {
+            return fail(std::make_error_code(std::errc::file_too_large));
+        }
+        bytes.append(block.data(), static_cast<std::size_t>(count));
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,10 @@
 namespace engine {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code* error = nullptr);
+/// The same for a file that holds at most `maxBytes` when it is sound: a longer one is read no further than its bound
+/// and gives nothing, with `std::errc::file_too_large` in `error`.
+std::optional<std::string> ReadFileUpTo(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                        std::error_code* error = nullptr);
 
 struct WriteOptions {
     bool ownerOnly = false;

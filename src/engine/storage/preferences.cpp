@@ -83,12 +83,13 @@ std::optional<Values> ParseValues(const std::string& text) {
 Values LoadValues(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
+    const std::optional<std::string> text = ReadFileUpTo(path, PreferencesSystem::MaxFileBytes, &error);
     // Far beyond what the game stores: reading and rewriting such a file would hold up every save.
-    if (std::filesystem::file_size(path, error) > PreferencesSystem::MaxFileBytes && !error) {
+    if (error == std::errc::file_too_large) {
         SetAside(path);
         return {};
     }
-    std::optional<Values> loaded = ParseValues(ReadFile(path).value_or(""));
+    std::optional<Values> loaded = ParseValues(text.value_or(""));
     if (!loaded) SetAside(path);
     return std::move(loaded).value_or(Values());
 }

@@ -124,6 +124,22 @@ TEST(Files, AFailedWriteLeavesTheOldContent) {
     EXPECT_EQ(ReadFile(path), "old");
 }
 
+TEST(Files, ABoundedReadTakesAFileUpToItsBoundAndStopsAtOneOver) {
+    const test::TempFolder folder;
+    // Longer than one block of reading.
+    const std::string bytes(40'000, 'x');
+    ASSERT_FALSE(WriteFile(folder / "file", bytes));
+    std::error_code error;
+    EXPECT_EQ(ReadFileUpTo(folder / "file", bytes.size(), &error), bytes);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(ReadFileUpTo(folder / "file", bytes.size() - 1, &error), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(ReadFileUpTo("/dev/zero", 1 << 20, &error), std::nullopt) << "a file without end";
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(ReadFileUpTo(folder / "none", 1, &error), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+}
+
 class FilesInTheDataFolder : public test::EngineTest {};
 
 TEST_F(FilesInTheDataFolder, NothingIsWrittenThroughALinkInsideIt) {
