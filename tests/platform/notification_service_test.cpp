@@ -83,7 +83,8 @@ TEST_F(NotificationServiceTest, TheDisplayedOnesKeepWithinTheirCountWithTheDueRe
 }
 
 // The largest that the back end hands over, its text and the whole message again within its data, takes about 3 MB in
-// the file. Eight of them left unopened once took the file past what a launch reads, and it set the permission aside.
+// the file. Left unopened, eight of them must not take the file past what a launch reads, which would set the
+// permission aside with them.
 TEST_F(NotificationServiceTest, HoweverManyLargePushMessagesArriveTheNextLaunchKeepsThePermission) {
     const std::string quotes(1 << 19, '"');
     for (int id = 1; id <= 8; ++id) {
