@@ -296,7 +296,8 @@ def check(data):
         what_ended_first(data, size)
         no_event_after(data, size)
     result_on_its_way(data, SIZES[0])
-    print("what ended spoke first, nothing stale stayed, and the banner kept its countdown at " + " and ".join(SIZES))
+    print("what ended spoke first, nothing stale stayed, and the banner kept its countdown at " + " and ".join(SIZES) +
+          "; a board result on its way came before the day's skin")
 
 
 if __name__ == "__main__":
