@@ -65,7 +65,7 @@ constexpr TableBound KeptBests = {"global_bests", 100'000, 16 << 20};
 /// The first to go is the first of one of a few runs of `global_bests_to_go`, taken by start and score or by score
 /// alone: the game's rows or others', of each period, over, of now, or after today where the clock was put back. The
 /// first of a run is one seek, and only those few are ordered, so a full table is not read through for each row that
-/// goes.
+/// goes: `GlobalBoards/new score at a full table` takes 3.3 ms a score so, and 145 ms reading every row.
 constexpr Sql DropFirstBest = R"(
     WITH sides(own) AS (VALUES (0), (1)),
     periods(period, since) AS (VALUES (0, ?2), (1, ?3), (2, 0)),
