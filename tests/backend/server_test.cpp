@@ -165,6 +165,28 @@ TEST_F(ServerTest, TablesBecomeRowsAndTheHashFollowsTheContent) {
     EXPECT_THAT(log.Text(), HasSubstr("Values.Link"));
 }
 
+TEST_F(ServerTest, AnOperatorsTableOrMirrorOverItsBoundIsLeftOut) {
+    const std::string address = "http://mirror.test/";
+    for (const std::size_t extra : {0, 1}) {
+        SCOPED_TRACE(extra);
+        // At its bound a file is used in full; a byte more and the back end goes on as without it.
+        backend.OverrideTable("main/Padded",
+                              fmt::format(R"({{"Pad":"{}"}})", std::string((1 << 20) - 10 + extra, 'p')));
+        ASSERT_FALSE(engine::WriteFile(backend.folder / "content_mirror.txt",
+                                       address + std::string(4096 - address.size() + extra, 'm')));
+        const std::string rows = Flight(App)["result"]["summaryData"].dump();
+        EXPECT_EQ(rows.find("ConfigKey=Pad;") != std::string::npos, extra == 0);
+        EXPECT_THAT(rows, HasSubstr(R"("dataType":"AIProfiles")"));
+        const Json mirror = Call("/orvaneContent/getCDNPath.php", {{"appName", App}, {"assetPath", "dlc"}});
+        EXPECT_EQ(mirror["result"]["serverUrl"] != "", extra == 0);
+        for (const char* bound : {"1048576", "4096"}) {
+            EXPECT_EQ(
+                log.Text().find(fmt::format("over {} bytes long; going on without it", bound)) != std::string::npos,
+                extra == 1);
+        }
+    }
+}
+
 TEST_F(ServerTest, RefusesAPortInUseAndSurvivesADamagedDatabase) {
     const test::TempFolder other;
     const int port = std::stoi(backend.server->Url().substr(backend.server->Url().rfind(':') + 1));

@@ -280,5 +280,45 @@ TEST_F(TableBoundsTest, GlobalBoardsLoseTheRowsOfDaysOverFirstThenOtherAppsLowes
     for (const char* kept : {"u3", "ann", "new"}) EXPECT_TRUE(Has("SELECT 1 FROM global_bests WHERE uid = ?", kept));
 }
 
+TEST_F(TableBoundsTest, GlobalBoardsLoseOverBoardsOfOtherAppsThenOfTheGameThenOtherAppsRowsOfNow) {
+    std::int64_t today = 0;
+    backend.server->WithSite([&](Site& site) { today = site.Now() / 86400; });
+    const std::int64_t week = today - (today + 3) % 7;
+    // One row of each kind that goes before the rest, in other boards and sandboxes than the rows that fill the table.
+    Run("INSERT INTO global_bests VALUES ('zeta', 1, 1, ?, 'week-over', '', 0, 900)", {week - 7});
+    Run("INSERT INTO global_bests VALUES ('other', 0, 0, ?, 'day-over', '', 0, 800)", {today - 3});
+    Run("INSERT INTO global_bests VALUES (?, 1, 1, ?, 'own-over', '', 0, 1)", {std::string(App), week - 7});
+    Run("INSERT INTO global_bests VALUES ('zeta', 0, 0, ?, 'ahead', '', 0, 2)", {today + 2});
+    Run("INSERT INTO global_bests VALUES ('zeta', 1, 2, 0, 'zeta-now', '', 0, 3)");
+    Run("INSERT INTO global_bests VALUES (?, 0, 0, ?, 'ann', 'Ann', 0, 1)", {std::string(App), today});
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99994) "
+        "INSERT INTO global_bests SELECT 'other', 0, 2, 0, 'u' || i, '', 0, 1000 + i FROM n");
+
+    // Each new player's three rows push out three others.
+    const struct {
+        const char* uid;
+        std::vector<const char*> gone;
+        std::vector<const char*> kept;
+    } steps[] = {
+        {"new", {"week-over", "day-over", "own-over"}, {"ahead", "zeta-now", "u1", "ann", "new"}},
+        {"newer", {"ahead", "zeta-now", "u1"}, {"u2", "ann", "new", "newer"}},
+    };
+    for (const auto& step : steps) {
+        std::string reply;
+        backend.server->WithSite([&](Site& site) {
+            const FormFields fields = Sign({{"appName", App}, {"uid", step.uid}, {"name", "New"}, {"score", "5"}});
+            reply = site.router
+                        .Dispatch({.method = "POST",
+                                   .path = "/orvaneLeaderboard/addScore.php",
+                                   .body = engine::EncodeForm(fields)})
+                        .body;
+        });
+        EXPECT_EQ(reply, "ok");
+        EXPECT_EQ(Size("global_bests", "SELECT COUNT(*) FROM global_bests").first, 100'000) << step.uid;
+        for (const char* uid : step.gone) EXPECT_FALSE(Has("SELECT 1 FROM global_bests WHERE uid = ?", uid)) << uid;
+        for (const char* uid : step.kept) EXPECT_TRUE(Has("SELECT 1 FROM global_bests WHERE uid = ?", uid)) << uid;
+    }
+}
+
 }  // namespace
 }  // namespace backend

@@ -30,6 +30,8 @@ constexpr Sql GlobalBoardTables = R"(
         PRIMARY KEY (app, sandbox, period, start, uid));
     CREATE INDEX IF NOT EXISTS global_bests_by_score ON global_bests (app, sandbox, period, start, score);
     CREATE INDEX IF NOT EXISTS global_bests_by_start ON global_bests (period, start);
+    CREATE INDEX IF NOT EXISTS global_bests_to_go ON global_bests (
+        app = 'com.orvane.snakehalvaneandroid', period, start, score);
     CREATE TABLE IF NOT EXISTS global_board_apps (app TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL);
     INSERT OR IGNORE INTO table_sizes SELECT 'global_bests', COUNT(*), COALESCE(SUM(40 + length(CAST(app AS BLOB)) +
@@ -49,6 +51,10 @@ constexpr Sql GlobalBoardTables = R"(
         WHERE name = 'global_bests';
     END)";
 
+constexpr bool NamesTheGame(Sql statement) {
+    return std::string_view(statement.text).find(std::string("'") + GameApp + "'") != std::string_view::npos;
+}
+
 /// Beyond these, the lowest score of a board goes, and a score of yet another app than the game's is refused.
 constexpr std::int64_t MaxBoardRows = 1000;
 constexpr std::int64_t MaxApps = 16;
@@ -56,12 +62,30 @@ constexpr std::int64_t MaxApps = 16;
 constexpr TableBound KeptBests = {"global_bests", 100'000, 16 << 20};
 /// What goes first beyond that: the rows of a day or a week that is over, other apps' before the game's and the oldest
 /// first, and then other apps' rows of now, the lowest score first. Its values: the game's app, today, this week.
+/// The first to go is the first of one of a few runs of `global_bests_to_go`, taken by start and score or by score
+/// alone: the game's rows or others', of each period, over, of now, or after today where the clock was put back. The
+/// first of a run is one seek, and only those few are ordered, so a full table is not read through for each row that
+/// goes: `GlobalBoards/new score at a full table` takes 3.3 ms a score so, and 145 ms reading every row.
 constexpr Sql DropFirstBest = R"(
+    WITH sides(own) AS (VALUES (0), (1)),
+    periods(period, since) AS (VALUES (0, ?2), (1, ?3), (2, 0)),
+    firsts(id) AS (
+        SELECT (SELECT rowid FROM global_bests WHERE (app = 'com.orvane.snakehalvaneandroid') = own AND
+            period = periods.period AND start < since ORDER BY start, score LIMIT 1) FROM sides, periods
+        UNION ALL
+        SELECT (SELECT rowid FROM global_bests WHERE (app = 'com.orvane.snakehalvaneandroid') = own AND
+            period = periods.period AND start = since ORDER BY score LIMIT 1) FROM sides, periods
+        UNION ALL
+        SELECT (SELECT rowid FROM global_bests WHERE (app = 'com.orvane.snakehalvaneandroid') = own AND
+            period = periods.period AND start > since ORDER BY score LIMIT 1) FROM sides, periods)
     DELETE FROM global_bests WHERE rowid = (
         SELECT id FROM (
-            SELECT rowid AS id, app = ? AS own, period = 2 OR start >= (CASE period WHEN 0 THEN ? ELSE ? END) AS now,
-                start, score FROM global_bests)
+            SELECT rowid AS id, app = ?1 AS own, period = 2 OR start >= (CASE period WHEN 0 THEN ?2 ELSE ?3 END) AS now,
+                start, score FROM global_bests WHERE rowid IN (SELECT id FROM firsts))
         ORDER BY now, own, CASE WHEN now THEN 0 ELSE start END, score LIMIT 1))";
+// An index on an expression serves only the statements that spell the expression as it does.
+static_assert(NamesTheGame(GlobalBoardTables) && NamesTheGame(DropFirstBest));
+
 /// How long a day's and a week's board stay once they are over, in days.
 constexpr std::int64_t KeptDays = 7;
 constexpr std::int64_t KeptWeeks = 2;

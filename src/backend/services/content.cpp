@@ -2,6 +2,7 @@
 
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/operator_file.h"
 #include "backend/storage/zip.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
@@ -18,6 +19,8 @@ using Files = std::map<std::string, std::string>;
 constexpr const char* CatalogFile = "catalog.json";
 /// In the data folder, if there is a mirror: its address.
 constexpr const char* MirrorFile = "content_mirror.txt";
+/// An address, with room to spare for the longest that clients take.
+constexpr std::uintmax_t MaxMirrorBytes = 4096;
 
 std::string ZipFolder(const fs::path& folder) {
     Files files;
@@ -57,7 +60,7 @@ Reply Serve(const Files& files, const std::string& path) {
 Json GetContentRoot(const Site& site, const Form& form) {
     form.Required("appName");
     const std::string assetPath = form.Required("assetPath");
-    const std::string mirror(engine::Trim(engine::ReadFile(site.dataPath / MirrorFile).value_or("")));
+    const std::string mirror(engine::Trim(ReadOperatorFile(site.dataPath / MirrorFile, MaxMirrorBytes).value_or("")));
     return {{"serverUrl", mirror.empty() ? "" : mirror + "/" + assetPath}};
 }
 

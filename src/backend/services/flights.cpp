@@ -5,9 +5,10 @@
 #include "backend/services/flights.h"
 #include "backend/services/services.h"
 #include "backend/site.h"
+#include "backend/storage/operator_file.h"
 #include "engine/base/digest.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/storage/json_bounds.h"
 
 namespace backend {
 namespace {
@@ -23,6 +24,8 @@ constexpr std::pair<std::string_view, std::string_view> FlightFolders[] = {
     {"platform.ovAppUpdates", "app_updates"},
 };
 constexpr const char* VersionTable = "FlightVersion";
+/// Fifty times the largest table that the game ships with, and a sixteenth of the largest reply that it reads.
+constexpr std::uintmax_t MaxTableBytes = 1 << 20;
 
 fs::path FolderOf(std::string_view appName) {
     for (const auto& [name, folder] : FlightFolders) {
@@ -31,9 +34,13 @@ fs::path FolderOf(std::string_view appName) {
     throw ServiceError(NotFound, "No flight for this application");
 }
 
-/// A table of keys and values adds to one that is already there; any other replaces it.
+/// A table of keys and values adds to one that is already there; any other replaces it. One over its bound is left
+/// out, as though it were not there.
 void ReadTable(const fs::path& file, Json& known) {
-    Json table = Json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+    std::error_code error;
+    const std::optional<std::string> text = ReadOperatorFile(file, MaxTableBytes, &error);
+    if (error == std::errc::file_too_large) return;
+    Json table = engine::ParseBoundedOrderedJson(text.value_or(""));
     if (table.is_discarded()) throw std::runtime_error(file.string() + " is no JSON");
     if (known.is_object() && table.is_object()) {
         known.update(table);
