@@ -69,10 +69,7 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     if (!spot && !IsWithinBound(pageSize) && GiveUpDrawnBefore(_pictures - 1, isLarge)) {
         spot = FindRoom(padded.size, isLarge, 0);
     }
-    if (!spot) {
-        AddPage(isLarge, pageSize);
-        spot = FindRoom(padded.size, isLarge, _pages.size() - 1);
-    }
+    if (!spot) spot = FindRoom(padded.size, isLarge, AddPage(isLarge, pageSize));
     Window::Upload(*_pages[spot->page].texture, spot->corner, padded);
     return Hold(*spot, padded.size.x, bitmap.size);
 }
@@ -82,12 +79,17 @@ AtlasRegion Atlas::Plain(int page) const {
     return {page, middle, middle};
 }
 
-void Atlas::AddPage(bool holdsLarge, int size) {
+std::size_t Atlas::AddPage(bool holdsLarge, int size) {
     Bitmap plain{Vec2i(PlainSize)};
     std::ranges::fill(plain.pixels, Color::White.Bytes());
     Texture texture = _window.CreateTexture(Vec2i(size));
     Window::Upload(*texture, Vec2i(0), plain);
-    _pages.push_back({std::move(texture), size, holdsLarge, {{0, PlainSize, PlainSize, {}}}, PlainSize});
+    // In the place of one given back, so that the pages' numbers stay as few as the pages held.
+    const auto unused = std::ranges::find(_pages, 0, &Page::size);
+    const std::size_t index = static_cast<std::size_t>(unused - _pages.begin());
+    if (unused == _pages.end()) _pages.emplace_back();
+    _pages[index] = {std::move(texture), size, holdsLarge, {{0, PlainSize, PlainSize, {}}}, PlainSize};
+    return index;
 }
 
 std::optional<Atlas::Spot> Atlas::FindRoom(Vec2i size, bool isLarge, std::size_t firstPage) {
@@ -138,17 +140,19 @@ void Atlas::GiveUp(std::uint32_t index) {
 }
 
 void Atlas::GiveBackUnusedPages() {
-    while (_pages.size() > 1) {
-        const int last = static_cast<int>(_pages.size()) - 1;
-        const bool isDrawn = std::ranges::any_of(_places, [&](const Place& place) {
-            return place.holder != 0 && place.page == last && _pictures - place.lastDrawn <= UnusedPictures;
-        });
-        if (isDrawn) return;
-        for (std::uint32_t index = 1; index < _places.size(); ++index) {
-            if (_places[index].holder != 0 && _places[index].page == last) GiveUp(index);
-        }
-        _pages.pop_back();
+    std::vector<bool> isDrawn(_pages.size());
+    isDrawn[0] = true;
+    for (const Place& place : _places) {
+        if (place.holder != 0 && _pictures - place.lastDrawn <= UnusedPictures) isDrawn[place.page] = true;
     }
+    for (std::uint32_t index = 1; index < _places.size(); ++index) {
+        if (_places[index].holder != 0 && !isDrawn[_places[index].page]) GiveUp(index);
+    }
+    // A page in the middle keeps its number, as the regions of the pages after it name theirs.
+    for (std::size_t page = 1; page < _pages.size(); ++page) {
+        if (!isDrawn[page]) _pages[page] = {};
+    }
+    while (_pages.back().size == 0) _pages.pop_back();
 }
 
 AtlasRegion Atlas::Hold(const Spot& spot, int width, Vec2i pictureSize) {

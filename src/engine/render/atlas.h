@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace engine {
 /// what the screen shows: a picture not drawn for a while gives up its place once another needs room, free space in a
 /// page is used before a page is added, and a page is added only when the pictures drawn of late fill all the others.
 /// The screen sets how many pages it holds: past a few times what the last picture drew, what that picture did not
-/// draw gives way before a page is added, and a page whose pictures all went undrawn for a while is given back.
+/// draw gives way before a page is added, and a page whose pictures all went undrawn for a while is given back,
+/// wherever it lies.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -55,7 +57,10 @@ public:
     /// A white spot, which every page has.
     AtlasRegion Plain(int page) const;
     SDL_Texture& PageTexture(int page) const { return *_pages[page].texture; }
-    int PageCount() const { return static_cast<int>(_pages.size()); }
+    /// The pages held, each a texture.
+    int PageCount() const {
+        return static_cast<int>(std::ranges::count_if(_pages, [](const Page& page) { return page.size != 0; }));
+    }
 
 private:
     /// A run of free pixels along a shelf.
@@ -75,15 +80,16 @@ private:
         std::optional<int> Take(int width, int pageSize);
         void GiveBack(Gap gap);
     };
+    /// One given back has no texture and no size, so that no picture finds room in it.
     struct Page {
         Texture texture;
-        int size;
+        int size = 0;
         /// Large pictures keep to pages of their own, so that the many small ones stay in one batch.
-        bool holdsLarge;
+        bool holdsLarge = false;
         /// In no order; one of no height is joined to the one above it, for the next row to take.
         std::vector<Shelf> shelves;
         /// Where the rows end.
-        int bottom;
+        int bottom = 0;
 
         /// In a row of about the picture's height. The picture is no wider than the page.
         std::optional<Vec2i> Reserve(Vec2i size, int& shelf);
@@ -110,14 +116,15 @@ private:
 
     /// On a page from `firstPage` on that holds pictures of that kind.
     std::optional<Spot> FindRoom(Vec2i size, bool isLarge, std::size_t firstPage);
-    void AddPage(bool holdsLarge, int size);
+    /// Gives its number.
+    std::size_t AddPage(bool holdsLarge, int size);
     /// Whether a page of that size may be added while the pictures drawn before the last picture keep their places.
     bool IsWithinBound(int pageSize) const;
     /// Gives up the places of the pictures of that kind last drawn before that picture: those of the other kind would
     /// make no room. False when there were none.
     bool GiveUpDrawnBefore(int picture, bool isLarge);
     void GiveUp(std::uint32_t place);
-    /// The last pages, while none of their pictures was drawn of late.
+    /// Every page but the first none of whose pictures was drawn of late.
     void GiveBackUnusedPages();
     /// The region of a picture `pictureSize` large, its padding about it `width` wide, at the spot.
     AtlasRegion Hold(const Spot& spot, int width, Vec2i pictureSize);

@@ -141,6 +141,28 @@ TEST_F(AtlasTest, APageWhosePicturesWentUndrawnIsGivenBack) {
     EXPECT_EQ(Held(first), PerPage);
 }
 
+// So is one between pages still drawn: the pages after it keep their numbers, and the next page added takes its own.
+TEST_F(AtlasTest, APageBetweenOthersWhosePicturesWentUndrawnIsGivenBack) {
+    const std::vector<AtlasRegion> first = AddPictures(PerPage);
+    const std::vector<AtlasRegion> middle = AddPictures(PerPage);
+    const std::vector<AtlasRegion> last = AddPictures(PerPage / 2);
+    ASSERT_EQ(atlas.PageCount(), 3);
+    ASSERT_EQ(last.front().page, 2);
+    std::vector<AtlasRegion> drawn = first;
+    drawn.insert(drawn.end(), last.begin(), last.end());
+    DrawOnly(drawn);
+    DrawOnly(drawn);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_EQ(Held(middle), 0);
+    EXPECT_EQ(Held(drawn), static_cast<int>(drawn.size()));
+
+    const std::vector<AtlasRegion> added = AddPictures(PerPage / 2 + 1);
+    EXPECT_EQ(atlas.PageCount(), 3);
+    EXPECT_EQ(added.front().page, 2) << "the room left on the last page is taken first";
+    EXPECT_EQ(added.back().page, 1);
+    EXPECT_EQ(Held(drawn), static_cast<int>(drawn.size()));
+}
+
 // Each picture draws pictures the one before did not: the pages hold a few screens of them, not three seconds'.
 TEST_F(AtlasTest, ThePagesFollowWhatOneScreenShows) {
     std::vector<AtlasRegion> shown;
