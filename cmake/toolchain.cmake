@@ -25,5 +25,13 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# With the address sanitizer's checks each program is some 380 MB, 110 MB of it relocations and 90 MB debug sections,
+# and the build links some thirty of them: at fixed addresses a program needs no relocations, and its debug sections
+# are kept compressed (the sanitizer's reports still name every file and line).
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if(CMAKE_CXX_FLAGS_${build_type} MATCHES "-fsanitize=address")
+    add_link_options(-no-pie -Wl,--compress-debug-sections=zlib)
+endif()
+
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)

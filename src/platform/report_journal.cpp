@@ -16,6 +16,13 @@ ReportJournal::~ReportJournal() {
 }
 
 void ReportJournal::Record(SdkReport report) {
+    const std::size_t size = report.name.size() + report.json.size();
+    if (size > KeptBytes) {
+        // It would not fit even alone; the reports before it stay.
+        engine::LogWarning("The report {} takes {} bytes, more than a journal keeps; it is left out", report.name,
+                           size);
+        return;
+    }
     const std::lock_guard lock(_mutex);
     std::vector<SdkReport>& reports = _stored->reports;
     reports.push_back(std::move(report));

@@ -29,5 +29,21 @@ TEST_F(ReportJournalTest, KeepsTheNewestReportsWithinItsBytesAcrossALaunch) {
     EXPECT_THAT(ReportJournal("journal.json").Reports(), Names("b", "c"));
 }
 
+TEST_F(ReportJournalTest, AReportTooLargeToKeepAloneGoesWithoutTheOthers) {
+    const std::size_t bound = MaxStoredFileBytes / 8;
+    std::optional<ReportJournal> journal(std::in_place, "journal.json");
+    journal->Record({"a", "{}"});
+    journal->Record({"b", "{}"});
+    journal->Record({"huge", std::string(bound, 'x')});
+    EXPECT_THAT(journal->Reports(), Names("a", "b"));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("The report huge takes"));
+    journal->Record({"c", std::string(bound - 1, 'x')});
+    EXPECT_THAT(journal->Reports(), Names("c")) << "the largest that is kept";
+
+    journal.reset();
+    Restart();
+    EXPECT_THAT(ReportJournal("journal.json").Reports(), Names("c"));
+}
+
 }  // namespace
 }  // namespace platform

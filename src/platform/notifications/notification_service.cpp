@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/app/project.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/ui/alert/alert.h"
 #include "platform/android/java_classes.h"
@@ -20,6 +21,11 @@ enum class Answer { NotRequested, Allowed, Denied, DeniedDontAskAgain, RequestPe
 
 /// How often the permission dialog may be answered "don't allow" before the system stops asking.
 constexpr int ShownRefusals = 2;
+
+/// What a notification takes in the file, but for its indentation.
+std::size_t StoredSize(const PostedNotification& notification) {
+    return engine::ToJson(notification).size();
+}
 
 std::int64_t NowMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(engine::WallClock::Now().time_since_epoch()).count();
@@ -220,9 +226,24 @@ void NotificationService::Open(std::size_t index) {
 void NotificationService::Display(PostedNotification notification) {
     if (!IsAllowed()) return;
     notification.channelId = PushChannel;
+    if (const std::size_t size = StoredSize(notification); size > MaxDisplayedBytes) {
+        engine::LogWarning("A push message of {} bytes is too large to display; it is left out", size);
+        return;
+    }
     std::erase_if(_state->displayed, [&](const PostedNotification& n) { return n.id == notification.id; });
     _state->displayed.push_back(std::move(notification));
+    KeepDisplayedWithinBounds();
     Save();
+}
+
+void NotificationService::KeepDisplayedWithinBounds() {
+    std::vector<PostedNotification>& displayed = _state->displayed;
+    std::size_t kept = 0;
+    for (std::size_t bytes = 0; kept < std::min(displayed.size(), MaxDisplayed); ++kept) {
+        bytes += StoredSize(displayed[displayed.size() - 1 - kept]);
+        if (bytes > MaxDisplayedBytes && kept > 0) break;
+    }
+    displayed.erase(displayed.begin(), displayed.end() - static_cast<std::ptrdiff_t>(kept));
 }
 
 void NotificationService::DeliverDue() {
@@ -231,6 +252,7 @@ void NotificationService::DeliverDue() {
     if (due.empty()) return;
     std::ranges::move(due, std::back_inserter(_state->displayed));
     _state->scheduled.erase(due.begin(), due.end());
+    KeepDisplayedWithinBounds();
     Save();
 }
 

@@ -39,6 +39,10 @@ public:
     static constexpr const char* PushChannel = "fcm_fallback_notification_channel";
     /// The plug-in's older class posts here, and a tap on one goes to the game object "LocalNotificationBehaviour".
     static constexpr const char* OlderPluginChannel = "local_notification_plugin_channel";
+    /// What the displayed ones may hold, the oldest giving way first, so that the file stays well within its bound
+    /// beside what is scheduled, whatever the push messages carry. The back end's largest takes about 3 MB here.
+    static constexpr std::size_t MaxDisplayed = 50;
+    static constexpr std::size_t MaxDisplayedBytes = MaxStoredFileBytes / 2;
 
     NotificationService();
     ~NotificationService() override;
@@ -47,7 +51,8 @@ public:
     const std::vector<PostedNotification>& Displayed();
     /// As a tap on it: it leaves the displayed ones and brings the game to the front with it.
     void Open(std::size_t index);
-    /// For the push service: a message that came while the game was away.
+    /// For the push service: a message that came while the game was away. One too large for the displayed ones to
+    /// hold is left out.
     void Display(PostedNotification notification);
     /// After the lists changed.
     engine::Event<> Changed;
@@ -78,6 +83,8 @@ private:
     void OpenSettings();
     /// Moves what is due to the displayed ones.
     void DeliverDue();
+    /// Lets the oldest displayed ones go past their count or bytes; the newest stays.
+    void KeepDisplayedWithinBounds();
     void Save();
     bool IsAllowed() const;
     static engine::JavaObject Intent(const PostedNotification& notification);
