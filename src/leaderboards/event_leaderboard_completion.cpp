@@ -104,13 +104,13 @@ bool EventLeaderboardCompletionManager::HasResultToTell() const {
     const auto& board = EventLeaderboardManager::current;
     // One kept for after the tutorial shows nothing before: it holds back neither the menu nor its other popups.
     const bool canTell = !RewardQueue.empty() && IsPlayerToldResults();
-    return !_IsShowingCompletionPopup && (canTell || (board && board->IsClaimingRewards()));
+    return !_IsShowingCompletionPopup && (canTell || (board && board->IsAwaitingResults()));
 }
 
 bool EventLeaderboardCompletionManager::IsWaitingForResult() const {
     if (!RewardQueue.empty()) return _loadingKeys.contains(RewardQueue.front().eventKey);
     const auto& board = EventLeaderboardManager::current;
-    return board && board->IsClaimingRewards();
+    return board && board->IsAwaitingResults();
 }
 
 void EventLeaderboardCompletionManager::ShowPendingPopups() {

@@ -45,6 +45,17 @@ std::optional<int> NumberOf(std::string_view text) {
     return engine::ParseNumber<int>(text);
 }
 
+/// An ended event whose board the player joined or played, and whose result has been neither won nor told.
+bool HasUntoldResult(const std::string& key) {
+    const auto id = NumberOf(key);
+    const auto& events = LiveEventManager::Current;
+    if (!id || !events || !events->HasLiveEventWithIDEnded(*id)) return false;
+    const bool tookPart = LocalUser::HasRegisteredToEventLeaderboard(key) ||
+                          LocalUser::LastRegisteredEventKey() == key || LocalUser::LastPlayedGameEventID() == *id;
+    return tookPart && !LocalUser::HasEventLeaderboardShowFailedPopupEventKey(key) &&
+           !EventLeaderboardCompletionManager::HasSuccessfullyClaimedReward(key);
+}
+
 }  // namespace
 
 bool EventLeaderboardManager::ShouldEnableEventLeaderboardUI() {
@@ -393,6 +404,16 @@ bool EventLeaderboardManager::IsClaimingRewards() const {
     return std::ranges::any_of(_ClaimRewardQueue, [](const auto& entry) {
         return entry.second == RequestStatus::NotStarted || entry.second == RequestStatus::Requesting;
     });
+}
+
+bool EventLeaderboardManager::IsAwaitingResults() const {
+    if (IsClaimingRewards()) return true;
+    // Until the boards come, a claim cannot even be made.
+    if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !_EventLeaderboard ||
+        _client->HasEventsAndRewardsFetched()) {
+        return false;
+    }
+    return std::ranges::any_of(_rewardableEventKeys, HasUntoldResult);
 }
 
 bool EventLeaderboardManager::CanClaimReward(const std::string& key) const {

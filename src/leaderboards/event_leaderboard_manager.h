@@ -85,6 +85,9 @@ public:
     void ClaimRewards();
     /// A claim is waiting for the back end's reply, or to be sent.
     bool IsClaimingRewards() const;
+    /// The result of an ended event's board that the player took part in may still come in this run: a claim waits for
+    /// its reply or to be sent, or the boards that a claim needs have yet to come from the back end.
+    bool IsAwaitingResults() const;
     void RefreshEventLeaderboard();
     void GetUserRankForEvent(const std::string& key, std::function<void(const std::string&)> completion);
 
@@ -170,9 +173,9 @@ public:
     static bool HasSuccessfullyClaimedReward(const std::string& key);
     bool ShouldShowPopup(bool success, const std::string& key) const;
     bool IsShowingCompletionPopup() const { return _IsShowingCompletionPopup; }
-    /// A result waits to be told and the player is past the tutorial, or a claim's reply is still out.
+    /// A result waits to be told and the player is past the tutorial, or one of an ended board is still on its way.
     bool HasResultToTell() const;
-    /// The first result's event is loading its art again, or a claim's reply is still out.
+    /// The first result's event is loading its art again, or one of an ended board is still on its way.
     bool IsWaitingForResult() const;
     static int BossSkinIDForEventWithKey(const std::string& key);
 

@@ -1,4 +1,5 @@
 #include "app/prefs/prefs_manager.h"
+#include "app/scripted_server.h"
 #include "app/time/game_time.h"
 #include "app/time/server_time_feature.h"
 #include "app/time/timer.h"
@@ -72,6 +73,53 @@ TEST_F(TimeTest, MissedFetchesAreMadeUpForAtThePauseHoweverManyThereWere) {
     RunFrames(5);
     EXPECT_TRUE(GameTime::IsServerTimeAvailable());
     EXPECT_NEAR(ServerLead(), 300, 1);
+}
+
+TEST_F(TimeTest, AFailingFetchIsTriedAgainLessAndLessOftenPastTheLimitUntilOneComes) {
+    test::ScriptedServer server;
+    server.AnswerWith(R"({"status":"error","result":{}})");
+    engine::Object listener;
+    int fetches = 0;
+    GlobalObserver::AddObserver<OnServerTimeRequestCompleteEvent>(&listener, [&](const auto&) { ++fetches; });
+    StartApp();
+    RunSeconds(1800);
+    const std::size_t asked = server.Posts("getTime").size();
+    EXPECT_GT(asked, static_cast<std::size_t>(ServerTimeFeature::RequestLimit));
+    EXPECT_LT(asked, 20u) << "asked too often";
+    EXPECT_FALSE(GameTime::IsServerTimeAvailable());
+
+    server.AnswerWith([](const auto&, httplib::Response& response) {
+        const std::int64_t dayAhead = engine::WallClock::UnixSeconds() + 86400;
+        response.set_content(fmt::format(R"({{"status":"ok","result":{{"timestamp":{}}}}})", dayAhead), "text/plain");
+    });
+    ASSERT_TRUE(RunUntil(GameTime::IsServerTimeAvailable, 600));
+    EXPECT_EQ(fetches, 1);
+    EXPECT_NEAR(ServerLead(), 86400, 1);
+    const std::size_t fetchedAfter = server.Posts("getTime").size();
+    RunSeconds(1800);
+    EXPECT_EQ(server.Posts("getTime").size(), fetchedAfter) << "asked again after the clock came";
+}
+
+TEST_F(TimeTest, AnEstimateFromAnEarlierRunStillWaitsForTheServersClock) {
+    test::TestBackend backend;
+    StartApp();
+    ASSERT_TRUE(RunUntil(GameTime::IsServerTimeAvailable));
+
+    // The back end is down at the next launch, and its clock is three days ahead of the device's by now.
+    Restart();
+    backend.Stop();
+    engine::Object listener;
+    int fetches = 0;
+    GlobalObserver::AddObserver<OnServerTimeRequestCompleteEvent>(&listener, [&](const auto&) { ++fetches; });
+    StartApp();
+    RunSeconds(60);
+    EXPECT_TRUE(GameTime::IsServerTimeAvailable());
+    EXPECT_NEAR(ServerLead(), 0, 1) << "the estimate rests on the device's clock";
+
+    backend.Start();
+    backend.server->ShiftClock(3 * 86400);
+    EXPECT_TRUE(RunUntil([&] { return fetches == 1; }, 300));
+    EXPECT_NEAR(ServerLead(), 3 * 86400, 2);
 }
 
 TEST_F(TimeTest, DamagedStoredTimesCountAsAbsent) {

@@ -6,14 +6,18 @@ A popup that came up before a long sleep, about events that have moved on since,
 introduced once; one left open as its event ends with no event after it goes too, and what ended comes at once. Once
 the ended event's offer and the new event's tutorial are put away, the new event's banner shows its countdown for as
 long as the menu stays open. Each case is seen at 1280x720 and at 960x720, in the language of the environment; its
-texts are checked in English.
+texts are checked in English. Last, at one size, the board's result holds back the day's skin while a back end that is
+down keeps it on its way, until it comes or the wait for it is given up.
 """
 
 import json
 import os
 import shutil
+import subprocess
 import sys
+import time
 from contextlib import contextmanager
+from pathlib import Path
 
 from game import START_TIME, Game, main, require
 from live_event_steps import (BEGUN, CLOSERS, RUNNING, SHIPPED, TO_THE_END, close_until, settle_on_menu,
@@ -30,6 +34,7 @@ RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuc
 AFTER_THE_END = START_TIME + 237600
 BEFORE_THE_END = START_TIME + TO_THE_END - 50
 INTRODUCTIONS = ("onEventStartPopup", "onEventTutorialPopup")
+SKIN_OF_THE_DAY = "onUnlockedSkins"
 # Frames within which what ended follows an event popup that its end put away: the menu's popups wait ten seconds
 # (600 frames) for an entry that is on its way, and nothing is on its way when no event follows.
 PROMPTLY = 300
@@ -76,8 +81,8 @@ def in_english():
                 os.environ[name] = value
 
 
-def one_event_match(folder, size):
-    with in_english(), Game(sys.argv[1], folder, "--size", size, seed=SEED) as game:
+def one_event_match(folder, size, now=START_TIME):
+    with in_english(), Game(sys.argv[1], folder, "--size", size, seed=SEED, now=now) as game:
         run_steps(game, "first_match")
         settle_on_menu(game)
         game.run(f"until event {RUNNING}", "until eventphase Active")
@@ -131,10 +136,11 @@ def stale_popup(data, size):
         require_no_errors(game)
 
 
-def serve_no_event_after(data):
+def serve_no_event_after(data, folder=None):
     """The back end's tables hold the running frost event as the calendar serves it, in the game's own configuration,
-    and no event or board after it: its end leaves the game with no event."""
-    folder = data / "backend/config/main"
+    and no event or board after it: its end leaves the game with no event. They go into the local back end's folder
+    of `data`, or into `folder` when one is given."""
+    folder = folder or data / "backend/config/main"
     folder.mkdir(parents=True, exist_ok=True)
     switches = json.loads((SHIPPED / "FeaturesConfig.json").read_text(encoding="utf-8"))
     for switch in switches:
@@ -187,6 +193,80 @@ def no_event_after(data, size):
         require_no_errors(game)
 
 
+class OwnBackEnd:
+    """A back end in a process of its own, which goes down and comes back on the same port and data."""
+
+    def __init__(self, folder, port=0):
+        self.folder = folder
+        self.port = port
+        self.process = None
+
+    def start(self, now):
+        """Its clock starts at `now`; gives the settings that point a game at it."""
+        settings = self.folder / "client-settings.json"
+        settings.unlink(missing_ok=True)
+        binary = Path(sys.argv[1]).with_name("wrigglehall-backend")
+        command = [binary, "--data-dir", self.folder, "--port", self.port, "--now", now, "--seed", SEED]
+        self.process = subprocess.Popen([str(word) for word in command], stdout=subprocess.DEVNULL)
+        while not settings.exists() or not settings.stat().st_size:
+            require(self.process.poll() is None, "the back end did not start")
+            time.sleep(0.05)
+        text = settings.read_text(encoding="utf-8")
+        self.port = self.port or int(json.loads(text)["backend.url"].rstrip("/").rsplit(":", 1)[1])
+        return text
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+
+
+def result_on_its_way(data, size):
+    """Played the day before the frost event ends with no event after it, and its second try put away as it ends; back
+    an hour later, the second day in a row, with the back end down. Once the back end is back, the board's result comes
+    before the day's skin; if it stays down, the skin comes once the wait for the result is given up."""
+    end = START_TIME + TO_THE_END
+    profile = data / f"result_on_its_way_{size}"
+    first = OwnBackEnd(profile / "server")
+    serve_no_event_after(profile, profile / "server/config/main")
+    (profile / "device").mkdir(parents=True)
+    (profile / "device/settings.json").write_text(first.start(end - 40000), encoding="utf-8")
+    (profile / "device/settings.json").chmod(0o600)
+    try:
+        one_event_match(profile / "device", size, now=end - 40000)
+        first.stop()
+        first.start(end - 50)
+        with Game(sys.argv[1], profile / "device", "--size", size, seed=SEED, now=end - 50) as game:
+            game.run("frames 3000")
+            offered = close_until(game, "the second try", lambda dump: dump["probes"]["state"] == LAST_CHANCE)
+            game.run(f"tap {next(name for name in CLOSERS if name in offered['buttons'])}", "until state onEndMenu")
+    finally:
+        first.stop()
+    for way in ("back", "down"):
+        folder = data / f"result_{way}_{size}"
+        shutil.copytree(profile, folder)
+        backend = OwnBackEnd(folder / "server", first.port)
+        try:
+            with Game(sys.argv[1], folder / "device", "--size", size, seed=SEED, now=end + GRACE + 100) as game:
+                game.run("until state onEndMenu 60", "frames 120")
+                if way == "back":
+                    backend.start(end + GRACE + 100)
+                    game.run("event offline", "frames 60", "event online")
+                else:
+                    game.run(f"until state {SKIN_OF_THE_DAY} 20")
+                order = [state for state, _ in popups(game, size, f"result_{way}")]
+                require_no_errors(game)
+        finally:
+            backend.stop()
+        results = [index for index, state in enumerate(order) if state in RESULTS]
+        skin = order.index(SKIN_OF_THE_DAY) if SKIN_OF_THE_DAY in order else None
+        if way == "back":
+            require(results and skin is not None and results[0] < skin, f"at {size} the day's skin before the "
+                    f"board's result that was on its way: {order}")
+        else:
+            require(not results and skin is not None, f"at {size} with the back end down: {order}")
+
+
 def countdown_left_open(data, size):
     """A new player's first match, then a relaunch ten minutes later left open across the frost event's end."""
     folder = data / f"countdown_{size}"
@@ -215,7 +295,9 @@ def check(data):
         stale_popup(data, size)
         what_ended_first(data, size)
         no_event_after(data, size)
-    print("what ended spoke first, nothing stale stayed, and the banner kept its countdown at " + " and ".join(SIZES))
+    result_on_its_way(data, SIZES[0])
+    print("what ended spoke first, nothing stale stayed, and the banner kept its countdown at " + " and ".join(SIZES) +
+          "; a board result on its way came before the day's skin")
 
 
 if __name__ == "__main__":

@@ -2,9 +2,11 @@
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "game/match/core_game_controller.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popup_manager.h"
 #include "player/profile/local_user.h"
+#include "skins/unlocks/unlock_condition_tracker.h"
 #include "support/game_test.h"
 #include "ui/shell/ui_manager.h"
 
@@ -58,6 +60,42 @@ protected:
             player::LocalUser::SetHasPlayedFirstGame(true);
         });
     }
+
+    /// Back an hour after the end, when the board's ranks are final, with the back end down: the board's result has
+    /// yet to come. The event's second try was already offered, and the day's login earns its skin on the menu.
+    void RelaunchWithTheResultOnItsWay() {
+        player::LocalUser::Update([] {
+            player::LocalUser::SetLastShownLastChanceEventID(Running);
+            player::LocalUser::SetLastPlayedGameEventID(Running);
+        });
+        Close();
+        options.engine.unixTime = End + 3'700;
+        Launch();
+        program->Backend().Stop();
+        ASSERT_TRUE(RunUntil([] { return IsInState(onEndMenu); }, 10));
+        RunSeconds(1);
+        skins::UnlockConditionTracker::OnDailyLoginUpdate(2);
+        EXPECT_TRUE(Outcomes().HasResultToTell() && Outcomes().IsWaitingForResult()) << "no result is on its way";
+    }
+
+    static leaderboards::EventLeaderboardCompletionManager& Outcomes() {
+        return *leaderboards::EventLeaderboardCompletionManager::Current;
+    }
+
+    /// The popups as they come, each closed, for that long.
+    std::vector<std::string> PopupsFor(float seconds) {
+        std::vector<std::string> seen;
+        for (int second = 0; second < seconds; ++second) {
+            RunSeconds(1);
+            const std::string state = Probe("state");
+            if (state == "onEndMenu" || state == "unset") continue;
+            if (seen.empty() || seen.back() != state) seen.push_back(state);
+            static const std::vector<std::string> closers{"Close", "Ok", "Continue"};
+            const auto closer = std::ranges::find_first_of(closers, Buttons());
+            if (closer != closers.end()) Play("tap " + *closer);
+        }
+        return seen;
+    }
 };
 
 TEST_F(NoEventAfter, ItsPopupLeftOpenAcrossItsEndGoesAndTheMenusPopupsWaitForNoEventToFollow) {
@@ -70,6 +108,24 @@ TEST_F(NoEventAfter, ItsPopupLeftOpenAcrossItsEndGoesAndTheMenusPopupsWaitForNoE
     ASSERT_EQ(LiveEventManager::RunningEvent()->ID, Running) << "the ended event stays the current one";
     EXPECT_FALSE(LiveEventPopupManager::AreEventsMovingOn()) << "the menu's popups wait for an event that never comes";
     EXPECT_TRUE(RunUntil([] { return IsInState(OnLiveEventLastChancePopup); }));
+}
+
+// The day's skin waits behind the ended board's result while its reply is on its way, as behind any ended popup that
+// is not ready yet.
+TEST_F(NoEventAfter, TheEndedBoardsResultOnItsWayComesBeforeTheDaysSkin) {
+    RelaunchWithTheResultOnItsWay();
+    RunSeconds(2);
+    ASSERT_TRUE(program->Backend().Restart());
+    Play("event offline\n frames 60\n event online");
+    EXPECT_THAT(PopupsFor(8), testing::ElementsAre("onEventLeaderboardCompletionPopup", "onUnlockedSkins"));
+}
+
+// A reply that never comes is waited for no longer than any other: the skin comes once the wait is given up.
+TEST_F(NoEventAfter, ABoardResultThatNeverComesHoldsTheDaysSkinOnlyUntilTheWaitIsGivenUp) {
+    RelaunchWithTheResultOnItsWay();
+    ASSERT_TRUE(RunUntil([] { return !IsInState(onEndMenu); }, 20));
+    EXPECT_TRUE(IsInState(onUnlockedSkins));
+    EXPECT_TRUE(Outcomes().HasResultToTell()) << "the skin came before the result was given up on";
 }
 
 }  // namespace

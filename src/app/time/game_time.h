@@ -27,7 +27,7 @@ public:
     // The server's clock, in Unix seconds and UTC.
     static std::int64_t ServerTimeStamp();
     static bool IsServerTimeAvailable();
-    /// Only while it is not available.
+    /// Only until this run has fetched it.
     static void RequestServerTime();
     static DateTime ServerTimeNow() { return ConvertEpochSecondsToSystemDateTime(ServerTimeStamp()); }
     static std::int64_t ServerTimeNowTicksInSecond() { return ConvertToEpochTicksInSecond(ServerTimeNow()); }

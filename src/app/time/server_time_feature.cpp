@@ -1,5 +1,7 @@
 #include "app/time/server_time_feature.h"
 
+#include <algorithm>
+
 #include "app/time/game_time.h"
 #include "engine/base/clock.h"
 #include "engine/base/math.h"
@@ -10,6 +12,11 @@ namespace app {
 namespace {
 
 using engine::Preferences;
+
+/// The first retry comes soon after a failure; the longest wait bounds how late the end of a long outage is seen, and
+/// how often a client asks during one.
+constexpr float FirstRetryDelay = 2;
+constexpr float LongestRetryDelay = 300;
 
 std::string OffsetKey(std::string_view unit) {
     return fmt::format("key.server_time_offset.{}", unit);
@@ -77,6 +84,10 @@ IFeature* ServerTimeFeature::Init(IContext*) {
 void ServerTimeFeature::OnServerTimeFetched(std::int64_t currentTime) {
     if (currentTime < 0) {
         if (++_currentRequestCount > RequestLimit) _fetchedTime = -1;
+        // Past the limit too, which only marks the fetch as failed: a back end away for hours is asked again after.
+        if (IContext* context = GlobalContext::Get(); context && !_askingAgain) {
+            _askingAgain = context->StartRoutine(AskUntilFetched());
+        }
         return;
     }
     _fetchedTime = currentTime;
@@ -102,7 +113,16 @@ bool ServerTimeFeature::HasFetchedTimestamp() {
 }
 
 void ServerTimeFeature::RequestForServerTime() {
-    if (!HasFetchedTimestamp()) ServerTime::RequestForServerTime();
+    if (!IsFetchedInThisRun()) ServerTime::RequestForServerTime();
+}
+
+Routine ServerTimeFeature::AskUntilFetched() {
+    for (float wait = FirstRetryDelay;; wait = std::min(wait * 2, LongestRetryDelay)) {
+        // Real time: a paused game still learns the day.
+        co_await engine::RealSeconds(wait);
+        if (IsFetchedInThisRun()) co_return;
+        ServerTime::RequestForServerTime();
+    }
 }
 
 }  // namespace app

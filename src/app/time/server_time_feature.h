@@ -38,7 +38,8 @@ public:
 };
 
 /// The clock that days and events are measured by. The server's time is fetched at launch and carried on by the real
-/// clock, so setting the device's does not move it. Until then, it is the device's plus the difference last seen.
+/// clock, so setting the device's does not move it. Until then, it is the device's plus the difference last seen, and a
+/// failed fetch is tried again, ever less often, until one of this run succeeds.
 class ServerTimeFeature : public Feature, public IFeaturePause {
 public:
     static constexpr const char* LastFetchedTimeKey = "stf_last_fetch_time_key";
@@ -57,7 +58,8 @@ public:
     static std::int64_t CurrentTime();
     /// Whether CurrentTime rests on a value from the server, of this run or an earlier one.
     static bool HasFetchedTimestamp();
-    /// Only while it does not.
+    /// Only until a fetch of this run succeeds: an estimate from an earlier run may have drifted with the device's
+    /// clock.
     static void RequestForServerTime();
 
     IFeature* Init(IContext* context) override;
@@ -65,6 +67,8 @@ public:
 
 private:
     void OnServerTimeFetched(std::int64_t currentTime);
+    static bool IsFetchedInThisRun() { return _fetchedTime > 0; }
+    static Routine AskUntilFetched();
 
     /// 0 before the first fetch of this run, and -1 after too many failures.
     static inline std::int64_t _fetchedTime = 0;
@@ -73,6 +77,7 @@ private:
     static inline std::int64_t _savedServerTimeFetchedTimeStamp = 0;
 
     int _currentRequestCount = 0;
+    engine::RoutineHandle _askingAgain;
 
     DESCRIBE(ServerTimeFeature, (Feature), serverTimeService)
 };

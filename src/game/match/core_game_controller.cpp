@@ -73,7 +73,8 @@ void CoreGameController::OnServerTimeFetched(const app::OnServerTimeRequestCompl
 }
 
 void CoreGameController::OnNetworkChanged(const app::OnNetworkConnectionChangedEvent& event) {
-    if (event.IsConnected && !app::GameTime::IsServerTimeAvailable()) app::GameTime::RequestServerTime();
+    // An estimate from an earlier run counts as available, and still gives way to the server's clock.
+    if (event.IsConnected) app::GameTime::RequestServerTime();
 }
 
 void CoreGameController::OnLoginSuccess() {
