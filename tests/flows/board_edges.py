@@ -12,7 +12,10 @@ board total where the run has not waited on the menu past the end:
 - the back end stopped before the death, back to the menu, started again, a second board game, and a relaunch;
 - the game killed once the back end has taken its points, before their reply can reach it, and a second board game
   after the relaunch;
-- a profile damaged to hold, ahead of the game's points, submissions that the back end refuses as wrong in themselves.
+- a profile damaged to hold, ahead of the game's points, submissions that the back end refuses as wrong in themselves;
+- points kept waiting while the back end is stopped, sent once it is back, and then the cloud's copy of the profile
+  replaced by the one that still held them waiting, with the back end no longer knowing their id, as after more
+  submissions than it keeps.
 """
 
 import base64
@@ -227,6 +230,10 @@ def killed_before_the_reply(binary, data, at, clean):
     return last_launch(binary, data)
 
 
+def unscramble(text):
+    return json.loads(bytes(byte ^ SCRAMBLE for byte in base64.b64decode(text)).decode())
+
+
 def damage_the_queue(data):
     """Puts at the head of each saved profile's queue of submissions points over the board's bound and an id over its
     64 bytes, as a damaged file may hold them."""
@@ -235,7 +242,7 @@ def damage_the_queue(data):
     saves = [path for path in (data / "Saves").iterdir() if ".stng" not in path.name and ".damaged" not in path.name]
     require(saves, "no saved profile to damage")
     for path in saves:
-        profile = json.loads(bytes(byte ^ SCRAMBLE for byte in base64.b64decode(path.read_text())).decode())
+        profile = unscramble(path.read_text())
         profile["EventLeaderboardPendingSubmissions"] = damaged + profile.get("EventLeaderboardPendingSubmissions", [])
         path.write_text(base64.b64encode(bytes(byte ^ SCRAMBLE for byte in json.dumps(profile).encode())).decode())
 
@@ -252,13 +259,37 @@ def damaged_queue(binary, data, at, clean):
     return last_launch(binary, data)
 
 
+def older_cloud_copy(binary, data, at, clean):
+    launch = Launch(binary, data, at - 300)
+    to_menu(launch)
+    launch.game.run("backend stop")
+    board_game(launch, at)
+    to_menu(launch)
+    profiles = [path.read_text() for path in (data / "Saves").iterdir() if "." not in path.name]
+    waiting = [text for text in profiles if unscramble(text).get("EventLeaderboardPendingSubmissions")]
+    require(len(waiting) == 1, "the game's points did not wait in the player's profile")
+    older = waiting[0]
+    launch.game.run("backend start", "frames 600")
+    launch.quit()
+    if not clean:
+        with closing(sqlite3.connect(data / "backend" / "backend.db")) as database, database:
+            row = database.execute("SELECT data FROM cloud_saves WHERE type = 'p:cloudSaveData'").fetchone()
+            require(row, "the game kept no copy in the cloud")
+            copy = json.loads(row[0])
+            copy["saveData"]["user_data"] = older
+            database.execute("UPDATE cloud_saves SET data = ? WHERE type = 'p:cloudSaveData'", (json.dumps(copy),))
+            database.execute("DELETE FROM bracket_submissions")
+    return last_launch(binary, data)
+
+
 CASES = {**{f"killed on its results {seconds} s before the end": partial(killed_on_results, before_the_end=seconds)
             for seconds in (7, 15, 23)},
          "dying after the end": dies_after_the_end,
          "back end down past the end": back_end_down_past_the_end,
          "back end stopped before the death": stopped_before_the_death,
          "killed before the reply": killed_before_the_reply,
-         "damaged queue": damaged_queue}
+         "damaged queue": damaged_queue,
+         "older cloud copy": older_cloud_copy}
 
 
 # After the end the profile's board total is that of the board that runs then, which these two leave on the menu.

@@ -153,6 +153,28 @@ TEST_F(EventBoardGame, ASubmissionTheBoardNeverTakesGivesWayToThePointsBehindIt)
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
 }
 
+// The cloud's copy of the profile still holds a submission that was answered since. Merged back after the back end
+// has taken more others than it remembers, that submission would count twice if it were sent again.
+TEST_F(EventBoardGame, AMergeWithAnOlderCopyNeverSendsAnAnsweredSubmissionAgain) {
+    Board().SubmitBracketScore(13);
+    // What the cloud save would have been given then.
+    const player::User older = LocalUser::DecodeUser(LocalUser::GetUserSaveData()).value();
+    ASSERT_EQ(older.EventLeaderboardPendingSubmissions.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardPendingSubmissions().empty(); }));
+    constexpr int Later = 65;
+    for (int game = 0; game < Later; ++game) Board().SubmitBracketScore(1);
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardPendingSubmissions().empty(); }));
+
+    LocalUser::MergeWithUser(older);
+    EXPECT_THAT(LocalUser::EventLeaderboardPendingSubmissions(), testing::IsEmpty());
+    EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
+    answers.clear();
+    Board().SubmitBracketScore(0);
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(Own(answers.back()));
+    EXPECT_EQ(Own(answers.back())->score, std::to_string(13 + Later));
+}
+
 TEST_F(EventBoardGame, AKeptBracketServesForAWhileButNotForAnotherEvent) {
     Board().SubmitBracketScore(5);
     ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }));

@@ -246,6 +246,24 @@ TEST_F(ProfileFileTest, ResultsThatWereNeverLeftAreBookedOnceAtTheNextLaunch) {
     EXPECT_EQ(TotalScore(), 400);
 }
 
+TEST_F(ProfileFileTest, TheProfileRemembersTheLatestAnsweredSubmissionsAndNoMore) {
+    LaunchToMenu();
+    LocalUser::Update([] {
+        for (std::size_t n = 0; n <= MaxAnsweredEventLeaderboardSubmissions; ++n) {
+            const std::string id = fmt::format("sent-{}", n);
+            LocalUser::AddEventLeaderboardPendingSubmission({id, "7", 1, 0});
+            LocalUser::RemoveEventLeaderboardPendingSubmission(id);
+        }
+    });
+    RunFrames();
+    Close();
+    const std::string file = app::XorEncryption::Default().Decode(engine::ReadFile(SaveFile()).value());
+    const core::Json answered = core::Json::Parse(file)["EventLeaderboardAnsweredSubmissionIds"];
+    ASSERT_EQ(answered.AsList().size(), MaxAnsweredEventLeaderboardSubmissions);
+    EXPECT_EQ(answered.AsList().front().AsText(), "sent-1");
+    EXPECT_EQ(answered.AsList().back().AsText(), fmt::format("sent-{}", MaxAnsweredEventLeaderboardSubmissions));
+}
+
 TEST_F(ProfileFileTest, APendingActionMayQueueAnother) {
     LaunchToMenu();
     int runs = 0;

@@ -34,12 +34,12 @@ protected:
     }
 };
 
-TEST_F(UserTest, TheFileHasItsSixtyTwoMembersInOrder) {
+TEST_F(UserTest, TheFileHasItsSixtyThreeMembersInOrder) {
     const Json json = Json::Parse(engine::ToJson(User()));
-    ASSERT_EQ(json.AsMap().size(), 62u);
+    ASSERT_EQ(json.AsMap().size(), 63u);
     EXPECT_EQ(json.AsMap().begin()[0].key, "InstallDate");
     EXPECT_EQ(json.AsMap().begin()[28].key, "DailyChallengeProgress");
-    EXPECT_EQ(json.AsMap().begin()[61].key, "BeginnerScores");
+    EXPECT_EQ(json.AsMap().begin()[62].key, "BeginnerScores");
 }
 
 TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
@@ -73,10 +73,12 @@ TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
         R"("IsBeginner":false,"BeginnerScores":[10,20,30]})";
 
     const User user = engine::FromJson<User>(file).value();
-    // Submissions to the event boards that wait for their answer came later, and are written with the rest.
+    // Submissions to the event boards that wait for their answer, and the ids of those answered, came later, and are
+    // written with the rest.
     std::string written = file;
     const std::string before = R"("EventLeaderboardLastRecordedRank")";
-    written.insert(written.find(before), R"("EventLeaderboardPendingSubmissions":[],)");
+    written.insert(written.find(before),
+                   R"("EventLeaderboardPendingSubmissions":[],"EventLeaderboardAnsweredSubmissionIds":[],)");
     EXPECT_EQ(engine::ToJson(user), written);
     EXPECT_EQ(user.LastShownLastChanceAllSkinsUnlockedEventID, 12);
     EXPECT_EQ(user.BeginnerScores, (std::vector<int>{10, 20, 30}));
@@ -159,7 +161,53 @@ TEST_F(UserTest, AnOverrideTakesTheCloudsProgressAndKeepsWhatOnlyThisDeviceKnows
               {"'GameMetricsJson':'mine','LoginTracker':{'LastLoginTimestamp':9,'LoginCount':3}",
                "'GameMetricsJson':'theirs'",
                "'GameMetricsJson':'mine','LoginTracker':{'LastLoginTimestamp':9,'LoginCount':3}"},
+              // The other device's waiting submissions come, but not one that this device saw answered.
+              {"'EventLeaderboardAnsweredSubmissionIds':['a']",
+               "'EventLeaderboardFailedToSubmitScore':18,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0},"
+               "{'Id':'b','EventId':'7','Points':5,'GameStart':9}],'EventLeaderboardAnsweredSubmissionIds':['z']",
+               "'EventLeaderboardFailedToSubmitScore':5,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'b','EventId':'7','Points':5,'GameStart':9}],"
+               "'EventLeaderboardAnsweredSubmissionIds':['z','a']"},
           });
+}
+
+// An older copy still holds a submission that was answered since; sent again, the back end would count it twice once
+// it had taken enough others in between.
+TEST_F(UserTest, AMergeBringsBackNoSubmissionThatEitherCopySawAnswered) {
+    Check(&User::Merge,
+          {
+              // Answered here: the cloud's points for it go too, but not those an earlier version kept as a bare sum.
+              {"'EventLeaderboardAnsweredSubmissionIds':['a']",
+               "'EventLeaderboardFailedToSubmitScore':20,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0}]",
+               "'EventLeaderboardFailedToSubmitScore':7,'EventLeaderboardPendingSubmissions':[],"
+               "'EventLeaderboardAnsweredSubmissionIds':['a']"},
+              // Answered on the other device, while this one still holds it with one never sent.
+              {"'EventLeaderboardFailedToSubmitScore':18,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0},"
+               "{'Id':'b','EventId':'7','Points':5,'GameStart':9}],'EventLeaderboardAnsweredSubmissionIds':['x','y']",
+               "'EventLeaderboardAnsweredSubmissionIds':['x','a']",
+               "'EventLeaderboardFailedToSubmitScore':5,"
+               "'EventLeaderboardPendingSubmissions':[{'Id':'b','EventId':'7','Points':5,'GameStart':9}],"
+               "'EventLeaderboardAnsweredSubmissionIds':['x','a','y']"},
+          });
+}
+
+TEST_F(UserTest, TheAnsweredIdsKeptAfterAMergeAreTheLatestOfBothCopies) {
+    User local, cloud;
+    // The cloud's copy holds more than it could have kept.
+    for (std::size_t i = 0; i < 2 * MaxAnsweredEventLeaderboardSubmissions; ++i) {
+        if (i < MaxAnsweredEventLeaderboardSubmissions)
+            local.EventLeaderboardAnsweredSubmissionIds.push_back(fmt::format("here-{}", i));
+        cloud.EventLeaderboardAnsweredSubmissionIds.push_back(fmt::format("there-{}", i));
+    }
+    local.Merge(cloud);
+    const std::vector<std::string>& kept = local.EventLeaderboardAnsweredSubmissionIds;
+    ASSERT_EQ(kept.size(), MaxAnsweredEventLeaderboardSubmissions);
+    EXPECT_EQ(std::ranges::count_if(kept, [](const std::string& id) { return id.starts_with("here-"); }), 128);
+    EXPECT_EQ(kept.front(), "there-384");
+    EXPECT_EQ(kept.back(), "here-255");
 }
 
 TEST_F(UserTest, ScrambledPreferencesTakeOverPlainOnesAndIgnoreGarbage) {

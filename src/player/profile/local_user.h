@@ -197,7 +197,8 @@ public:
     static const std::vector<EventLeaderboardSubmission>& EventLeaderboardPendingSubmissions();
     /// Appends it and adds its points to those not yet sent. The oldest goes when too many wait.
     static void AddEventLeaderboardPendingSubmission(const EventLeaderboardSubmission& submission);
-    /// Takes it off, and its points off those not yet sent; false when there is none of that id.
+    /// Once it is answered: takes it off, and its points off those not yet sent, and remembers its id so that no merge
+    /// brings it back; false when there is none of that id.
     static bool RemoveEventLeaderboardPendingSubmission(const std::string& id);
     static void AddEventLeaderboardRegistrationKey(const std::string& key);
     static bool HasRegisteredToEventLeaderboard(const std::string& key);

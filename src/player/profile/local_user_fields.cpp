@@ -124,6 +124,10 @@ bool LocalUser::RemoveEventLeaderboardPendingSubmission(const std::string& id) {
     if (found == pending.end()) return false;
     user.EventLeaderboardFailedToSubmitScore =
         std::max(0, SaturatingSubtract(user.EventLeaderboardFailedToSubmitScore, found->Points));
+    auto& answered = user.EventLeaderboardAnsweredSubmissionIds;
+    if (answered.size() >= MaxAnsweredEventLeaderboardSubmissions)
+        answered.erase(answered.begin(), answered.end() - (MaxAnsweredEventLeaderboardSubmissions - 1));
+    answered.push_back(id);
     pending.erase(found);
     return true;
 }

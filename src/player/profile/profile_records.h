@@ -67,6 +67,9 @@ struct EventLeaderboardSubmission {
 
 /// The most submissions that wait; the oldest goes first.
 inline constexpr std::size_t MaxPendingEventLeaderboardSubmissions = 256;
+/// The most ids of answered submissions that the profile remembers, the latest. A merge with an older copy that still
+/// holds one of them as waiting drops it, as the back end knows a repeat only among the few it took last.
+inline constexpr std::size_t MaxAnsweredEventLeaderboardSubmissions = 256;
 
 struct EventLeaderboardScoreTarget {
     std::string EventId;

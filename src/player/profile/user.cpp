@@ -1,5 +1,6 @@
 #include "player/profile/user.h"
 
+#include "engine/base/saturating.h"
 #include "player/profile/lists.h"
 
 namespace player {
@@ -23,6 +24,34 @@ void MergeQuestTime(std::int64_t& local, std::int64_t other, Choose choose) {
     } else if (local > 0 && other > 0) {
         local = choose(local, other);
     }
+}
+
+/// The latest `bound` ids of both lists, oldest first. The two copies' newest are taken by turns, so that neither
+/// crowds out what only the other saw answered; no more than `bound` of either is looked at, whatever a damaged copy
+/// holds.
+std::vector<std::string> LatestOfBoth(const std::vector<std::string>& local, const std::vector<std::string>& other,
+                                      std::size_t bound) {
+    std::vector<std::string> newestFirst;
+    const std::size_t rounds = std::min(bound, std::max(local.size(), other.size()));
+    for (std::size_t back = 0; back < rounds && newestFirst.size() < bound; ++back) {
+        for (const auto* list : {&local, &other}) {
+            if (back < list->size() && newestFirst.size() < bound)
+                AppendIfAbsent(newestFirst, (*list)[list->size() - 1 - back]);
+        }
+    }
+    std::ranges::reverse(newestFirst);
+    return newestFirst;
+}
+
+/// Takes the answered submissions off `pending`; what is left of `unsent`, the points not yet sent, once theirs go.
+int WithoutAnswered(std::vector<EventLeaderboardSubmission>& pending, int unsent,
+                    const std::vector<std::string>& answered) {
+    std::erase_if(pending, [&](const EventLeaderboardSubmission& submission) {
+        if (!Holds(answered, submission.Id)) return false;
+        unsent = std::max(0, engine::SaturatingSubtract(unsent, submission.Points));
+        return true;
+    });
+    return unsent;
 }
 
 }  // namespace
@@ -63,6 +92,12 @@ void User::Override(const User& other) {
     EventLeaderboardLastRecordedRank = local.EventLeaderboardLastRecordedRank;
     EventLeaderboardLastChanceTarget = local.EventLeaderboardLastChanceTarget;
     EventLeaderboardPreviousUserDetails = local.EventLeaderboardPreviousUserDetails;
+    const auto& mine = local.EventLeaderboardAnsweredSubmissionIds;
+    const auto& theirs = other.EventLeaderboardAnsweredSubmissionIds;
+    EventLeaderboardFailedToSubmitScore =
+        WithoutAnswered(EventLeaderboardPendingSubmissions, EventLeaderboardFailedToSubmitScore,
+                        LatestOfBoth(mine, theirs, 2 * MaxAnsweredEventLeaderboardSubmissions));
+    EventLeaderboardAnsweredSubmissionIds = LatestOfBoth(mine, theirs, MaxAnsweredEventLeaderboardSubmissions);
     MergeLoginTrackers(local);
 
     Skins = local.Skins;
@@ -145,12 +180,25 @@ void User::MergeHistory(const User& other) {
     TakeLarger(LastShownLastChanceEventID, other.LastShownLastChanceEventID);
 
     TakeLarger(HighestFailedToSubmitScore, other.HighestFailedToSubmitScore);
-    TakeLarger(EventLeaderboardFailedToSubmitScore, other.EventLeaderboardFailedToSubmitScore);
     TakeLarger(EventLeaderboardScoreTotal, other.EventLeaderboardScoreTotal);
-    // Both copies' waiting submissions go, each once: the back end applies an id once, where points that only the
-    // larger sum above knew of would go again under a new id.
+    MergeEventLeaderboardSubmissions(other);
+}
+
+/// Both copies' waiting submissions go, each once: the back end applies an id once, where points that only the larger
+/// sum of those not yet sent knew of would go again under a new id. None that either copy saw answered comes back, nor
+/// its points, since the back end would count it again once it has taken a few others since.
+void User::MergeEventLeaderboardSubmissions(const User& other) {
+    const auto& mine = EventLeaderboardAnsweredSubmissionIds;
+    const auto& theirs = other.EventLeaderboardAnsweredSubmissionIds;
+    // All that either copy keeps, though only the latest of both stay kept.
+    const std::vector<std::string> answered = LatestOfBoth(mine, theirs, 2 * MaxAnsweredEventLeaderboardSubmissions);
+    std::vector<EventLeaderboardSubmission> waiting = other.EventLeaderboardPendingSubmissions;
+    const int theirUnsent = WithoutAnswered(waiting, other.EventLeaderboardFailedToSubmitScore, answered);
     auto& pending = EventLeaderboardPendingSubmissions;
-    for (const EventLeaderboardSubmission& submission : other.EventLeaderboardPendingSubmissions) {
+    EventLeaderboardFailedToSubmitScore =
+        std::max(WithoutAnswered(pending, EventLeaderboardFailedToSubmitScore, answered), theirUnsent);
+
+    for (const EventLeaderboardSubmission& submission : waiting) {
         const auto& id = submission.Id;
         if (std::ranges::find(pending, id, &EventLeaderboardSubmission::Id) == pending.end())
             pending.push_back(submission);
@@ -158,6 +206,7 @@ void User::MergeHistory(const User& other) {
     if (pending.size() > MaxPendingEventLeaderboardSubmissions) {
         pending.erase(pending.begin(), pending.end() - MaxPendingEventLeaderboardSubmissions);
     }
+    EventLeaderboardAnsweredSubmissionIds = LatestOfBoth(mine, theirs, MaxAnsweredEventLeaderboardSubmissions);
 }
 
 void User::MergeChallenges(const User& other) {

@@ -82,6 +82,7 @@ class User;
     X(Reads, std::vector<std::string>, EventLeaderboardShowFailedPopupEventKeys, {}, NoFlag)                    \
     X(Keeps, std::vector<EventLeaderboardSubmission>, EventLeaderboardPendingSubmissions, {}, NoFlag) /* oldest \
                                                                                                  first */       \
+    X(Keeps, std::vector<std::string>, EventLeaderboardAnsweredSubmissionIds, {}, NoFlag) /* oldest first */    \
     X(Keeps, std::vector<EventLeaderboardRankRecord>, EventLeaderboardLastRecordedRank, {}, NoFlag)             \
     X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardLastChanceTarget, {}, NoFlag)            \
     X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardPreviousUserDetails, {}, NoFlag)         \
@@ -149,6 +150,7 @@ private:
     void MergeHistory(const User& other);
     void MergeChallenges(const User& other);
     void MergeStartBig(const User& other);
+    void MergeEventLeaderboardSubmissions(const User& other);
     void MergeLoginTrackers(const User& other);
     void UniteLists(const User& other);
     void ChooseEquippedSkin(const User& other);
