@@ -11,6 +11,7 @@
 #include "app/net/network_availability_manager.h"
 #include "app/prefs/prefs_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "game/match/core_game_controller.h"
 #include "game/match/match_events.h"
@@ -45,11 +46,22 @@ std::optional<int> NumberOf(std::string_view text) {
     return engine::ParseNumber<int>(text);
 }
 
-/// An ended event whose board the player joined or played, and whose result has been neither won nor told.
+/// The board's ranks are final once the grace for late scores after the event's end is over; until then the back end
+/// answers no claim, so no result can come.
+bool AreRanksFinal(const LiveEventManager& events, int id) {
+    const auto& ended = events.PreviousLiveEvents();
+    const auto event = std::ranges::find(ended, id, &SnakeLiveEvent::ID);
+    const int grace = std::max(0, SharedAppConfig::Tuning().EventLeaderboardScoreGraceSeconds);
+    return event != ended.end() &&
+           SnakeLiveEvent::CurrentTimeStamp() >= engine::SaturatingAdd((*event)->EndDate, std::int64_t{grace});
+}
+
+/// An ended event whose board the player joined or played, with its ranks final, and whose result has been neither
+/// won nor told.
 bool HasUntoldResult(const std::string& key) {
     const auto id = NumberOf(key);
     const auto& events = LiveEventManager::Current;
-    if (!id || !events || !events->HasLiveEventWithIDEnded(*id)) return false;
+    if (!id || !events || !events->HasLiveEventWithIDEnded(*id) || !AreRanksFinal(*events, *id)) return false;
     const bool tookPart = LocalUser::HasRegisteredToEventLeaderboard(key) ||
                           LocalUser::LastRegisteredEventKey() == key || LocalUser::LastPlayedGameEventID() == *id;
     return tookPart && !LocalUser::HasEventLeaderboardShowFailedPopupEventKey(key) &&

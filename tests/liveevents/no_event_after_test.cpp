@@ -8,6 +8,7 @@
 #include "player/profile/local_user.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "support/game_test.h"
+#include "ui/shell/global_game_controller.h"
 #include "ui/shell/ui_manager.h"
 
 namespace liveevents {
@@ -61,20 +62,25 @@ protected:
         });
     }
 
-    /// Back an hour after the end, when the board's ranks are final, with the back end down: the board's result has
-    /// yet to come. The event's second try was already offered, and the day's login earns its skin on the menu.
-    void RelaunchWithTheResultOnItsWay() {
+    /// Back that long after the end with the back end down. The event's second try was already offered, and the
+    /// day's login earns its skin on the menu.
+    void RelaunchWithTheBackEndDown(std::int64_t sinceEnd) {
         player::LocalUser::Update([] {
             player::LocalUser::SetLastShownLastChanceEventID(Running);
             player::LocalUser::SetLastPlayedGameEventID(Running);
         });
         Close();
-        options.engine.unixTime = End + 3'700;
+        options.engine.unixTime = End + sinceEnd;
         Launch();
         program->Backend().Stop();
         ASSERT_TRUE(RunUntil([] { return IsInState(onEndMenu); }, 10));
         RunSeconds(1);
         skins::UnlockConditionTracker::OnDailyLoginUpdate(2);
+    }
+
+    /// An hour after the end, when the board's ranks are final: the board's result has yet to come.
+    void RelaunchWithTheResultOnItsWay() {
+        RelaunchWithTheBackEndDown(3'700);
         EXPECT_TRUE(Outcomes().HasResultToTell() && Outcomes().IsWaitingForResult()) << "no result is on its way";
     }
 
@@ -126,6 +132,13 @@ TEST_F(NoEventAfter, ABoardResultThatNeverComesHoldsTheDaysSkinOnlyUntilTheWaitI
     ASSERT_TRUE(RunUntil([] { return !IsInState(onEndMenu); }, 20));
     EXPECT_TRUE(IsInState(onUnlockedSkins));
     EXPECT_TRUE(Outcomes().HasResultToTell()) << "the skin came before the result was given up on";
+}
+
+// While late scores may still come in, the back end answers no claim: nothing is on its way, so nothing is waited for.
+TEST_F(NoEventAfter, BeforeTheBoardsRanksAreFinalItsResultHoldsNothingBack) {
+    RelaunchWithTheBackEndDown(600);
+    EXPECT_FALSE(Outcomes().HasResultToTell());
+    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
 }
 
 }  // namespace
