@@ -420,9 +420,9 @@ bool EventLeaderboardManager::IsClaimingRewards() const {
 
 bool EventLeaderboardManager::IsAwaitingResults() const {
     if (IsClaimingRewards()) return true;
-    // Until the boards come, a claim cannot even be made.
+    // Until the boards come, a claim cannot even be made; with no route to the network they cannot come.
     if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !_EventLeaderboard ||
-        _client->HasEventsAndRewardsFetched()) {
+        _client->HasEventsAndRewardsFetched() || !app::NetworkAvailabilityManager::CheckInternetReachability()) {
         return false;
     }
     return std::ranges::any_of(_rewardableEventKeys, HasUntoldResult);

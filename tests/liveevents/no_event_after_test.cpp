@@ -64,7 +64,7 @@ protected:
 
     /// Back that long after the end with the back end down. The event's second try was already offered, and the
     /// day's login earns its skin on the menu.
-    void RelaunchWithTheBackEndDown(std::int64_t sinceEnd) {
+    void RelaunchWithTheBackEndDown(std::int64_t sinceEnd, bool isOffline = false) {
         player::LocalUser::Update([] {
             player::LocalUser::SetLastShownLastChanceEventID(Running);
             player::LocalUser::SetLastPlayedGameEventID(Running);
@@ -73,6 +73,7 @@ protected:
         options.engine.unixTime = End + sinceEnd;
         Launch();
         program->Backend().Stop();
+        if (isOffline) Play("event offline");
         ASSERT_TRUE(RunUntil([] { return IsInState(onEndMenu); }, 10));
         RunSeconds(1);
         skins::UnlockConditionTracker::OnDailyLoginUpdate(2);
@@ -132,6 +133,13 @@ TEST_F(NoEventAfter, ABoardResultThatNeverComesHoldsTheDaysSkinOnlyUntilTheWaitI
     ASSERT_TRUE(RunUntil([] { return !IsInState(onEndMenu); }, 20));
     EXPECT_TRUE(IsInState(onUnlockedSkins));
     EXPECT_TRUE(Outcomes().HasResultToTell()) << "the skin came before the result was given up on";
+}
+
+// With no route to the network no reply can come, so the day's skin is not held back for one.
+TEST_F(NoEventAfter, OfflineNoResultIsOnItsWay) {
+    RelaunchWithTheBackEndDown(3'700, true);
+    EXPECT_FALSE(Outcomes().HasResultToTell());
+    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
 }
 
 // While late scores may still come in, the back end answers no claim: nothing is on its way, so nothing is waited for.
