@@ -176,6 +176,11 @@ void KeptLayers::Forget() {
     _stills.clear();
     _spares.clear();
     _readBack = {};
+    // Runs kept until now would be kept again at once, and as many textures made again in the very picture meant to
+    // do without them: the next picture is matched against nothing, as the first is, so each run earns its keep anew.
+    _lastKeys.clear();
+    _lastSorted.clear();
+    _lastRuns.clear();
 }
 
 void KeptLayers::FindAreasOf(KeptPicture& still, const Run& run) {

@@ -70,8 +70,11 @@ public:
     const KeptPicture& PictureOf(const Run& run) const { return _stills[run.still]; }
     /// Once the picture is sent: the next is matched against it, and what it did not use is let go.
     void Remember(const DrawnPicture& picture);
-    /// Lets go of every kept picture and of the memory kept for making more.
+    /// Lets go of every kept picture and of the memory kept for making more. A run is kept again only as one that
+    /// first appears would be.
     void Forget();
+    /// The textures held, kept pictures and spare ones, each of the screen's picture's size.
+    int TextureCount() const { return static_cast<int>(_stills.size() + _spares.size()); }
     /// Whether the shapes of the picture being drawn are to be matched with the last one's, and so need their keys.
     /// Where nothing at all has been drawn alike for a while, as where everything moves, two pictures in a row are
     /// matched only now and then: the matching would cost each picture and find nothing.

@@ -127,10 +127,12 @@ public:
     }
 
     /// What the picture drawn last, or being drawn, cost: a shape is a quad or a mesh, and what they cover is counted
-    /// in screens, a pixel as often as it is painted.
+    /// in screens, a pixel as often as it is painted. The memory the painter holds for kept pictures is counted in
+    /// textures of the picture's size, those spare included.
     struct Tally {
         int shapes = 0;
         float coveredScreens = 0;
+        int keptTextures = 0;
     };
     Tally PictureTally() const;
 

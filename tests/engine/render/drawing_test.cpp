@@ -443,6 +443,31 @@ TEST_F(DrawingTest, LayersThatStayAlikeAreKeptAsOnePictureThatLooksTheSame) {
     EXPECT_GT(PixelsApart(changed, moved), 1000);
 }
 
+// A warning of low memory lets go of the kept pictures' textures, and they are made again only as for layers that
+// first appear: not in the very pictures that follow the warning.
+TEST_F(DrawingTest, AfterALowMemoryWarningLayersAreKeptAgainAsIfNew) {
+    const auto [still, direct] = ShowAfresh(R"(
+      <object name="Spot" position="60 50" scale="4 4"><SpriteRenderer sprite="halves"/></object>
+      <object template="ui/canvas">
+        <object><RectTransform stretch="0"/><Image color="#0F04"/></object>
+        <object><RectTransform anchors="0 0 1 0.5"/><Image color="#F008"/></object>
+        <object><RectTransform anchors="0.5 0 1 1"/><Image color="#00F6"/></object>
+      </object>)");
+    const int afresh = LookUntilKept(direct, still);
+    const int held = Screen::LastPictureTally().keptTextures;
+    EXPECT_GT(held, 0);
+
+    Application::SendLowMemory();
+    for (const int after : {1, 2}) {
+        Look();
+        EXPECT_EQ(Screen::LastPictureTally().keptTextures, 0) << "picture " << after;
+        EXPECT_EQ(PixelsApart(picture, still), 0) << "picture " << after;
+    }
+    // The first picture after the warning stands where the first picture afresh did.
+    EXPECT_EQ(LookUntilKept(direct, still), afresh - 1);
+    EXPECT_EQ(Screen::LastPictureTally().keptTextures, held);
+}
+
 // A kept picture is drawn only where it is not clear, which the shapes' bounds alone would not tell: the lower left
 // halves here are painted, the upper right ones clear.
 TEST_F(DrawingTest, AKeptPictureIsDrawnOnlyWhereItIsNotClear) {
