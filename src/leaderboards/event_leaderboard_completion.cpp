@@ -46,9 +46,10 @@ void RememberFailureShown(const std::string& key) {
     LocalUser::Update([&key] { LocalUser::AddEventLeaderboardShowFailedPopupEventKey(key); });
 }
 
-/// A result is told to a player past the tutorial; until then it waits.
-bool IsPlayerToldResults() {
-    return LocalUser::IsLoaded() && LocalUser::HasCompletedTutorial();
+/// The result is known and will never be told, so no later start waits for it.
+void RememberResultSettled(const std::string& key) {
+    if (LocalUser::HasEventLeaderboardSettledResultKey(key)) return;
+    LocalUser::Update([&key] { LocalUser::AddEventLeaderboardSettledResultKey(key); });
 }
 
 /// A state whose popup the router has; without one the state would leave the player before an empty screen.
@@ -67,6 +68,10 @@ Popup* PopupOf(const Ref<engine::SceneObject> ui::LiveEventScreens::*popup) {
 
 }  // namespace
 
+bool EventLeaderboardCompletionManager::IsPlayerToldResults() {
+    return LocalUser::IsLoaded() && LocalUser::HasCompletedTutorial();
+}
+
 void EventLeaderboardCompletionManager::Awake() {
     Current = this;
 }
@@ -81,7 +86,10 @@ void EventLeaderboardCompletionManager::OnClaimReward(bool success, const std::s
     const EventLeaderboardReward reward{key, success, rank};
     RewardQueue.push_back(reward);
     BackupRewardQueue.push_back(reward);
-    if (!ShouldShowPopup(reward.success, reward.eventKey)) return TryToClaimReward(RewardQueue.front());
+    if (!ShouldShowPopup(reward.success, reward.eventKey)) {
+        RememberResultSettled(key);
+        return TryToClaimReward(RewardQueue.front());
+    }
 
     // The popup wears the ended event's look, so its art is loaded again first; a load under way is waited for. The
     // menu's popups show it once that has ended. An event that the live events no longer know waits for nothing.
@@ -132,6 +140,7 @@ void EventLeaderboardCompletionManager::TryToClaimReward(EventLeaderboardReward 
     if (!ShouldShowPopup(reward.success, reward.eventKey)) {
         // Nothing was told, so the menu is left to its own popups: the skins of the day come once they are away,
         // however soon or late the result has arrived.
+        RememberResultSettled(reward.eventKey);
         OnPopupDismissed(reward.eventKey, false);
         if (!RewardQueue.empty()) TryToClaimReward(RewardQueue.front());
         return;

@@ -57,14 +57,16 @@ bool AreRanksFinal(const LiveEventManager& events, int id) {
 }
 
 /// An ended event whose board the player joined or played, with its ranks final, and whose result has been neither
-/// won nor told.
+/// won nor told, nor learned in an earlier run as one never to be told. A player in the tutorial is told none.
 bool HasUntoldResult(const std::string& key) {
     const auto id = NumberOf(key);
     const auto& events = LiveEventManager::Current;
     if (!id || !events || !events->HasLiveEventWithIDEnded(*id) || !AreRanksFinal(*events, *id)) return false;
+    if (!EventLeaderboardCompletionManager::IsPlayerToldResults()) return false;
     const bool tookPart = LocalUser::HasRegisteredToEventLeaderboard(key) ||
                           LocalUser::LastRegisteredEventKey() == key || LocalUser::LastPlayedGameEventID() == *id;
     return tookPart && !LocalUser::HasEventLeaderboardShowFailedPopupEventKey(key) &&
+           !LocalUser::HasEventLeaderboardSettledResultKey(key) &&
            !EventLeaderboardCompletionManager::HasSuccessfullyClaimedReward(key);
 }
 

@@ -178,6 +178,8 @@ public:
     /// The first result's event is loading its art again, or one of an ended board is still on its way.
     bool IsWaitingForResult() const;
     static int BossSkinIDForEventWithKey(const std::string& key);
+    /// A result is told to a player past the tutorial; until then it waits.
+    static bool IsPlayerToldResults();
 
 private:
     void Awake() override;

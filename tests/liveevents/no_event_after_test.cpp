@@ -62,16 +62,20 @@ protected:
         });
     }
 
-    /// Back that long after the end with the back end down. The event's second try was already offered, and the
-    /// day's login earns its skin on the menu.
-    void RelaunchWithTheBackEndDown(std::int64_t sinceEnd, bool isOffline = false) {
-        player::LocalUser::Update([] {
+    /// Back that long after the end, the event's second try already offered and that event the last one played.
+    void Relaunch(std::int64_t sinceEnd, int lastPlayed) {
+        player::LocalUser::Update([lastPlayed] {
             player::LocalUser::SetLastShownLastChanceEventID(Running);
-            player::LocalUser::SetLastPlayedGameEventID(Running);
+            player::LocalUser::SetLastPlayedGameEventID(lastPlayed);
         });
         Close();
         options.engine.unixTime = End + sinceEnd;
         Launch();
+    }
+
+    /// Back that long after the end with the back end down. The day's login earns its skin on the menu.
+    void RelaunchWithTheBackEndDown(std::int64_t sinceEnd, bool isOffline = false, int lastPlayed = Running) {
+        Relaunch(sinceEnd, lastPlayed);
         program->Backend().Stop();
         if (isOffline) Play("event offline");
         ASSERT_TRUE(RunUntil([] { return IsInState(onEndMenu); }, 10));
@@ -146,6 +150,32 @@ TEST_F(NoEventAfter, OfflineNoResultIsOnItsWay) {
 TEST_F(NoEventAfter, BeforeTheBoardsRanksAreFinalItsResultHoldsNothingBack) {
     RelaunchWithTheBackEndDown(600);
     EXPECT_FALSE(Outcomes().HasResultToTell());
+    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+}
+
+// A player still in the tutorial is told no result, so none holds back the menu's popups.
+TEST_F(NoEventAfter, InTheTutorialNoResultIsOnItsWay) {
+    player::LocalUser::Update([] { player::LocalUser::SetHasCompletedTutorial(false); });
+    RelaunchWithTheBackEndDown(3'700);
+    EXPECT_FALSE(Outcomes().HasResultToTell());
+    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+}
+
+// The player joined the board, then joined and played another event's, so the loss learned at one start is never
+// told; at the next start with the back end down it is not waited for again.
+TEST_F(NoEventAfter, ALossLearnedEarlierAndNeverToldIsNotWaitedForAgain) {
+    constexpr int Another = Running + 1;
+    player::LocalUser::Update([] {
+        player::LocalUser::AddEventLeaderboardRegistrationKey(std::to_string(Running));
+        player::LocalUser::SetLastRegisteredEventKey(std::to_string(Another));
+    });
+    Relaunch(3'700, Another);
+    ASSERT_TRUE(RunUntil([] { return IsInState(onEndMenu); }, 10));
+    EXPECT_THAT(PopupsFor(5), testing::Not(testing::Contains("onEventLeaderboardCompletionPopup")));
+    ASSERT_FALSE(Outcomes().HasResultToTell()) << "the loss never came";
+
+    RelaunchWithTheBackEndDown(3'800, false, Another);
+    EXPECT_FALSE(Outcomes().HasResultToTell()) << "the loss is waited for again";
     EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
 }
 

@@ -264,6 +264,23 @@ TEST_F(ProfileFileTest, TheProfileRemembersTheLatestAnsweredSubmissionsAndNoMore
     EXPECT_EQ(answered.AsList().back().AsText(), fmt::format("sent-{}", MaxAnsweredEventLeaderboardSubmissions));
 }
 
+TEST_F(ProfileFileTest, TheProfileRemembersTheLatestSettledBoardsEachOnce) {
+    LaunchToMenu();
+    LocalUser::Update([] {
+        for (std::size_t n = 0; n <= MaxSettledEventLeaderboardResults; ++n) {
+            LocalUser::AddEventLeaderboardSettledResultKey(std::to_string(n));
+            LocalUser::AddEventLeaderboardSettledResultKey(std::to_string(n));
+        }
+    });
+    RunFrames();
+    Close();
+    const std::string file = app::XorEncryption::Default().Decode(engine::ReadFile(SaveFile()).value());
+    const core::Json settled = core::Json::Parse(file)["EventLeaderboardSettledResultKeys"];
+    ASSERT_EQ(settled.AsList().size(), MaxSettledEventLeaderboardResults);
+    EXPECT_EQ(settled.AsList().front().AsText(), "1");
+    EXPECT_EQ(settled.AsList().back().AsText(), std::to_string(MaxSettledEventLeaderboardResults));
+}
+
 TEST_F(ProfileFileTest, APendingActionMayQueueAnother) {
     LaunchToMenu();
     int runs = 0;

@@ -34,12 +34,12 @@ protected:
     }
 };
 
-TEST_F(UserTest, TheFileHasItsSixtyThreeMembersInOrder) {
+TEST_F(UserTest, TheFileHasItsSixtyFourMembersInOrder) {
     const Json json = Json::Parse(engine::ToJson(User()));
-    ASSERT_EQ(json.AsMap().size(), 63u);
+    ASSERT_EQ(json.AsMap().size(), 64u);
     EXPECT_EQ(json.AsMap().begin()[0].key, "InstallDate");
     EXPECT_EQ(json.AsMap().begin()[28].key, "DailyChallengeProgress");
-    EXPECT_EQ(json.AsMap().begin()[62].key, "BeginnerScores");
+    EXPECT_EQ(json.AsMap().begin()[63].key, "BeginnerScores");
 }
 
 TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
@@ -73,12 +73,13 @@ TEST_F(UserTest, AFileFromAnEarlierVersionReadsAndWritesBackUnchanged) {
         R"("IsBeginner":false,"BeginnerScores":[10,20,30]})";
 
     const User user = engine::FromJson<User>(file).value();
-    // Submissions to the event boards that wait for their answer, and the ids of those answered, came later, and are
-    // written with the rest.
+    // Submissions to the event boards that wait for their answer, the ids of those answered, and the boards whose
+    // result is settled came later, and are written with the rest.
     std::string written = file;
     const std::string before = R"("EventLeaderboardLastRecordedRank")";
     written.insert(written.find(before),
-                   R"("EventLeaderboardPendingSubmissions":[],"EventLeaderboardAnsweredSubmissionIds":[],)");
+                   R"("EventLeaderboardPendingSubmissions":[],"EventLeaderboardAnsweredSubmissionIds":[],)"
+                   R"("EventLeaderboardSettledResultKeys":[],)");
     EXPECT_EQ(engine::ToJson(user), written);
     EXPECT_EQ(user.LastShownLastChanceAllSkinsUnlockedEventID, 12);
     EXPECT_EQ(user.BeginnerScores, (std::vector<int>{10, 20, 30}));
@@ -138,6 +139,9 @@ TEST_F(UserTest, AMergeLosesNoProgress) {
                "'EventLeaderboardFailedToSubmitScore':18,"
                "'EventLeaderboardPendingSubmissions':[{'Id':'a','EventId':'7','Points':13,'GameStart':0},"
                "{'Id':'b','EventId':'7','Points':5,'GameStart':9}]"},
+              // A board settled on either device is waited for on neither.
+              {"'EventLeaderboardSettledResultKeys':['3','5']", "'EventLeaderboardSettledResultKeys':['4','5']",
+               "'EventLeaderboardSettledResultKeys':['4','3','5']"},
           });
 }
 
@@ -169,6 +173,8 @@ TEST_F(UserTest, AnOverrideTakesTheCloudsProgressAndKeepsWhatOnlyThisDeviceKnows
                "'EventLeaderboardFailedToSubmitScore':5,"
                "'EventLeaderboardPendingSubmissions':[{'Id':'b','EventId':'7','Points':5,'GameStart':9}],"
                "'EventLeaderboardAnsweredSubmissionIds':['z','a']"},
+              {"'EventLeaderboardSettledResultKeys':['3']", "'EventLeaderboardSettledResultKeys':['4']",
+               "'EventLeaderboardSettledResultKeys':['4','3']"},
           });
 }
 
@@ -208,6 +214,23 @@ TEST_F(UserTest, TheAnsweredIdsKeptAfterAMergeAreTheLatestOfBothCopies) {
     EXPECT_EQ(std::ranges::count_if(kept, [](const std::string& id) { return id.starts_with("here-"); }), 128);
     EXPECT_EQ(kept.front(), "there-384");
     EXPECT_EQ(kept.back(), "here-255");
+}
+
+TEST_F(UserTest, TheSettledBoardsKeptAfterAMergeOrAnOverrideAreTheLatestOfBoth) {
+    User cloud;
+    for (std::size_t i = 0; i < 2 * MaxSettledEventLeaderboardResults; ++i)
+        cloud.EventLeaderboardSettledResultKeys.push_back(std::to_string(100 + i));
+    for (const auto combine : {&User::Merge, &User::Override}) {
+        User local;
+        local.EventLeaderboardSettledResultKeys = {"1", "2"};
+        (local.*combine)(cloud);
+        const std::vector<std::string>& kept = local.EventLeaderboardSettledResultKeys;
+        // This device's two, and the cloud's latest in the places left.
+        ASSERT_EQ(kept.size(), MaxSettledEventLeaderboardResults);
+        const std::string latest = std::to_string(99 + 2 * MaxSettledEventLeaderboardResults);
+        EXPECT_THAT(kept, testing::IsSupersetOf(std::vector<std::string>{"1", "2", latest}));
+        EXPECT_EQ(kept.front(), std::to_string(102 + MaxSettledEventLeaderboardResults));
+    }
 }
 
 TEST_F(UserTest, ScrambledPreferencesTakeOverPlainOnesAndIgnoreGarbage) {

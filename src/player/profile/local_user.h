@@ -204,6 +204,10 @@ public:
     static bool HasRegisteredToEventLeaderboard(const std::string& key);
     static void AddEventLeaderboardShowFailedPopupEventKey(const std::string& key);
     static bool HasEventLeaderboardShowFailedPopupEventKey(const std::string& key);
+    /// Remembers an ended board whose result is known and will never be told, so that no later start waits for it;
+    /// only the latest few stay.
+    static void AddEventLeaderboardSettledResultKey(const std::string& key);
+    static bool HasEventLeaderboardSettledResultKey(const std::string& key);
     /// The largest integer for an unknown event.
     static int GetEventLeaderboardLastRecordedRank(const std::string& eventId);
     static void RecordEventLeaderboardCurrentRank(const std::string& eventId, int rank);

@@ -144,6 +144,16 @@ void LocalUser::AddEventLeaderboardShowFailedPopupEventKey(const std::string& ke
 bool LocalUser::HasEventLeaderboardShowFailedPopupEventKey(const std::string& key) {
     return Holds(EventLeaderboardShowFailedPopupEventKeys(), key);
 }
+void LocalUser::AddEventLeaderboardSettledResultKey(const std::string& key) {
+    auto& settled = Editable().EventLeaderboardSettledResultKeys;
+    if (Holds(settled, key)) return;
+    if (settled.size() >= MaxSettledEventLeaderboardResults)
+        settled.erase(settled.begin(), settled.end() - (MaxSettledEventLeaderboardResults - 1));
+    settled.push_back(key);
+}
+bool LocalUser::HasEventLeaderboardSettledResultKey(const std::string& key) {
+    return Holds(Current().EventLeaderboardSettledResultKeys, key);
+}
 
 int LocalUser::GetEventLeaderboardLastRecordedRank(const std::string& eventId) {
     const auto* entry = FindEvent(Current().EventLeaderboardLastRecordedRank, eventId);

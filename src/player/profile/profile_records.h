@@ -70,6 +70,9 @@ inline constexpr std::size_t MaxPendingEventLeaderboardSubmissions = 256;
 /// The most ids of answered submissions that the profile remembers, the latest. A merge with an older copy that still
 /// holds one of them as waiting drops it, as the back end knows a repeat only among the few it took last.
 inline constexpr std::size_t MaxAnsweredEventLeaderboardSubmissions = 256;
+/// The most ended boards that the profile remembers as settled, the latest: their result is known and will never be
+/// told, so a later start waits for none of them. A board counts only among the last few events.
+inline constexpr std::size_t MaxSettledEventLeaderboardResults = 16;
 
 struct EventLeaderboardScoreTarget {
     std::string EventId;

@@ -98,6 +98,9 @@ void User::Override(const User& other) {
         WithoutAnswered(EventLeaderboardPendingSubmissions, EventLeaderboardFailedToSubmitScore,
                         LatestOfBoth(mine, theirs, 2 * MaxAnsweredEventLeaderboardSubmissions));
     EventLeaderboardAnsweredSubmissionIds = LatestOfBoth(mine, theirs, MaxAnsweredEventLeaderboardSubmissions);
+    EventLeaderboardSettledResultKeys =
+        LatestOfBoth(local.EventLeaderboardSettledResultKeys, other.EventLeaderboardSettledResultKeys,
+                     MaxSettledEventLeaderboardResults);
     MergeLoginTrackers(local);
 
     Skins = local.Skins;
@@ -182,6 +185,8 @@ void User::MergeHistory(const User& other) {
     TakeLarger(HighestFailedToSubmitScore, other.HighestFailedToSubmitScore);
     TakeLarger(EventLeaderboardScoreTotal, other.EventLeaderboardScoreTotal);
     MergeEventLeaderboardSubmissions(other);
+    EventLeaderboardSettledResultKeys = LatestOfBoth(
+        EventLeaderboardSettledResultKeys, other.EventLeaderboardSettledResultKeys, MaxSettledEventLeaderboardResults);
 }
 
 /// Both copies' waiting submissions go, each once: the back end applies an id once, where points that only the larger

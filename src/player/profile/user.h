@@ -83,6 +83,7 @@ class User;
     X(Keeps, std::vector<EventLeaderboardSubmission>, EventLeaderboardPendingSubmissions, {}, NoFlag) /* oldest \
                                                                                                  first */       \
     X(Keeps, std::vector<std::string>, EventLeaderboardAnsweredSubmissionIds, {}, NoFlag) /* oldest first */    \
+    X(Keeps, std::vector<std::string>, EventLeaderboardSettledResultKeys, {}, NoFlag)     /* oldest first */    \
     X(Keeps, std::vector<EventLeaderboardRankRecord>, EventLeaderboardLastRecordedRank, {}, NoFlag)             \
     X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardLastChanceTarget, {}, NoFlag)            \
     X(Keeps, std::vector<EventLeaderboardScoreTarget>, EventLeaderboardPreviousUserDetails, {}, NoFlag)         \
