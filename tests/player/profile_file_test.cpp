@@ -20,6 +20,18 @@ protected:
         return engine::AssetObject::Load<PendingGameEndMetricList>("objects/pending_game_end_metrics");
     }
     static int TotalScore() { return Metrics().GetMetricValue(MetricType::Score).Total; }
+
+    /// A list of the profile as the file holds it once the game has quit: its length, its oldest and its newest.
+    void ExpectStoredList(const std::string& member, std::size_t size, const std::string& oldest,
+                          const std::string& newest) {
+        RunFrames();
+        Close();
+        const std::string file = app::XorEncryption::Default().Decode(engine::ReadFile(SaveFile()).value());
+        const core::Json list = core::Json::Parse(file)[member];
+        ASSERT_EQ(list.AsList().size(), size);
+        EXPECT_EQ(list.AsList().front().AsText(), oldest);
+        EXPECT_EQ(list.AsList().back().AsText(), newest);
+    }
 };
 
 TEST_F(ProfileFileTest, ADamagedProfileIsSetAsideAndItsBackupLoaded) {
@@ -255,13 +267,8 @@ TEST_F(ProfileFileTest, TheProfileRemembersTheLatestAnsweredSubmissionsAndNoMore
             LocalUser::RemoveEventLeaderboardPendingSubmission(id);
         }
     });
-    RunFrames();
-    Close();
-    const std::string file = app::XorEncryption::Default().Decode(engine::ReadFile(SaveFile()).value());
-    const core::Json answered = core::Json::Parse(file)["EventLeaderboardAnsweredSubmissionIds"];
-    ASSERT_EQ(answered.AsList().size(), MaxAnsweredEventLeaderboardSubmissions);
-    EXPECT_EQ(answered.AsList().front().AsText(), "sent-1");
-    EXPECT_EQ(answered.AsList().back().AsText(), fmt::format("sent-{}", MaxAnsweredEventLeaderboardSubmissions));
+    ExpectStoredList("EventLeaderboardAnsweredSubmissionIds", MaxAnsweredEventLeaderboardSubmissions, "sent-1",
+                     fmt::format("sent-{}", MaxAnsweredEventLeaderboardSubmissions));
 }
 
 TEST_F(ProfileFileTest, TheProfileRemembersTheLatestSettledBoardsEachOnce) {
@@ -272,13 +279,8 @@ TEST_F(ProfileFileTest, TheProfileRemembersTheLatestSettledBoardsEachOnce) {
             LocalUser::AddEventLeaderboardSettledResultKey(std::to_string(n));
         }
     });
-    RunFrames();
-    Close();
-    const std::string file = app::XorEncryption::Default().Decode(engine::ReadFile(SaveFile()).value());
-    const core::Json settled = core::Json::Parse(file)["EventLeaderboardSettledResultKeys"];
-    ASSERT_EQ(settled.AsList().size(), MaxSettledEventLeaderboardResults);
-    EXPECT_EQ(settled.AsList().front().AsText(), "1");
-    EXPECT_EQ(settled.AsList().back().AsText(), std::to_string(MaxSettledEventLeaderboardResults));
+    ExpectStoredList("EventLeaderboardSettledResultKeys", MaxSettledEventLeaderboardResults, "1",
+                     std::to_string(MaxSettledEventLeaderboardResults));
 }
 
 TEST_F(ProfileFileTest, APendingActionMayQueueAnother) {
