@@ -5,6 +5,10 @@
 
 namespace game {
 
+void ControllerConnectionManager::Awake() {
+    ControllerHelper::SetIsControllerConnected(engine::Gamepads::IsAnyConnected());
+}
+
 void ControllerConnectionManager::OnEnable() {
     engine::Gamepads::Changed.Add(this, &ControllerConnectionManager::OnDeviceChange);
 }
@@ -19,6 +23,8 @@ void ControllerConnectionManager::OnDeviceChange(engine::GamepadId device, engin
     } else {
         InputManager::Current->UnpairDevice(device);
     }
+    // Another pad may still be there when one goes.
+    ControllerHelper::SetIsControllerConnected(engine::Gamepads::IsAnyConnected());
     OnControllerConnectionChange.Invoke(ControllerHelper::IsControllerConnected());
 }
 

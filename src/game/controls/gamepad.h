@@ -9,9 +9,14 @@ class InputAction;
 
 namespace game {
 
+/// Whether a pad is connected, as the connection manager last heard it.
 class ControllerHelper {
 public:
-    static bool IsControllerConnected() { return engine::Gamepads::IsAnyConnected(); }
+    static bool IsControllerConnected() { return _isControllerConnected; }
+    static void SetIsControllerConnected(bool isConnected) { _isControllerConnected = isConnected; }
+
+private:
+    static inline bool _isControllerConnected = false;
 };
 
 /// Gives each pad that is plugged in to the player, and tells the game whether there is one.
@@ -22,6 +27,7 @@ public:
     static inline engine::Event<bool> OnControllerConnectionChange;
 
 private:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDeviceChange(engine::GamepadId device, engine::DeviceChange change);
