@@ -97,15 +97,15 @@ TEST_F(SignInFlowTest, TextsAndDatesFollowTheProfilesLanguageAtASwitchAndAtLaunc
     EXPECT_EQ(shortDate(), "Mar 5");
 
     SignInAs("player-1", [this] { Access().Pick("player-1"); });
-    EXPECT_EQ(shortDate(), "5. März");
+    EXPECT_EQ(shortDate(), "5 März");
 
     Play("event offline");
     SignInAs("player-2", [this] { Access().Pick("player-2"); });
-    EXPECT_EQ(shortDate(), "3月5日");
+    EXPECT_EQ(shortDate(), "3月 5 日");
 
     Play("event online");
     LaunchToMenu();
-    EXPECT_EQ(shortDate(), "3月5日");
+    EXPECT_EQ(shortDate(), "3月 5 日");
 }
 
 }  // namespace

@@ -38,18 +38,8 @@ bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> code
     return std::ranges::find(codes, code) != codes.end();
 }
 
-/// What stands between a date and its time, as each language writes it: "Jan 11 @ 12:00 AM", "11. Jan., 00:00",
-/// "11 janv. à 00:00", "1月11日 0:00".
-std::string_view DateTimeJoint(std::string_view code) {
-    if (IsOneOf(code, {"zh-s", "zh-t", "ja", "ko", "tr", "th"})) return " ";
-    if (code == "fr") return " à ";
-    if (IsOneOf(code, {"de", "es", "es-419", "it", "pt", "pl", "id", "vi", "fi"})) return ", ";
-    return " @ ";
-}
-
 std::string DateAndTime(DateTime date, const std::string& culture) {
-    return fmt::format("{}{}{}", GameTime::FormatAbbreviatedDate(date), DateTimeJoint(DateLanguageCode()),
-                       date.ToShortTimeString(culture));
+    return fmt::format("{} @ {}", GameTime::FormatAbbreviatedDate(date), date.ToShortTimeString(culture));
 }
 
 }  // namespace
@@ -106,15 +96,10 @@ std::string GameTime::FormatAbbreviatedDate(DateTime date) {
     const std::string code = DateLanguageCode();
     const int day = date.Day();
 
-    // Chinese and Japanese set the day against the month ("1月11日"), Korean after a space ("1월 11일").
-    if (IsOneOf(code, {"zh-s", "zh-t", "ja"}))
-        return fmt::format("{}{}{}", month, day, ui::Localized("DateDaySuffixText"));
-    if (code == "ko") return fmt::format("{} {}{}", month, day, ui::Localized("DateDaySuffixText"));
-    // German and Finnish write the day as an ordinal number: "11. Jan.".
-    if (IsOneOf(code, {"de", "fi"})) return fmt::format("{}. {}", day, month);
-    if (code == "pt") return fmt::format("{} de {}", day, month);
-    if (IsOneOf(code, {"tr", "id", "pl", "vi", "th", "es", "es-419", "fr", "it"}))
-        return fmt::format("{} {}", day, month);
+    if (IsOneOf(code, {"tr", "de", "id", "pl", "vi", "th"})) return fmt::format("{} {}", day, month);
+    if (IsOneOf(code, {"zh-s", "zh-t", "ja", "ko"}))
+        return fmt::format("{} {} {}", month, day, ui::Localized("DateDaySuffixText"));
+    if (code == "fi") return fmt::format("{}. {}", day, month);
     return fmt::format("{} {}", month, day);
 }
 

@@ -346,8 +346,7 @@ void SkinQuestNotifications::ScheduleQuestNotifications() {
         ++scheduled;
         engagement::Notification notice;
         notice.Identifier = skinID + engagement::SkinQuestIdOffset;
-        // Each language puts the name where it goes, with a space or without.
-        notice.Title = engine::Format(QuestPanelText("QuestAvailableText"), ui::LocalizedSkinName(skinID));
+        notice.Title = ui::LocalizedSkinName(skinID) + " " + QuestPanelText("QuestAvailableText");
         notice.Body = QuestPanelText("QuestNotificationMessageText");
         notice.TriggerDateTime = engagement::MobileNotificationsManager::LocalTimeAfter(
             core::TimeSpan::FromSeconds(static_cast<double>(delay)));
