@@ -23,7 +23,7 @@ void EventLeaderboardManager::SubmitScore(int) {
     const auto& events = LiveEventManager::Current;
     if (!manager || !match || !manager->_EventLeaderboard) return;
     const game::GameType type = match->GameType();
-    if (type == game::GameType::Event && events && events->Ladder().AllUnlocked()) {
+    if (type == game::GameType::Event && events && events->AllEventSkinsUnlocked()) {
         return manager->_EventLeaderboard->SubmitScore(0);
     }
     if (type == game::GameType::Leaderboard) manager->_client->FlushBracketPoints();

@@ -88,7 +88,7 @@ bool EventLeaderboardManager::ShouldEnableEventLeaderboard() {
         return event && BoardKindOf(*event) != -1;
     }
     const SnakeLiveEvent* active = events->ActiveLiveEvent();
-    return active && BoardKindOf(*active) != -1 && events->Ladder().AllUnlocked();
+    return active && BoardKindOf(*active) != -1 && events->AllEventSkinsUnlocked();
 }
 
 EventLeaderboardType EventLeaderboardManager::LeaderboardType(int eventID) {

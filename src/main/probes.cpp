@@ -149,28 +149,28 @@ Value EventPhase() {
 Value LastChance() {
     const auto& events = liveevents::LiveEventManager::Current;
     const liveevents::SnakeLiveEvent* event =
-        events && events->LastChanceOffer().IsActive() ? events->LastChanceOffer().Event() : nullptr;
+        events && events->IsLastChanceActive() ? events->LastChanceEvent() : nullptr;
     return event ? event->ID : -1;
 }
 Value Ladder() {
     const auto& events = liveevents::LiveEventManager::Current;
-    if (!events || !events->Ladder().ActiveSkin()) return -1;
-    const skins::SkinList& ladder = events->Ladder().Skins();
-    const auto place = std::ranges::find(ladder, events->Ladder().ActiveSkin());
+    if (!events || !events->ActiveSkin()) return -1;
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
+    const auto place = std::ranges::find(ladder, events->ActiveSkin());
     return place == ladder.end() ? -1 : static_cast<int>(place - ladder.begin());
 }
 
 /// The ladder skin being worked towards.
 Value LadderSkin() {
     const auto& events = liveevents::LiveEventManager::Current;
-    const skins::SkinPtr skin = events ? events->Ladder().ActiveSkin() : nullptr;
+    const skins::SkinPtr skin = events ? events->ActiveSkin() : nullptr;
     return skin ? skin->ID : -1;
 }
 
 /// What the ladder skin being worked towards has banked.
 Value EventScore() {
     const auto& events = liveevents::LiveEventManager::Current;
-    const skins::SkinPtr skin = events ? events->Ladder().ActiveSkin() : nullptr;
+    const skins::SkinPtr skin = events ? events->ActiveSkin() : nullptr;
     return skin ? skin->ProgressCurrentValue() : -1;
 }
 

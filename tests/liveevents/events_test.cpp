@@ -27,9 +27,9 @@ TEST_F(BetweenEvents, NothingRunsAndNothingIsDue) {
     EXPECT_FALSE(Events().IsEventActive());
     EXPECT_EQ(Events().ActiveLiveEvent(), nullptr);
     EXPECT_EQ(Events().NextPreEventSnakeLiveEvent(), nullptr);
-    EXPECT_EQ(Events().Ladder().CurrentActiveSkinIndex(), -1);
-    EXPECT_FALSE(Events().Ladder().AllUnlocked());
-    EXPECT_EQ(Events().Ladder().RandomSkinID(), Sprout);
+    EXPECT_EQ(Events().CurrentActiveSkinIndex(), -1);
+    EXPECT_FALSE(Events().AllEventSkinsUnlocked());
+    EXPECT_EQ(Events().GetRandomCurrentEventSkinID(), Sprout);
     EXPECT_FALSE(leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI());
 }
 

@@ -143,18 +143,17 @@ TEST_F(LiveEventsFeatureTest, ANewLanguageReachesTheAnnouncedEventsTextsAsWellAs
 TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameForAMissedReward) {
     Play("until state onEndMenu");
     LiveEventManager& events = *LiveEventManager::Current;
-    ASSERT_TRUE(RunUntil([&] { return events.LastChanceOffer().Event() && events.ActiveLiveEvent(); }));
-    EXPECT_LT(events.LastChanceOffer().Event()->EndDate, StartTime);
-    EXPECT_TRUE(events.LastChanceOffer().ShouldBlockForNewUser());
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.ActiveLiveEvent(); }));
+    EXPECT_LT(events.LastChanceEvent()->EndDate, StartTime);
+    EXPECT_TRUE(events.ShouldBlockForNewUser());
 
     const int running = events.ActiveLiveEvent()->ID;
     // Past the board's grace, when its ranks are final.
     const int grace = app::SharedAppConfig::Tuning().EventLeaderboardScoreGraceSeconds;
     Play(fmt::format("clock +{}\n frames 60",
                      events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + grace + 60));
-    ASSERT_TRUE(
-        RunUntil([&] { return events.LastChanceOffer().Event() && events.LastChanceOffer().Event()->ID == running; }));
-    EXPECT_FALSE(events.LastChanceOffer().ShouldBlockForNewUser()) << "the player was there before it ended";
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
+    EXPECT_FALSE(events.ShouldBlockForNewUser()) << "the player was there before it ended";
 
     // The boss game makes up for a board reward that got away, and only for that: a player who never played the
     // event's board missed its reward.
@@ -162,9 +161,9 @@ TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameF
     ASSERT_TRUE(RunUntil([&] { return !claims.empty(); }));
     ASSERT_EQ(claims.front().eventKey, std::to_string(running));
     EXPECT_FALSE(claims.front().success);
-    EXPECT_TRUE(events.LastChanceOffer().IsQualifiedForBoss());
+    EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
     claims.front().success = true;
-    EXPECT_FALSE(events.LastChanceOffer().IsQualifiedForBoss());
+    EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
 }
 
 TEST_F(LiveEventsFeatureTest, AThemeThatLoadedWhileItsEventWasToComeIsAnnouncedAsTheEventStarts) {
@@ -224,19 +223,19 @@ TEST_F(LiveEventsFeatureTest, TheFirstSkinSetOneShortForASecondTryGetsItsProgres
     const auto events = [] { return LiveEventManager::Current; };
     const auto launched = [&] {
         Play("until state onEndMenu");
-        ASSERT_TRUE(RunUntil([&] { return events()->ActiveLiveEvent() && events()->Ladder().ActiveSkin(); }));
+        ASSERT_TRUE(RunUntil([&] { return events()->ActiveLiveEvent() && events()->ActiveSkin(); }));
     };
     launched();
-    const int id = events()->Ladder().ActiveSkin()->ID;
+    const int id = events()->ActiveSkin()->ID;
     const auto progress = [id] {
         const auto record = player::LocalUser::GetSkinUserInfo(id);
         return record ? record->UnlockConditionUserInfo.CurrentValue : 0;
     };
     const auto arm = [&] {
-        const skins::SkinPtr first = events()->Ladder().ActiveSkin();
+        const skins::SkinPtr first = events()->ActiveSkin();
         // As the offer shows, and again as its game starts.
-        events()->LastChanceOffer().TrySetupFirstSkinCondition(LastChanceStep::Step1, first);
-        events()->LastChanceOffer().TrySetupFirstSkinCondition(LastChanceStep::Step1, first);
+        events()->TrySetupFirstSkinCondition(LastChanceStep::Step1, first);
+        events()->TrySetupFirstSkinCondition(LastChanceStep::Step1, first);
         RunFrames(2);
         ASSERT_EQ(progress(), first->UnlockConditionRequiredValue() - 1);
     };
@@ -244,23 +243,23 @@ TEST_F(LiveEventsFeatureTest, TheFirstSkinSetOneShortForASecondTryGetsItsProgres
 
     // The offer closed.
     arm();
-    events()->LastChanceOffer().OnEnded({});
+    events()->OnLastChanceEnded({});
     RunFrames(2);
     EXPECT_EQ(progress(), before);
-    EXPECT_EQ(events()->Ladder().ActiveSkin()->UnlockConditionCurrentValue(), before);
+    EXPECT_EQ(events()->ActiveSkin()->UnlockConditionCurrentValue(), before);
 
     // The app closed while the offer was up.
     arm();
     Launch();
     launched();
     EXPECT_EQ(progress(), before);
-    EXPECT_EQ(events()->Ladder().ActiveSkin()->UnlockConditionCurrentValue(), before);
+    EXPECT_EQ(events()->ActiveSkin()->UnlockConditionCurrentValue(), before);
 
     // Won in the second try: it stays won.
     arm();
-    events()->Ladder().ActiveSkin()->CompleteUnlockConditionWithValue(1);
+    events()->ActiveSkin()->CompleteUnlockConditionWithValue(1);
     RunFrames(2);
-    events()->LastChanceOffer().OnEnded({});
+    events()->OnLastChanceEnded({});
     RunFrames(2);
     EXPECT_TRUE(player::LocalUser::IsSkinUnlocked(id));
 }

@@ -42,12 +42,12 @@ protected:
         SnakeLiveEvent* ended = running;
         LiveEventManager& events = *LiveEventManager::Current;
         Play(fmt::format("clock +{}\n frames 60", ended->EndDate - app::GameTime::ServerTimeStamp() + 60));
-        ASSERT_TRUE(RunUntil([&] { return events.LastChanceOffer().Event() == ended && events.IsEventActive(); }));
-        const LastChanceStep step = events.LastChanceOffer().Step();
-        ASSERT_EQ(events.LastChanceOffer().TryToSetupGame(step), LastChancePopupShowResult::Ok);
-        events.LastChanceOffer().ShowPopup(ended, step);
+        ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() == ended && events.IsEventActive(); }));
+        const LastChanceStep step = events.GetLastChanceStep();
+        ASSERT_EQ(events.TryToSetupLastChanceGame(step), LastChancePopupShowResult::Ok);
+        events.ShowLastChancePopup(ended, step);
         Play("until state OnLiveEventLastChancePopup\n frames 30");
-        ASSERT_EQ(events.LastChanceOffer().Event(), ended);
+        ASSERT_EQ(events.LastChanceEvent(), ended);
         ASSERT_NE(LiveEventManager::RunningEvent(), ended) << "the next event runs behind the offer";
     }
 
@@ -123,7 +123,7 @@ TEST_F(ThemedScreens, TheOfferStandsWhenTheSignInOnWakingReadsTheSamePlayersReco
     player::LoadLocalUserCommand::OnUserLoadedEvent.Invoke(true);
     RunFrames(30);
     LiveEventManager& events = *LiveEventManager::Current;
-    EXPECT_TRUE(events.LastChanceOffer().IsActive());
+    EXPECT_TRUE(events.IsLastChanceActive());
     EXPECT_EQ(LiveEventManager::Sprites(), &ended->Sprites) << "the arena and the corners behind the offer";
     EXPECT_TRUE(game::CoreGameController::IsInState(game::gameState::OnLiveEventLastChancePopup));
 }

@@ -107,14 +107,14 @@ std::string GameFacts::ActiveEventLoggingID() {
 
 std::string GameFacts::CurrentStep() {
     const LiveEventManager* events = LiveEventManager::Current;
-    if (events && events->Ladder().AllUnlocked() && events->Ladder().CurrentActiveSkinIndex() == 0) {
+    if (events && events->AllEventSkinsUnlocked() && events->CurrentActiveSkinIndex() == 0) {
         const bool hasBoard =
             EventLeaderboardManager::current && EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
         return hasBoard ? "Leaderboard" : "All_Skins_Unlocked";
     }
     if (!events || !events->IsEventActive()) return "Completed";
     if (!LocalUser::HasShownCurrentLiveEventTutorial()) return "Start";
-    return fmt::format("Step_{}", events->Ladder().CurrentActiveSkinIndex() + 1);
+    return fmt::format("Step_{}", events->CurrentActiveSkinIndex() + 1);
 }
 
 std::string GameFacts::CurrentStepDetails() {
@@ -126,7 +126,8 @@ std::string GameFacts::CurrentStepDetails() {
 }
 
 std::string GameFacts::GetCurrentStepGoal() {
-    const skins::SkinPtr skin = LiveEventManager::Current ? LiveEventManager::Current->Ladder().CurrentSkin() : nullptr;
+    const skins::SkinPtr skin =
+        LiveEventManager::Current ? LiveEventManager::Current->GetCurrentLiveEventSkin() : nullptr;
     if (!skin || !LocalUser::HasShownCurrentLiveEventTutorial()) return "";
     return fmt::format("{}{}", skin->UnlockConditionRequiredValue(), GoalWord(skin->UnlockType()));
 }
@@ -134,7 +135,7 @@ std::string GameFacts::GetCurrentStepGoal() {
 std::string GameFacts::GetLiveEventPlayerPosition() {
     const LiveEventManager* events = LiveEventManager::Current;
     const EventLeaderboardManager* board = EventLeaderboardManager::current;
-    const bool isRanked = events && board && events->Ladder().AllUnlocked() && board->playerScoreObject;
+    const bool isRanked = events && board && events->AllEventSkinsUnlocked() && board->playerScoreObject;
     return isRanked ? board->playerScoreObject->rank : "unranked";
 }
 

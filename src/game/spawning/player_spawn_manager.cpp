@@ -268,7 +268,7 @@ int PlayerSpawnManager::GetRandomSkinIDForAI() const {
     const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
     if (CoreGameController::current->GameType() != GameType::Normal && event && !event->EventSkins.empty() &&
         event->AIUsableSkinsGroup == AIUsableSkinsGroup::OnlyCurrentEventSkins) {
-        return LiveEventManager::Current->Ladder().RandomSkinID();
+        return LiveEventManager::Current->GetRandomCurrentEventSkinID();
     }
     return GetRandomSkinIDFromAllSkins();
 }

@@ -60,7 +60,7 @@ void StageManager::InitializeChangeableTextures(GameType gameType) {
 }
 
 void StageManager::UpdateGameFieldTexture() {
-    if (LiveEventManager::Current && LiveEventManager::Current->LastChanceOffer().IsActive()) {
+    if (LiveEventManager::Current && LiveEventManager::Current->IsLastChanceActive()) {
         GameFieldTexture->UpdateTextureAutomatically();
     } else {
         GameFieldTexture->UpdateTextureWithGameType(CurrentGameType);

@@ -114,7 +114,7 @@ LastChanceStep LiveEventHelper::GetLastChanceStep(const SnakeLiveEvent* forLiveE
 
 SkinPtr LiveEventHelper::GetSkinForStep(LastChanceStep step) {
     const LiveEventManager* events = LiveEventManager::Current;
-    const SnakeLiveEvent* event = events ? events->LastChanceOffer().Event() : nullptr;
+    const SnakeLiveEvent* event = events ? events->LastChanceEvent() : nullptr;
     if (!event) return nullptr;
     if (step == LastChanceStep::Step4) return event->BossSkin();
     const int index = LadderIndexOf(step);
@@ -124,8 +124,8 @@ SkinPtr LiveEventHelper::GetSkinForStep(LastChanceStep step) {
 
 bool LiveEventHelper::TryGetActiveEventSkin(SkinPtr& skin) {
     const LiveEventManager* events = LiveEventManager::Current;
-    skin = events ? events->Ladder().ActiveSkin() : nullptr;
-    if (!skin && events) skin = events->Ladder().BossSkin();
+    skin = events ? events->ActiveSkin() : nullptr;
+    if (!skin && events) skin = events->ActiveLiveEventBossSkin();
     return skin != nullptr;
 }
 
@@ -155,10 +155,10 @@ bool LiveEventHelper::IsLiveEventActive() {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!LiveEventAssetHelper::IsDoneLoading() || !events || !events->IsEventActive()) return false;
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
-    if (!event || events->Ladder().Skins().size() < event->SkinIDs.size() || event->SkinIDs.empty()) {
+    if (!event || events->ActiveLiveEventSkins().size() < event->SkinIDs.size() || event->SkinIDs.empty()) {
         return false;
     }
-    return std::ranges::all_of(events->Ladder().Skins(), [](const SkinPtr& skin) { return skin->HasAsset(); });
+    return std::ranges::all_of(events->ActiveLiveEventSkins(), [](const SkinPtr& skin) { return skin->HasAsset(); });
 }
 
 int LiveEventHelper::GetBossSkinIDForEventWithKey(std::string_view eventKey) {
@@ -192,7 +192,10 @@ void LastChance::Consider(const std::shared_ptr<SnakeLiveEvent>& event) {
 }
 
 void LastChance::LoadEvent() {
+    _LastChanceBossSkin = nullptr;
     if (!_LastChanceEvent) return;
+    _LastChanceBossSkin = _LastChanceEvent->BossSkin();
+    if (!_LastChanceBossSkin) _LastChanceBossSkin = SkinOfId(_LastChanceEvent->BossSkinID);
     app::Log::Verbose("LiveEventManager", fmt::format("{} {} loading.", _LastChanceEvent->ID, _LastChanceEvent->Name));
     _LastChanceEvent->Load(nullptr);
 }
@@ -213,12 +216,6 @@ void LastChance::OnGameStart() {
 
 void LastChance::OnGameEnd() {
     ui::UImanager::onPlayerScoreUpdate.Remove(std::exchange(_bossScoreListener, engine::ListenerId::None));
-}
-
-SkinPtr LastChance::BossSkin() const {
-    if (!_LastChanceEvent) return nullptr;
-    if (SkinPtr boss = _LastChanceEvent->BossSkin()) return boss;
-    return SkinOfId(_LastChanceEvent->BossSkinID);
 }
 
 bool LastChance::IsBossGame() const {
@@ -420,8 +417,8 @@ void LastChance::StartGame() {
     _events.Feature()->EndEvent();
     _events.Feature()->SetEventTo(_LastChanceEvent->ID);
     _events.Feature()->StartEvent();
-    _events.Ladder().Reset();
-    _events.Ladder().Setup();
+    _events.ResetSkins();
+    _events.SetupLiveEventSkins(nullptr);
     if (const auto& pellets = game::eatableObjectSpriteManager::current) pellets->UpdateLiveEventSprites();
     if (const auto& stage = game::StageManager::current) stage->InitializeStageWithGameType(GameType::Event, true);
 

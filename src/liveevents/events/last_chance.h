@@ -38,13 +38,15 @@ public:
     LastChanceStep ActiveStep() const { return _activeStep; }
     int ScoreToBeat() const { return _LastChanceScoreToBeat; }
     skins::SkinPtr SkinToUnlock() const { return _LastChanceSkinToUnlock; }
-    skins::SkinPtr BossSkin() const;
+    /// The event's boss skin, else the catalogue's of its id; none without an event.
+    skins::SkinPtr BossSkin() const { return _LastChanceBossSkin; }
     bool IsBossGame() const;
     std::string BossName() const;
     LastChanceStep Step() const;
 
     /// Takes an event of the configuration in; the last one that qualifies is kept.
     void Consider(const std::shared_ptr<SnakeLiveEvent>& event);
+    /// Loads the chosen event's theme, and takes its boss skin.
     void LoadEvent();
     bool IsQualified(const SnakeLiveEvent* liveEvent) const;
     bool IsQualifiedForBoss();
@@ -81,6 +83,8 @@ private:
     std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;
     int _LastChanceScoreToBeat = StepFourDefaultScoreToBeat;
     skins::SkinPtr _LastChanceSkinToUnlock;
+    /// Taken again as each configuration is taken in, which follows a reload of the skin catalogue too.
+    skins::SkinPtr _LastChanceBossSkin;
     bool _IsLastChanceActive = false;
     /// The profile that the offer was made to.
     std::string _offeredTo;

@@ -46,7 +46,7 @@ void LiveEventManager::StartLiveEvent(GameType gameType) {
 void LiveEventManager::ShowLiveEventRewardVideo() {
     SnakeLiveEvent* event = ActiveLiveEvent();
     if (!event) return engine::LogWarning("There is no live event to start");
-    if (LocalUser::HasShownCurrentLiveEventTutorial() || _lastChance.IsActive()) return StartLiveEvent(GameType::Event);
+    if (LocalUser::HasShownCurrentLiveEventTutorial() || IsLastChanceActive()) return StartLiveEvent(GameType::Event);
     LocalUser::Update([id = event->ID] {
         LocalUser::SetHasShownCurrentLiveEventTutorial(true);
         LocalUser::SetLastTutorialEventId(id);

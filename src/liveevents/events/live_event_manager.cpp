@@ -78,7 +78,7 @@ LiveEventState LiveEventManager::EventState() const {
 }
 
 bool LiveEventManager::IsEventActive() const {
-    return EventState() == LiveEventState::Active || _lastChance.IsActive();
+    return EventState() == LiveEventState::Active || IsLastChanceActive();
 }
 
 bool LiveEventManager::IsEventReady() const {
@@ -134,11 +134,11 @@ void LiveEventManager::SetHasShownLiveEvent() const {
 }
 
 bool LiveEventManager::ShouldShowLiveEventEntryPanel() const {
-    if (!LiveEventAssetHelper::IsDoneLoading() || _ladder.Skins().empty() || !_skinsDoneLoading || !IsEventActive()) {
+    if (!LiveEventAssetHelper::IsDoneLoading() || !HasSetupLiveEventSkins() || !_skinsDoneLoading || !IsEventActive()) {
         return false;
     }
-    if (_ladder.AllUnlocked()) return true;
-    return _ladder.ActiveSkin() && LocalUser::HasCompletedTutorial() && HasShownEvent();
+    if (AllEventSkinsUnlocked()) return true;
+    return ActiveSkin() && LocalUser::HasCompletedTutorial() && HasShownEvent();
 }
 
 bool LiveEventManager::HasLiveEventStarted(std::int64_t unixSecond) {
@@ -240,15 +240,19 @@ void LiveEventManager::Setup() {
     if (!app::GameTime::IsServerTimeAvailable() || !IsLiveEventsEnabled() || !_Feature) return;
     SharedAppConfig* config = SharedAppConfig::LocalConfig();
     if (!config) return;
-    if (ActiveLiveEvent()) _ladder.Reset();
+    if (ActiveLiveEvent()) ResetSkins();
     _PreviousLiveEvents.clear();
     TakeInConfiguration(*config);
     GlobalObserver::NotifyObservers(OnLiveEventConfigInitialized{});
 
     SnakeLiveEvent* next = NextPreEventSnakeLiveEvent();
     if (next && next != ActiveLiveEvent() && !next->IsReady()) next->LoadPreviousEvent(nullptr);
-    _lastChance.LoadEvent();
-    if (IsLiveEventReady(ActiveLiveEvent()) && _ladder.Setup()) OnLiveEventLoadedEvent.Invoke();
+    LoadLastChanceEvent();
+    if (IsLiveEventReady(ActiveLiveEvent())) {
+        SetupLiveEventSkins([](bool isSetUp) {
+            if (isSetUp) OnLiveEventLoadedEvent.Invoke();
+        });
+    }
 }
 
 void LiveEventManager::TakeInConfiguration(SharedAppConfig& config) {
@@ -312,7 +316,7 @@ void LiveEventManager::AnnounceEventAssets() const {
 }
 
 void LiveEventManager::ShowReadyEvent() {
-    _ladder.SetupSkinSprites();
+    SetupLiveEventSkinSprite();
     if (const auto& popups = LiveEventPopupManager::Current) {
         popups->TryToResetLiveEventTutorialPopup();
         popups->TryToShowEventPopup();
@@ -340,7 +344,7 @@ void LiveEventManager::SetupLocalization(std::string_view) {
     // theme that is loaded, the announced and the ended one too, which keep theirs until they run. The running event
     // goes last, so that its texts win where two themes share a key.
     for (SnakeLiveEvent* event :
-         {NextPreEventSnakeLiveEvent(), _lastChance.Event(), ActiveLeaderboardEvent(), ActiveLiveEvent()}) {
+         {NextPreEventSnakeLiveEvent(), LastChanceEvent(), ActiveLeaderboardEvent(), ActiveLiveEvent()}) {
         if (event && event->IsReady() && event->Assets()) event->Localization.SetupLocalization(*event->Assets());
     }
 }
@@ -364,7 +368,7 @@ void LiveEventManager::OnEventLoadingGaveUp(const LiveEventsFeature::EventPtr& f
 
 void LiveEventManager::OnSkinsLoaded(const skins::OnFinishLoadingSkinEvent&) {
     // An offer that the app's end cut short leaves no progress behind that it set.
-    if (!_lastChance.IsActive()) _lastChance.RestoreFirstSkinProgress();
+    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
     Setup();
     _skinsDoneLoading = true;
     if (IsLiveEventReady(ActiveLiveEvent()) && LiveEventAssetHelper::IsDoneLoading() && IsEventActive()) {
@@ -389,7 +393,7 @@ void LiveEventManager::OnNetworkChanged(const app::OnNetworkConnectionChangedEve
 }
 
 void LiveEventManager::OnCloudSaveDownloaded() {
-    if (!_lastChance.IsActive()) _lastChance.RestoreFirstSkinProgress();
+    if (!IsLastChanceActive()) _lastChance.RestoreFirstSkinProgress();
     if (SnakeLiveEvent* event = ActiveLiveEvent()) {
         event->ResetActiveSkin();
         UpdateLiveEvent();
@@ -399,7 +403,7 @@ void LiveEventManager::OnCloudSaveDownloaded() {
 void LiveEventManager::OnProfileReplaced() {
     // Another player's record: neither cursor may point at what the last one had won.
     _lastChance.OnProfileReplaced();
-    if (ActiveLiveEvent()) _ladder.Reset();
+    if (ActiveLiveEvent()) ResetSkins();
     UpdateLiveEvent();
 }
 
@@ -423,8 +427,8 @@ void LiveEventManager::OnEventLeaderboardScoresFetched(const leaderboards::OnEve
 
 void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked) {
     const bool isEventGame = CurrentGameType() == GameType::Event && IsInGame();
-    const skins::SkinPtr active = _ladder.ActiveSkin();
-    if (isEventGame && !_lastChance.IsStartingGame() && (!active || unlocked.SkinID != active->ID)) return;
+    const skins::SkinPtr active = ActiveSkin();
+    if (isEventGame && !IsStartingLastChanceGame() && (!active || unlocked.SkinID != active->ID)) return;
     if (const auto& popups = LiveEventPopupManager::Current; popups && popups->ShouldShowUnlockedEventSkinPopup()) {
         popups->ShowUnlockedEventSkinPopup(unlocked.SkinID);
     }
@@ -437,10 +441,10 @@ void LiveEventManager::OnSkinUnlocked(const skins::OnSkinUnlockedEvent& unlocked
 void LiveEventManager::OnGameSessionEnd(const game::OnGameSessionEndEvent&) {
     if (SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventNextSkinTriggerOnGameEnd)) {
         const bool didUnlock = _ladder.TakeActiveSkinUnlocked();
-        if (didUnlock) _ladder.SetupActiveSkin();
+        if (didUnlock) SetupActiveSkin();
         if (SnakeLiveEvent* event = ActiveLiveEvent()) event->RefreshActiveSkin(didUnlock);
     }
-    if (_lastChance.IsActive()) _lastChance.OnEnded({});
+    if (IsLastChanceActive()) OnLastChanceEnded();
     if (_gameType == GameType::Event && std::exchange(shouldResetLiveEventMetrics, false)) {
         if (const auto& metrics = player::GlobalGameMetricManager::Instance)
             metrics->ResetLiveEventCurrentStepMetrics();

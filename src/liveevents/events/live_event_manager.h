@@ -44,7 +44,7 @@ struct UpdateUIEvent : app::Observable {
 
 /// The game's controller of live events. It hands the rows to the feature, follows the current event through its
 /// phases, starts event games, and tells the rest of the game over the bus. The ladder of skins that the player works
-/// up and the Last Chance game after an event are its own parts, which callers reach through it. It acts only at its
+/// up and the Last Chance game after an event are its own parts, which it hands those calls on to. It acts only at its
 /// checks (a new configuration or server time, a loaded event, a download of the save, a menu opening), and never
 /// during a match.
 class LiveEventManager : public engine::Component {
@@ -67,8 +67,7 @@ public:
     /// The event whose look the screens wear: an ended one while its last chance is offered or played, so that the
     /// offer and what lies behind it show one theme, else the running one.
     static SnakeLiveEvent* ThemedEvent() {
-        if (Current && Current->_lastChance.IsActive() && Current->_lastChance.Event())
-            return Current->_lastChance.Event();
+        if (Current && Current->IsLastChanceActive() && Current->LastChanceEvent()) return Current->LastChanceEvent();
         return RunningEvent();
     }
     // The theme that shows and sounds, both of the themed event, so that a Last Chance game sounds as it looks; null
@@ -124,13 +123,62 @@ public:
     std::string GetLocalizedBossSkinName() const;
     static std::string GetLocalizedBossSkinName(int bossSkinID);
 
-    /// The ladder of skins that the player works up in the running event.
-    LiveEventLadder& Ladder() { return _ladder; }
-    const LiveEventLadder& Ladder() const { return _ladder; }
+    // The skin ladder of the running event, which the manager's ladder part holds.
+    const skins::SkinList& ActiveLiveEventSkins() const { return _ladder.Skins(); }
+    const skins::SkinList& PremiumLiveEventSkins() const { return _ladder.PremiumSkins(); }
+    skins::SkinPtr ActiveLiveEventBossSkin() const { return _ladder.BossSkin(); }
+    bool HasSetupLiveEventSkins() const { return !_ladder.Skins().empty(); }
+    bool AllEventSkinsUnlocked() const { return _ladder.AllUnlocked(); }
+    /// The skin that the player works towards; none once the ladder is won with the board on.
+    skins::SkinPtr ActiveSkin() const { return _ladder.ActiveSkin(); }
+    /// -1 for an empty ladder; it may equal the ladder's length.
+    int CurrentActiveSkinIndex() const { return _ladder.CurrentActiveSkinIndex(); }
+    skins::SkinPtr GetCurrentLiveEventSkin() const { return _ladder.CurrentSkin(); }
+    /// The default skin's for an empty ladder; never the last ladder skin.
+    int GetRandomCurrentEventSkinID() const { return _ladder.RandomSkinID(); }
     std::vector<int> GetAllLiveEventSkinIDs() const;
-    /// The one more game offered after an event has ended.
-    LastChance& LastChanceOffer() { return _lastChance; }
-    const LastChance& LastChanceOffer() const { return _lastChance; }
+    void ResetSkins() { _ladder.Reset(); }
+    /// Builds the running event's ladder; the completion, when given, hears whether it could.
+    void SetupLiveEventSkins(const std::function<void(bool)>& completion) {
+        const bool isSetUp = _ladder.Setup();
+        if (completion) completion(isSetUp);
+    }
+    void SetupActiveSkin() { _ladder.SetupActiveSkin(); }
+    void RefreshActiveSkin(bool forced) { _ladder.RefreshActiveSkin(forced); }
+    void SetupLiveEventSkinSprite() { _ladder.SetupSkinSprites(); }
+
+    // The one more game offered after an event has ended, which the manager's Last Chance part holds.
+    static constexpr int LastChanceStepFourDefaultScoreToBeat = LastChance::StepFourDefaultScoreToBeat;
+    SnakeLiveEvent* LastChanceEvent() const { return _lastChance.Event(); }
+    /// The offer is showing, or its game runs.
+    bool IsLastChanceActive() const { return _lastChance.IsActive(); }
+    /// From the start of the Last Chance game until it ends.
+    bool IsStartingLastChanceGame() const { return _lastChance.IsStartingGame(); }
+    LastChanceStep ActiveLastChanceStep() const { return _lastChance.ActiveStep(); }
+    int LastChanceScoreToBeat() const { return _lastChance.ScoreToBeat(); }
+    skins::SkinPtr LastChanceBossSkin() const { return _lastChance.BossSkin(); }
+    bool IsLastChanceBossGame() const { return _lastChance.IsBossGame(); }
+    std::string LastChanceBossName() const { return _lastChance.BossName(); }
+    LastChanceStep GetLastChanceStep() const { return _lastChance.Step(); }
+    bool IsQualifiedForLastChance(const SnakeLiveEvent* liveEvent) const { return _lastChance.IsQualified(liveEvent); }
+    bool IsQualifiedForLastChanceBoss() { return _lastChance.IsQualifiedForBoss(); }
+    /// Rebuilds the Last Chance event's ladder to tell whether its game can be set up.
+    bool IsLastChanceSetupValid() { return _lastChance.IsSetupValid(); }
+    bool ShouldBlockForNewUser() const { return _lastChance.ShouldBlockForNewUser(); }
+    LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step) { return _lastChance.TryToSetupGame(step); }
+    void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) { _lastChance.ShowPopup(liveEvent, step); }
+    /// Fills the offer's popup for the step; false when it had to be dismissed.
+    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+        return _lastChance.UpdatePopUp(liveEvent, step);
+    }
+    void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) {
+        _lastChance.TrySetupFirstSkinCondition(step, firstStepSkin);
+    }
+    void ShowLastChanceAllSkinsUnlockedPopup() { _lastChance.ShowAllSkinsUnlockedPopup(); }
+    void LoadLastChanceEvent() { _lastChance.LoadEvent(); }
+    void StartLastChanceGame() { _lastChance.StartGame(); }
+    /// Also when the offer is declined.
+    void OnLastChanceEnded(const std::function<void()>& saveCompletion = {}) { _lastChance.OnEnded(saveCompletion); }
     /// After a return to the front, until the back end answers, which event the second try is for is not chosen.
     static bool IsLastChanceEventKnown() { return LastChance::IsConfigurationCurrent(); }
 

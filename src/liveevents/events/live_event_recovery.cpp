@@ -63,7 +63,7 @@ void LiveEventManager::Recover() {
         return;
     }
     // A second try on offer or in play holds its ended event on purpose; the looks go on past it.
-    if (!_lastChance.IsActive()) {
+    if (!IsLastChanceActive()) {
         // A reply takes the events in by itself; only an event adrift in the configuration held is looked at here,
         // as the menu's own checks would.
         if (const auto& flights = LiveEventFlightsManager::Current; isUnanswered) flights->RequestFlightIfUnanswered();

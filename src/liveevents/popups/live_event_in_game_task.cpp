@@ -35,11 +35,11 @@ const LiveEventManager* Events() {
 }
 
 bool IsLastChanceBossGame() {
-    return Events() && Events()->LastChanceOffer().IsBossGame();
+    return Events() && Events()->IsLastChanceBossGame();
 }
 
 SkinPtr ActiveSkin() {
-    return Events() ? Events()->Ladder().ActiveSkin() : nullptr;
+    return Events() ? Events()->ActiveSkin() : nullptr;
 }
 
 bool IsCompleted(const SkinPtr& skin) {
@@ -77,8 +77,7 @@ SnakeLiveEvent* LiveEventInGameTask::CurrentEvent() {
 
 void LiveEventInGameTask::TaskStart() {
     IsTaskComplete = false;
-    if (IsLastChanceBossGame())
-        return StartAnimatingInGameTaskText(PlayerScore(), Events()->LastChanceOffer().ScoreToBeat());
+    if (IsLastChanceBossGame()) return StartAnimatingInGameTaskText(PlayerScore(), Events()->LastChanceScoreToBeat());
     if (CurrentEvent()) SetColors(false);
     const SkinPtr skin = ActiveSkin();
     if (skin && skin->UnlockCondition() && skin->UnlockType() == UnlockConditionType::EventScoreTotal) {
@@ -94,7 +93,7 @@ void LiveEventInGameTask::StartAnimatingInGameTaskText(int currentValue, int req
     if (!event || !TaskText) return;
     if (IsLastChanceBossGame()) {
         currentTaskString = GetCurrentProgressString(currentValue, requiredValue);
-        const SkinPtr boss = Events()->LastChanceOffer().BossSkin();
+        const SkinPtr boss = Events()->LastChanceBossSkin();
         ShowTaskUI(true);
         TaskText->SetupInGameText(currentTaskString, boss ? boss->ID : 0, event->UI.ShouldRotateBossSnakeIconIngame());
         return;
@@ -121,7 +120,7 @@ void LiveEventInGameTask::TaskComplete() {
         !app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventNextSkinTriggerOnGameEnd);
     if (advancesNow && !isBossGame) {
         const SkinPtr before = ActiveSkin();
-        LiveEventManager::Current->Ladder().RefreshActiveSkin(true);
+        LiveEventManager::Current->RefreshActiveSkin(true);
         // A ladder that cannot move on (its last skin won, with no board) keeps the won text rather than going round.
         if (ActiveSkin() && ActiveSkin() != before && !IsCompleted(ActiveSkin())) {
             TaskText->HideText(true);
@@ -130,7 +129,7 @@ void LiveEventInGameTask::TaskComplete() {
             return StartAnimatingInGameTaskText(-1, -1);
         }
     }
-    const SkinPtr shown = isBossGame ? Events()->LastChanceOffer().BossSkin() : ActiveSkin();
+    const SkinPtr shown = isBossGame ? Events()->LastChanceBossSkin() : ActiveSkin();
     currentTaskString = WonText();
     ShowTaskUI(true);
     TaskText->SetupInGameText(currentTaskString, shown ? shown->ID : 0, event->UI.ShouldRotateBossSnakeIconIngame());
@@ -164,7 +163,7 @@ void LiveEventInGameTask::UpdateTaskText(int currentValue, int requiredValue) {
 std::string LiveEventInGameTask::GetCurrentProgressString(int currentValue, int requiredValue) const {
     const std::string format = GetUnlockConditionCurrentProgressString();
     if (IsLastChanceBossGame())
-        return engine::Format(format, currentValue, requiredValue, Events()->LastChanceOffer().BossName());
+        return engine::Format(format, currentValue, requiredValue, Events()->LastChanceBossName());
     if (currentValue < 0 || requiredValue < 0) return format;
     return engine::Format("{0} / {1}", currentValue, requiredValue);
 }

@@ -43,7 +43,7 @@ bool IsInState(gameState state) {
 
 /// An ended Last Chance event whose theme is there.
 SnakeLiveEvent* ReadyLastChanceEvent() {
-    SnakeLiveEvent* event = Manager() ? Manager()->LastChanceOffer().Event() : nullptr;
+    SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
     return event && event->HasEnded() && event->IsReady() && !event->IsLoading() ? event : nullptr;
 }
 
@@ -86,7 +86,7 @@ SnakeLiveEvent* EventToAnnounce() {
     if (!HasStartScreen() || !ManagerEvent() || LiveEventReminderManager::HasTriggeredReminderInCurrentEvent())
         return nullptr;
     if (!LiveEventAssetHelper::IsDoneLoading()) return nullptr;
-    if (Manager()->LastChanceOffer().IsStartingGame() || Manager()->LastChanceOffer().IsActive()) return nullptr;
+    if (Manager()->IsStartingLastChanceGame() || Manager()->IsLastChanceActive()) return nullptr;
     SnakeLiveEvent* next = Manager()->NextPreEventSnakeLiveEvent();
     SnakeLiveEvent& announced = next ? *next : *ManagerEvent();
     if (LiveEventPopupManager::RemainingTimeBeforeEventStarts(announced) <= 0) return nullptr;
@@ -160,34 +160,33 @@ bool LiveEventPopupManager::ShouldShowLastChanceAllSkinsUnlockedPopup() {
     const SnakeLiveEvent* event = ReadyLastChanceEvent();
     if (!event || !event->IsAllEventSkinsUnlockedIncludingBoss()) return false;
     if (LocalUser::LastShownLastChancAllSkinsUnlockedPopupEventID() >= event->ID) return false;
-    return Manager()->LastChanceOffer().IsSetupValid();
+    return Manager()->IsLastChanceSetupValid();
 }
 
 bool LiveEventPopupManager::ShouldShowLastChanceEventPopup() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens()) return false;
     const SnakeLiveEvent* event = ReadyLastChanceEvent();
     if (!event || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
-    if (Manager()->LastChanceOffer().IsStartingGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event))
-        return false;
-    if (event->IsAllEventSkinsUnlocked() && !Manager()->LastChanceOffer().IsQualifiedForBoss()) return false;
-    if (IsDisplayingPopup() || !Manager()->LastChanceOffer().IsSetupValid()) return false;
+    if (Manager()->IsStartingLastChanceGame() || !LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
+    if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
+    if (IsDisplayingPopup() || !Manager()->IsLastChanceSetupValid()) return false;
     return !IsInState(gameState::inGame);
 }
 
 bool LiveEventPopupManager::IsLastChanceOfferWaiting() {
     if (IsLastChanceToggleHidden() || !HasLastChanceScreens() || !Manager()) return false;
-    if (Manager()->LastChanceOffer().IsStartingGame()) return false;
+    if (Manager()->IsStartingLastChanceGame()) return false;
     // Until the answer, any event that ended while the app was away may be the one: what ended later waits for it.
     if (!LiveEventManager::IsLastChanceEventKnown()) return true;
-    const SnakeLiveEvent* event = Manager()->LastChanceOffer().Event();
+    const SnakeLiveEvent* event = Manager()->LastChanceEvent();
     if (!event || !event->HasEnded() || event->ID == LocalUser::LastShownLastChanceEventID()) return false;
     if (!LiveEventHelper::IsUserQualifiedForLastChance(event)) return false;
     // A player who came after the event ended is never offered it.
-    if (Manager()->LastChanceOffer().ShouldBlockForNewUser()) return false;
+    if (Manager()->ShouldBlockForNewUser()) return false;
     if (event->IsLoading()) return true;
     if (!event->IsReady() || !IsDisplayingPopup()) return false;
-    if (event->IsAllEventSkinsUnlocked() && !Manager()->LastChanceOffer().IsQualifiedForBoss()) return false;
-    return Manager()->LastChanceOffer().IsSetupValid();
+    if (event->IsAllEventSkinsUnlocked() && !Manager()->IsQualifiedForLastChanceBoss()) return false;
+    return Manager()->IsLastChanceSetupValid();
 }
 
 bool LiveEventPopupManager::AreEventsMovingOn() {
@@ -211,7 +210,7 @@ bool LiveEventPopupManager::AreEventsMovingOn() {
 }
 
 bool LiveEventPopupManager::IsLastChanceThemeLoading() {
-    const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceOffer().Event() : nullptr;
+    const SnakeLiveEvent* event = Manager() ? Manager()->LastChanceEvent() : nullptr;
     return event && event->IsLoading();
 }
 
@@ -220,13 +219,13 @@ bool LiveEventPopupManager::IsLastChanceReady() {
 }
 
 void LiveEventPopupManager::ShowLastChancePopup() {
-    SnakeLiveEvent* event = Manager()->LastChanceOffer().Event();
-    const LastChanceStep step = Manager()->LastChanceOffer().Step();
-    switch (Manager()->LastChanceOffer().TryToSetupGame(step)) {
+    SnakeLiveEvent* event = Manager()->LastChanceEvent();
+    const LastChanceStep step = Manager()->GetLastChanceStep();
+    switch (Manager()->TryToSetupLastChanceGame(step)) {
         case LastChancePopupShowResult::BlockedForNewUser:
             LocalUser::Update([id = event->ID] { LocalUser::SetLastShownLastChanceEventID(id); });
             return;
-        case LastChancePopupShowResult::Ok: return Manager()->LastChanceOffer().ShowPopup(event, step);
+        case LastChancePopupShowResult::Ok: return Manager()->ShowLastChancePopup(event, step);
         default: engine::LogError("Unable to set up LastChance for step {}", engine::EnumName(step));
     }
 }
@@ -248,7 +247,7 @@ void LiveEventPopupManager::ShowPreEventPopup() {
 
 bool LiveEventPopupManager::ShouldShowStartEventPopup() {
     if (!HasStartScreen() || !LocalUser::HasPlayedFirstGame() || !ManagerEvent() ||
-        !LiveEventAssetHelper::IsDoneLoading() || !Manager()->IsEventActive() || Manager()->Ladder().Skins().empty() ||
+        !LiveEventAssetHelper::IsDoneLoading() || !Manager()->IsEventActive() || !Manager()->HasSetupLiveEventSkins() ||
         HasShownStartEventPopupForCurrentEvent()) {
         return false;
     }
@@ -273,8 +272,8 @@ void LiveEventPopupManager::ShowStartEventPopup() {
 
 bool LiveEventPopupManager::ShouldShowEventInfoDaily() {
     return HasInfoScreen() && LocalUser::HasCompletedTutorial() && Manager() && Manager()->IsEventActive() &&
-           Manager()->Ladder().ActiveSkin() && LiveEventAssetHelper::IsDoneLoading() &&
-           !Manager()->Ladder().Skins().empty() && EventPopupLastShown() < ServerTodayMidnight();
+           Manager()->ActiveSkin() && LiveEventAssetHelper::IsDoneLoading() && Manager()->HasSetupLiveEventSkins() &&
+           EventPopupLastShown() < ServerTodayMidnight();
 }
 
 void LiveEventPopupManager::ShowEventInfoDaily() {
@@ -301,7 +300,7 @@ void LiveEventPopupManager::TryToShowEventInfoDaily() {
 bool LiveEventPopupManager::ShouldShowUnlockedEventSkinPopup() const {
     const auto& match = game::CoreGameController::current;
     return Manager() && Manager()->IsEventActive() && match && match->GameType() == game::GameType::Event &&
-           Manager()->Ladder().ActiveSkin() && IsInState(gameState::inGame);
+           Manager()->ActiveSkin() && IsInState(gameState::inGame);
 }
 
 bool LiveEventPopupManager::CanShowEventSkinUnlockedPopupForSkin(const skins::Skin& skin) {
@@ -314,8 +313,8 @@ void LiveEventPopupManager::ShowUnlockedEventSkinPopup(int skinID) const {
     const skins::SkinPtr skin = catalogue ? catalogue->GetSkin(skinID) : nullptr;
     ui::LiveEventSkinUnlockPopup* toast = ui::LiveEventSkinUnlockPopup::current;
     if (!skin || !toast) return;
-    const skins::SkinPtr boss = Manager() ? Manager()->LastChanceOffer().BossSkin() : nullptr;
-    const bool isLastChanceBoss = Manager() && Manager()->LastChanceOffer().IsActive() && boss && boss->ID == skinID;
+    const skins::SkinPtr boss = Manager() ? Manager()->LastChanceBossSkin() : nullptr;
+    const bool isLastChanceBoss = Manager() && Manager()->IsLastChanceActive() && boss && boss->ID == skinID;
     if (!isLastChanceBoss && !CanShowEventSkinUnlockedPopupForSkin(*skin)) return;
     toast->Setup(skin);
     toast->ShowPopup();

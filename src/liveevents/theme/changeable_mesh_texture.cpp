@@ -51,7 +51,7 @@ SpritePtr ChangeableMeshTexture::GetTexture() const {
 
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !events->IsEventActive()) return defaultTexture;
-    if (events->LastChanceOffer().IsActive()) return GetEventTexture(events->LastChanceOffer().Event());
+    if (events->IsLastChanceActive()) return GetEventTexture(events->LastChanceEvent());
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
     return event && event->IsOngoing() ? GetEventTexture(event) : defaultTexture;
 }

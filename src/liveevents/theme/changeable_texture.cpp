@@ -137,7 +137,7 @@ bool ChangeableSpriteTexture::Shows(const SpritePtr& sprite) const {
 SpritePtr ChangeableSpriteTexture::GetEventSprite() const {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !events->ActiveLiveEvent()) return nullptr;
-    if (events->LastChanceOffer().IsActive()) return SpriteOf(LiveEventManager::ThemedEvent(), spriteType);
+    if (events->IsLastChanceActive()) return SpriteOf(LiveEventManager::ThemedEvent(), spriteType);
     const SnakeLiveEvent* event = events->ActiveLiveEvent();
     return event->IsOngoing() ? SpriteOf(event, spriteType) : nullptr;
 }

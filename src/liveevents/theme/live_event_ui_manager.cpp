@@ -101,7 +101,7 @@ bool LiveEventUIManager::CanChangeToEventUI() {
 
 bool LiveEventUIManager::IsMainEventReady() {
     const LiveEventManager* events = LiveEventManager::Current;
-    return events && events->ActiveLiveEvent() && events->IsEventActive() && !events->Ladder().Skins().empty();
+    return events && events->ActiveLiveEvent() && events->IsEventActive() && events->HasSetupLiveEventSkins();
 }
 
 bool LiveEventUIManager::ShouldChangeToEventUI() {
@@ -118,7 +118,7 @@ bool LiveEventUIManager::ShouldShowEventLeaderboardProgressPopup() {
     if (!CoreGameController::current || CoreGameController::current->GameType() != GameType::Leaderboard) return false;
     if (!LiveEventManager::MultipleEventsEnabled()) {
         const LiveEventManager* events = LiveEventManager::Current;
-        if (!events || !events->IsEventActive() || !events->Ladder().AllUnlocked()) return false;
+        if (!events || !events->IsEventActive() || !events->AllEventSkinsUnlocked()) return false;
         const SnakeLiveEvent* event = events->ActiveLiveEvent();
         if (!event || !ui::AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup(event->ID)) return false;
     }

@@ -86,12 +86,12 @@ void PendingDailyChallengeScore::ApplyScoreUpdate() const {
 bool PendingLiveEventScore::ShouldApplyUpdate() const {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events || !events->SkinsDoneLoading() || !events->IsLiveEventReady(events->ActiveLiveEvent())) return false;
-    const skins::SkinPtr skin = events->Ladder().ActiveSkin();
+    const skins::SkinPtr skin = events->ActiveSkin();
     return skin && skins::UnlockConditionController::Current->IsUnlockConditionRegistered(skin->UnlockConditionId());
 }
 
 void PendingLiveEventScore::ApplyScoreUpdate() const {
-    const skins::SkinPtr skin = LiveEventManager::Current->Ladder().ActiveSkin();
+    const skins::SkinPtr skin = LiveEventManager::Current->ActiveSkin();
     if (!skin || skin->ID != ActiveLESkinId) return;
     GlobalGameMetricManager::Instance->IncreaseMetricValue(MetricType::EventScore, Score);
     if (skin->UnlockType() == UnlockConditionType::EventScoreTotal) AddTowardsSkin(*skin, Score);
@@ -127,11 +127,10 @@ std::shared_ptr<PendingScore> PendingScoreFactory::CreateForGameTypeEvent(int sc
 
 std::shared_ptr<PendingLiveEventScore> PendingScoreFactory::TryCreatePendingLiveEventScore(int score) {
     const LiveEventManager* events = LiveEventManager::Current;
-    if (!events || (events->LastChanceOffer().IsActive() && events->LastChanceOffer().IsBossGame()) ||
-        !events->Ladder().ActiveSkin())
+    if (!events || (events->IsLastChanceActive() && events->IsLastChanceBossGame()) || !events->ActiveSkin())
         return nullptr;
     const auto pending = Make<PendingLiveEventScore>(score);
-    pending->ActiveLESkinId = events->Ladder().ActiveSkin()->ID;
+    pending->ActiveLESkinId = events->ActiveSkin()->ID;
     return pending;
 }
 

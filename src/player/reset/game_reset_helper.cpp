@@ -77,7 +77,7 @@ void ResetLiveEventSkins() {
     liveevents::SnakeLiveEvent* event = events && events->IsEventActive() ? events->ActiveLiveEvent() : nullptr;
     if (!event) return;
     event->UnRegisterAllSkins();
-    if (liveevents::SnakeLiveEvent* lastChance = events->LastChanceOffer().Event()) lastChance->UnRegisterAllSkins();
+    if (liveevents::SnakeLiveEvent* lastChance = events->LastChanceEvent()) lastChance->UnRegisterAllSkins();
     event->ResetActiveSkin();
 }
 

@@ -38,7 +38,7 @@ bool WasLastMatchAChallenge() {
 SkinList SkinMenuContent::GetAllShowableSkins(int categoryID) {
     SkinList skins = SkinController::AllShowableSkins();
     if (LiveEventManager::Current) {
-        std::ranges::copy_if(LiveEventManager::Current->Ladder().PremiumSkins(), std::back_inserter(skins),
+        std::ranges::copy_if(LiveEventManager::Current->PremiumLiveEventSkins(), std::back_inserter(skins),
                              [](const SkinPtr& skin) { return skin->IsPremiumEventSkin() && !IsOwned(skin); });
     }
     const bool areQuestsHidden =
@@ -80,7 +80,7 @@ SkinPtr SkinMenuContent::GetFocusSkin() {
         }
     }
     if (LiveEventManager::Current && LiveEventManager::Current->IsEventActive()) {
-        const SkinList ladder = LiveEventManager::Current->Ladder().Skins();
+        const SkinList ladder = LiveEventManager::Current->ActiveLiveEventSkins();
         const auto highest = std::find_first_of(ladder.rbegin(), ladder.rend(), fresh.begin(), fresh.end());
         if (highest != ladder.rend()) return *highest;
     }

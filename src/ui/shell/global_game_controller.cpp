@@ -80,7 +80,7 @@ void GlobalGameController::AddMenuPopups() {
                      [] {}});
     _menuPopups.Add({"last chance, all skins won", Ended,
                      [] { return EventPopups() && LiveEventPopupManager::ShouldShowLastChanceAllSkinsUnlockedPopup(); },
-                     always, [] { LiveEventManager::Current->LastChanceOffer().ShowAllSkinsUnlockedPopup(); }});
+                     always, [] { LiveEventManager::Current->ShowLastChanceAllSkinsUnlockedPopup(); }});
     _menuPopups.Add({"last chance", Ended,
                      [] {
                          return EventPopups() && (LiveEventPopupManager::ShouldShowLastChanceEventPopup() ||
@@ -248,7 +248,7 @@ bool GlobalGameController::ShouldTryToShowRateMePopup() {
 
 bool GlobalGameController::ShouldShowAllEventSkinsUnlockedPopup() {
     const LiveEventManager* events = LiveEventManager::Current;
-    return events && events->IsEventActive() && events->Ladder().AllUnlocked() &&
+    return events && events->IsEventActive() && events->AllEventSkinsUnlocked() &&
            !AllEventSkinsUnlockedUI::HasShownAllEventSkinsPopup();
 }
 

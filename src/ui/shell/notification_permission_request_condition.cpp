@@ -38,7 +38,7 @@ bool IsDailySkinChallengeTodayFinished() {
 
 bool IsLiveEventStep1Finished() {
     const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
-    return events && (events->Ladder().AllUnlocked() || events->Ladder().CurrentActiveSkinIndex() > 0);
+    return events && (events->AllEventSkinsUnlocked() || events->CurrentActiveSkinIndex() > 0);
 }
 
 }  // namespace

@@ -69,13 +69,12 @@ TEST_F(LiveEventScreens, TheLastChancesAllSkinsPopupShowsTheEndedEventsSkinsAndR
     const int running = events.ActiveLiveEvent()->ID;
     Play(fmt::format("event pause\n clock +{}\n event resume\n frames 60",
                      events.ActiveLiveEvent()->EndDate - app::GameTime::ServerTimeStamp() + 60));
-    ASSERT_TRUE(
-        RunUntil([&] { return events.LastChanceOffer().Event() && events.LastChanceOffer().Event()->ID == running; }));
-    liveevents::SnakeLiveEvent& ended = *events.LastChanceOffer().Event();
+    ASSERT_TRUE(RunUntil([&] { return events.LastChanceEvent() && events.LastChanceEvent()->ID == running; }));
+    liveevents::SnakeLiveEvent& ended = *events.LastChanceEvent();
     ended.SetupLiveEventSkins();
     ASSERT_FALSE(ended.EventSkins.empty());
 
-    events.LastChanceOffer().ShowAllSkinsUnlockedPopup();
+    events.ShowLastChanceAllSkinsUnlockedPopup();
     RunSeconds(0.5f);
     const auto& popup =
         *UImanager::current->lastChanceAllSkinsUnlockedPopup->GetComponent<LastChanceAllSkinsUnlockedPopup>();
@@ -115,10 +114,10 @@ TEST_F(RunningEventScreens, WithTheLadderWonEveryPlayStartsTheBoardsMatch) {
     player::LocalUser::SetHasPlayedFirstGame(true);
     player::LocalUser::SetHasShownKillableReaperTutorial(true);
     liveevents::LiveEventManager& events = *liveevents::LiveEventManager::Current;
-    for (const skins::SkinPtr& skin : events.Ladder().Skins()) {
+    for (const skins::SkinPtr& skin : events.ActiveLiveEventSkins()) {
         skins::SkinController::Current->UnlockSkin(skin->ID, "test");
     }
-    ASSERT_TRUE(events.Ladder().AllUnlocked());
+    ASSERT_TRUE(events.AllEventSkinsUnlocked());
     ASSERT_TRUE(events.ActiveLeaderboardEvent());
     ASSERT_TRUE(leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI());
 
@@ -144,7 +143,7 @@ TEST_F(RunningEventScreens, InfoCardsPastTheLadderAreHiddenAndTheRestShowItsSkin
     ASSERT_TRUE(liveevents::LiveEventManager::MultipleEventsEnabled());
     const LiveEventInfoPopup& popup = *UImanager::current->NewLiveEventInfoUI;
     popup.Owner().SetActive(true);
-    const skins::SkinList& ladder = liveevents::LiveEventManager::Current->Ladder().Skins();
+    const skins::SkinList& ladder = liveevents::LiveEventManager::Current->ActiveLiveEventSkins();
     ASSERT_GT(ladder.size(), 0u);
     ASSERT_LT(ladder.size(), popup.eventSkinObjects.size());
     for (std::size_t i = 0; i < popup.eventSkinObjects.size(); ++i) {

@@ -98,7 +98,7 @@ TEST_F(MatchEndTest, TheNextSkinCountsTheUnbookedScoreAndFollowsTheOneLastLooked
 
 TEST_F(MatchEndTest, TheEventSkinCountsOnlyAScoreThatTheEventBanks) {
     LaunchToMainMenu();
-    const skins::SkinPtr skin = liveevents::LiveEventManager::Current->Ladder().ActiveSkin();
+    const skins::SkinPtr skin = liveevents::LiveEventManager::Current->ActiveSkin();
     ASSERT_NE(skin, nullptr);
     ASSERT_EQ(skin->UnlockType(), skins::UnlockConditionType::EventScoreTotal);
     const int stored = skin->ProgressCurrentValue();

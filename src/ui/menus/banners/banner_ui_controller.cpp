@@ -51,7 +51,7 @@ CenterBannerUI::PlayHandler BannerUIController::MenuPlayHandler() {
 bool BannerUIController::AreEventSkinsLoaded() {
     const LiveEventManager* events = LiveEventManager::Current;
     return events && events->IsEventActive() && events->ActiveLiveEvent() &&
-           events->Ladder().Skins().size() >= events->ActiveLiveEvent()->SkinIDs.size();
+           events->ActiveLiveEventSkins().size() >= events->ActiveLiveEvent()->SkinIDs.size();
 }
 
 void BannerUIController::InitializeActiveBanners() {
@@ -60,7 +60,7 @@ void BannerUIController::InitializeActiveBanners() {
         const LiveEventManager& events = *LiveEventManager::Current;
         const bool showsLeaderboard =
             SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::EventLeaderboardEnabled) &&
-            events.Ladder().AllUnlocked() && events.ActiveLeaderboardEvent();
+            events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent();
         // A menu without the board's own banner keeps the event's, whose play goes to the board: with the ladder won
         // only the board's matches still count.
         const BannerType type = showsLeaderboard && FindBanner(EventLeaderboard) ? EventLeaderboard : LiveEvent;

@@ -29,7 +29,7 @@ void MultipleBannersUIController::ShowRightBanner() {
     if (app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::MultiplayerEnabled)) return;
     if (!BannerUIController::AreEventSkinsLoaded()) return;
     const LiveEventManager& events = *LiveEventManager::Current;
-    const bool showsLeaderboard = events.Ladder().AllUnlocked() && events.ActiveLeaderboardEvent();
+    const bool showsLeaderboard = events.AllEventSkinsUnlocked() && events.ActiveLeaderboardEvent();
     ShowBanner(showsLeaderboard ? BannerType::EventLeaderboard : BannerType::LiveEvent);
 }
 

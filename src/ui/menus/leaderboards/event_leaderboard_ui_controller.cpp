@@ -48,7 +48,7 @@ void EventLeaderboardUIController::Show() {
 void EventLeaderboardUIController::Start() {
     const auto& events = LiveEventManager::Current;
     if (!events) return;
-    const skins::SkinList& ladder = events->Ladder().Skins();
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
     for (std::size_t index = 0; index < std::min(skinImages.size(), ladder.size()); ++index) {
         engine::Image* image = skinImages[index];
         if (!image || !ladder[index]) continue;

@@ -152,7 +152,7 @@ void AllEventSkinsUnlockedUI::SetupCongratulations(const liveevents::SnakeLiveEv
     ShowPart(_CongratulationsText_Left, bossLayout);
     if (engine::Text* text = bossLayout ? _CongratulationsText_Left : _CongratulationsText_Center) {
         const std::size_t ladderSize =
-            LiveEventManager::Current ? LiveEventManager::Current->Ladder().Skins().size() : 0;
+            LiveEventManager::Current ? LiveEventManager::Current->ActiveLiveEventSkins().size() : 0;
         text->text = Localized("AllEventSkinsUnlockedText", ladderSize);
     }
 }

@@ -83,7 +83,7 @@ void EventLastChancePopup::SetupLastChanceUI(LastChanceStep step) {
     SetupTitleText(*mainSkin);
     SetupSkinsForStep(step, mainSkin);
     const LiveEventManager* events = LiveEventManager::Current;
-    const liveevents::SnakeLiveEvent* event = events ? events->LastChanceOffer().Event() : nullptr;
+    const liveevents::SnakeLiveEvent* event = events ? events->LastChanceEvent() : nullptr;
     if (_PopupBackground && event && event->Sprites.PopupBackground)
         _PopupBackground->SetSprite(event->Sprites.PopupBackground);
 }
@@ -136,8 +136,8 @@ void EventLastChancePopup::SetupDetailsForStep(LastChanceStep step, const skins:
 
 void EventLastChancePopup::SetupLeaderboardRows(const skins::Skin& mainSkin) {
     const std::optional<player::EventLeaderboardScoreTarget> target = TargetOf(_EventKey);
-    const int toBeat =
-        target ? *engine::ParseNumber<int>(target->Score) : liveevents::LastChance::StepFourDefaultScoreToBeat;
+    const int toBeat = target ? *engine::ParseNumber<int>(target->Score)
+                              : liveevents::LiveEventManager::LastChanceStepFourDefaultScoreToBeat;
     game::nameScript* names = game::nameScript::Current;
     if (LeadingCell) {
         LeadingCell->SetPlayerName(target ? target->Name : names ? names->GetName(false, true) : "");
@@ -173,7 +173,7 @@ void EventLastChancePopup::SetupTitleText(const skins::Skin& mainSkin) {
 
 void EventLastChancePopup::SetupSkinsForStep(LastChanceStep step, const skins::SkinPtr& mainSkin) {
     const LiveEventManager* events = LiveEventManager::Current;
-    const liveevents::SnakeLiveEvent* event = events ? events->LastChanceOffer().Event() : nullptr;
+    const liveevents::SnakeLiveEvent* event = events ? events->LastChanceEvent() : nullptr;
     skins::SkinList sideSkins = event ? event->EventSkins : skins::SkinList();
     if (step != LastChanceStep::Step4) {
         std::erase(sideSkins, mainSkin);
@@ -229,7 +229,7 @@ void EventLastChancePopup::OnPlayButtonPressed() {
         log->LogPopupInteraction(StepSource(), "play_button", "", "");
         log->LogEventPopupInteraction(LastChanceSource, "confirm", _PlayerRank, _EventKey);
     }
-    if (LiveEventManager::Current) LiveEventManager::Current->LastChanceOffer().StartGame();
+    if (LiveEventManager::Current) LiveEventManager::Current->StartLastChanceGame();
     Owner().SetActive(false);
 }
 
@@ -242,7 +242,7 @@ void EventLastChancePopup::OnMenuPressed() {
     Owner().SetActive(false);
     LiveEventManager* events = LiveEventManager::Current;
     if (!events) return ReturnToMainMenu();
-    events->LastChanceOffer().OnEnded([] {
+    events->OnLastChanceEnded([] {
         ReturnToMainMenu();
         if (LiveEventManager::Current) LiveEventManager::Current->UpdateLiveEvent();
     });

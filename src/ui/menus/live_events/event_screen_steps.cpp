@@ -65,7 +65,7 @@ void PlayEventGame() {
 void StartEventOrBoardGame() {
     liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
     if (!events) return;
-    const bool onTheBoard = events->Ladder().AllUnlocked() && events->ActiveLeaderboardEvent() &&
+    const bool onTheBoard = events->AllEventSkinsUnlocked() && events->ActiveLeaderboardEvent() &&
                             app::AuthenticationManager::IsRemoteFeaturesEnabled() &&
                             leaderboards::EventLeaderboardManager::ShouldEnableEventLeaderboardUI();
     onTheBoard ? events->ShowEventLeaderboardVideo() : events->ShowLiveEventRewardVideo();

@@ -67,16 +67,16 @@ const skins::SkinList* LiveEventCenterBannerUI::_ActiveLiveEventSkins() {
     const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
     if (!event) return _activeLiveEventSkins ? &*_activeLiveEventSkins : nullptr;
     const bool otherEvent = _activeLiveEventID != -1 && _activeLiveEventID != event->ID;
-    const bool firstTime = !_activeLiveEventSkins && !events->Ladder().Skins().empty() && event->BossSkin();
+    const bool firstTime = !_activeLiveEventSkins && events->HasSetupLiveEventSkins() && event->BossSkin();
     if (otherEvent || firstTime) {
         _activeLiveEventID = event->ID;
-        _activeLiveEventSkins = events->Ladder().Skins();
+        _activeLiveEventSkins = events->ActiveLiveEventSkins();
     }
     return _activeLiveEventSkins ? &*_activeLiveEventSkins : nullptr;
 }
 
 int LiveEventCenterBannerUI::_ActiveLiveEventSkinIndex() const {
-    return _LiveEventManager() ? _LiveEventManager()->Ladder().CurrentActiveSkinIndex() : -1;
+    return _LiveEventManager() ? _LiveEventManager()->CurrentActiveSkinIndex() : -1;
 }
 
 void LiveEventCenterBannerUI::OnEnable() {
@@ -87,7 +87,7 @@ void LiveEventCenterBannerUI::OnEnable() {
         engine::Preferences::SetInt(LiveEventManager::ShouldResetLiveEventSkinsKey, 0);
     }
     EnableBanner();
-    if (LiveEventManager* events = _LiveEventManager()) events->Ladder().SetupActiveSkin();
+    if (LiveEventManager* events = _LiveEventManager()) events->SetupActiveSkin();
     if (const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
         event && _liveEventTitleController) {
         _liveEventTitleController->SetupUsingSnakeLiveEvent(event);
@@ -133,7 +133,7 @@ void LiveEventCenterBannerUI::SetupCountdown() {
 }
 
 Routine LiveEventCenterBannerUI::ShowState(bool isLoading, float delay) {
-    const bool hasTarget = _LiveEventManager() && _LiveEventManager()->Ladder().ActiveSkin();
+    const bool hasTarget = _LiveEventManager() && _LiveEventManager()->ActiveSkin();
     co_await UntilSyncedOr(delay);
     if (_loadingTextContainer) _loadingTextContainer->SetActive(hasTarget && isLoading);
     co_await engine::NextFrame();
@@ -144,7 +144,7 @@ Routine LiveEventCenterBannerUI::ShowDetails(float delay) {
     co_await UntilSyncedOr(delay);
     const LiveEventManager* events = _LiveEventManager();
     const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
-    const skins::SkinPtr target = events ? events->Ladder().ActiveSkin() : nullptr;
+    const skins::SkinPtr target = events ? events->ActiveSkin() : nullptr;
     const bool shows =
         event && target && (app::AuthenticationManager::IsRemoteFeaturesEnabled() || !event->AllEventSkinsUnlocked());
     if (DetailsContainerBGImage) DetailsContainerBGImage->color = shows ? Color::White : Color::Clear;

@@ -174,7 +174,7 @@ void LiveEventInfoPopup::SetupSkins(const SnakeLiveEvent* liveEvent) {
             ActiveLiveEventSkins.push_back(_CurrentLiveEvent->BossSkin());
         cardsEvent = _CurrentLiveEvent.get();
     } else if (events) {
-        ActiveLiveEventSkins = events->Ladder().Skins();
+        ActiveLiveEventSkins = events->ActiveLiveEventSkins();
         const SnakeLiveEvent* running = events->ActiveLiveEvent();
         if (BossJoinsTheLadder() && running && running->BossSkin()) ActiveLiveEventSkins.push_back(running->BossSkin());
         cardsEvent = running;

@@ -35,11 +35,11 @@ const skins::SkinList* LiveEventMultiBannerUI::ActiveLiveEventSkins() {
     if (event) {
         const bool otherEvent = _activeLiveEventID != -1 && _activeLiveEventID != event->ID;
         const bool firstTime =
-            !_activeLiveEventSkins && !events->Ladder().Skins().empty() && events->Ladder().BossSkin();
+            !_activeLiveEventSkins && events->HasSetupLiveEventSkins() && events->ActiveLiveEventBossSkin();
         if (otherEvent || firstTime) {
             _activeLiveEventID = event->ID;
-            _activeLiveEventSkins = events->Ladder().Skins();
-            if (events->Ladder().BossSkin()) _activeLiveEventSkins->push_back(events->Ladder().BossSkin());
+            _activeLiveEventSkins = events->ActiveLiveEventSkins();
+            if (events->ActiveLiveEventBossSkin()) _activeLiveEventSkins->push_back(events->ActiveLiveEventBossSkin());
         }
     }
     return _activeLiveEventSkins ? &*_activeLiveEventSkins : nullptr;
@@ -49,7 +49,7 @@ void LiveEventMultiBannerUI::OnEnable() {
     CloudSaveManager::OnCloudSaveDownloadStarted.Add(this, &LiveEventMultiBannerUI::OnDownloadStarted);
     CloudSaveManager::OnCloudSaveDownloadFinished.Add(this, &LiveEventMultiBannerUI::OnDownloadFinished);
     EnableBanner();
-    if (LiveEventManager* events = LiveEventManager::Current) events->Ladder().RefreshActiveSkin(true);
+    if (LiveEventManager* events = LiveEventManager::Current) events->RefreshActiveSkin(true);
     SetupSkins();
     SetupDetails();
     SetupCountdown();
@@ -66,7 +66,7 @@ void LiveEventMultiBannerUI::OnDisable() {
 
 void LiveEventMultiBannerUI::SetupSkins() {
     const skins::SkinList* skins = ActiveLiveEventSkins();
-    const int index = LiveEventManager::Current ? LiveEventManager::Current->Ladder().CurrentActiveSkinIndex() : -1;
+    const int index = LiveEventManager::Current ? LiveEventManager::Current->CurrentActiveSkinIndex() : -1;
     if (!LiveEventManager::Current || !skins || index < 0 || index >= static_cast<int>(skins->size())) return;
     // From the skin played for, on through the ladder to the boss, and round to the start.
     const std::size_t count = skins->size();
@@ -82,11 +82,11 @@ void LiveEventMultiBannerUI::SetupSkins() {
 void LiveEventMultiBannerUI::SetupDetails() {
     const LiveEventManager* events = LiveEventManager::Current;
     const liveevents::SnakeLiveEvent* event = events ? events->ActiveLiveEvent() : nullptr;
-    skins::SkinPtr target = events ? events->Ladder().ActiveSkin() : nullptr;
+    skins::SkinPtr target = events ? events->ActiveSkin() : nullptr;
     // With the ladder won nothing is left to work towards: the panel shows its last skin as won rather than stand
     // empty.
-    if (!target && events && events->Ladder().AllUnlocked() && !events->Ladder().Skins().empty()) {
-        target = events->Ladder().Skins().back();
+    if (!target && events && events->AllEventSkinsUnlocked() && events->HasSetupLiveEventSkins()) {
+        target = events->ActiveLiveEventSkins().back();
     }
     if (!event || !target || !_LiveEventSkinDetails) return;
     _LiveEventSkinDetails->Setup(event, target, skins::SkinHelper::IsSkinUnlocked(target->ID), -1);

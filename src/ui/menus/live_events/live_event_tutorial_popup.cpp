@@ -51,7 +51,7 @@ void LiveEventTutorialPopup::Show() {
 void LiveEventTutorialPopup::SetupSkinImages() {
     const LiveEventManager* events = LiveEventManager::Current;
     if (!events) return;
-    const skins::SkinList& ladder = events->Ladder().Skins();
+    const skins::SkinList& ladder = events->ActiveLiveEventSkins();
     for (std::size_t i = 0; i < skinImages.size(); ++i) {
         // A shorter ladder leaves the other pictures, and the boss's, as they were.
         if (i >= ladder.size() || !ladder[i]) return;

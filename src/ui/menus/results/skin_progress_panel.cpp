@@ -79,7 +79,7 @@ Record SkinProgressPanel::NormalRecord(int score, int kills) {
 
 Record SkinProgressPanel::EventSkinRecord(int score, bool countsTowardsEvent) {
     const liveevents::LiveEventManager* events = liveevents::LiveEventManager::Current;
-    const SkinPtr skin = events && events->IsEventActive() ? events->Ladder().ActiveSkin() : nullptr;
+    const SkinPtr skin = events && events->IsEventActive() ? events->ActiveSkin() : nullptr;
     if (!skin || !skin->IsLocked()) return {};
     // Every match's score goes to a skin won by score alone, but only a match that counts towards the event adds to
     // the event's score, and the panel shows no more than the skin will keep.

@@ -75,7 +75,7 @@ void Fade(const Faders& faders, float alpha) {
 
 bool ShouldSkipLeaderboardStep() {
     const LiveEventManager* events = LiveEventManager::Current;
-    return events && skins::SkinHelper::IsSkinUnlocked(events->LastChanceOffer().BossSkin()) &&
+    return events && skins::SkinHelper::IsSkinUnlocked(events->LastChanceBossSkin()) &&
            !player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::LastChanceEventGame));
 }
 
@@ -133,7 +133,7 @@ bool UIstatsmenu::ShouldShowPlayButton() const {
     if (type != GameType::Event && type != GameType::Leaderboard) return true;
     const LiveEventManager* events = LiveEventManager::Current;
     return events && events->ActiveLiveEvent() && events->ActiveLiveEvent()->IsOngoing() &&
-           !events->LastChanceOffer().IsActive() && !events->Ladder().AllUnlocked();
+           !events->IsLastChanceActive() && !events->AllEventSkinsUnlocked();
 }
 
 void UIstatsmenu::UpdateButtonsAndAnimations() {
