@@ -32,7 +32,7 @@ constexpr std::string_view SilentEventKeys[] = {"19", "20", "21"};
 SnakeLiveEvent* EventOfKey(const std::string& key) {
     const auto id = engine::ParseNumber<int>(key);
     const auto& events = LiveEventManager::Current;
-    return id && events ? events->EnabledEventWithId(*id) : nullptr;
+    return id && events ? events->GetLiveEventWithID(*id) : nullptr;
 }
 
 bool EventOfKeyHasEnded(const std::string& key) {

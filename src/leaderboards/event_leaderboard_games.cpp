@@ -38,7 +38,7 @@ void EventLeaderboardManager::BookPointsOfDeath(int score) {
         // The bonus of the game's own event, which may have ended since it began.
         const auto& events = LiveEventManager::Current;
         const auto id = engine::ParseNumber<int>(manager->_gameEventKey);
-        const SnakeLiveEvent* event = events && id ? events->EnabledEventWithId(*id) : nullptr;
+        const SnakeLiveEvent* event = events && id ? events->GetLiveEventWithID(*id) : nullptr;
         score = SkinUnlockBonus(score, event ? event : CurrentLiveEventWithLeaderboard());
     }
     const int points = score - manager->_gamePointsBooked;

@@ -95,7 +95,7 @@ EventLeaderboardType EventLeaderboardManager::LeaderboardType(int eventID) {
     const auto& events = LiveEventManager::Current;
     if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !events) return EventLeaderboardType::Disabled;
     const SnakeLiveEvent* event =
-        eventID != -1 ? events->EnabledEventWithId(eventID) : CurrentLiveEventWithLeaderboard();
+        eventID != -1 ? events->GetLiveEventWithID(eventID) : CurrentLiveEventWithLeaderboard();
     if (!event) return EventLeaderboardType::Disabled;
     return BoardKindOf(*event) == static_cast<int>(EventLeaderboardType::BracketsAPI)
                ? EventLeaderboardType::BracketsAPI
@@ -105,7 +105,7 @@ EventLeaderboardType EventLeaderboardManager::LeaderboardType(int eventID) {
 SnakeLiveEvent* EventLeaderboardManager::CurrentLiveEventWithLeaderboard() {
     const ServerEventPtr ongoing = ServerEventManager::OngoingServerEvent();
     const auto& events = LiveEventManager::Current;
-    return ongoing && events ? events->EnabledEventWithId(ongoing->EventId) : nullptr;
+    return ongoing && events ? events->GetLiveEventWithID(ongoing->EventId) : nullptr;
 }
 
 bool EventLeaderboardManager::ShouldShareLeaderboardProgressToNormalEvent() const {

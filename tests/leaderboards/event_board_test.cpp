@@ -370,7 +370,7 @@ TEST_F(EventBoardGame, ALossIsNotToldOnceItsBossSkinWasWonAfterAll) {
         LocalUser::SetLastRegisteredEventKey(previous);
     });
     ASSERT_TRUE(outcomes.ShouldShowPopup(false, previous));
-    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->EnabledEventWithId(id);
+    const liveevents::SnakeLiveEvent* event = liveevents::LiveEventManager::Current->GetLiveEventWithID(id);
     ASSERT_NE(event, nullptr);
     // As the second try's boss game gives it.
     skins::SkinController::Current->GetSkin(event->BossSkinID)->CompleteUnlockConditionWithValue(900);
@@ -412,7 +412,7 @@ TEST_F(EventBoardGame, TheRewardPopupNamesTheBossSkinItGives) {
     game::CoreGameController::current->SetState(game::gameState::onEventLeaderboardCompletionSuccessPopup);
     RunSeconds(1);
     const liveevents::SnakeLiveEvent* event =
-        liveevents::LiveEventManager::Current->EnabledEventWithId(std::stoi(previous));
+        liveevents::LiveEventManager::Current->GetLiveEventWithID(std::stoi(previous));
     ASSERT_NE(event, nullptr);
     EXPECT_THAT(Texts(),
                 testing::Contains(skins::SkinController::Current->GetSkin(event->BossSkinID)->LocalizedName()));

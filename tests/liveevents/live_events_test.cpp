@@ -86,13 +86,13 @@ TEST_F(LiveEventsFeatureTest, AnEventIsFoundByItsIdWhileItsRowIsOnOrWhileItRuns)
     ASSERT_TRUE(RunUntil([&] { return events && events->ActiveLiveEvent() && events->NextPreEventSnakeLiveEvent(); }));
     SnakeLiveEvent* running = events->ActiveLiveEvent();
     SnakeLiveEvent* coming = events->NextPreEventSnakeLiveEvent();
-    EXPECT_EQ(events->EnabledEventWithId(running->ID), running);
-    EXPECT_EQ(events->EnabledEventWithId(coming->ID), coming) << "one yet to start";
-    EXPECT_EQ(events->EnabledEventWithId(-5), nullptr);
+    EXPECT_EQ(events->GetLiveEventWithID(running->ID), running);
+    EXPECT_EQ(events->GetLiveEventWithID(coming->ID), coming) << "one yet to start";
+    EXPECT_EQ(events->GetLiveEventWithID(-5), nullptr);
 
     events->Feature()->UpdateLiveEventsConfig({Row(running->ID, -Day, 7 * Day, false)}, {}, [] {});
     ASSERT_EQ(events->Feature()->GetEventWithID(running->ID), nullptr);
-    EXPECT_EQ(events->EnabledEventWithId(running->ID), running) << "the feature keeps it running without its row";
+    EXPECT_EQ(events->GetLiveEventWithID(running->ID), running) << "the feature keeps it running without its row";
 }
 
 TEST_F(LiveEventsFeatureTest, ADisabledDownloadedEventClearsItsOwnDownloadsOnly) {

@@ -164,7 +164,7 @@ bool LiveEventHelper::IsLiveEventActive() {
 int LiveEventHelper::GetBossSkinIDForEventWithKey(std::string_view eventKey) {
     const auto id = engine::ParseNumber<int>(eventKey);
     const LiveEventManager* events = LiveEventManager::Current;
-    const SnakeLiveEvent* event = id && events ? events->EnabledEventWithId(*id) : nullptr;
+    const SnakeLiveEvent* event = id && events ? events->GetLiveEventWithID(*id) : nullptr;
     return event ? event->BossSkinID : -1;
 }
 

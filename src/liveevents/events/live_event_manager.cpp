@@ -101,7 +101,7 @@ SnakeLiveEvent* LiveEventManager::NextPreEventSnakeLiveEvent() const {
     return nullptr;
 }
 
-SnakeLiveEvent* LiveEventManager::EnabledEventWithId(int eventId) const {
+SnakeLiveEvent* LiveEventManager::GetLiveEventWithID(int eventId) const {
     if (!_Feature) return nullptr;
     if (auto* enabled = dynamic_cast<SnakeLiveEvent*>(_Feature->GetEventWithID(eventId).get())) return enabled;
     SnakeLiveEvent* active = ActiveLiveEvent();

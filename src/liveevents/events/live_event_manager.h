@@ -100,7 +100,7 @@ public:
     std::vector<SnakeLiveEvent*> EnabledLiveEvents() const;
     /// The enabled event of that id, else the running one when it has it (the feature keeps an event running after
     /// its row was switched off); null when neither has.
-    SnakeLiveEvent* EnabledEventWithId(int eventId) const;
+    SnakeLiveEvent* GetLiveEventWithID(int eventId) const;
     /// The event's skin pack is ready.
     bool IsLiveEventReady(const SnakeLiveEvent* event) const;
     bool ShouldProgressEventTasksWithGameType(game::GameType gameType) const;

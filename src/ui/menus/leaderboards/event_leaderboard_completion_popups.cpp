@@ -34,7 +34,7 @@ SnakeLiveEvent* RewardEvent(const std::string& key) {
     const auto& events = liveevents::LiveEventManager::Current;
     if (!events) return nullptr;
     const auto id = engine::ParseNumber<int>(key);
-    SnakeLiveEvent* event = id ? events->EnabledEventWithId(*id) : nullptr;
+    SnakeLiveEvent* event = id ? events->GetLiveEventWithID(*id) : nullptr;
     return event ? event : events->ActiveLiveEvent();
 }
 

@@ -51,7 +51,7 @@ void EventLeaderboardPlayOneGamePopup::OnEnable() {
     _PopupLiveEvent = nullptr;
     bossSkinID = -1;
     if (boardEvent) {
-        SnakeLiveEvent* listed = events->EnabledEventWithId(boardEvent->ID);
+        SnakeLiveEvent* listed = events->GetLiveEventWithID(boardEvent->ID);
         bossSkinID = listed ? listed->BossSkinID : -1;
         _PopupLiveEvent = liveevents::Hold(listed ? listed : boardEvent);
     }
