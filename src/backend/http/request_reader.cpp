@@ -44,6 +44,12 @@ bool HoldsStrayByte(std::string_view text, std::size_t from, std::size_t to) {
     return false;
 }
 
+/// Where lines that begin at 0 are looked at for stray bytes up to: their end, and no further than what may come of
+/// them before they are too large, so that which refusal comes does not depend on how the bytes were split.
+std::size_t CheckedEnd(const LinesEnd& end, std::size_t received, std::size_t limit) {
+    return std::min({end.at, received, limit + 3});
+}
+
 Reply StrayByteRefusal() {
     return Refusal(400, BadRequest, "A line must end in CR LF and hold no other CR, LF or NUL");
 }
@@ -122,8 +128,8 @@ std::size_t RequestReader::HeldBytes() const {
 Reading RequestReader::FindHead() {
     const LinesEnd headEnd = FindLinesEnd(_received, 0, _searched, HttpListener::MaxHeadBytes);
     // Refused as soon as it comes, whether or not the head ever ends as it should.
-    const bool isStray =
-        HoldsStrayByte(_received, _searched > 0 ? _searched - 1 : 0, std::min(headEnd.at, _received.size()));
+    const bool isStray = HoldsStrayByte(_received, _searched > 0 ? _searched - 1 : 0,
+                                        CheckedEnd(headEnd, _received.size(), HttpListener::MaxHeadBytes));
     _searched = _received.size();
     if (isStray) return StrayByteRefusal();
     if (headEnd.isTooLarge) return Refusal(431, TooLarge, "The headers are too large");
@@ -205,7 +211,9 @@ Reading RequestReader::EndBody(std::string_view trailers) {
     // Trailers, if any, end with an empty line as the headers do, and are bounded as they are.
     const LinesEnd trailersEnd =
         trailers.starts_with("\r\n") ? LinesEnd{.at = 0} : FindLinesEnd(trailers, 0, 0, HttpListener::MaxHeadBytes);
-    if (HoldsStrayByte(trailers, 0, std::min(trailersEnd.at, trailers.size()))) return StrayByteRefusal();
+    if (HoldsStrayByte(trailers, 0, CheckedEnd(trailersEnd, trailers.size(), HttpListener::MaxHeadBytes))) {
+        return StrayByteRefusal();
+    }
     if (trailersEnd.isTooLarge) return Refusal(431, TooLarge, "The trailers are too large");
     if (trailersEnd.at == trailers.npos) return {};
     _head->body = std::move(_body);
