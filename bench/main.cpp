@@ -1,11 +1,14 @@
 // Every benchmark is compared with another: ours with the standard library's, the scene with the least that draws the
 // same picture. Unless told otherwise, each runs ten times and the runs of all are shuffled together, so that the two
-// sides of a comparison share whatever else the machine is doing, and the medians are reported.
+// sides of a comparison share whatever else the machine is doing, and the medians are reported. A benchmark that fails
+// says why in place of its figures, and the run ends in failure.
 
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "failure.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> defaults{"--benchmark_repetitions=10", "--benchmark_min_time=0.1",
@@ -20,5 +23,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return bench::hasFailed ? 1 : 0;
 }

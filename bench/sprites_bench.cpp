@@ -1,7 +1,7 @@
 // What the scene and the renderer cost on top of the least that could draw the same picture. Sprites/scene should take
-// at most 1.10 times Sprites/raw, and Sprites/hidden at most 1.05 times Sprites/scene. Each also counts what a frame
-// allocates, which should be nothing, and what the main thread itself runs for (`main_ms`), which the rasteriser's
-// threads do not blur.
+// at most 1.10 times Sprites/raw, and Sprites/hidden at most 1.05 times Sprites/scene. A frame should allocate nothing:
+// one that does fails the benchmark. Each also counts what the main thread itself runs for (`main_ms`), which the
+// rasteriser's threads do not blur.
 
 #include <ctime>
 
@@ -14,6 +14,7 @@
 #include "engine/render/sprite_images.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/window.h"
+#include "failure.h"
 #include "stage.h"
 
 namespace {
@@ -77,8 +78,10 @@ void Measure(benchmark::State& state, Frame frame) {
     const std::size_t before = test::allocations;
     const double mainBefore = MainThreadMilliseconds();
     for (auto _ : state) runWholeFrame();
-    state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(test::allocations - before), benchmark::Counter::kAvgIterations);
+    if (const std::size_t allocated = test::allocations - before; allocated > 0) {
+        return bench::Fail(state, std::to_string(allocated) + " allocations in " + std::to_string(state.iterations()) +
+                                      " frames, where a frame should allocate nothing");
+    }
     state.counters["main_ms"] =
         benchmark::Counter(MainThreadMilliseconds() - mainBefore, benchmark::Counter::kAvgIterations);
 }

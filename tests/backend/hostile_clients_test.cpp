@@ -260,6 +260,40 @@ TEST_F(HostileClientsTest, RequestsThatNoClientSendsAreRefusedWithAReason) {
     }
 }
 
+TEST_F(HostileClientsTest, LinesAndCodingsThatAProxyMayReadOtherwiseAreRefusedAtOnce) {
+    // A request for the time that the back end answers, with the header lines given after its first line.
+    const auto timeWith = [](std::string_view lines) {
+        std::string request = TimeRequest();
+        return request.insert(request.find("\r\n") + 2, lines);
+    };
+    const std::string chunked = fmt::format("POST {} HTTP/1.1\r\n", TimePath);
+    const std::pair<std::string, std::string> cases[] = {
+        {timeWith(""), "HTTP/1.1 200"},
+        {timeWith(std::string("X\0Y: 1\r\n", 8)), "HTTP/1.1 400"},
+        {timeWith(std::string("X: a\0b\r\n", 8)), "HTTP/1.1 400"},
+        {timeWith("X\rY: 1\r\n"), "HTTP/1.1 400"},
+        {timeWith("X: a\rb\r\n"), "HTTP/1.1 400"},
+        {timeWith("X: 1\r\r\n"), "HTTP/1.1 400"},
+        // Every line ends in CR LF: a head of bare LFs is answered, not left to time out, and so is one LF among them.
+        {fmt::format("GET {} HTTP/1.1\nX: 1\n\n", TimePath), "HTTP/1.1 400"},
+        {timeWith("X: 1\nY: 2\r\n"), "HTTP/1.1 400"},
+        {fmt::format("GET {} HTTP/1.1\r\nX: 1\n\r\n", TimePath), "HTTP/1.1 400"},
+        {chunked + "Transfer-Encoding: chunked\r\n\r\n3;x\ny\r\nabc\r\n0\r\n\r\n", "HTTP/1.1 400"},
+        {chunked + "Transfer-Encoding: chunked\r\n\r\n0\r\nX: 1\n\n", "HTTP/1.1 400"},
+        // A body is chunked once, by one header, or not at all: the order of two codings changes nothing.
+        {chunked + "Transfer-Encoding: identity\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
+        {chunked + "Transfer-Encoding: chunked\r\nTransfer-Encoding: identity\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
+        {chunked + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
+        {chunked + "Transfer-Encoding: identity, chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& [request, answer] : cases) {
+        const RawClient client(Port());
+        ASSERT_TRUE(client.Send(request));
+        EXPECT_THAT(client.ReceiveAll(5s).value_or("no reply"), testing::StartsWith(answer))
+            << testing::PrintToString(request);
+    }
+}
+
 TEST_F(HostileClientsTest, AHugeAnalyticsBatchIsRefusedAndAFullOneIsStoredWhole) {
     const auto batch = [](std::size_t count) {
         Json logs = Json::array();

@@ -31,6 +31,29 @@ LinesEnd FindLinesEnd(std::string_view text, std::size_t from, std::size_t searc
     return {.at = end, .isTooLarge = end - from > limit};
 }
 
+/// Whether the lines from `from` to `to` hold a NUL, or a CR or LF that is not one half of a CR LF: every line of the
+/// head, a chunk's framing and the trailers ends in CR LF, and a proxy on the way may read any other line end, or a
+/// NUL, otherwise than this server does. A CR at the end of what has come may still be followed by its LF.
+bool HoldsStrayByte(std::string_view text, std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to; ++at) {
+        if (text[at] == '\0' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) ||
+            (text[at] == '\r' && at + 1 < text.size() && text[at + 1] != '\n')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Where lines that begin at 0 are looked at for stray bytes up to: their end, and no further than what may come of
+/// them before they are too large, so that which refusal comes does not depend on how the bytes were split.
+std::size_t CheckedEnd(const LinesEnd& end, std::size_t received, std::size_t limit) {
+    return std::min({end.at, received, limit + 3});
+}
+
+Reply StrayByteRefusal() {
+    return Refusal(400, BadRequest, "A line must end in CR LF and hold no other CR, LF or NUL");
+}
+
 /// The request line and the headers, without the empty line that ends them.
 Reading ReadHead(std::string_view head) {
     const std::vector<std::string_view> lines = engine::Split(head, '\n');
@@ -52,6 +75,10 @@ Reading ReadHead(std::string_view head) {
         // Two lengths leave the end of the body in doubt; the same one twice does not.
         if (!isNew && header->first == "content-length" && header->second != value) {
             return Refusal(400, BadRequest, "Conflicting lengths");
+        }
+        // A body is chunked once or not at all, so more than one transfer coding is refused in whatever order.
+        if (!isNew && header->first == "transfer-encoding") {
+            return Refusal(400, BadRequest, "Unknown transfer encoding");
         }
         if (!isNew) header->second = value;
     }
@@ -100,7 +127,11 @@ std::size_t RequestReader::HeldBytes() const {
 
 Reading RequestReader::FindHead() {
     const LinesEnd headEnd = FindLinesEnd(_received, 0, _searched, HttpListener::MaxHeadBytes);
+    // Refused as soon as it comes, whether or not the head ever ends as it should.
+    const bool isStray = HoldsStrayByte(_received, _searched > 0 ? _searched - 1 : 0,
+                                        CheckedEnd(headEnd, _received.size(), HttpListener::MaxHeadBytes));
     _searched = _received.size();
+    if (isStray) return StrayByteRefusal();
     if (headEnd.isTooLarge) return Refusal(431, TooLarge, "The headers are too large");
     if (headEnd.at == _received.npos) return {};
     Reading head = ReadHead(std::string_view(_received).substr(0, headEnd.at));
@@ -153,6 +184,7 @@ Reading RequestReader::DechunkReceived() {
             _isChunkDataEnd = false;
         }
         const std::size_t lineEnd = rest.find("\r\n", _at);
+        if (HoldsStrayByte(rest, _at, std::min(lineEnd, rest.size()))) return StrayByteRefusal();
         // A line is bounded whether it comes whole or in pieces: what has come of it may end in its CR.
         if (lineEnd == rest.npos) {
             return rest.size() - _at > MaxChunkLineBytes + 1 ? Reading(Refusal(400, BadRequest, "Bad chunk"))
@@ -166,22 +198,26 @@ Reading RequestReader::DechunkReceived() {
             return Refusal(400, BadRequest, "Bad chunk");
         }
         const std::size_t dataAt = lineEnd + 2;
-        if (size == 0) {
-            // Trailers, if any, end with an empty line as the headers do, and are bounded as they are.
-            const LinesEnd trailersEnd = rest.substr(dataAt).starts_with("\r\n")
-                                             ? LinesEnd{.at = dataAt}
-                                             : FindLinesEnd(rest, dataAt, dataAt, HttpListener::MaxHeadBytes);
-            if (trailersEnd.isTooLarge) return Refusal(431, TooLarge, "The trailers are too large");
-            if (trailersEnd.at == rest.npos) return {};
-            _head->body = std::move(_body);
-            return std::move(*_head);
-        }
+        if (size == 0) return EndBody(rest.substr(dataAt));
         if (size > HttpListener::MaxBodyBytes - _body.size()) {
             return Refusal(413, TooLarge, "The request is too large");
         }
         _at = dataAt;
         _chunkLeft = size;
     }
+}
+
+Reading RequestReader::EndBody(std::string_view trailers) {
+    // Trailers, if any, end with an empty line as the headers do, and are bounded as they are.
+    const LinesEnd trailersEnd =
+        trailers.starts_with("\r\n") ? LinesEnd{.at = 0} : FindLinesEnd(trailers, 0, 0, HttpListener::MaxHeadBytes);
+    if (HoldsStrayByte(trailers, 0, CheckedEnd(trailersEnd, trailers.size(), HttpListener::MaxHeadBytes))) {
+        return StrayByteRefusal();
+    }
+    if (trailersEnd.isTooLarge) return Refusal(431, TooLarge, "The trailers are too large");
+    if (trailersEnd.at == trailers.npos) return {};
+    _head->body = std::move(_body);
+    return std::move(*_head);
 }
 
 }  // namespace backend

@@ -32,6 +32,8 @@ private:
     /// trailers are in.
     Reading Dechunk();
     Reading DechunkReceived();
+    /// The request once the trailers after the last chunk have come.
+    Reading EndBody(std::string_view trailers);
 
     /// The bytes not yet taken: the head until it is whole, then the body, or in a chunked one the framing to come.
     std::string _received;

@@ -88,6 +88,7 @@ std::size_t Atlas::AddPage(bool holdsLarge, int size) {
     const auto unused = std::ranges::find(_pages, 0, &Page::size);
     const std::size_t index = static_cast<std::size_t>(unused - _pages.begin());
     if (unused == _pages.end()) _pages.emplace_back();
+    _isPageDrawn.reserve(_pages.size());
     _pages[index] = {std::move(texture), size, holdsLarge, {{0, PlainSize, PlainSize, {}}}, PlainSize};
     return index;
 }
@@ -140,17 +141,17 @@ void Atlas::GiveUp(std::uint32_t index) {
 }
 
 void Atlas::GiveBackUnusedPages() {
-    std::vector<bool> isDrawn(_pages.size());
-    isDrawn[0] = true;
+    _isPageDrawn.assign(_pages.size(), false);
+    _isPageDrawn[0] = true;
     for (const Place& place : _places) {
-        if (place.holder != 0 && _pictures - place.lastDrawn <= UnusedPictures) isDrawn[place.page] = true;
+        if (place.holder != 0 && _pictures - place.lastDrawn <= UnusedPictures) _isPageDrawn[place.page] = true;
     }
     for (std::uint32_t index = 1; index < _places.size(); ++index) {
-        if (_places[index].holder != 0 && !isDrawn[_places[index].page]) GiveUp(index);
+        if (_places[index].holder != 0 && !_isPageDrawn[_places[index].page]) GiveUp(index);
     }
     // A page in the middle keeps its number, as the regions of the pages after it name theirs.
     for (std::size_t page = 1; page < _pages.size(); ++page) {
-        if (!isDrawn[page]) _pages[page] = {};
+        if (!_isPageDrawn[page]) _pages[page] = {};
     }
     while (_pages.back().size == 0) _pages.pop_back();
 }

@@ -134,6 +134,8 @@ private:
     /// The first is held by nobody, so that a region of 0 names none.
     std::vector<Place> _places;
     std::vector<std::uint32_t> _freePlaces;
+    /// Which pages were drawn of late. It grows with the pages, so that looking for unused ones allocates nothing.
+    std::vector<bool> _isPageDrawn;
     std::uint32_t _lastHolder = 0;
     int _generation = 0;
     int _pictures = 0;

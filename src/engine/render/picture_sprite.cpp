@@ -44,31 +44,35 @@ bool IsFrameStart(std::uint8_t marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+/// The first frame's size and ink. The walk goes on from the frame to the first scan, since Adobe's segment may stand
+/// anywhere before it, as the decoder reads it; whatever stops the walk before a frame leaves no size to read.
 std::optional<PictureHeader> JpegHeader(std::string_view bytes) {
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
-    std::size_t at = 2;
+    std::optional<PictureHeader> frame;
     bool adobe = false;
+    std::size_t at = 2;
     while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) {
         while (at < bytes.size() && static_cast<std::uint8_t>(bytes[at]) == 0xFF) ++at;
-        if (at + 3 > bytes.size()) return std::nullopt;
+        if (at + 3 > bytes.size()) break;
         const auto marker = static_cast<std::uint8_t>(bytes[at++]);
         // A zero after 0xFF is no marker: a decoder steps over it byte by byte and may find a frame of another size
         // in what this walk would take for a segment.
-        if (marker == 0x00) return std::nullopt;
+        if (marker == 0x00) break;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
-        // The image data, or its end, before any frame: there is no size to read.
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;
+        // The image data, or its end.
+        if (marker == 0xD9 || marker == 0xDA) break;
         const std::uint32_t length = BigEndian(bytes, at, 2);
-        if (length < 2) return std::nullopt;
-        if (IsFrameStart(marker)) {
+        if (length < 2) break;
+        if (IsFrameStart(marker) && !frame) {
             if (length < 8 || at + 8 > bytes.size()) return std::nullopt;
-            const Ink ink = bytes[at + 7] != 4 ? Ink::None : adobe ? Ink::InvertedCmyk : Ink::Cmyk;
-            return PictureHeader{PictureFormat::Jpeg, BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2), ink};
+            frame = PictureHeader{PictureFormat::Jpeg, BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 3, 2),
+                                  bytes[at + 7] == 4 ? Ink::Cmyk : Ink::None};
         }
         if (marker == 0xEE && bytes.substr(at + 2, std::min<std::size_t>(length - 2, 5)) == "Adobe") adobe = true;
         at += length;
     }
-    return std::nullopt;
+    if (frame && frame->ink == Ink::Cmyk && adobe) frame->ink = Ink::InvertedCmyk;
+    return frame;
 }
 
 bool IsWithinBounds(std::uint32_t width, std::uint32_t height) {

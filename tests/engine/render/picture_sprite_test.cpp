@@ -1,6 +1,8 @@
 #include "engine/render/picture_sprite.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <SDL2/SDL_image.h>
 
@@ -86,20 +88,22 @@ TEST(PictureSprite, EveryCellShowsTheColourOfThePixelsUnderIt) {
     }
 }
 
+/// What the JPEGs in ink show: four blocks of 8 x 8 pixels, inked red, black at half, full black and none.
+Rgba32 Inks(int x, int y) {
+    constexpr Rgba32 Grey{127, 127, 127, 255}, Black{0, 0, 0, 255};
+    return y < 8 ? (x < 8 ? Red : Grey) : (x < 8 ? Black : White);
+}
+
 TEST(PictureSprite, AJpegInCmykInkShowsItsColours) {
-    // Four blocks of 8 x 8 pixels, inked red, black at half, full black and none. Written by libjpeg's own encoder
-    // from those inks: plainly, inverted under Adobe's segment, the same progressive, and as YCCK.
-    const Painting inks = [](int x, int y) {
-        constexpr Rgba32 Grey{127, 127, 127, 255}, Black{0, 0, 0, 255};
-        return y < 8 ? (x < 8 ? Red : Grey) : (x < 8 ? Black : White);
-    };
+    // Written by libjpeg's own encoder from those inks: plainly, inverted under Adobe's segment, the same progressive,
+    // and as YCCK.
     for (const char* name : {"cmyk", "inverted_cmyk", "inverted_cmyk_progressive", "ycck"}) {
         const auto bytes =
             ReadFile(test::SourcePath() / "tests/engine/render/pictures" / (std::string(name) + ".jpeg"));
         ASSERT_TRUE(bytes) << name;
         const SpritePtr sprite = SpriteFromPicture(name, *bytes);
         ASSERT_TRUE(sprite) << name;
-        EXPECT_EQ(PixelsAmiss(*sprite, 1, {16, 16}, inks, 8), 0) << name;
+        EXPECT_EQ(PixelsAmiss(*sprite, 1, {16, 16}, Inks, 8), 0) << name;
     }
 }
 
@@ -148,6 +152,47 @@ std::uint32_t TwoBytes(std::string_view bytes, std::size_t at) {
 
 std::string TwoBytes(std::uint32_t value) {
     return {static_cast<char>(value >> 8), static_cast<char>(value & 0xFF)};
+}
+
+/// A JPEG's segments from its start to its first scan, each with its marker, and then the rest.
+std::vector<std::string> Segments(std::string_view jpeg) {
+    std::vector<std::string> segments{std::string(jpeg.substr(0, 2))};
+    std::size_t at = 2;
+    for (; static_cast<std::uint8_t>(jpeg[at + 1]) != 0xDA; at += 2 + TwoBytes(jpeg, at + 2)) {
+        segments.emplace_back(jpeg.substr(at, 2 + TwoBytes(jpeg, at + 2)));
+    }
+    segments.emplace_back(jpeg.substr(at));
+    return segments;
+}
+
+TEST(PictureSprite, AJpegInInvertedInkShowsItsColoursWhereverAdobesSegmentStandsBeforeTheScan) {
+    const auto isFrame = [](const std::string& segment) {
+        return static_cast<std::uint8_t>(segment[1]) == 0xC0 || static_cast<std::uint8_t>(segment[1]) == 0xC2;
+    };
+    for (const char* name : {"inverted_cmyk", "inverted_cmyk_progressive", "ycck"}) {
+        const auto bytes =
+            ReadFile(test::SourcePath() / "tests/engine/render/pictures" / (std::string(name) + ".jpeg"));
+        ASSERT_TRUE(bytes) << name;
+        std::vector<std::string> segments = Segments(*bytes);
+        const auto adobe = std::ranges::find_if(
+            segments, [](const std::string& segment) { return static_cast<std::uint8_t>(segment[1]) == 0xEE; });
+        ASSERT_NE(adobe, segments.end()) << name;
+        const std::string adobeSegment = *adobe;
+        segments.erase(adobe);
+        const std::ptrdiff_t frame = std::ranges::find_if(segments, isFrame) - segments.begin();
+        ASSERT_LT(frame, std::ssize(segments)) << name;
+        // Before the frame, as the files have it; right after the frame; and last before the scan.
+        for (const std::ptrdiff_t place : {frame, frame + 1, std::ssize(segments) - 1}) {
+            std::vector<std::string> moved = segments;
+            moved.insert(moved.begin() + place, adobeSegment);
+            std::string jpeg;
+            for (const std::string& segment : moved) jpeg += segment;
+            const SpritePtr sprite = SpriteFromPicture(name, jpeg);
+            ASSERT_TRUE(sprite) << name << " at " << place;
+            // The red block among them, which came out black.
+            EXPECT_EQ(PixelsAmiss(*sprite, 1, {16, 16}, Inks, 8), 0) << name << " at " << place;
+        }
+    }
 }
 
 TEST(PictureSprite, AJpegThatHidesAFrameOfAnotherSizeIsRefusedBeforeItIsDecoded) {

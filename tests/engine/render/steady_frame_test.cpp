@@ -46,7 +46,8 @@ TEST_F(SteadyFrameTest, AllocatesNothing) {
     RunSeconds(3);
 
     const std::size_t before = allocations;
-    RunSeconds(2);
+    // Long enough for the atlas to look for pages gone undrawn, which it does every few seconds.
+    RunSeconds(4);
     EXPECT_EQ(allocations - before, 0u);
     EXPECT_GT(before, 0u);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
