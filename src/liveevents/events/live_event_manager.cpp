@@ -231,6 +231,7 @@ void LiveEventManager::Listen(bool on) {
     Observe(on, this, &LiveEventManager::OnGameEnd);
     Observe(on, this, &LiveEventManager::OnServerTimeFetched);
     Observe(on, this, &LiveEventManager::OnNetworkChanged);
+    Observe(on, this, &LiveEventManager::OnBackendAnsweredAgain);
     Observe(on, this, &LiveEventManager::OnEventLeaderboardScoresFetched);
 }
 
