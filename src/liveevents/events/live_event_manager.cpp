@@ -263,9 +263,9 @@ void LiveEventManager::TakeInConfiguration(SharedAppConfig& config) {
         const auto look =
             std::ranges::find_if(looks, [&](const auto& row) { return row && row->LiveEventID == event->ID; });
         if (look != looks.end()) event->UI.SetConfig(**look);
-        _lastChance.Consider(event);
     };
     _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });
+    _lastChance.Choose();
     if (ActiveLiveEvent() && leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard()) {
         SetActiveLeaderboardEvent(CurrentSnakeEvent());
     }
