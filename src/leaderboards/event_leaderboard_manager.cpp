@@ -11,7 +11,6 @@
 #include "app/net/network_availability_manager.h"
 #include "app/prefs/prefs_manager.h"
 #include "engine/base/log.h"
-#include "engine/base/saturating.h"
 #include "engine/base/strings.h"
 #include "game/match/core_game_controller.h"
 #include "game/match/match_events.h"
@@ -44,30 +43,6 @@ int BoardKindOf(const SnakeLiveEvent& event) {
 
 std::optional<int> NumberOf(std::string_view text) {
     return engine::ParseNumber<int>(text);
-}
-
-/// The board's ranks are final once the grace for late scores after the event's end is over; until then the back end
-/// answers no claim, so no result can come.
-bool AreRanksFinal(const LiveEventManager& events, int id) {
-    const auto& ended = events.PreviousLiveEvents();
-    const auto event = std::ranges::find(ended, id, &SnakeLiveEvent::ID);
-    const int grace = std::max(0, SharedAppConfig::Tuning().EventLeaderboardScoreGraceSeconds);
-    return event != ended.end() &&
-           SnakeLiveEvent::CurrentTimeStamp() >= engine::SaturatingAdd((*event)->EndDate, std::int64_t{grace});
-}
-
-/// An ended event whose board the player joined or played, with its ranks final, and whose result has been neither
-/// won nor told, nor learned in an earlier run as one never to be told. A player in the tutorial is told none.
-bool HasUntoldResult(const std::string& key) {
-    const auto id = NumberOf(key);
-    const auto& events = LiveEventManager::Current;
-    if (!id || !events || !events->HasLiveEventWithIDEnded(*id) || !AreRanksFinal(*events, *id)) return false;
-    if (!EventLeaderboardCompletionManager::IsPlayerToldResults()) return false;
-    const bool tookPart = LocalUser::HasRegisteredToEventLeaderboard(key) ||
-                          LocalUser::LastRegisteredEventKey() == key || LocalUser::LastPlayedGameEventID() == *id;
-    return tookPart && !LocalUser::HasEventLeaderboardShowFailedPopupEventKey(key) &&
-           !LocalUser::HasEventLeaderboardSettledResultKey(key) &&
-           !EventLeaderboardCompletionManager::HasSuccessfullyClaimedReward(key);
 }
 
 }  // namespace
@@ -194,6 +169,7 @@ void EventLeaderboardManager::Awake() {
 
 void EventLeaderboardManager::Start() {
     UpdateRewardableEventKeys();
+    InvokeRepeating(&EventLeaderboardManager::WatchGraceEnds, GraceWatchSeconds, GraceWatchSeconds);
 }
 
 void EventLeaderboardManager::OnEnable() {
@@ -418,16 +394,6 @@ bool EventLeaderboardManager::IsClaimingRewards() const {
     return std::ranges::any_of(_ClaimRewardQueue, [](const auto& entry) {
         return entry.second == RequestStatus::NotStarted || entry.second == RequestStatus::Requesting;
     });
-}
-
-bool EventLeaderboardManager::IsAwaitingResults() const {
-    if (IsClaimingRewards()) return true;
-    // Until the boards come, a claim cannot even be made; with no route to the network they cannot come.
-    if (!IsOn(app::EnableFeatureConstants::EventLeaderboardEnabled) || !_EventLeaderboard ||
-        _client->HasEventsAndRewardsFetched() || !app::NetworkAvailabilityManager::CheckInternetReachability()) {
-        return false;
-    }
-    return std::ranges::any_of(_rewardableEventKeys, HasUntoldResult);
 }
 
 bool EventLeaderboardManager::CanClaimReward(const std::string& key) const {

@@ -121,6 +121,7 @@ private:
     void OnLoginWithServer();
     void OnProfileSwitched();
     void OnGameWillStart(const game::OnGameWillStartEvent&);
+    void WatchGraceEnds();
 
     // The claims of events that have ended.
     bool CanClaimReward(const std::string& key) const;
@@ -137,6 +138,10 @@ private:
     std::unique_ptr<BracketsEventLeaderboard> _EventLeaderboard;
     std::vector<std::pair<std::string, RequestStatus>> _ClaimRewardQueue;
     std::vector<std::string> _rewardableEventKeys;
+    /// The rewardable events whose result waits out the grace for late scores, as last looked at.
+    std::vector<std::string> _keysInGrace;
+    /// Game seconds between two looks at them: how late after the grace a result is asked for at most.
+    static constexpr float GraceWatchSeconds = 5;
     /// The board game under way: the event whose board its points go to, when it began by the server's clock, and
     /// what its deaths have booked so far.
     std::string _gameEventKey;

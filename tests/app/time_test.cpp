@@ -85,7 +85,8 @@ TEST_F(TimeTest, AFailingFetchIsTriedAgainLessAndLessOftenPastTheLimitUntilOneCo
     RunSeconds(1800);
     const std::size_t asked = server.Posts("getTime").size();
     EXPECT_GT(asked, static_cast<std::size_t>(ServerTimeFeature::RequestLimit));
-    EXPECT_LT(asked, 20u) << "asked too often";
+    // After the first few, once a minute at most: 30 in half an hour, and the ramp before them.
+    EXPECT_LT(asked, 40u) << "asked too often";
     EXPECT_FALSE(GameTime::IsServerTimeAvailable());
 
     server.AnswerWith([](const auto&, httplib::Response& response) {

@@ -33,7 +33,7 @@ from run_flow import run_steps
 
 END = EVENT_START + EVENT_LENGTH
 # The last launch of every run, in the back end's grace after the end.
-LAST_LAUNCH = END + 900
+LAST_LAUNCH = END + 300
 # The scores of each run's board games, by its folder's name.
 SCORES = {}
 # Where a clean run's board game begins, by the wall clock.

@@ -27,7 +27,7 @@ from run_flow import SIZES, require_no_errors, run_steps, screenshot_at
 SEED = 7
 DAY = 86400
 # How long after an event's end its board still takes late points; its result waits for it.
-GRACE = 3600
+GRACE = 630
 LAST_CHANCE = "OnLiveEventLastChancePopup"
 RESULTS = ("onEventLeaderboardCompletionPopup", "onEventLeaderboardCompletionSuccessPopup")
 # Ten days after the frost event's end, when the jungle event runs; and fifty seconds before that end.
@@ -108,7 +108,7 @@ def what_ended_first(data, size):
                          "event resume")
             elif way == "left_open":
                 settle_on_menu(game)
-                # The board's result is final only an hour after the end, so the menu stays open past that hour.
+                # The board's result is final only once the grace after the end is out, so the menu stays open past it.
                 game.run(f"clock +{GRACE + 60}", "frames 2700")
             seen = popups(game, size, f"ended_first_{way}")
             require_ended_speaks_first(seen, f"{way} at {size}")
@@ -223,7 +223,7 @@ class OwnBackEnd:
 
 def result_on_its_way(data, size):
     """Played the day before the frost event ends with no event after it, and its second try put away as it ends; back
-    an hour later, the second day in a row, with the back end down. Once the back end is back, the board's result comes
+    once the grace after the end is out, the second day in a row, with the back end down. Once the back end is back, the board's result comes
     before the day's skin; if it stays down, the skin comes once the wait for the result is given up."""
     end = START_TIME + TO_THE_END
     profile = data / f"result_on_its_way_{size}"

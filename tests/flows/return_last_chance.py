@@ -1,8 +1,8 @@
 """The ended event's second try at a return: return_last_chance.py BINARY [SCREENSHOT_FOLDER]
 
 A return after weeks, by a new launch or by waking the game left open on the first day, offers the second try of the
-event that ended last, the same either way. A back end that is away at the return and back half a minute later brings
-the running event within a minute, and one second try at most. A second try refused leaves the first skin's progress
+event that ended last, the same either way. A back end that is away at the return and back ten minutes later brings
+the running event within a minute of its return, and one second try at most: the newest ended event's. A second try refused leaves the first skin's progress
 as it found it, so that the next event of the same theme does not give that skin away. Each case is seen at 1280x720
 and at 960x720, in English, German and Japanese.
 """
@@ -27,6 +27,8 @@ LAST_CHANCE = "OnLiveEventLastChancePopup"
 PUT_AWAY = ("AlertAccept", *CLOSERS)
 # The first skin of the frost event's ladder and the goal of its second try for a player who took part.
 ARMED = "1499/1500"
+# How long the back end is away at the return, in frames: long enough for the looks to back off to their longest wait.
+BACK_END_AWAY = 10 * 60 * 60
 # The next frost event after the one that runs at the start.
 NEXT_FROST_START = 1_801_443_600
 
@@ -80,30 +82,44 @@ def make_profile(folder, size, code, play_the_event=False):
 
 
 class Offers:
-    """Puts away what comes up, and counts the second tries offered and the events they are for."""
+    """Puts away what comes up, and counts the second tries offered and the events they are for: each popup once, also
+    when another follows it at once."""
 
     def __init__(self, game):
         self.game = game
         self.shown = []
-        self._was_offered = False
+        self._offered = None
 
     def watch(self, frames, until=None):
         for _ in range(max(1, frames // 60)):
             dump = self.game.run("frames 60")
-            offered = dump["probes"]["state"] == LAST_CHANCE
-            if offered and not self._was_offered:
-                self.shown.append(dump["probes"]["lastchance"])
-            self._was_offered = offered
+            self._note(dump)
             if until and until(dump):
                 return dump
             closable = [name for name in PUT_AWAY if name in dump["buttons"]]
             if closable:
                 self.game.run(f"tap {closable[0]}")
+                self._follow_close()
         return dump
 
+    def _note(self, dump):
+        offered = dump["probes"]["lastchance"] if dump["probes"]["state"] == LAST_CHANCE else None
+        if offered is not None and offered != self._offered:
+            self.shown.append(offered)
+        self._offered = offered
+
+    def _follow_close(self):
+        """Frame by frame after a tap on an offer, until it has gone: one that comes next is another. A tap lost while
+        the offer slides in leaves it standing, and the same one."""
+        if self._offered is None:
+            return
+        for _ in range(60):
+            if self.game.run("frames 1")["probes"]["state"] != LAST_CHANCE:
+                self._offered = None
+                return
 
 def back_end_away(folder, profile, size, code):
-    """The back end is away as the game is launched two weeks on, and back half a minute later."""
+    """The back end is away as the game is launched two weeks on, and back ten minutes later."""
     what = f"the back end away at a return, at {size} in {code}"
     data = folder / f"away_{size}_{code}"
     shutil.copytree(profile, data)
@@ -111,7 +127,7 @@ def back_end_away(folder, profile, size, code):
     with Game(sys.argv[1], data, "--size", size, seed=SEED, now=moment) as game:
         game.run("backend stop")
         offers = Offers(game)
-        offers.watch(1800)
+        offers.watch(BACK_END_AWAY)
         game.run("backend start")
         event = running_at(moment)
         dump = offers.watch(3600, until=lambda dump: dump["probes"]["event"] == event and
@@ -120,7 +136,7 @@ def back_end_away(folder, profile, size, code):
                 f"{what}: a minute after the back end is back, the event is {dump['probes']['event']} in phase "
                 f"{dump['probes']['eventphase']}, not {event} running\n{game.log_tail()}")
         offers.watch(900)
-        require(len(offers.shown) <= 1, f"{what}: second tries offered for the events {offers.shown}")
+        require(offers.shown == [running_at(moment) - 1], f"{what}: second tries offered for the events {offers.shown}")
         screenshot_at(game, size, f"return_back_end_away_{code}")
         require_no_errors(game)
     return f"{what}: the running event came back, second tries {offers.shown}"

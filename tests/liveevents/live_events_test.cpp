@@ -1,6 +1,7 @@
 #include "app/config/live_event_rows.h"
 #include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "backend/boards/event_brackets.h"
 #include "engine/assets/catalog.h"
 #include "engine/render/sprite_renderer.h"
 #include "leaderboards/event_leaderboard_manager.h"
@@ -138,6 +139,11 @@ TEST_F(LiveEventsFeatureTest, ANewLanguageReachesTheAnnouncedEventsTextsAsWellAs
     EXPECT_NE(runningInGerman, runningInEnglish);
     EXPECT_NE(comingInGerman, comingInEnglish) << "the announced event keeps the language it loaded in";
     EXPECT_EQ(events->NextPreEventSnakeLiveEvent()->Title(), comingInEnglish);
+}
+
+TEST(ScoreGrace, TheGameWaitsForFinalRanksAsLongAsTheBackEndTakesLatePoints) {
+    // Either side's default alone would ask for a result before the ranks are final, or after the player has left.
+    EXPECT_EQ(app::LeaderboardTuning{}.EventLeaderboardScoreGraceSeconds, backend::DefaultScoreGraceSeconds);
 }
 
 TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameForAMissedReward) {

@@ -1,3 +1,4 @@
+#include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
@@ -83,7 +84,7 @@ protected:
         skins::UnlockConditionTracker::OnDailyLoginUpdate(2);
     }
 
-    /// An hour after the end, when the board's ranks are final: the board's result has yet to come.
+    /// Past the grace after the end, when the board's ranks are final: the board's result has yet to come.
     void RelaunchWithTheResultOnItsWay() {
         RelaunchWithTheBackEndDown(3'700);
         EXPECT_TRUE(Outcomes().HasResultToTell() && Outcomes().IsWaitingForResult()) << "no result is on its way";
@@ -151,6 +152,18 @@ TEST_F(NoEventAfter, BeforeTheBoardsRanksAreFinalItsResultHoldsNothingBack) {
     RelaunchWithTheBackEndDown(600);
     EXPECT_FALSE(Outcomes().HasResultToTell());
     EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+}
+
+// Back in the grace, the player stays on the menu: as the grace ends, the result is asked for and told there, with no
+// other screen on the way.
+TEST_F(NoEventAfter, AGraceThatEndsWhileTheMenuStandsBringsTheResultToIt) {
+    Relaunch(120, Running);
+    ASSERT_TRUE(RunUntil([] { return IsInState(onEndMenu); }, 10));
+    EXPECT_THAT(PopupsFor(10), testing::Not(testing::Contains("onEventLeaderboardCompletionPopup")));
+    const int grace = app::SharedAppConfig::Tuning().EventLeaderboardScoreGraceSeconds;
+    RunSeconds(static_cast<float>(grace - 120 - 10 - 5));
+    EXPECT_FALSE(Outcomes().HasResultToTell()) << "told before the ranks are final";
+    EXPECT_THAT(PopupsFor(30), testing::Contains("onEventLeaderboardCompletionPopup"));
 }
 
 // A player still in the tutorial is told no result, so none holds back the menu's popups.

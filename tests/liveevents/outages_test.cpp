@@ -1,6 +1,9 @@
+#include "app/net/network_availability_manager.h"
+#include "app/net/query.h"
 #include "backend/http/router.h"
 #include "backend/site.h"
 #include "engine/base/files.h"
+#include "engine/net/web_request.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/popups/live_event_popup_manager.h"
 #include "player/profile/local_user.h"
@@ -114,6 +117,32 @@ TEST_F(Outages, AConfigurationMissedAtLaunchIsFetchedWhenTheNetworkReturns) {
     *blocked = false;
     Play("event offline\n frames 120\n event online");
     EXPECT_TRUE(RunUntil([] { return RunningId() > 0; }));
+}
+
+TEST_F(Outages, AnyAnswerAfterAnOutageSaysTheBackEndIsBack) {
+    LaunchToMenu();
+    int backs = 0;
+    const engine::ListenerId listening = app::GlobalObserver::AddObserver<app::OnBackendAnsweredAgainEvent>(
+        [&backs](const app::OnBackendAnsweredAgainEvent&) { ++backs; });
+    const auto ask = [this](const std::string& url) {
+        static_cast<void>(engine::WebRequest::Get(url)->Send());
+        RunFrames(2);
+    };
+    const std::string missingPage = app::BackendUrl("nothing/here.php");
+    ask(missingPage);
+    EXPECT_EQ(backs, 0) << "it was never away";
+    backend.Stop();
+    ask(missingPage);
+    ask("http://127.0.0.1:1/elsewhere");
+    EXPECT_EQ(backs, 0);
+    backend.Start();
+    ask("http://127.0.0.1:1/elsewhere");
+    EXPECT_EQ(backs, 0) << "another server says nothing of the back end";
+    ask(missingPage);
+    EXPECT_EQ(backs, 1) << "a missing page is an answer too";
+    ask(missingPage);
+    EXPECT_EQ(backs, 1);
+    app::GlobalObserver::RemoveObserver<app::OnBackendAnsweredAgainEvent>(listening);
 }
 
 }  // namespace

@@ -267,8 +267,9 @@ struct LeaderboardTuning {
     std::string EventLeaderboardFlightNumber = "6835";
     std::string EventLeaderboardAppVersion = "1.0.0";
     /// How long after an event's end the back end still takes the points of a game begun in it; its ranks, and so its
-    /// rewards, are final only then.
-    int EventLeaderboardScoreGraceSeconds = 3600;
+    /// rewards, are final only then. As long as such a game can last: two of the longest lives that bench/ measured
+    /// (Match/lifetimes), an event match allowing one revive. The back end's default is the same.
+    int EventLeaderboardScoreGraceSeconds = 630;
 
     DESCRIBE(LeaderboardTuning, (), TopListPlayerCount, MaxLeaderboardEntry, MaxEventLeaderboardEntry,
              EventLeaderboardBackdateRewardCount, EventLeaderboardUseMaxMembersAsRankLimit,

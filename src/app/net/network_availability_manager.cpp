@@ -2,6 +2,8 @@
 
 #include "app/config/shared_app_config.h"
 #include "engine/app/application.h"
+#include "engine/app/settings.h"
+#include "engine/net/web_request.h"
 #include "game/match/match_events.h"
 
 namespace app {
@@ -18,11 +20,13 @@ void NetworkAvailabilityManager::Awake() {
 void NetworkAvailabilityManager::OnEnable() {
     GlobalObserver::AddObserver<game::OnGameStartEvent>(this, &NetworkAvailabilityManager::OnGameStarted);
     GlobalObserver::AddObserver<game::OnGameEndEvent>(this, &NetworkAvailabilityManager::OnGameEnded);
+    engine::WebRequest::anyEnded.Add(this, &NetworkAvailabilityManager::OnRequestEnded);
 }
 
 void NetworkAvailabilityManager::OnDisable() {
     GlobalObserver::RemoveObserver<game::OnGameStartEvent>(this, &NetworkAvailabilityManager::OnGameStarted);
     GlobalObserver::RemoveObserver<game::OnGameEndEvent>(this, &NetworkAvailabilityManager::OnGameEnded);
+    engine::WebRequest::anyEnded.Remove(this, &NetworkAvailabilityManager::OnRequestEnded);
 }
 
 void NetworkAvailabilityManager::StartPolling() {
@@ -42,6 +46,15 @@ Routine NetworkAvailabilityManager::Poll() {
         engine::Guarded("a network change", [this] { CheckIfNetworkConnected(); });
         co_await *_delay;
     }
+}
+
+void NetworkAvailabilityManager::OnRequestEnded(const engine::WebRequest& request) {
+    const std::string backend = engine::Settings::Get("backend.url");
+    if (backend.empty() || !request.url.starts_with(backend)) return;
+    // Any status is an answer: a refused claim or a missing page says as well as a success that the back end is up.
+    const bool isAway = request.GetResult() == engine::WebRequest::Result::ConnectionError;
+    if (std::exchange(_isBackendAway, isAway) && !isAway)
+        GlobalObserver::NotifyObservers(OnBackendAnsweredAgainEvent{});
 }
 
 void NetworkAvailabilityManager::CheckIfNetworkConnected() {

@@ -5,6 +5,10 @@
 #include "app/events/global_observer.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class WebRequest;
+}
+
 namespace game {
 struct OnGameEndEvent;
 struct OnGameStartEvent;
@@ -16,6 +20,9 @@ struct OnNetworkConnectionChangedEvent : Observable {
     bool IsConnected = false;
 };
 
+/// The back end answered a request, of any kind and with any status, after a request to it found no one: it is back.
+struct OnBackendAnsweredAgainEvent : Observable {};
+
 /// A connection state that the developers' tools force. The manager itself does not look at it.
 struct NetworkAvailabilityStateOverride {
     bool IsEnabled = false;
@@ -23,7 +30,8 @@ struct NetworkAvailabilityStateOverride {
 };
 
 /// Posts OnNetworkConnectionChangedEvent when the device gains or loses its route to the network. It
-/// rests during a match and reports afterwards. A route says nothing of whether the back end answers.
+/// rests during a match and reports afterwards. A route says nothing of whether the back end answers: that is heard
+/// from the requests sent to it, in a match too, and its return is posted as OnBackendAnsweredAgainEvent.
 class NetworkAvailabilityManager : public engine::Component {
 public:
     /// Others read IsConnected as they wake.
@@ -50,10 +58,13 @@ private:
     void OnGameStarted(const game::OnGameStartEvent&) { StopPolling(); }
     void OnGameEnded(const game::OnGameEndEvent&) { StartPolling(); }
     Routine Poll();
+    void OnRequestEnded(const engine::WebRequest& request);
 
     std::optional<engine::RoutineHandle> _pollingRoutine;
     /// Fixed when polling first starts.
     std::optional<engine::Wait> _delay;
+    /// The last request to the back end found no one.
+    bool _isBackendAway = false;
 
     DESCRIBE(NetworkAvailabilityManager, (engine::Component))
 };

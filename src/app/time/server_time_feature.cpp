@@ -13,10 +13,10 @@ namespace {
 
 using engine::Preferences;
 
-/// The first retry comes soon after a failure; the longest wait bounds how late the end of a long outage is seen, and
-/// how often a client asks during one.
+/// The first retry comes soon after a failure; the longest wait bounds how late the end of a long outage is seen when
+/// no other request hears of it, and how often a client asks during one.
 constexpr float FirstRetryDelay = 2;
-constexpr float LongestRetryDelay = 300;
+constexpr float LongestRetryDelay = 60;
 
 std::string OffsetKey(std::string_view unit) {
     return fmt::format("key.server_time_offset.{}", unit);

@@ -38,10 +38,11 @@ struct BoardEvent {
     bool IsRunning(std::int64_t now) const { return start <= now && now < end; }
 };
 
-/// How long after an event's end the points of a game begun while it ran are still taken: long enough for a match, a
-/// relaunch and a retry. Rewards are decided once it is out. The game's tuning of the same name sets it.
+/// How long after an event's end the points of a game begun while it ran are still taken: as long as such a game can
+/// last, revive and all. Rewards are decided once it is out. The game's tuning of the same name sets it, and has the
+/// same default.
 inline constexpr const char* ScoreGraceSetting = "EventLeaderboardScoreGraceSeconds";
-inline constexpr std::int64_t DefaultScoreGraceSeconds = 3600;
+inline constexpr std::int64_t DefaultScoreGraceSeconds = 630;
 std::int64_t ScoreGraceSeconds(const Site& site);
 
 /// The enabled events with a board: those of the rolling calendar, and those of the served "ServerEvent" table, whose

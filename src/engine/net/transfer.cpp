@@ -153,6 +153,7 @@ void Transfer::Fail(std::string reason) {
 void Transfer::Deliver() {
     _request->_reply = std::move(_reply);
     std::exchange(_request->completed, {}).InvokeGuarded("a web request's completion", *_request);
+    WebRequest::anyEnded.InvokeGuarded("a watch on web requests", *_request);
 }
 
 void Transfer::Disconnect() {

@@ -44,6 +44,8 @@ public:
     std::size_t maxReplySize = MaxReplyBytes;
     /// Exactly once, on the main thread, in a later frame than Send. The listeners are dropped afterwards.
     Event<WebRequest&> completed;
+    /// Every request's end, after its own listeners: a watch on a server hears of each reply and each failure.
+    static inline Event<const WebRequest&> anyEnded;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     /// Asks for the status and the headers alone.

@@ -4,6 +4,7 @@
 #include "liveevents/events/last_chance.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/config/feature_keys.h"
 #include "app/config/shared_app_config.h"
@@ -185,10 +186,24 @@ bool LastChance::IsConfigurationCurrent() {
            !app::SharedAppConfig::IsFeatureOn(app::EnableFeatureConstants::LiveEventSpecificFlights);
 }
 
-void LastChance::Consider(const std::shared_ptr<SnakeLiveEvent>& event) {
+void LastChance::Choose() {
     // Woken after weeks, the game holds the configuration of the day it went away: the event that ended last is
     // chosen once the back end has said which it is, so that a launch and a return to the open game choose the same.
-    if (IsConfigurationCurrent() && IsQualified(event.get())) _LastChanceEvent = event;
+    if (!IsConfigurationCurrent()) return;
+    // An offer made closes the offers of the events that ended before it: a return that missed several events offers
+    // the newest one's, and after it no older one.
+    std::int64_t offeredEnd = std::numeric_limits<std::int64_t>::min();
+    for (const auto& event : _events.PreviousLiveEvents()) {
+        const bool wasOffered = LocalUser::LastShownLastChanceEventID() == event->ID ||
+                                std::ranges::count(LocalUser::ShownLastChanceEventIDs(), event->ID) > 0;
+        if (wasOffered) offeredEnd = std::max(offeredEnd, event->EndDate);
+    }
+    std::shared_ptr<SnakeLiveEvent> chosen;
+    for (const auto& event : _events.PreviousLiveEvents()) {
+        if (event->EndDate <= offeredEnd || !IsQualified(event.get())) continue;
+        if (!chosen || event->EndDate >= chosen->EndDate) chosen = event;
+    }
+    if (chosen) _LastChanceEvent = chosen;
 }
 
 void LastChance::LoadEvent() {

@@ -44,8 +44,9 @@ public:
     std::string BossName() const;
     LastChanceStep Step() const;
 
-    /// Takes an event of the configuration in; the last one that qualifies is kept.
-    void Consider(const std::shared_ptr<SnakeLiveEvent>& event);
+    /// Once the configuration is taken in: of the ended events that qualify and ended after every one already
+    /// offered, the one that ended last is kept.
+    void Choose();
     /// Loads the chosen event's theme, and takes its boss skin.
     void LoadEvent();
     bool IsQualified(const SnakeLiveEvent* liveEvent) const;

@@ -231,6 +231,7 @@ void LiveEventManager::Listen(bool on) {
     Observe(on, this, &LiveEventManager::OnGameEnd);
     Observe(on, this, &LiveEventManager::OnServerTimeFetched);
     Observe(on, this, &LiveEventManager::OnNetworkChanged);
+    Observe(on, this, &LiveEventManager::OnBackendAnsweredAgain);
     Observe(on, this, &LiveEventManager::OnEventLeaderboardScoresFetched);
 }
 
@@ -266,9 +267,9 @@ void LiveEventManager::TakeInConfiguration(SharedAppConfig& config) {
         const auto look =
             std::ranges::find_if(looks, [&](const auto& row) { return row && row->LiveEventID == event->ID; });
         if (look != looks.end()) event->UI.SetConfig(**look);
-        _lastChance.Consider(event);
     };
     _Feature->UpdateLiveEventsConfig(rows, takeIn, [this] { _Feature->Refresh(); });
+    _lastChance.Choose();
     if (ActiveLiveEvent() && leaderboards::EventLeaderboardManager::CurrentLiveEventWithLeaderboard()) {
         SetActiveLeaderboardEvent(CurrentSnakeEvent());
     }

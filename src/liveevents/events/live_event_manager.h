@@ -15,6 +15,7 @@
 namespace app {
 class SharedAppConfig;
 struct ConfigUpdatedEvent;
+struct OnBackendAnsweredAgainEvent;
 struct OnNetworkConnectionChangedEvent;
 struct OnServerTimeRequestCompleteEvent;
 }  // namespace app
@@ -230,6 +231,7 @@ private:
     /// network, which stays up meanwhile, says nothing when it ends.
     void ScheduleRecovery();
     void Recover();
+    void OnBackendAnsweredAgain(const app::OnBackendAnsweredAgainEvent&);
     /// No server time, or the event that the dates name is not the one under way.
     bool IsEventAdrift() const;
 

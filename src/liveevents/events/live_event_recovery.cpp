@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/net/network_availability_manager.h"
 #include "app/time/game_time.h"
 #include "liveevents/events/live_event_manager.h"
 #include "liveevents/flights/live_event_flights_manager.h"
@@ -10,9 +11,10 @@ namespace liveevents {
 
 namespace {
 
-/// The first look comes soon after the failure; the longest wait bounds how late an outage of hours is seen to end.
+/// The first look comes soon after the failure. An answer to any request says at once that the back end is back; the
+/// longest wait bounds how late that is seen when nothing else asks it.
 constexpr float FirstRecoveryDelay = 2;
-constexpr float LongestRecoveryDelay = 300;
+constexpr float LongestRecoveryDelay = 60;
 
 }  // namespace
 
@@ -26,6 +28,14 @@ void LiveEventManager::OnApplicationPause(bool isPaused) {
     CancelInvoke(&LiveEventManager::Recover);
     _recoveryDelay = FirstRecoveryDelay;
     ScheduleRecovery();
+}
+
+void LiveEventManager::OnBackendAnsweredAgain(const app::OnBackendAnsweredAgainEvent&) {
+    // The server's clock of this run, and the events it calls for, are asked for now, not after the outage's wait.
+    app::GameTime::RequestServerTime();
+    CancelInvoke(&LiveEventManager::Recover);
+    _recoveryDelay = FirstRecoveryDelay;
+    Recover();
 }
 
 void LiveEventManager::ScheduleRecovery() {
