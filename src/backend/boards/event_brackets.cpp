@@ -203,7 +203,10 @@ private:
     }
 
     std::string BracketReply(const BoardEvent& event, std::int64_t account) const {
-        return fmt::format(R"({{"listBracketScores":{}}})", Entries(event, account));
+        std::string reply = R"({"listBracketScores":)";
+        reply += Entries(event, account);
+        reply += '}';
+        return reply;
     }
 
     /// Whoever sends a wrong or stale token is told so in the words of the event boards.
@@ -247,8 +250,15 @@ private:
             members.push_back(
                 {.score = std::llround(rival.final * std::pow(share, rival.pace)), .rivalMeta = &rival.meta});
         }
-        std::ranges::stable_sort(members, std::greater(), &Member::score);
-        return members;
+        // The order is sorted rather than the members, whose texts would move at every step.
+        std::vector<std::pair<std::int64_t, std::size_t>> order;
+        order.reserve(members.size());
+        for (std::size_t index = 0; index < members.size(); ++index) order.emplace_back(members[index].score, index);
+        std::ranges::stable_sort(order, std::greater(), &std::pair<std::int64_t, std::size_t>::first);
+        std::vector<Member> sorted;
+        sorted.reserve(members.size());
+        for (const auto& [score, index] : order) sorted.push_back(std::move(members[index]));
+        return sorted;
     }
 
     /// The same every time for one bracket of one event, so they are drawn once. Only the latest brackets are kept.
@@ -283,20 +293,25 @@ private:
     }
 
     /// All strings, as the game reads them. Only the caller's own entry names its account and uid. Written as text
-    /// straight away: a bracket has hundreds of entries, and a tree of them would cost several times as much.
+    /// straight away, piece by piece: a bracket has hundreds of entries, and a tree of them, or a format for each,
+    /// would cost several times as much.
     std::string Entries(const BoardEvent& event, std::int64_t account) const {
         const std::vector<Member> members = Standings(event, account);
         std::string entries = "[";
         entries.reserve(members.size() * 120);
         for (const Member& member : members) {
             const bool own = member.account == account;
-            const std::string meta =
-                member.rivalMeta ? std::string() : MetaText(member.skin, member.name, own ? member.uid : "");
-            fmt::format_to(std::back_inserter(entries), R"({}{{"score":"{}","metaData":{},"ovUserId":"{}"}})",
-                           entries.size() > 1 ? "," : "", member.score, member.rivalMeta ? *member.rivalMeta : meta,
-                           own ? std::to_string(account) : "");
+            if (entries.size() > 1) entries += ',';
+            entries += R"({"score":")";
+            entries += std::to_string(member.score);
+            entries += R"(","metaData":)";
+            entries += member.rivalMeta ? *member.rivalMeta : MetaText(member.skin, member.name, own ? member.uid : "");
+            entries += R"(,"ovUserId":")";
+            if (own) entries += std::to_string(account);
+            entries += R"("})";
         }
-        return entries + "]";
+        entries += ']';
+        return entries;
     }
 
     Site& _site;
