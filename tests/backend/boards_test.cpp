@@ -506,6 +506,38 @@ TEST_F(BoardsTest, TheServedGraceIsReadAsTheGameReadsItAndNeverWrapsPastTheEnd) 
     EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
 }
 
+TEST_F(BoardsTest, ServedTimesAtTheEndsOfTheRangeNeverWrap) {
+    const Player ann = SignUp("ann-udid");
+    const std::string begun = std::to_string(StartTime - 3600);
+    const std::string longest = "9223372036854775807";
+    const std::string earliest = "-9223372036854775808";
+    struct Case {
+        std::string start;
+        std::string duration;
+        int submitted;
+    };
+    // Of a duration too long for the clock, the event runs to the clock's last second; one begun before any clock ends
+    // as its duration says. Neither moves the rivals' pace past its ends.
+    int game = 0;
+    for (const Case& served : {Case{begun, longest, 0}, Case{begun, "1e300", 0}, Case{begun, '"' + longest + '"', 0},
+                               Case{earliest, longest, EventNotRunning}}) {
+        backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true,
+            "startTimeUnix": {}, "durationSeconds": {}, "bracketRewardTiers": "[{{\"percentile\":40}}]",
+            "maxMembers": 500}}])",
+                                                              served.start, served.duration));
+        const std::string label = served.start + " + " + served.duration;
+        EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, fmt::format("game-{}", ++game), StartTime)), served.submitted) << label;
+        EXPECT_EQ(CodeOf(Scores(ann)), 0) << label;
+    }
+    EXPECT_EQ(OwnScore(ann), "3");
+    // An event served without reward tiers has a board all the same, with no reward.
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "maxMembers": 500}}])",
+                                                          begun));
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, "untiered", StartTime)), 0);
+    EXPECT_EQ(OwnScore(ann), "4");
+}
+
 TEST_F(BoardsTest, TiedPlayersOfAnEventWithoutBracketsArePaidTheRanksTheBoardLists) {
     // The best one of two wins; of two equal scores the one reached first is listed first.
     backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},

@@ -71,12 +71,12 @@ std::optional<BoardEvent> EventOf(const Json& row) {
     BoardEvent event;
     event.key = row.value("eventKey", Json()).is_string() ? row["eventKey"].get<std::string>() : "";
     event.start = Integer(row.value("startTimeUnix", Json()));
-    event.end = event.start + std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json())));
+    // A duration past the clock's range ends the event at the clock's last second, as the grace's end does.
+    event.end =
+        engine::SaturatingAdd(event.start, std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json()))));
     event.maxMembers = static_cast<int>(std::clamp<std::int64_t>(Integer(row.value("maxMembers", Json())), 0, 10'000));
-    const Json tiers =
-        Json::parse(row.value("bracketRewardTiers", Json("")).is_string() ? row["bracketRewardTiers"].get<std::string>()
-                                                                          : std::string(),
-                    nullptr, false);
+    const Json tierText = row.value("bracketRewardTiers", Json());
+    const Json tiers = Json::parse(tierText.is_string() ? tierText.get<std::string>() : std::string(), nullptr, false);
     if (tiers.is_array() && !tiers.empty() && tiers[0].is_object()) {
         event.percentile =
             static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
@@ -242,8 +242,10 @@ private:
         }
         const std::size_t rivals = std::min<std::size_t>(
             MaxRivals, static_cast<std::size_t>(std::max<std::int64_t>(0, event.maxMembers - PlayersPerBracket)));
-        const double share = event.end > event.start ? std::clamp(static_cast<double>(_site.Now() - event.start) /
-                                                                      static_cast<double>(event.end - event.start),
+        // In doubles, since the differences of served times need not fit in 64 bits.
+        const auto seconds = [](std::int64_t time) { return static_cast<double>(time); };
+        const double share = event.end > event.start ? std::clamp((seconds(_site.Now()) - seconds(event.start)) /
+                                                                      (seconds(event.end) - seconds(event.start)),
                                                                   0.0, 1.0)
                                                      : 1.0;
         for (const Rival& rival : RivalsOf(event, bracket, rivals)) {
