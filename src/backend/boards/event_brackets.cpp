@@ -54,9 +54,15 @@ constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_submissions (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL,
         PRIMARY KEY (account, id)))";
-/// The ids of a player's latest submissions that are kept to know a repeat by. A game sends its next one only once the
-/// last is answered, so a repeat can only be of the latest few.
-constexpr std::int64_t KeptSubmissionIds = 64;
+/// A submission's id is kept with its event for as long as the event takes points, so that a repeat is known whenever
+/// it comes: from a copy of the profile brought back, or from another device of the account. The ids of an earlier
+/// version, which kept only each account's latest, are of no known event.
+constexpr Sql SubmissionEvents = R"(
+    ALTER TABLE bracket_submissions ADD COLUMN event TEXT NOT NULL DEFAULT '';
+    ALTER TABLE bracket_submissions ADD COLUMN kept_until INTEGER NOT NULL DEFAULT 0)";
+constexpr Sql SubmissionIndexes = R"(
+    CREATE INDEX IF NOT EXISTS bracket_submissions_by_event ON bracket_submissions (account, event);
+    CREATE INDEX IF NOT EXISTS bracket_submissions_by_end ON bracket_submissions (kept_until))";
 
 std::int64_t Integer(const Json& value) {
     if (value.is_number_integer()) return value.get<std::int64_t>();
@@ -110,6 +116,15 @@ public:
         : _site(site), _draws(BoardDraws(site)), _names(RivalNames(site.assetsPath, _draws, MaxRivals)) {
         site.database.Script(TableSizeTables);
         site.database.Script(BracketTables);
+        if (site.database.Query("SELECT 1 FROM pragma_table_info('bracket_submissions') WHERE name = 'kept_until'")
+                .empty()) {
+            site.database.Script(SubmissionEvents);
+            // Kept as long as any event served now takes points, since theirs is not known.
+            std::int64_t latest = site.Now();
+            for (const BoardEvent& event : BoardEvents(site)) latest = std::max(latest, GraceEnd(event));
+            site.database.Execute("UPDATE bracket_submissions SET kept_until = ?", {latest});
+        }
+        site.database.Script(SubmissionIndexes);
     }
 
     /// A submission with an id already applied changes nothing and is answered with the bracket, as the first was.
@@ -121,6 +136,9 @@ public:
         if (!TakesPoints(event, form)) throw ServiceError(EventNotRunning, "The event is not running");
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPoints) throw ServiceError(BadRequest, "Bad score");
+        if (!id.empty() && AppliedIn(account, event) >= MaxSubmissionsPerEvent) {
+            throw ServiceError(TooLarge, "This event takes no more games from this player");
+        }
 
         const Json meta = engine::ParseBoundedOrderedJson(form.Optional("metaData", 1024));
         const auto text = [&](const char* key) {
@@ -141,7 +159,7 @@ public:
                    "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
                    "ORDER BY rowid LIMIT 1)",
                    {account});
-        if (!id.empty()) KeepApplied(account, id);
+        if (!id.empty()) KeepApplied(account, event, id);
         return BracketReply(event, account);
     }
 
@@ -194,12 +212,17 @@ private:
             .has_value();
     }
 
-    void KeepApplied(std::int64_t account, const std::string& id) {
-        _site.database.Execute("INSERT INTO bracket_submissions (account, id) VALUES (?, ?)", {account, id});
-        _site.database.Execute(
-            "DELETE FROM bracket_submissions WHERE account = ? AND rowid NOT IN (SELECT rowid FROM "
-            "bracket_submissions WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
-            {account, account, KeptSubmissionIds});
+    std::int64_t AppliedIn(std::int64_t account, const BoardEvent& event) const {
+        return _site.database
+            .QueryOne("SELECT COUNT(*) FROM bracket_submissions WHERE account = ? AND event = ?", {account, event.key})
+            ->Integer(0);
+    }
+
+    /// Until no submission under the id can be taken any more; those of events whose grace is over go now.
+    void KeepApplied(std::int64_t account, const BoardEvent& event, const std::string& id) {
+        _site.database.Execute("DELETE FROM bracket_submissions WHERE kept_until <= ?", {_site.Now()});
+        _site.database.Execute("INSERT INTO bracket_submissions (account, id, event, kept_until) VALUES (?, ?, ?, ?)",
+                               {account, id, event.key, GraceEnd(event)});
     }
 
     std::string BracketReply(const BoardEvent& event, std::int64_t account) const {
