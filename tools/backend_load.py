@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
 """Measures the back end under load: backend_load.py BACKEND [--seconds S] [--clients 1,8,64] [--kinds K,...]
-[--tokens N] [--slow N] [--scores N] [--devices N]
+[--turns N] [--tokens N] [--slow N] [--scores N] [--devices N]
 
 Starts the back end on a fresh data folder and, for each number of clients, lets that many threads log in, write a
-cloud save and read it back as fast as they can for a few seconds each. Prints requests a second and the median and
-99th-percentile latency for each kind. Each client is its own account, so only the server's work is shared.
+cloud save and read it back as fast as they can for a few seconds each. Prints requests a second, the median and
+99th-percentile latency, and the back end's processor time a request for each kind. Each client is its own account, so
+only the server's work is shared.
 
---kinds picks among login, save, read, board (a daily global board), event-read and event-submit (the running event's
-board), and board+login and broadcast+login, which time logins while other clients read global boards or while the
-console sends push messages to every device.
+--kinds picks among login, save, read, status (the health check, which touches no table), board (a daily global
+board), event-read and event-submit (the running event's board), and board+login and broadcast+login, which time
+logins while other clients read global boards or while the console sends push messages to every device.
+
+--turns N lets the kinds take turns N times, each for its share of the seconds, so that a change of the machine's
+load meanwhile weighs on all of them alike; with status among them, each other kind's processor time is also told as a
+multiple of a status request's.
 
 --tokens N first fills the token table with N live tokens of other accounts. --slow N keeps N connections busy sending
 one header byte a second throughout. --scores N has N players' scores of today on the global boards before the back
@@ -78,6 +83,15 @@ class Client:
         if reply.startswith("Error::"):
             raise RuntimeError(f"{path}: {reply}")
         return reply
+
+    def status(self):
+        connection = http.client.HTTPConnection(self.host, self.port, timeout=10)
+        try:
+            connection.request("GET", "/status")
+            if connection.getresponse().read() != b'{"status":"up"}':
+                raise RuntimeError("status: not up")
+        finally:
+            connection.close()
 
     def board(self):
         self.call_text("orvaneLeaderboard/getDailyScores.php", {"appName": APP, "isSandbox": "0", "uid": "me"})
@@ -186,12 +200,24 @@ def broadcast(url, stop, timings):
             pass
 
 
+def processor_seconds(pid):
+    """The processor time that all threads of the process have had so far, to the nanosecond."""
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except (OSError, IndexError, ValueError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
+
+
 def percentile(sorted_values, fraction):
     return sorted_values[min(len(sorted_values) - 1, int(fraction * len(sorted_values)))]
 
 
-def measure(clients, kind, seconds):
-    """Requests a second, p50 and p99 in milliseconds, and the number that failed or took over 10 s."""
+def measure(clients, kind, seconds, server):
+    """Each request's latency in seconds, the number that failed or took over 10 s, the seconds taken and the server's
+    processor seconds meanwhile."""
     latencies = [[] for _ in clients]
     failures = [0 for _ in clients]
     stop = time.monotonic() + seconds
@@ -206,16 +232,25 @@ def measure(clients, kind, seconds):
                 failures[index] += 1
 
     threads = [threading.Thread(target=run, args=(i,)) for i in range(len(clients))]
-    began = time.monotonic()
+    began, processor = time.monotonic(), processor_seconds(server)
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    elapsed = time.monotonic() - began
-    every = sorted(value for client in latencies for value in client)
+    return ([value for client in latencies for value in client], sum(failures), time.monotonic() - began,
+            processor_seconds(server) - processor)
+
+
+def summary(samples):
+    """Requests a second, p50 and p99 in milliseconds, the server's processor microseconds a request, and the number
+    that failed, over the samples of one kind."""
+    every = sorted(value for sample in samples for value in sample[0])
+    failed = sum(sample[1] for sample in samples)
     if not every:
-        return 0, float("nan"), float("nan"), sum(failures)
-    return len(every) / elapsed, percentile(every, 0.5) * 1000, percentile(every, 0.99) * 1000, sum(failures)
+        return 0, float("nan"), float("nan"), float("nan"), failed
+    elapsed, processor = sum(sample[2] for sample in samples), sum(sample[3] for sample in samples)
+    return (len(every) / elapsed, percentile(every, 0.5) * 1000, percentile(every, 0.99) * 1000,
+            processor / (len(every) + failed) * 1e6, failed)
 
 
 def main():
@@ -228,6 +263,8 @@ def main():
     parser.add_argument("--scores", type=int, default=0, help="players with a score of today on the global boards")
     parser.add_argument("--devices", type=int, default=0, help="devices registered for push messages")
     parser.add_argument("--kinds", default="login,save,read", help="kinds of request, comma-separated (see above)")
+    parser.add_argument("--turns", type=int, default=1,
+                        help="the kinds take turns this many times, each for its share of the seconds")
     options = parser.parse_args()
     if not os.access(options.backend, os.X_OK):
         parser.error(f"{options.backend} is not a build of wrigglehall-backend")
@@ -252,7 +289,8 @@ def main():
             for thread in slow:
                 thread.start()
             time.sleep(1 if slow else 0)
-            print(f"{'clients':>7} {'kind':>15} {'per second':>10} {'p50 ms':>8} {'p99 ms':>8} {'failed':>6}")
+            print(f"{'clients':>7} {'kind':>15} {'per second':>10} {'p50 ms':>8} {'p99 ms':>8} {'cpu us':>8} "
+                  f"{'failed':>6}")
             for count in (int(text) for text in options.clients.split(",")):
                 clients = [Client(url, keys, f"load-{count}-{i}") for i in range(count)]
                 try:
@@ -271,25 +309,34 @@ def main():
                     # A board answers only those who have joined it, which their first score does.
                     if "event-read" in kinds:
                         client.event_submit()
+                samples = {kind: [] for kind in kinds}
+                timings = []
+                for _ in range(options.turns):
+                    for kind in kinds:
+                        background, stop_background = [], threading.Event()
+                        if kind == "board+login":
+                            readers = [Client(url, keys, "") for _ in range(8)]
+                            background = [threading.Thread(target=keep_reading, args=(reader, stop_background))
+                                          for reader in readers]
+                        elif kind == "broadcast+login":
+                            background = [threading.Thread(target=broadcast, args=(url, stop_background, timings))]
+                        for thread in background:
+                            thread.start()
+                        if background:
+                            time.sleep(0.5)
+                        measured = kind.split("+")[-1].replace("-", "_")
+                        samples[kind].append(measure(clients, measured, options.seconds / options.turns, server.pid))
+                        stop_background.set()
+                        for thread in background:
+                            thread.join()
+                status = summary(samples["status"])[3] if "status" in samples else None
                 for kind in kinds:
-                    background, timings, stop_background = [], [], threading.Event()
-                    if kind == "board+login":
-                        readers = [Client(url, keys, "") for _ in range(8)]
-                        background = [threading.Thread(target=keep_reading, args=(reader, stop_background))
-                                      for reader in readers]
-                    elif kind == "broadcast+login":
-                        background = [threading.Thread(target=broadcast, args=(url, stop_background, timings))]
-                    for thread in background:
-                        thread.start()
-                    if background:
-                        time.sleep(0.5)
-                    measured = kind.split("+")[-1].replace("-", "_")
-                    rate, p50, p99, failed = measure(clients, measured, options.seconds)
-                    stop_background.set()
-                    for thread in background:
-                        thread.join()
-                    extra = f"  each broadcast {max(timings):.2f} s at most" if timings else ""
-                    print(f"{count:>7} {kind:>15} {rate:>10.0f} {p50:>8.1f} {p99:>8.1f} {failed:>6}{extra}", flush=True)
+                    rate, p50, p99, cpu, failed = summary(samples[kind])
+                    extra = f"  each broadcast {max(timings):.2f} s at most" if timings and "broadcast" in kind else ""
+                    if status and kind != "status":
+                        extra += f"  {cpu / status:.2f} times the processor time of a status"
+                    print(f"{count:>7} {kind:>15} {rate:>10.0f} {p50:>8.1f} {p99:>8.1f} {cpu:>8.0f} {failed:>6}{extra}",
+                          flush=True)
             stop.set()
         finally:
             server.terminate()

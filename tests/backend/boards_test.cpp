@@ -443,10 +443,72 @@ TEST_F(BoardsTest, ASubmissionIdIsAppliedOnceAndARepeatIsAnsweredAsTheFirst) {
     Submit(bob, 1);
     Submit(bob, 1);
     EXPECT_EQ(OwnScore(bob), "6");
-    // Only the latest ids are kept, and a repeat comes soon after its first.
-    for (int game = 3; game < 70; ++game) SubmitOnce(ann, 1, fmt::format("game-{}", game), StartTime);
-    EXPECT_EQ(OwnScore(ann), "92");
     EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, std::string(65, 'x'), StartTime)), TooLarge);
+}
+
+TEST_F(BoardsTest, ASubmissionIdIsKnownUntilItsEventsGraceIsOverAndEachEventTakesSoManyOfThem) {
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([
+        {{"eventKey": "7", "enable": true, "startTimeUnix": {0}, "durationSeconds": {1}, "maxMembers": 500,
+            "bracketRewardTiers": "[{{\"percentile\":40}}]"}},
+        {{"eventKey": "8", "enable": true, "startTimeUnix": {0}, "durationSeconds": {2}, "maxMembers": 500,
+            "bracketRewardTiers": "[{{\"percentile\":40}}]"}}])",
+                                                          StartTime - 3600, 10 * Day, 30 * Day));
+    const Player ann = SignUp("ann-udid");
+    const auto submit = [&](const Player& player, const std::string& id, const std::string& key) {
+        return CodeOf(Call(SubmitPath, EventFields(player,
+                                                   {{"score", "1"},
+                                                    {"submissionId", id},
+                                                    {"gameStart", std::to_string(StartTime)},
+                                                    {"timestamp", std::to_string(StartTime)}},
+                                                   key)));
+    };
+    for (int game = 1; game <= 70; ++game) submit(ann, fmt::format("game-{}", game), "7");
+    // The same games again, from another device of the account and from an older copy of its profile, days later.
+    const Player annElsewhere = SignUp("ann-udid");
+    backend.server->ShiftClock(5 * Day);
+    for (const int game : {1, 2, 65, 70}) EXPECT_EQ(submit(annElsewhere, fmt::format("game-{}", game), "7"), 0);
+    EXPECT_EQ(OwnScore(ann), "70");
+
+    // At the bound, straight in the database, the next game of that event is refused for good; a repeat, or a game of
+    // another event, is not.
+    {
+        Database database(backend.folder / "backend.db");
+        database.Transaction([&] {
+            for (std::int64_t game = 71; game < MaxSubmissionsPerEvent; ++game) {
+                database.Execute(
+                    "INSERT INTO bracket_submissions (account, id, event, kept_until) VALUES (?, ?, '7', ?)",
+                    {std::stoll(ann.userId), fmt::format("game-{}", game), StartTime + 10 * Day});
+            }
+        });
+    }
+    EXPECT_EQ(submit(ann, "last", "7"), 0);
+    EXPECT_EQ(submit(ann, "one-too-many", "7"), TooLarge);
+    EXPECT_EQ(submit(ann, "game-3", "7"), 0);
+    EXPECT_EQ(submit(ann, "other-event", "8"), 0);
+    EXPECT_EQ(OwnScore(ann), "71");
+
+    // Once no game of the event can count, its ids go with the next id kept.
+    backend.server->ShiftClock(10 * Day - 3600 + DefaultScoreGraceSeconds);
+    EXPECT_EQ(submit(ann, "later", "8"), 0);
+    EXPECT_EQ(Database(backend.folder / "backend.db")
+                  .QueryOne("SELECT group_concat(id) FROM (SELECT id FROM bracket_submissions ORDER BY id)")
+                  ->Text(0),
+              "later,other-event");
+}
+
+TEST_F(BoardsTest, TheSubmissionIdsThatAnEarlierVersionKeptAreStillKnown) {
+    ServeEvent();
+    const Player ann = SignUp("ann-udid");
+    SubmitOnce(ann, 5, "old-game", StartTime);
+    backend.Stop();
+    Database(backend.folder / "backend.db").Script(R"(DROP TABLE bracket_submissions;
+        CREATE TABLE bracket_submissions (account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+            id TEXT NOT NULL, PRIMARY KEY (account, id));
+        INSERT INTO bracket_submissions SELECT id, 'old-game' FROM accounts)");
+    backend.Start();
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 5, "old-game", StartTime)), 0);
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, "new-game", StartTime)), 0);
+    EXPECT_EQ(OwnScore(ann), "6");
 }
 
 TEST_F(BoardsTest, InTheGraceAfterTheEndOnlyAGameBegunInTheRunCountsAndNoOneJoins) {
@@ -504,6 +566,38 @@ TEST_F(BoardsTest, TheServedGraceIsReadAsTheGameReadsItAndNeverWrapsPastTheEnd) 
         }
     }
     EXPECT_EQ(Claim(ann)["result"]["reward"], "success");
+}
+
+TEST_F(BoardsTest, ServedTimesAtTheEndsOfTheRangeNeverWrap) {
+    const Player ann = SignUp("ann-udid");
+    const std::string begun = std::to_string(StartTime - 3600);
+    const std::string longest = "9223372036854775807";
+    const std::string earliest = "-9223372036854775808";
+    struct Case {
+        std::string start;
+        std::string duration;
+        int submitted;
+    };
+    // Of a duration too long for the clock, the event runs to the clock's last second; one begun before any clock ends
+    // as its duration says. Neither moves the rivals' pace past its ends.
+    int game = 0;
+    for (const Case& served : {Case{begun, longest, 0}, Case{begun, "1e300", 0}, Case{begun, '"' + longest + '"', 0},
+                               Case{earliest, longest, EventNotRunning}}) {
+        backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true,
+            "startTimeUnix": {}, "durationSeconds": {}, "bracketRewardTiers": "[{{\"percentile\":40}}]",
+            "maxMembers": 500}}])",
+                                                              served.start, served.duration));
+        const std::string label = served.start + " + " + served.duration;
+        EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, fmt::format("game-{}", ++game), StartTime)), served.submitted) << label;
+        EXPECT_EQ(CodeOf(Scores(ann)), 0) << label;
+    }
+    EXPECT_EQ(OwnScore(ann), "3");
+    // An event served without reward tiers has a board all the same, with no reward.
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "maxMembers": 500}}])",
+                                                          begun));
+    EXPECT_EQ(CodeOf(SubmitOnce(ann, 1, "untiered", StartTime)), 0);
+    EXPECT_EQ(OwnScore(ann), "4");
 }
 
 TEST_F(BoardsTest, TiedPlayersOfAnEventWithoutBracketsArePaidTheRanksTheBoardLists) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace backend {
 namespace {
 
@@ -53,6 +55,20 @@ TEST(EventCalendarTest, BeforeItsStartItStillHasAnEndedEvent) {
         EXPECT_EQ(calendar.previous.id, 100) << now;
         EXPECT_GT(calendar.previous.id, 21);
         EXPECT_EQ(calendar.current.id, 101) << now;
+    }
+}
+
+TEST(EventCalendarTest, AnyClockGivesEventsInOrderThatNeverWrap) {
+    for (const std::int64_t now :
+         {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::numeric_limits<std::int64_t>::max() - Week,
+          std::numeric_limits<std::int64_t>::max()}) {
+        const EventCalendar calendar = EventCalendarAt(now, 7);
+        EXPECT_LT(calendar.previous.startDate, calendar.previous.endDate) << now;
+        EXPECT_EQ(calendar.previous.endDate, calendar.current.startDate) << now;
+        EXPECT_EQ(calendar.current.endDate, calendar.next.startDate) << now;
+        EXPECT_LT(calendar.next.startDate, calendar.next.endDate) << now;
+        EXPECT_GT(calendar.previous.id, 21) << now;
+        EXPECT_EQ(calendar.previous.id + 2, calendar.next.id) << now;
     }
 }
 

@@ -54,9 +54,15 @@ constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_submissions (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL,
         PRIMARY KEY (account, id)))";
-/// The ids of a player's latest submissions that are kept to know a repeat by. A game sends its next one only once the
-/// last is answered, so a repeat can only be of the latest few.
-constexpr std::int64_t KeptSubmissionIds = 64;
+/// A submission's id is kept with its event for as long as the event takes points, so that a repeat is known whenever
+/// it comes: from a copy of the profile brought back, or from another device of the account. The ids of an earlier
+/// version, which kept only each account's latest, are of no known event.
+constexpr Sql SubmissionEvents = R"(
+    ALTER TABLE bracket_submissions ADD COLUMN event TEXT NOT NULL DEFAULT '';
+    ALTER TABLE bracket_submissions ADD COLUMN kept_until INTEGER NOT NULL DEFAULT 0)";
+constexpr Sql SubmissionIndexes = R"(
+    CREATE INDEX IF NOT EXISTS bracket_submissions_by_event ON bracket_submissions (account, event);
+    CREATE INDEX IF NOT EXISTS bracket_submissions_by_end ON bracket_submissions (kept_until))";
 
 std::int64_t Integer(const Json& value) {
     if (value.is_number_integer()) return value.get<std::int64_t>();
@@ -71,12 +77,12 @@ std::optional<BoardEvent> EventOf(const Json& row) {
     BoardEvent event;
     event.key = row.value("eventKey", Json()).is_string() ? row["eventKey"].get<std::string>() : "";
     event.start = Integer(row.value("startTimeUnix", Json()));
-    event.end = event.start + std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json())));
+    // A duration past the clock's range ends the event at the clock's last second, as the grace's end does.
+    event.end =
+        engine::SaturatingAdd(event.start, std::max<std::int64_t>(0, Integer(row.value("durationSeconds", Json()))));
     event.maxMembers = static_cast<int>(std::clamp<std::int64_t>(Integer(row.value("maxMembers", Json())), 0, 10'000));
-    const Json tiers =
-        Json::parse(row.value("bracketRewardTiers", Json("")).is_string() ? row["bracketRewardTiers"].get<std::string>()
-                                                                          : std::string(),
-                    nullptr, false);
+    const Json tierText = row.value("bracketRewardTiers", Json());
+    const Json tiers = Json::parse(tierText.is_string() ? tierText.get<std::string>() : std::string(), nullptr, false);
     if (tiers.is_array() && !tiers.empty() && tiers[0].is_object()) {
         event.percentile =
             static_cast<int>(std::clamp<std::int64_t>(Integer(tiers[0].value("percentile", Json())), 0, 100));
@@ -110,6 +116,15 @@ public:
         : _site(site), _draws(BoardDraws(site)), _names(RivalNames(site.assetsPath, _draws, MaxRivals)) {
         site.database.Script(TableSizeTables);
         site.database.Script(BracketTables);
+        if (site.database.Query("SELECT 1 FROM pragma_table_info('bracket_submissions') WHERE name = 'kept_until'")
+                .empty()) {
+            site.database.Script(SubmissionEvents);
+            // Kept as long as any event served now takes points, since theirs is not known.
+            std::int64_t latest = site.Now();
+            for (const BoardEvent& event : BoardEvents(site)) latest = std::max(latest, GraceEnd(event));
+            site.database.Execute("UPDATE bracket_submissions SET kept_until = ?", {latest});
+        }
+        site.database.Script(SubmissionIndexes);
     }
 
     /// A submission with an id already applied changes nothing and is answered with the bracket, as the first was.
@@ -121,6 +136,9 @@ public:
         if (!TakesPoints(event, form)) throw ServiceError(EventNotRunning, "The event is not running");
         const std::int64_t points = form.Integer("score");
         if (points < 0 || points > MaxPoints) throw ServiceError(BadRequest, "Bad score");
+        if (!id.empty() && AppliedIn(account, event) >= MaxSubmissionsPerEvent) {
+            throw ServiceError(TooLarge, "This event takes no more games from this player");
+        }
 
         const Json meta = engine::ParseBoundedOrderedJson(form.Optional("metaData", 1024));
         const auto text = [&](const char* key) {
@@ -141,7 +159,7 @@ public:
                    "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
                    "ORDER BY rowid LIMIT 1)",
                    {account});
-        if (!id.empty()) KeepApplied(account, id);
+        if (!id.empty()) KeepApplied(account, event, id);
         return BracketReply(event, account);
     }
 
@@ -194,16 +212,24 @@ private:
             .has_value();
     }
 
-    void KeepApplied(std::int64_t account, const std::string& id) {
-        _site.database.Execute("INSERT INTO bracket_submissions (account, id) VALUES (?, ?)", {account, id});
-        _site.database.Execute(
-            "DELETE FROM bracket_submissions WHERE account = ? AND rowid NOT IN (SELECT rowid FROM "
-            "bracket_submissions WHERE account = ? ORDER BY rowid DESC LIMIT ?)",
-            {account, account, KeptSubmissionIds});
+    std::int64_t AppliedIn(std::int64_t account, const BoardEvent& event) const {
+        return _site.database
+            .QueryOne("SELECT COUNT(*) FROM bracket_submissions WHERE account = ? AND event = ?", {account, event.key})
+            ->Integer(0);
+    }
+
+    /// Until no submission under the id can be taken any more; those of events whose grace is over go now.
+    void KeepApplied(std::int64_t account, const BoardEvent& event, const std::string& id) {
+        _site.database.Execute("DELETE FROM bracket_submissions WHERE kept_until <= ?", {_site.Now()});
+        _site.database.Execute("INSERT INTO bracket_submissions (account, id, event, kept_until) VALUES (?, ?, ?, ?)",
+                               {account, id, event.key, GraceEnd(event)});
     }
 
     std::string BracketReply(const BoardEvent& event, std::int64_t account) const {
-        return fmt::format(R"({{"listBracketScores":{}}})", Entries(event, account));
+        std::string reply = R"({"listBracketScores":)";
+        reply += Entries(event, account);
+        reply += '}';
+        return reply;
     }
 
     /// Whoever sends a wrong or stale token is told so in the words of the event boards.
@@ -239,16 +265,25 @@ private:
         }
         const std::size_t rivals = std::min<std::size_t>(
             MaxRivals, static_cast<std::size_t>(std::max<std::int64_t>(0, event.maxMembers - PlayersPerBracket)));
-        const double share = event.end > event.start ? std::clamp(static_cast<double>(_site.Now() - event.start) /
-                                                                      static_cast<double>(event.end - event.start),
+        // In doubles, since the differences of served times need not fit in 64 bits.
+        const auto seconds = [](std::int64_t time) { return static_cast<double>(time); };
+        const double share = event.end > event.start ? std::clamp((seconds(_site.Now()) - seconds(event.start)) /
+                                                                      (seconds(event.end) - seconds(event.start)),
                                                                   0.0, 1.0)
                                                      : 1.0;
         for (const Rival& rival : RivalsOf(event, bracket, rivals)) {
             members.push_back(
                 {.score = std::llround(rival.final * std::pow(share, rival.pace)), .rivalMeta = &rival.meta});
         }
-        std::ranges::stable_sort(members, std::greater(), &Member::score);
-        return members;
+        // The order is sorted rather than the members, whose texts would move at every step.
+        std::vector<std::pair<std::int64_t, std::size_t>> order;
+        order.reserve(members.size());
+        for (std::size_t index = 0; index < members.size(); ++index) order.emplace_back(members[index].score, index);
+        std::ranges::stable_sort(order, std::greater(), &std::pair<std::int64_t, std::size_t>::first);
+        std::vector<Member> sorted;
+        sorted.reserve(members.size());
+        for (const auto& [score, index] : order) sorted.push_back(std::move(members[index]));
+        return sorted;
     }
 
     /// The same every time for one bracket of one event, so they are drawn once. Only the latest brackets are kept.
@@ -283,20 +318,25 @@ private:
     }
 
     /// All strings, as the game reads them. Only the caller's own entry names its account and uid. Written as text
-    /// straight away: a bracket has hundreds of entries, and a tree of them would cost several times as much.
+    /// straight away, piece by piece: a bracket has hundreds of entries, and a tree of them, or a format for each,
+    /// would cost several times as much.
     std::string Entries(const BoardEvent& event, std::int64_t account) const {
         const std::vector<Member> members = Standings(event, account);
         std::string entries = "[";
         entries.reserve(members.size() * 120);
         for (const Member& member : members) {
             const bool own = member.account == account;
-            const std::string meta =
-                member.rivalMeta ? std::string() : MetaText(member.skin, member.name, own ? member.uid : "");
-            fmt::format_to(std::back_inserter(entries), R"({}{{"score":"{}","metaData":{},"ovUserId":"{}"}})",
-                           entries.size() > 1 ? "," : "", member.score, member.rivalMeta ? *member.rivalMeta : meta,
-                           own ? std::to_string(account) : "");
+            if (entries.size() > 1) entries += ',';
+            entries += R"({"score":")";
+            entries += std::to_string(member.score);
+            entries += R"(","metaData":)";
+            entries += member.rivalMeta ? *member.rivalMeta : MetaText(member.skin, member.name, own ? member.uid : "");
+            entries += R"(,"ovUserId":")";
+            if (own) entries += std::to_string(account);
+            entries += R"("})";
         }
-        return entries + "]";
+        entries += ']';
+        return entries;
     }
 
     Site& _site;

@@ -38,6 +38,10 @@ struct BoardEvent {
     bool IsRunning(std::int64_t now) const { return start <= now && now < end; }
 };
 
+/// The games that one account may hand in to one event's board, each under its own id: one every two minutes, day and
+/// night, through a week-long event. Those past it are refused as too many, for good.
+inline constexpr std::int64_t MaxSubmissionsPerEvent = 5'000;
+
 /// How long after an event's end the points of a game begun while it ran are still taken: as long as such a game can
 /// last, revive and all. Rewards are decided once it is out. The game's tuning of the same name sets it, and has the
 /// same default.

@@ -107,10 +107,13 @@ Json Login(Site& site, const Form& form) {
     site.database.Execute("DELETE FROM tokens WHERE expires <= ?", {site.Now()});
     site.database.Execute("UPDATE accounts SET seen = ? WHERE id = ?", {site.Now(), account});
     site.database.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {Digest(token), account, expires});
-    site.database.Execute(
-        "DELETE FROM tokens WHERE account = ? AND rowid NOT IN (SELECT rowid FROM tokens WHERE "
-        "account = ? ORDER BY rowid DESC LIMIT ?)",
-        {account, account, MaxTokensPerAccount});
+    // The newest token past the few, and all older ones, go: found along the index first, so that the far more common
+    // login with room for its token writes nothing more.
+    if (const auto oldest =
+            site.database.QueryOne("SELECT rowid FROM tokens WHERE account = ? ORDER BY rowid DESC LIMIT 1 OFFSET ?",
+                                   {account, MaxTokensPerAccount})) {
+        site.database.Execute("DELETE FROM tokens WHERE account = ? AND rowid <= ?", {account, oldest->Integer(0)});
+    }
     KeepWithin(site.database, KeptTokens,
                "DELETE FROM tokens WHERE rowid = (SELECT rowid FROM tokens ORDER BY expires LIMIT 1)");
     return {{"ovUserId", std::to_string(account)}, {"token", token}, {"expire", expires}};
@@ -124,12 +127,14 @@ Json Delete(Site& site, const Form& form) {
 }  // namespace
 
 std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view token) {
-    const auto row = site.database.QueryOne("SELECT account FROM tokens WHERE hash = ? AND expires > ?",
-                                            {Digest(token), site.Now()});
+    const auto row = site.database.QueryOne(
+        "SELECT account, seen FROM tokens JOIN accounts ON accounts.id = tokens.account WHERE hash = ? AND expires > ?",
+        {Digest(token), site.Now()});
     if (!row || std::to_string(row->Integer(0)) != userId) throw ServiceError(BadToken, "Invalid login");
     // A player who keeps playing on one login is seen as well, though not written down at every call.
-    site.database.Execute("UPDATE accounts SET seen = ? WHERE id = ? AND seen < ?",
-                          {site.Now(), row->Integer(0), site.Now() - SeenEverySeconds});
+    if (row->Integer(1) < site.Now() - SeenEverySeconds) {
+        site.database.Execute("UPDATE accounts SET seen = ? WHERE id = ?", {site.Now(), row->Integer(0)});
+    }
     return row->Integer(0);
 }
 

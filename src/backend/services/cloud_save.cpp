@@ -54,9 +54,8 @@ Json Write(Site& site, const Form& form) {
     const std::int64_t account = Sender(site, form);
     const std::string type = form.Required("type", Form::ShortText);
     const std::string data = form.Required("userDataS3", MaxSaveBytes);
-    const bool isNew =
-        !site.database.QueryOne("SELECT 1 FROM cloud_saves WHERE account = ? AND type = ?", {account, type});
-    if (isNew && type != GameSaveType &&
+    if (type != GameSaveType &&
+        !site.database.QueryOne("SELECT 1 FROM cloud_saves WHERE account = ? AND type = ?", {account, type}) &&
         site.database
                 .QueryOne("SELECT COUNT(*) FROM cloud_saves WHERE account = ? AND type <> ?",
                           {account, std::string(GameSaveType)})

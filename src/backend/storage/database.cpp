@@ -32,6 +32,17 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
     return std::string(bytes, bytes + sqlite3_column_bytes(statement, column));
 }
 
+/// Leaves a kept statement ready for its next use: reset, and bound to nothing, since it was bound to the caller's
+/// values without a copy.
+struct Rewind {
+    sqlite3_stmt* statement;
+
+    ~Rewind() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) {
@@ -55,7 +66,9 @@ Database::Database(const std::filesystem::path& file) {
 
 int Database::Open(const std::filesystem::path& file) {
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    // Without SQLite's own lock around each call: a connection is used by one thread at a time.
+    const int status = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     _connection.reset(connection, sqlite3_close);
     if (status != SQLITE_OK) return status;
     using std::filesystem::perms;
@@ -77,10 +90,19 @@ void Database::Script(Sql statements) {
     Check(sqlite3_exec(_connection.get(), statements.text, nullptr, nullptr, nullptr));
 }
 
-std::vector<Row> Database::Query(Sql statement, const std::vector<SqlValue>& values) {
+sqlite3_stmt* Database::Prepared(Sql statement) {
+    if (const auto kept = _prepared.find(statement.text); kept != _prepared.end()) return kept->second.get();
     sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), statement.text, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    const int status =
+        sqlite3_prepare_v3(_connection.get(), statement.text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    Statement owner(prepared, sqlite3_finalize);
+    Check(status);
+    return _prepared.emplace(statement.text, std::move(owner)).first->second.get();
+}
+
+std::vector<Row> Database::Query(Sql statement, const std::vector<SqlValue>& values) {
+    sqlite3_stmt* const prepared = Prepared(statement);
+    const Rewind rewind{prepared};
 
     int index = 0;
     for (const SqlValue& value : values) Check(std::visit(Binder{prepared, ++index}, value));
@@ -109,10 +131,10 @@ int Database::Execute(Sql statement, const std::vector<SqlValue>& values) {
 }
 
 void Database::Transaction(const std::function<void()>& work) {
-    Script("BEGIN IMMEDIATE");
+    Execute("BEGIN IMMEDIATE");
     try {
         work();
-        Script("COMMIT");
+        Execute("COMMIT");
     } catch (...) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

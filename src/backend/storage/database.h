@@ -7,10 +7,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace backend {
 
@@ -40,6 +42,8 @@ struct Sql {
 };
 
 /// An SQLite file, for one thread at a time. Each "?" of a statement is bound to the next value. Failures throw.
+/// A statement is compiled once for the connection and kept; SQLite compiles it again by itself after a change of the
+/// schema, such as a trigger added, so that it always does what its text says.
 class Database {
 public:
     /// The file is its owner's alone. One that is no database is set aside and begun afresh.
@@ -55,10 +59,15 @@ public:
     void Transaction(const std::function<void()>& work);
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     int Open(const std::filesystem::path& file);
     void Check(int status) const;
+    sqlite3_stmt* Prepared(Sql statement);
 
     std::shared_ptr<sqlite3> _connection;
+    /// By the address of the text, which is a constant. Finalized before the connection closes.
+    std::unordered_map<const char*, Statement> _prepared;
 };
 
 }  // namespace backend

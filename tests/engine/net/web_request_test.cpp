@@ -62,6 +62,7 @@ TEST_F(WebRequestTest, AFormAndItsHeadersArriveIntactAndPastAnyProxy) {
     EXPECT_TRUE(Finish(request)->Succeeded()) << request->Error();
     EXPECT_EQ(request->Text(), "1+1 & é=%|secret");
     EXPECT_EQ(UnescapeUrl(EscapeUrl("1+1 é") + "+%2%"), "1+1 é %2%");
+    EXPECT_EQ(UnescapeUrl("a%41%4g+%%41%"), "aA%4g %A%");
 }
 
 TEST_F(WebRequestTest, AnErrorStatusKeepsItsBody) {
