@@ -21,11 +21,6 @@ constexpr int PerPage = 56;
 
 class AtlasTest : public testing::Test {
 protected:
-    static Window::Options Unseen() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        return {.size = {64, 64}, .offscreen = true};
-    }
-
     std::vector<AtlasRegion> AddPictures(int count, Vec2i size = Vec2i(Side)) {
         std::vector<AtlasRegion> regions;
         for (int index = 0; index < count; ++index) regions.push_back(atlas.Add(Bitmap(size)));
@@ -42,7 +37,8 @@ protected:
         return static_cast<int>(std::ranges::count_if(regions, [&](const AtlasRegion& r) { return atlas.Holds(r); }));
     }
 
-    Window window{Unseen()};
+    test::ScopedEnvironment unseen{"SDL_VIDEODRIVER", "offscreen"};
+    Window window{{.size = {64, 64}, .offscreen = true}};
     Atlas atlas{window};
 };
 
