@@ -196,22 +196,21 @@ TEST_F(AtlasInUseTest, ASpriteWhosePlaceWasTakenIsDrawnAnewWhenItComesBack) {
                         fill));
     }
     std::string shown = "red";
-    int pages = 0;
     OnDraw(Overlay::Interface).Add([&](Painter& painter) {
         if (!shown.empty()) painter.DrawSprite(*Sprite::Load(shown), {0, 0, 1000, 1000});
-        pages = painter.GetAtlas().PageCount();
     });
     const auto middle = [] { return Screen::Capture().At(50, 50); };
+    const auto pages = [] { return Screen::LastPictureTally().atlasPages; };
     EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(pages(), 2);
     shown.clear();
     for (int picture = 0; picture < Atlas::UnusedPictures; ++picture) Screen::Capture();
     shown = "blue";
     EXPECT_EQ(middle(), Color::FromHtml("#00F")->Bytes());
-    EXPECT_EQ(pages, 2) << "the red one's page was taken";
+    EXPECT_EQ(pages(), 2) << "the red one's page was taken";
     shown = "red";
     EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(pages(), 3);
 }
 
 }  // namespace
