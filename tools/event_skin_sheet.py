@@ -17,7 +17,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests/flows"))
 
-from game import START_TIME, Game  # noqa: E402
+from game import START_TIME, Game, Parser  # noqa: E402
 from run_flow import run_steps  # noqa: E402
 
 DAY = 86_400
@@ -117,13 +117,14 @@ def worn(binary, offset, skins, work):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit("usage: tools/event_skin_sheet.py BINARY [OUTPUT]")
+    parser = Parser()
+    parser.add_argument("binary", help="a build of wrigglehall")
+    parser.add_argument("output", nargs="?", type=Path, default=ROOT / "docs/event_skins.jpg")
+    options = parser.parse_args()
     if not (shutil.which("convert") and shutil.which("montage")):
         sys.exit("event_skin_sheet.py puts the sheet together with ImageMagick, which is not installed: "
                  "sudo apt-get install imagemagick")
-    binary = sys.argv[1]
-    output = Path(sys.argv[2] if len(sys.argv) > 2 else ROOT / "docs/event_skins.jpg")
+    binary, output = options.binary, options.output
     with tempfile.TemporaryDirectory() as folder:
         work = Path(folder)
         tiles = []

@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Synthesises the music and effects into assets/audio/; sox encodes them. With names it makes only those."""
+"""Synthesises the music and effects into assets/audio/: make_audio.py [SOUND...]
+
+sox encodes them. With names it makes only those.
+"""
 import shutil
 import sys
 from pathlib import Path
 
 from audio import effects, music
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "flows"))
+from game import Parser  # noqa: E402
 
 FOLDER = Path(__file__).resolve().parents[1] / "assets" / "audio"
 
@@ -18,13 +24,16 @@ SOUNDS = {
 
 
 def main():
+    sounds = {compose.__name__: compose for compose in SOUNDS}
+    parser = Parser()
+    parser.add_argument("sounds", nargs="*", metavar="SOUND", help=f"any of {', '.join(sounds)}; all when none")
+    names = parser.parse_args().sounds or list(sounds)
+    if unknown := next((name for name in names if name not in sounds), None):
+        parser.error(f"unknown sound '{unknown}', not one of {', '.join(sounds)}")
     if shutil.which("sox") is None:
         sys.exit("make_audio.py encodes the sounds with sox, which is not installed: sudo apt-get install sox")
-    sounds = {compose.__name__: compose for compose in SOUNDS}
     FOLDER.mkdir(parents=True, exist_ok=True)
-    for name in sys.argv[1:] or sounds:
-        if name not in sounds:
-            sys.exit(f"Unknown sound '{name}'; choose from {', '.join(sounds)}.")
+    for name in names:
         sounds[name]().save(FOLDER / f"{name}.ogg", SOUNDS[sounds[name]])
 
 

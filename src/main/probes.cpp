@@ -258,6 +258,10 @@ Value Drawn() {
     return fmt::format("{} {:.2f}", tally.shapes, tally.coveredScreens);
 }
 
+Value Pages() {
+    return engine::Screen::LastPictureTally().atlasPages;
+}
+
 constexpr Probe AllProbes[] = {
     {"state", State},
     {"score", Score},
@@ -282,6 +286,7 @@ constexpr Probe AllProbes[] = {
     {"questscore", QuestScore},
     {"tray", Tray},
     {"drawn", Drawn},
+    {"pages", Pages},
     {"rank", Rank},
     {"boardtotal", BoardTotal},
     {"event", Event},

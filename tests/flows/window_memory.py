@@ -2,20 +2,21 @@
 
 In a real window, on the display that DISPLAY names (xvfb-run gives one), a player who has played once sits on the main
 menu, and then plays match after match, steering at random; the matches are counted from the second, once the results
-have been shown. The resident memory is read every ten seconds of game
-time, as it stands: nothing asks the game to let go of anything. The check fails when a minute ends more than 5% above
-the first minute of its part, the menu or the matches, or when any reading goes more than 8% above it.
+have been shown. The resident memory is read every ten seconds of game time, as it stands: nothing asks the game to
+let go of anything. The check fails when the lowest reading of a minute lies more than 5% above the lowest of the first
+minute of its part, the menu or the matches. A screen's large picture, such as the results' backdrop, comes with a page
+of the atlas of its own, 16 MB, which goes a few seconds after the picture is last drawn: it raises the readings taken
+while it is there, not those taken on the other screens of the minute, where memory that grows raises them all.
 """
 
 import random
 
-from game import Game, Parser, main, require
+from game import Failure, Game, Parser, main, require
 from live_event_steps import settle_on_menu
 
 FRAMES_A_MINUTE = 3600
 READINGS_A_MINUTE = 6
 MINUTE_GROWTH = 1.05
-HIGHEST_GROWTH = 1.08
 PLAYING = "inGame"
 # What leads from the results and the popups back into the next match.
 ONWARDS = ("Play", "Next", "Continue", "Close", "Ok", "AlertCancel")
@@ -55,24 +56,31 @@ class Player:
                 game.run(f"tap {onwards}")
 
 
+def grown(minutes):
+    """The minutes, counted from 1, whose lowest reading lies above the bound that the first minute's lowest sets, each
+    with that reading. `minutes` holds a list of readings for each minute."""
+    bound = min(minutes[0]) * MINUTE_GROWTH
+    return [(minute, min(readings)) for minute, readings in enumerate(minutes, 1) if min(readings) > bound]
+
+
 def watch(game, what, minutes, spend):
-    """Spends each tenth of a minute with `spend(game, frames)` and gives the readings, a list a minute."""
-    minutes_read = []
+    """Spends each tenth of a minute with `spend(game, frames)`, reads the memory after each, and checks the readings."""
+    minutes_read, pages_read = [], set()
     for _ in range(minutes):
         readings = []
         for _ in range(READINGS_A_MINUTE):
             spend(game, FRAMES_A_MINUTE // READINGS_A_MINUTE)
+            pages_read.add(game.run(probes=("pages",))["probes"]["pages"])
             readings.append(game.resident_megabytes())
         minutes_read.append(readings)
-    ends = [readings[-1] for readings in minutes_read]
-    highest = max(max(readings) for readings in minutes_read)
-    first = ends[0]
-    print(f"{what}: resident megabytes at the end of each minute:", " ".join(f"{size:.1f}" for size in ends))
-    print(f"{what}: highest reading {highest:.1f}, {100 * (highest / first - 1):+.1f}% of the first minute;",
-          f"last minute {100 * (ends[-1] / first - 1):+.1f}%", flush=True)
-    for minute, size in enumerate(ends, 1):
-        require(size <= first * MINUTE_GROWTH, f"{what}: minute {minute} ends at {size:.1f} MB, the first {first:.1f}")
-    require(highest <= first * HIGHEST_GROWTH, f"{what}: a reading of {highest:.1f} MB, the first minute {first:.1f}")
+    first, highest = min(minutes_read[0]), max(max(readings) for readings in minutes_read)
+    print(f"{what}: lowest and highest resident megabytes of each minute:",
+          " ".join(f"{min(readings):.1f}-{max(readings):.1f}" for readings in minutes_read))
+    print(f"{what}: the last minute's lowest {100 * (min(minutes_read[-1]) / first - 1):+.1f}% of the first's;",
+          f"highest reading {highest:.1f}; the atlas's pages held", "-".join(map(str, sorted(pages_read))), flush=True)
+    if growth := grown(minutes_read):
+        minute, lowest = growth[0]
+        raise Failure(f"{what}: minute {minute} reads {lowest:.1f} MB at its lowest, the first minute {first:.1f}")
 
 
 def check(folder):
@@ -90,10 +98,11 @@ def check(folder):
         require(player.matches > 2, "the matches did not go on")
 
 
-parser = Parser()
-parser.add_argument("binary")
-parser.add_argument("--menu-minutes", type=int, default=30, help="of game time")
-parser.add_argument("--match-minutes", type=int, default=30, help="of game time")
-parser.add_argument("--seed", type=int, default=1)
-arguments = parser.parse_args()
-main(check)
+if __name__ == "__main__":
+    parser = Parser()
+    parser.add_argument("binary")
+    parser.add_argument("--menu-minutes", type=int, default=30, help="of game time")
+    parser.add_argument("--match-minutes", type=int, default=30, help="of game time")
+    parser.add_argument("--seed", type=int, default=1)
+    arguments = parser.parse_args()
+    main(check)

@@ -52,6 +52,15 @@ fs::path SourcePath() {
     return engine::Resources::FindShipped().parent_path();
 }
 
+ScopedEnvironment::ScopedEnvironment(std::string name, const char* value) : _name(std::move(name)) {
+    if (const char* before = std::getenv(_name.c_str())) _before = before;
+    value ? setenv(_name.c_str(), value, 1) : unsetenv(_name.c_str());
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    _before ? setenv(_name.c_str(), _before->c_str(), 1) : unsetenv(_name.c_str());
+}
+
 EngineTest::EngineTest()
     : options{.assetsPath = engine::Resources::FindShipped(),
               .dataPath = dataFolder.Path(),

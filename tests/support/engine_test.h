@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,19 @@ private:
 
 /// The repository's root.
 std::filesystem::path SourcePath();
+
+/// An environment variable set, or unset for a null value, while this lives; then it is as it was, so that it changes
+/// nothing for the tests that run later in the same program.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::string name, const char* value);
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment();
+
+private:
+    std::string _name;
+    std::optional<std::string> _before;
+};
 
 /// A test's listener on an event that outlives the test, such as a static one, taken off again when this goes, so
 /// that a later test never calls into a test that has ended.

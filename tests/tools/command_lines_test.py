@@ -23,6 +23,9 @@ COMMANDS = [
     [*PYTHON, ROOT / "tools/backend_load.py"],
     [*PYTHON, ROOT / "tools/slow_clients.py"],
     [*PYTHON, ROOT / "tools/screens.py"],
+    [*PYTHON, ROOT / "tools/event_skin_sheet.py"],
+    [*PYTHON, ROOT / "tools/make_art.py"],
+    [*PYTHON, ROOT / "tools/make_audio.py"],
 ] + [[*PYTHON, flow] for flow in sorted((ROOT / "tests/flows").glob("*.py")) if flow.name not in FLOW_MODULES]
 
 

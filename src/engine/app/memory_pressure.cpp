@@ -22,6 +22,10 @@ constexpr int HeapBlocks = 1024 * 1024;
 /// that a picture takes and gives back: with less, the heap shrank after a picture and grew again for the next, a few
 /// hundred times a second in a window.
 constexpr int KeptHeapTop = 8 * 1024 * 1024;
+/// What the library starts with, and has again once the engine is gone. Only its raising of the first bound as large
+/// blocks come back stays off, as no setting turns that on again.
+constexpr int LibraryHeapBlocks = 128 * 1024;
+constexpr int LibraryKeptHeapTop = 128 * 1024;
 
 MemoryPressure* current = nullptr;
 
@@ -36,8 +40,13 @@ MemoryPressure::MemoryPressure() {
 }
 
 MemoryPressure::~MemoryPressure() {
-    if (current == this) current = nullptr;
     OnFrame(FramePhase::Draw).RemoveAll(this);
+    if (current != this) return;
+    current = nullptr;
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LibraryHeapBlocks);
+    mallopt(M_TRIM_THRESHOLD, LibraryKeptHeapTop);
+#endif
 }
 
 void MemoryPressure::AfterWarning() {

@@ -2,10 +2,10 @@
 
 namespace engine {
 
-/// The process's memory as the engine keeps it, made first as the engine starts. It fixes how the C library serves and
-/// keeps the blocks of its heap, for every thread of the process, a back end run inside the game too. After a warning
-/// of low memory, once every listener has let go, it gives the heap's free memory back to the system, and again a few
-/// frames later for what is let go only then.
+/// The process's memory as the engine keeps it, made first as the engine starts. While it lives, it fixes how the C
+/// library serves and keeps the blocks of its heap, for every thread of the process, a back end run inside the game
+/// too. After a warning of low memory, once every listener has let go, it gives the heap's free memory back to the
+/// system, and again a few frames later for what is let go only then.
 class MemoryPressure {
 public:
     /// The driver gives a texture back only once the frames drawn with it are done, and after a warning the screen's

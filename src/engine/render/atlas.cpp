@@ -74,6 +74,16 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap) {
     return Hold(*spot, padded.size.x, bitmap.size);
 }
 
+bool Atlas::Use(const AtlasRegion& region) {
+    if (!Holds(region)) return false;
+    _places[region.place].lastDrawn = _pictures;
+    return true;
+}
+
+bool Atlas::Holds(const AtlasRegion& region) const {
+    return region.place < _places.size() && _places[region.place].holder == region.holder;
+}
+
 AtlasRegion Atlas::Plain(int page) const {
     const Vec2 middle(PlainSize / 2.f / static_cast<float>(_pages[page].size));
     return {page, middle, middle};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,16 +44,9 @@ public:
 
     /// The bitmap's colours are multiplied by their alpha. The picture counts as drawn in this picture.
     AtlasRegion Add(const Bitmap& bitmap);
-    /// Whether the region's picture is still there; it then counts as drawn in this picture. Inline, since it runs
-    /// for nearly every shape of every frame.
-    bool Use(const AtlasRegion& region) {
-        if (!Holds(region)) return false;
-        _places[region.place].lastDrawn = _pictures;
-        return true;
-    }
-    bool Holds(const AtlasRegion& region) const {
-        return region.place < _places.size() && _places[region.place].holder == region.holder;
-    }
+    /// Whether the region's picture is still there; it then counts as drawn in this picture.
+    bool Use(const AtlasRegion& region);
+    bool Holds(const AtlasRegion& region) const;
     /// A white spot, which every page has.
     AtlasRegion Plain(int page) const;
     SDL_Texture& PageTexture(int page) const { return *_pages[page].texture; }
@@ -148,8 +141,8 @@ inline int SizeLevelOfSquare(float squaredScale) {
     constexpr float Smallest = 1.f / (64 * 64);
     constexpr float Largest = 4096.f * 4096;
     const float bounded = squaredScale > Smallest ? std::min(squaredScale, Largest) : Smallest;
-    // The exponent, read from its bits: this runs for every sprite of every frame.
-    return (std::bit_cast<std::int32_t>(bounded) >> 23) - 126;
+    // Between 2^(n-1) and 2^n.
+    return std::ilogb(bounded) + 1;
 }
 
 /// Pictures are kept at sizes that lie a factor of √2 apart, since the renderer has no mipmaps. This is the lowest

@@ -94,7 +94,7 @@ void Painter::Flush() {
 }
 
 Painter::Tally Painter::PictureTally() const {
-    return {_shapes, _coveredPixels / _picturePixels, _kept.TextureCount()};
+    return {_shapes, _coveredPixels / _picturePixels, _kept.TextureCount(), _atlas.PageCount()};
 }
 
 void Painter::ChangeTransform(const Affine& localToScreen) {

@@ -133,6 +133,8 @@ public:
         int shapes = 0;
         float coveredScreens = 0;
         int keptTextures = 0;
+        /// The atlas's pages held as the picture ended, each a texture.
+        int atlasPages = 0;
     };
     Tally PictureTally() const;
 

@@ -119,6 +119,16 @@ Surface LoadSvg(const std::string& svg, int width) {
 
 }  // namespace
 
+AtlasRegion SpriteImages::Find(Atlas& atlas, const Sprite& sprite, Vec2 squaredScale, SpriteLook look) {
+    const Sprite::Levels levels = LevelsOfSquare(sprite, squaredScale);
+    if (sprite._atlasGeneration == atlas.Generation()) {
+        for (const Sprite::Image& image : sprite._images) {
+            if (image.levels == levels && image.look == look && atlas.Use(image.region)) return image.region;
+        }
+    }
+    return FindNearest(atlas, sprite, levels, look);
+}
+
 AtlasRegion SpriteImages::FindNearest(Atlas& atlas, const Sprite& sprite, Sprite::Levels levels, SpriteLook look) {
     if (sprite._atlasGeneration != atlas.Generation()) {
         sprite._atlasGeneration = atlas.Generation();

@@ -13,16 +13,7 @@ class SpriteImages {
 public:
     /// A picture of the sprite that is sharp at scales of real pixels to one of its own whose squares are
     /// `squaredScale`, across and up: a sprite stretched along one axis is drawn from a picture stretched the same way.
-    /// Inline, since it runs for nearly every shape of every frame and the picture is nearly always there already.
-    static AtlasRegion Find(Atlas& atlas, const Sprite& sprite, Vec2 squaredScale, SpriteLook look) {
-        const Sprite::Levels levels = LevelsOfSquare(sprite, squaredScale);
-        if (sprite._atlasGeneration == atlas.Generation()) {
-            for (const Sprite::Image& image : sprite._images) {
-                if (image.levels == levels && image.look == look && atlas.Use(image.region)) return image.region;
-            }
-        }
-        return FindNearest(atlas, sprite, levels, look);
-    }
+    static AtlasRegion Find(Atlas& atlas, const Sprite& sprite, Vec2 squaredScale, SpriteLook look);
 
     /// With straight alpha. A sprite that cannot be rasterised is logged and comes out clear.
     static Bitmap Rasterize(const Sprite& sprite, float scale);

@@ -65,8 +65,12 @@ void Component::Refresh() {
     }
 }
 
-void Component::ReportFailure(const char* callbackName, const std::exception& error) const {
-    LogError("Exception in {} of {}: {}", callbackName, Identify(*this), error.what());
+void Component::Call(void (Component::*callback)(), const char* callbackName) {
+    try {
+        (this->*callback)();
+    } catch (const std::exception& error) {
+        LogError("Exception in {} of {}: {}", callbackName, Identify(*this), error.what());
+    }
 }
 
 void Component::Finish() {

@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,15 +115,7 @@ private:
     void RequestDestroy() override;
     /// Runs whichever of Awake, OnEnable and OnDisable is due.
     void Refresh();
-    /// Inline, since every frame calls it for every running component.
-    void Call(void (Component::*callback)(), const char* callbackName) {
-        try {
-            (this->*callback)();
-        } catch (const std::exception& error) {
-            ReportFailure(callbackName, error);
-        }
-    }
-    void ReportFailure(const char* callbackName, const std::exception& error) const;
+    void Call(void (Component::*callback)(), const char* callbackName);
     void Finish();
 
     SceneObject* _owner = nullptr;

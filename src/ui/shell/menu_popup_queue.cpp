@@ -35,11 +35,4 @@ MenuPopupQueue::Woken MenuPopupQueue::Wake() {
     return {};
 }
 
-bool MenuPopupQueue::IsEmpty() const {
-    // What the wait was given up on no longer keeps the menu from the player, however long it stays unready.
-    return std::ranges::none_of(_entries, [this](const Entry& entry) {
-        return entry.isDue() && (entry.isReady() || !_givenUp.contains(entry.name));
-    });
-}
-
 }  // namespace ui

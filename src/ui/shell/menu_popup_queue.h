@@ -47,8 +47,6 @@ public:
     Woken Wake();
     /// The entry holds nothing back any more in this run.
     void GiveUp(const std::string& name) { _givenUp.insert(name); }
-    /// No entry is due, but for those given up on that are still not ready: the menu is the player's.
-    bool IsEmpty() const;
 
 private:
     std::vector<Entry> _entries;

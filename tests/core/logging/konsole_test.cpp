@@ -1,5 +1,6 @@
 #include "core/logging/konsole.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "core/foundation/exceptions.h"
@@ -133,7 +134,13 @@ TEST_F(KonsoleTest, ReportsExceptionsUnlessSilencedOrIgnored) {
 
 TEST_F(KonsoleTest, PanicEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(Konsole::Panic("run"), "PANIC! run");
+    // The child runs a fixture of its own, whose folders no destructor removes once the panic has ended it.
+    const auto panicLeavingNothing = [this] {
+        std::filesystem::remove_all(dataFolder.Path());
+        std::filesystem::remove_all(assetFolder.Path());
+        Konsole::Panic("run");
+    };
+    EXPECT_DEATH(panicLeavingNothing(), "PANIC! run");
 }
 
 TEST_F(KonsoleTest, ChecksThrowOrLogWhileGuardsStayQuiet) {

@@ -64,7 +64,7 @@ TEST_F(AudioTest, WithoutADeviceASourcePlaysForAsLongAsItsClip) {
 }
 
 TEST_F(AudioTest, WithADeviceAClipIsDecodedToItsLengthAlsoAfterAChangeOfDevice) {
-    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const test::ScopedEnvironment dummy("SDL_AUDIODRIVER", "dummy");
     const AudioSystem audio(false);
     Audio::DeviceChanged.Invoke();
     const auto clip = AudioClip::Load("jingle");

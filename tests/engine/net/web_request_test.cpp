@@ -55,8 +55,8 @@ protected:
 };
 
 TEST_F(WebRequestTest, AFormAndItsHeadersArriveIntactAndPastAnyProxy) {
-    setenv("http_proxy", "http://127.0.0.1:1", true);
-    setenv("no_proxy", "", true);
+    const test::ScopedEnvironment proxy("http_proxy", "http://127.0.0.1:1");
+    const test::ScopedEnvironment noProxy("no_proxy", "");
     const Request request = WebRequest::PostForm(server.Url("/echo"), {{"first", ""}, {"a b", "1+1 & é=%"}});
     request->SetHeader("x-key", "secret");
     EXPECT_TRUE(Finish(request)->Succeeded()) << request->Error();

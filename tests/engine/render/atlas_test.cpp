@@ -21,11 +21,6 @@ constexpr int PerPage = 56;
 
 class AtlasTest : public testing::Test {
 protected:
-    static Window::Options Unseen() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        return {.size = {64, 64}, .offscreen = true};
-    }
-
     std::vector<AtlasRegion> AddPictures(int count, Vec2i size = Vec2i(Side)) {
         std::vector<AtlasRegion> regions;
         for (int index = 0; index < count; ++index) regions.push_back(atlas.Add(Bitmap(size)));
@@ -42,7 +37,8 @@ protected:
         return static_cast<int>(std::ranges::count_if(regions, [&](const AtlasRegion& r) { return atlas.Holds(r); }));
     }
 
-    Window window{Unseen()};
+    test::ScopedEnvironment unseen{"SDL_VIDEODRIVER", "offscreen"};
+    Window window{{.size = {64, 64}, .offscreen = true}};
     Atlas atlas{window};
 };
 
@@ -200,22 +196,21 @@ TEST_F(AtlasInUseTest, ASpriteWhosePlaceWasTakenIsDrawnAnewWhenItComesBack) {
                         fill));
     }
     std::string shown = "red";
-    int pages = 0;
     OnDraw(Overlay::Interface).Add([&](Painter& painter) {
         if (!shown.empty()) painter.DrawSprite(*Sprite::Load(shown), {0, 0, 1000, 1000});
-        pages = painter.GetAtlas().PageCount();
     });
     const auto middle = [] { return Screen::Capture().At(50, 50); };
+    const auto pages = [] { return Screen::LastPictureTally().atlasPages; };
     EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(pages(), 2);
     shown.clear();
     for (int picture = 0; picture < Atlas::UnusedPictures; ++picture) Screen::Capture();
     shown = "blue";
     EXPECT_EQ(middle(), Color::FromHtml("#00F")->Bytes());
-    EXPECT_EQ(pages, 2) << "the red one's page was taken";
+    EXPECT_EQ(pages(), 2) << "the red one's page was taken";
     shown = "red";
     EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(pages(), 3);
 }
 
 }  // namespace

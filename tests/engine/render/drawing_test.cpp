@@ -118,12 +118,13 @@ protected:
     }
 
     void OpenUnseenWindow() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        unseen.emplace("SDL_VIDEODRIVER", "offscreen");
         options.headless = false;
         Restart();
     }
 
     Bitmap picture;
+    std::optional<test::ScopedEnvironment> unseen;
 };
 
 TEST_F(DrawingTest, SpritesTellTheirMeasuresAndTheirFaults) {
@@ -744,8 +745,8 @@ TEST_F(DrawingTest, AResizedWindowLetterboxesTheSameScreen) {
 
 // Not --headless, which without a script would play on unseen for ever.
 TEST_F(DrawingTest, WithoutADisplayTheMessageSaysWhereToFindOne) {
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    unsetenv("DISPLAY");
+    const test::ScopedEnvironment x11("SDL_VIDEODRIVER", "x11");
+    const test::ScopedEnvironment noDisplay("DISPLAY", nullptr);
     options.headless = false;
     EXPECT_THAT([this] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("needs a desktop session")));
 }

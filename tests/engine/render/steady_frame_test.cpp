@@ -23,7 +23,7 @@ class Orbit : public Component {
 using SteadyFrameTest = test::EngineTest;
 
 TEST_F(SteadyFrameTest, AllocatesNothing) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const test::ScopedEnvironment unseen("SDL_VIDEODRIVER", "offscreen");
     options.headless = false;
     options.windowSize = {320, 180};
     Restart();

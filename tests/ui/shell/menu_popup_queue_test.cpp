@@ -37,6 +37,8 @@ protected:
         covered = false;
         return queue.Wake();
     }
+    /// What the menu reads of a wake: it is the player's when nothing showed and nothing holds the others back.
+    static bool LeavesTheMenu(const MenuPopupQueue::Woken& woken) { return !woken.shown && !woken.waitingFor; }
 
     std::map<std::string, Popup> popups;
     std::vector<std::string> shown;
@@ -58,13 +60,9 @@ TEST_F(MenuPopupQueueTest, WhatEndedComesFirstOneAtATimeAndOnlyOnABareMenu) {
     EXPECT_EQ(queue.Wake().shown, nullptr) << "a second wake over the popup shows nothing";
     Close();
     Close();
-    EXPECT_FALSE(queue.IsEmpty());
-    Close();
+    EXPECT_FALSE(LeavesTheMenu(Close()));
     EXPECT_THAT(shown, ElementsAre("last chance", "result", "tutorial", "daily"));
-    EXPECT_TRUE(queue.IsEmpty());
-    const MenuPopupQueue::Woken woken = Close();
-    EXPECT_EQ(woken.shown, nullptr);
-    EXPECT_EQ(woken.waitingFor, nullptr);
+    EXPECT_TRUE(LeavesTheMenu(Close()));
 }
 
 TEST_F(MenuPopupQueueTest, AnEntryStillLoadingHoldsBackThoseBehindItUntilItsLoadEnds) {
@@ -92,10 +90,8 @@ TEST_F(MenuPopupQueueTest, AnEntryGivenUpOnHoldsNothingBackButStillShowsWhenRead
 
     queue.GiveUp("last chance");
     EXPECT_EQ(queue.Wake().shown->name, "tutorial");
-    covered = false;
-    EXPECT_TRUE(queue.IsEmpty()) << "what was given up on keeps the menu from the player no longer";
+    EXPECT_TRUE(LeavesTheMenu(Close())) << "what was given up on keeps the menu from the player no longer";
     popups["last chance"].ready = true;
-    EXPECT_FALSE(queue.IsEmpty());
     EXPECT_EQ(queue.Wake().shown->name, "last chance");
 
     // The next event's offer is due again later in the run, and is waited for again.
@@ -108,14 +104,13 @@ TEST_F(MenuPopupQueueTest, AnEntryGivenUpOnLeavesTheMenuToThePlayerUntilItIsRead
     // An event whose end the live events cannot take in while the back end is away.
     Add("events moving on", About::Ended);
     popups["events moving on"].ready = false;
-    queue.Wake();
-    EXPECT_FALSE(queue.IsEmpty());
+    EXPECT_EQ(queue.Wake().waitingFor->name, "events moving on");
 
     queue.GiveUp("events moving on");
-    EXPECT_EQ(queue.Wake().waitingFor, nullptr);
-    EXPECT_TRUE(queue.IsEmpty());
+    EXPECT_TRUE(LeavesTheMenu(queue.Wake()));
+    EXPECT_TRUE(LeavesTheMenu(queue.Wake())) << "and at every wake after, while it stays unready";
     popups["events moving on"].ready = true;
-    EXPECT_FALSE(queue.IsEmpty());
+    EXPECT_EQ(queue.Wake().shown->name, "events moving on");
 }
 
 TEST_F(MenuPopupQueueTest, AnEntryThatStoppedBeingTrueIsDroppedAndOneThatShowsNothingGivesWay) {
