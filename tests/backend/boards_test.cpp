@@ -477,7 +477,8 @@ TEST_F(BoardsTest, ASubmissionIdIsKnownUntilItsEventsGraceIsOverAndEachEventTake
             for (std::int64_t game = 71; game < MaxSubmissionsPerEvent; ++game) {
                 database.Execute(
                     "INSERT INTO bracket_submissions (account, id, event, kept_until) VALUES (?, ?, '7', ?)",
-                    {std::stoll(ann.userId), fmt::format("game-{}", game), StartTime + 10 * Day});
+                    {std::stoll(ann.userId), fmt::format("game-{}", game),
+                     StartTime - 3600 + 10 * Day + DefaultScoreGraceSeconds});
             }
         });
     }
