@@ -19,6 +19,8 @@ namespace {
 constexpr double LookInterval = 1;
 /// How long the heads-up stays in view, time enough to read its card.
 constexpr double ReadingSeconds = 20;
+/// How long the menu takes to come in: the shade comes at its turn once the menu's panels are in place.
+constexpr double ArrivalSeconds = 0.7;
 /// The heads-up keeps to the top of the screen, clear of the menu's buttons and banners beneath.
 constexpr float HeadsUpScale = 0.72f;
 
@@ -49,6 +51,10 @@ void NotificationTray::AttachTo(NotificationService& service) {
 void NotificationTray::Update() {
     const double now = engine::Time::RealNow();
     const double step = std::max(0.0, now - std::exchange(_lastUpdate, now));
+    if (_hasTurn && _turnSince >= 0 && now - _turnSince >= ArrivalSeconds) {
+        _turnSince = -1;
+        ShowAsDue();
+    }
     // Under a popup or an alert its cards could be neither read nor tapped; it waits for them to close.
     const bool isCovered = _shownCount > 0 && !_isPutAway && IsShownFrom(PopupOrder, Owner());
     if (isCovered != _isCovered) {
@@ -69,6 +75,7 @@ void NotificationTray::OnApplicationPause(bool isPaused) {
     if (isPaused) return;
     // What came while the game was away is seen at each return, once the game gives the shade its turn.
     _hasTurn = false;
+    _turnSince = -1;
     _isPutAway = false;
     _isExpanded = false;
     _inView = 0;
@@ -88,11 +95,12 @@ bool NotificationTray::HasNews() {
 
 void NotificationTray::TakeTurn() {
     if (std::exchange(_hasTurn, true)) return;
-    ShowAsDue();
+    _turnSince = engine::Time::RealNow();
 }
 
 void NotificationTray::EndTurn() {
     if (!std::exchange(_hasTurn, false)) return;
+    _turnSince = -1;
     _isExpanded = false;
     ShowAsDue();
 }
@@ -132,7 +140,7 @@ void NotificationTray::Refresh() {
 }
 
 void NotificationTray::ShowAsDue() {
-    const bool isShown = _shownCount > 0 && !_isPutAway && !_isCovered && _hasTurn;
+    const bool isShown = _shownCount > 0 && !_isPutAway && !_isCovered && _hasTurn && _turnSince < 0;
     _shade->SetActive(isShown);
     if (!isShown) _inView = 0;
     // The heads-up: the newest card alone, and how many more the opened shade lists.

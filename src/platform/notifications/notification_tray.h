@@ -52,6 +52,8 @@ private:
     double _lastLook = 0;
     /// Given by the game, from launch and from each return on.
     bool _hasTurn = false;
+    /// From its turn until the menu has come in.
+    double _turnSince = -1;
     /// Opened to the whole list; otherwise the newest card alone.
     bool _isExpanded = false;
     /// How long the heads-up has been in view.
