@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "backend/local_backend.h"
+#include "engine/base/event.h"
 #include "engine/engine.h"
 #include "main/command_line.h"
 
@@ -28,6 +30,7 @@ private:
     std::unique_ptr<platform::AndroidHost> _android;
     std::unique_ptr<backend::LocalBackend> _backend;
     engine::Engine _engine;
+    std::array<engine::ListenerId, 2> _trayListeners{};
 };
 
 }  // namespace wrigglehall

@@ -128,6 +128,13 @@ TEST(OutdatedNotificationsTest, PutsAwayWhatNoLongerHoldsAndAllButTheNewestOfAKi
                                                local(5110, SkinQuest, now - TimeSpan::FromMinutes(1)),
                                                local(5111, SkinQuest, now - TimeSpan::FromMinutes(9))};
     EXPECT_THAT(OutdatedNotifications(several, now, Slot), testing::UnorderedElementsAre(5112, 5111));
+
+    // Once the quests are known, a notice holds while its skin's quest runs, however long ago it came: the quests come
+    // round again; another skin's goes, in its slot or not.
+    const std::vector<Notification> quests = {local(5110, SkinQuest, now - TimeSpan::FromDays(1)),
+                                              local(5111, SkinQuest, now - TimeSpan::FromMinutes(9))};
+    EXPECT_THAT(OutdatedNotifications(quests, now, Slot, {}, 110), testing::ElementsAre(5111));
+    EXPECT_THAT(OutdatedNotifications(quests, now, Slot, {}, 112), testing::UnorderedElementsAre(5110, 5111));
 }
 
 TEST(OutdatedNotificationsTest, AnEventsRemindersGoWhenTheEventsThatRanAsTheyCameHaveEnded) {

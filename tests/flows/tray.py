@@ -2,7 +2,9 @@
 
 Back after a week, by a new launch or by waking the game, the tray never lies over the splash or the popups of the
 return: once the menu stands alone it comes as a heads-up of its newest card above the event's banner, stays to be
-read, and opens to the whole list; so in English, German and Japanese. Back after two and a half quest slots, the tray
+read, and opens to the whole list; so in English, German and Japanese. Nothing it holds goes while the game starts,
+before the game knows what each speaks of: after a day the running quest's notice is still there, though its slot came
+round long ago. A match or its results started with the tray open have it over neither, and the menu has it back. Back after two and a half quest slots, the tray
 holds the notice of the running quest alone: the earlier quests' are over. It lies under the popups. A tap on a reminder opens what it speaks of: the event board, the daily challenge's
 banner, or else the main menu; and the tray makes way for it. Two reminders of one kind that both still hold leave
 the newer alone in the tray. On the night the clocks go back, the quests' notices still come as their quests begin.
@@ -17,17 +19,20 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from game import START_TIME, Game, main, require
+from game import START_TIME, Failure, Game, main, require
 from live_event_steps import CLOSERS, allow_notifications_in_settings, close_until, settle_on_menu, shows
 from return_last_chance import LANGUAGES, choose_language
 from run_flow import SIZES, at_each_size, require_no_errors, run_steps, screenshot_at
 
 SLOT = 10800
-WEEK = 7 * 86400
+DAY = 86400
+WEEK = 7 * DAY
 HUNGRY = "Your snake is hungry!"
 # Summer time ends two hours east of Greenwich: at 01:00 UTC, 04:00 becomes 03:00.
 ZONE = "Europe/Helsinki"
 CLOCKS_GO_BACK = 1_824_944_400
+# The states of a launch, before the player's progress is in.
+STARTING = ("unset", "onLoadingMenu", "onHalvaneProfileInitialLogin")
 COUNTDOWN = re.compile(r"(\d+):(\d\d):(\d\d)")
 NAMES = Path(__file__).resolve().parents[2] / "assets/localization/localization_en.xml"
 
@@ -47,8 +52,64 @@ def away(game, seconds):
     return dump
 
 
+def wait_for_tray(game, what):
+    """Puts away the popups of the return until the tray shows, which it does only on the menu with nothing over it.
+    Until the menu first comes, nothing the system displays goes."""
+    launched = None
+    for tick in range(240):
+        dump = game.run("frames 10")
+        state = dump["probes"]["state"]
+        launched = dump["probes"]["tray"] if launched is None else launched
+        if state in STARTING:
+            require(dump["probes"]["tray"] == launched,
+                    f"{what}: the tray went from {launched} to {dump['probes']['tray']} as the game started ({state})")
+        popup = [name for name in ("AlertAccept", *CLOSERS) if name in dump["buttons"]]
+        if "TrayItem1" in dump["buttons"]:
+            require(state == "onEndMenu" and not popup, f"{what}: the tray shows over {state} {popup}")
+            return dump
+        if popup and tick % 3 == 2:
+            game.run(f"tap {popup[0]}")
+    raise Failure(f"{what}: the tray's {dump['probes']['tray']} never show")
+
+
+def over_a_match(game, size, code, what):
+    """The tray open on the menu as the player starts a match: it lies over neither the match nor its results, and
+    comes back on the menu."""
+    game.click("Play")
+    game.run("until state inGame")
+    for _ in range(4):
+        require("TrayItem1" not in game.run("frames 30")["buttons"], f"{what}: the tray lies over the match")
+    screenshot_at(game, size, f"tray_match_{code}")
+    run_steps(game, "die")
+    states = []
+    for _ in range(60):
+        dump = game.run("frames 30")
+        state = dump["probes"]["state"]
+        if state == "onEndMenu":
+            break
+        require("TrayItem1" not in dump["buttons"], f"{what}: the tray lies over {state}")
+        if state == "onStatsMenu" and state not in states:
+            screenshot_at(game, size, f"tray_results_{code}")
+        states.append(state)
+        closer = [name for name in ("Continue", *CLOSERS) if name in dump["buttons"]]
+        if closer and len(states) % 3 == 0:
+            game.run(f"tap {closer[0]}")
+    require("onStatsMenu" in states, f"{what}: no results after the match: {states}")
+    wait_for_tray(game, f"{what}, back on the menu")
+
+
+def a_day_away(game, code, what):
+    """The running quest came round again since its notice came: the notice still holds, and is the tray's one card."""
+    dump = wait_for_tray(game, what)
+    require(dump["probes"]["tray"] == 1, f"{what}: the tray holds {dump['probes']['tray']}: {dump['texts']}")
+    if code == "en":
+        quest = skin_name(dump["probes"]["quest"])
+        require(shows(dump, f"{quest} quest is on!"), f"{what}: the running {quest} quest's notice went: {dump['texts']}")
+
+
 def returns(data, size, code):
-    """A week away, by a new launch and by a wake: the tray waits for the menu, then stays in view to be read."""
+    """A day and a week away, by a new launch and by a wake: the tray waits for the menu, then stays in view to be
+    read; it goes with the menu."""
     profile = data / f"profile_{size}_{code}"
     profile.mkdir()
     with Game(sys.argv[1], profile, "--size", size) as game:
@@ -57,6 +118,18 @@ def returns(data, size, code):
         settle_on_menu(game)
         choose_language(game, code)
     seen = {}
+    for way, later in (("day", DAY), ("match", WEEK)):
+        what = f"a {way} away at {size} in {code}"
+        folder = data / f"{way}_{size}_{code}"
+        shutil.copytree(profile, folder)
+        with Game(sys.argv[1], folder, "--size", size, now=START_TIME + later) as game:
+            if way == "day":
+                a_day_away(game, code, what)
+                screenshot_at(game, size, f"tray_day_{code}")
+            else:
+                wait_for_tray(game, what)
+                over_a_match(game, size, code, what)
+            require_no_errors(game)
     for way in ("relaunch", "resume"):
         what = f"a week away, by a {way} at {size} in {code}"
         folder = data / f"{way}_{size}_{code}"
@@ -65,16 +138,7 @@ def returns(data, size, code):
             if way == "resume":
                 settle_on_menu(game)
                 game.run("event pause", f"clock +{WEEK}", "event resume")
-            for tick in range(240):
-                dump = game.run("frames 10")
-                popup = [name for name in ("AlertAccept", *CLOSERS) if name in dump["buttons"]]
-                if "TrayItem1" in dump["buttons"]:
-                    require(dump["probes"]["state"] == "onEndMenu" and not popup,
-                            f"{what}: the tray shows over {dump['probes']['state']} {popup}")
-                    break
-                if popup and tick % 3 == 2:
-                    game.run(f"tap {popup[0]}")
-            require("TrayItem1" in dump["buttons"], f"{what}: the tray's {dump['probes']['tray']} never show")
+            dump = wait_for_tray(game, what)
             screenshot_at(game, size, f"tray_{way}_heads_up_{code}")
             for _ in range(10):
                 require("TrayItem1" in game.run("frames 30")["buttons"], f"{what}: the tray went before it was read")
@@ -124,26 +188,25 @@ def check_at(data, size):
         screenshot_at(game, size, "board")
         settle_on_menu(game)
 
-        # Tuesday afternoon, on the skins screen: the challenge's reminder turns the menu's carousel to it.
+        # Tuesday afternoon: the challenge's reminder turns the menu's carousel to it. The skins screen has no tray.
         dump = away(game, 2 * 86400)
         require(not any(text.startswith("Daily") for text in dump["texts"]), "the challenge's banner is in view")
         game.click("Skins")
-        game.run("until state onSkinMenu")
+        require("TrayItem1" not in game.run("until state onSkinMenu", "frames 60")["buttons"],
+                "the tray lies over the skins screen")
+        game.click("Back")
         game.click("TrayItem1")
         dump = game.wait_for("the challenge's banner", lambda dump: dump["probes"]["state"] == "onEndMenu" and
                              any(text.startswith("Daily") for text in dump["texts"]))
         game.run("frames 60")
         screenshot_at(game, size, "challenge")
 
-        # Wednesday evening: the hungry snake has nothing to open but the menu.
+        # Wednesday evening: the hungry snake has nothing to open but the menu, where it is.
         away(game, 86400 + 3 * 3600)
-        game.click("Skins")
-        game.run("until state onSkinMenu")
         require(shows(game.run(), HUNGRY), "the hungry snake's reminder is not in the tray")
         game.click("TrayItem1")
-        # The menu's own popups may come up over it at once.
-        dump = game.wait_for("the menu", lambda dump: dump["probes"]["state"] != "onSkinMenu")
-        require(dump["probes"]["state"] in ("onEndMenu", "onEventInfoPopup"),
+        dump = game.run("frames 30")
+        require(dump["probes"]["state"] in ("onEndMenu", "onEventInfoPopup") and not shows(dump, HUNGRY),
                 f"the hungry snake's reminder opened {dump['probes']['state']}")
         settle_on_menu(game)
         require_no_errors(game)

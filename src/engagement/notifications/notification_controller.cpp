@@ -13,6 +13,7 @@
 #include "engine/base/clock.h"
 #include "engine/storage/preferences.h"
 #include "game/match/core_game_controller.h"
+#include "game/match/match_events.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "player/settings/global_game_settings.h"
 #include "player/stats/global_game_metric_manager.h"
@@ -96,12 +97,15 @@ void NotificationController::OnEnable() {
         this, &NotificationController::OnShouldShowNotificationPermissionRequest);
     GlobalGameSettings::OnSettingsUpdated.Add(this, &NotificationController::GlobalGameSettings_OnSettingsUpdated);
     NotificationCenter::Wrapper().OnNotificationOpenedCallback.Add(this, &NotificationController::OnNotificationOpened);
+    app::GlobalObserver::AddObserver<game::OnGameStateChangedEvent>(this, &NotificationController::OnGameStateChanged);
 }
 
 void NotificationController::OnDisable() {
     ui::GlobalGameController::OnNotificationPermissionRequestConditionSatisfied.RemoveAll(this);
     GlobalGameSettings::OnSettingsUpdated.RemoveAll(this);
     NotificationCenter::Wrapper().OnNotificationOpenedCallback.RemoveAll(this);
+    app::GlobalObserver::RemoveObserver<game::OnGameStateChangedEvent>(this,
+                                                                       &NotificationController::OnGameStateChanged);
 }
 
 void NotificationController::OnDestroy() {
@@ -114,7 +118,6 @@ void NotificationController::OnDestroy() {
 void NotificationController::Start() {
     MobileNotificationsManager::CancelAllScheduledNotifications();
     CheckForNotifications();
-    PutAwayOutdatedNotifications();
     if (Preferences::HasKey(FirstSetupFinishedKey)) {
         SetIsEnabled(StoredSetting());
     } else {
@@ -206,7 +209,7 @@ void NotificationController::OnAppBackground() {
 void NotificationController::OnAppForeground() {
     MobileNotificationsManager::CancelAllScheduledNotifications();
     CheckForNotifications();
-    PutAwayOutdatedNotifications();
+    if (_hasReachedMenu) PutAwayOutdatedNotifications();
     CheckAndAdjustNotificationState();
     if (std::exchange(notificationSettingsOpened, false))
         SetIsEnabled(MobileNotificationsManager::IsNotificationEnabled());
@@ -282,11 +285,18 @@ Routine NotificationController::HoldBanner(ui::BannerType type) {
 
 void NotificationController::Update() {
     // A match leaves the tray as it found it, and spends nothing on it.
-    if (!isStarted || IsInAMatch(CoreGameController::CurrentState()) ||
+    if (!isStarted || !_hasReachedMenu || IsInAMatch(CoreGameController::CurrentState()) ||
         engine::Time::RealNow() - _lastOutdatedLook < OutdatedLookInterval) {
         return;
     }
     _lastOutdatedLook = engine::Time::RealNow();
+    PutAwayOutdatedNotifications();
+}
+
+void NotificationController::OnGameStateChanged(const game::OnGameStateChangedEvent& event) {
+    if (!isStarted || event.currentGameState != gameState::onEndMenu) return;
+    // Before the tray's turn among the menu's popups, so that it never shows what went meanwhile.
+    _hasReachedMenu = true;
     PutAwayOutdatedNotifications();
 }
 

@@ -6,6 +6,10 @@
 #include "ui/menus/banners/center_banner.h"
 #include "ui/shell/popups/localized_native_popup.h"
 
+namespace game {
+struct OnGameStateChangedEvent;
+}
+
 namespace engagement {
 
 struct Notification;
@@ -69,6 +73,8 @@ private:
     void OnApplicationPause(bool isPaused) override;
     /// Puts away what no longer holds in the tray, outside matches.
     void Update() override;
+    /// The menu comes once the player's progress is in: only then is it known what a reminder speaks of.
+    void OnGameStateChanged(const game::OnGameStateChangedEvent& event);
 
     void SetFirstLaunchPreferences();
     void OnNotificationsEnabled();
@@ -94,6 +100,8 @@ private:
     bool multitaskedFromEnableOnDeviceSettingsPopup = false;
     bool notificationSettingsOpened = false;
     double _lastOutdatedLook = 0;
+    /// The menu has come in this run.
+    bool _hasReachedMenu = false;
     engine::RoutineHandle _bannerHold;
 
     DESCRIBE(NotificationController, (engine::Component), notificationRequestPopups,

@@ -7,6 +7,8 @@
 #include "engagement/notifications/local_notification_type.h"
 #include "engagement/notifications/mobile_notifications_manager.h"
 #include "liveevents/events/live_event_manager.h"
+#include "skins/catalogue/skin.h"
+#include "skins/quests/skin_quest_system.h"
 
 namespace engagement {
 namespace {
@@ -27,10 +29,12 @@ bool HaveItsEventsEnded(const Notification& notification, DateTime now, std::spa
 }
 
 bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_t questSlotSeconds,
-                     std::span<const EventRun> events) {
+                     std::span<const EventRun> events, std::optional<int> questSkin) {
     switch (static_cast<LocalNotificationType>(notification.UserInfo.CampaignId)) {
-        // A slot lasts so long in real time, whatever the wall clock does meanwhile.
+        // The quests may come round again; where they are not known, a slot lasts so long in real time, whatever the
+        // wall clock does meanwhile.
         case LocalNotificationType::SkinQuest:
+            if (questSkin) return notification.Identifier - SkinQuestIdOffset != *questSkin;
             return now.ToUniversalTime() >=
                    notification.TriggerDateTime.ToUniversalTime().AddSeconds(static_cast<double>(questSlotSeconds));
         // "Today's challenge is ready", "the event begins today".
@@ -47,14 +51,15 @@ bool HasMomentPassed(const Notification& notification, DateTime now, std::int64_
 }  // namespace
 
 std::vector<int> OutdatedNotifications(std::span<const Notification> displayed, DateTime now,
-                                       std::int64_t questSlotSeconds, std::span<const EventRun> events) {
+                                       std::int64_t questSlotSeconds, std::span<const EventRun> events,
+                                       std::optional<int> questSkin) {
     std::vector<int> outdated;
     // The newest still holding of each kind, by its place in `displayed`.
     std::map<int, std::size_t> newest;
     for (std::size_t index = 0; index < displayed.size(); ++index) {
         const Notification& notification = displayed[index];
         if (!NotificationExtensions::IsLocal(notification)) continue;
-        if (HasMomentPassed(notification, now, questSlotSeconds, events)) {
+        if (HasMomentPassed(notification, now, questSlotSeconds, events, questSkin)) {
             outdated.push_back(notification.Identifier);
             continue;
         }
@@ -87,13 +92,20 @@ std::vector<EventRun> KnownEventRuns() {
     return runs;
 }
 
+std::optional<int> RunningQuestSkin() {
+    const skins::SkinQuestSystem* quests = skins::SkinQuestSystem::Current;
+    const skins::SkinQuest* quest = quests ? quests->CurrentSkinQuest() : nullptr;
+    if (!quest || !quest->SkinToUnlock) return std::nullopt;
+    return quest->SkinToUnlock->ID;
+}
+
 }  // namespace
 
 void PutAwayOutdatedNotifications() {
     const std::vector<Notification> displayed = MobileNotificationsManager::GetAllDisplayedNotifications();
     for (const int id :
          OutdatedNotifications(displayed, DateTime::Now(), app::SharedAppConfig::Tuning().LimitedSkinQuestTimeSeconds,
-                               KnownEventRuns())) {
+                               KnownEventRuns(), RunningQuestSkin())) {
         MobileNotificationsManager::CancelDisplayedNotificationById(id);
     }
 }

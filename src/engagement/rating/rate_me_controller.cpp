@@ -185,6 +185,12 @@ bool RateMeController::TryToShowRateMe() {
     return Current && Current->TryToShow();
 }
 
+bool RateMeController::IsPromptDue() {
+    // Rated, but for an earlier version: the update may be rated anew.
+    const bool isRated = Flag(IsDoneRatingAppKey) && !RateMeHelper::IsAppVersionAnUpdate();
+    return Current && !Current->_isShowing && !isRated && !Flag(IsDoneRatingUpdateKey) && ShouldShowRateMe();
+}
+
 bool RateMeController::TryToShow() {
     if (Flag(IsDoneRatingAppKey) && RateMeHelper::IsAppVersionAnUpdate()) SetFlag(IsDoneRatingAppKey, false);
     if (!CanShowRateMe() || !ShouldShowRateMe() || _isShowing) return false;

@@ -104,6 +104,10 @@ public:
     static void OnGameEnd();
     /// Whether a prompt was shown.
     static bool TryToShowRateMe();
+    /// `TryToShowRateMe` would show one now.
+    static bool IsPromptDue();
+    /// From showing the prompt until it is answered.
+    static bool IsPromptOpen() { return Current && Current->_isShowing; }
     /// Opens the store page, also when no prompt shows: the settings' rate button.
     void OnRateMeAccept();
     void RequestReview() { OnRateMeAccept(); }

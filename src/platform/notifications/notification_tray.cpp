@@ -17,10 +17,10 @@ namespace {
 
 /// How often the shade looks for reminders that fell due while the game runs, in real seconds.
 constexpr double LookInterval = 1;
-/// How long the screen must be ready before the shade comes: longer than the gap between one popup and the next.
-constexpr double SettleSeconds = 1;
 /// How long the heads-up stays in view, time enough to read its card.
 constexpr double ReadingSeconds = 20;
+/// How long the menu takes to come in: the shade comes at its turn once the menu's panels are in place.
+constexpr double ArrivalSeconds = 0.7;
 /// The heads-up keeps to the top of the screen, clear of the menu's buttons and banners beneath.
 constexpr float HeadsUpScale = 0.72f;
 
@@ -41,6 +41,7 @@ void NotificationTray::AttachTo(NotificationService& service) {
     engine::SceneObject& root = engine::Instantiate(engine::LoadTemplate("platform/notification_tray"));
     root.KeepAcrossScenes();
     const Ref<NotificationTray> tray = root.GetComponent<NotificationTray>();
+    Current = tray;
     tray->_service = &service;
     service.Changed.Add(tray.Get(), &NotificationTray::Refresh);
     engine::UiLanguage::Changed.Add(tray.Get(), &NotificationTray::Refresh);
@@ -50,7 +51,10 @@ void NotificationTray::AttachTo(NotificationService& service) {
 void NotificationTray::Update() {
     const double now = engine::Time::RealNow();
     const double step = std::max(0.0, now - std::exchange(_lastUpdate, now));
-    WaitForTheScreen();
+    if (_hasTurn && _turnSince >= 0 && now - _turnSince >= ArrivalSeconds) {
+        _turnSince = -1;
+        ShowAsDue();
+    }
     // Under a popup or an alert its cards could be neither read nor tapped; it waits for them to close.
     const bool isCovered = _shownCount > 0 && !_isPutAway && IsShownFrom(PopupOrder, Owner());
     if (isCovered != _isCovered) {
@@ -69,25 +73,35 @@ void NotificationTray::Update() {
 
 void NotificationTray::OnApplicationPause(bool isPaused) {
     if (isPaused) return;
-    // What came while the game was away is seen at each return, once the screen is ready for it.
-    _isHeldBack = true;
-    _readySince = -1;
+    // What came while the game was away is seen at each return, once the game gives the shade its turn.
+    _hasTurn = false;
+    _turnSince = -1;
     _isPutAway = false;
     _isExpanded = false;
     _inView = 0;
     ShowAsDue();
+    if (_shownCount > 0) NewsArrived.InvokeGuarded("a notification tray listener");
 }
 
-void NotificationTray::WaitForTheScreen() {
-    if (!_isHeldBack) return;
-    if ((IsScreenReady && !IsScreenReady()) || IsShownFrom(PopupOrder, Owner())) {
-        _readySince = -1;
-        return;
-    }
-    const double now = engine::Time::RealNow();
-    if (_readySince < 0) _readySince = now;
-    if (now - _readySince < SettleSeconds) return;
-    _isHeldBack = false;
+void NotificationTray::OnDestroy() {
+    if (Current == this) Current = nullptr;
+}
+
+bool NotificationTray::HasNews() {
+    // Takes in what fell due, which refreshes the count.
+    _service->Displayed();
+    return _shownCount > 0 && !_isPutAway;
+}
+
+void NotificationTray::TakeTurn() {
+    if (std::exchange(_hasTurn, true)) return;
+    _turnSince = engine::Time::RealNow();
+}
+
+void NotificationTray::EndTurn() {
+    if (!std::exchange(_hasTurn, false)) return;
+    _turnSince = -1;
+    _isExpanded = false;
     ShowAsDue();
 }
 
@@ -107,7 +121,8 @@ std::vector<std::size_t> NotificationTray::Listed() {
 void NotificationTray::Refresh() {
     const std::vector<std::size_t> listed = Listed();
     const std::vector<PostedNotification>& displayed = _service->Displayed();
-    if (listed.size() > _shownCount) _isPutAway = false;
+    const bool hasNews = listed.size() > _shownCount;
+    if (hasNews) _isPutAway = false;
     _shownCount = listed.size();
     for (std::size_t card = 0; card < _cards.size(); ++card) {
         engine::SceneObject& object = *_cards[card];
@@ -121,10 +136,11 @@ void NotificationTray::Refresh() {
         ScreenText(ScreenTexts, "caption", "Notifications");
     UseLanguageFont(Owner());
     ShowAsDue();
+    if (hasNews) NewsArrived.InvokeGuarded("a notification tray listener");
 }
 
 void NotificationTray::ShowAsDue() {
-    const bool isShown = _shownCount > 0 && !_isPutAway && !_isCovered && !_isHeldBack;
+    const bool isShown = _shownCount > 0 && !_isPutAway && !_isCovered && _hasTurn && _turnSince < 0;
     _shade->SetActive(isShown);
     if (!isShown) _inView = 0;
     // The heads-up: the newest card alone, and how many more the opened shade lists.

@@ -66,7 +66,9 @@ bool HasSkinsEarnedByLogin() {
 
 bool GlobalGameController::IsMenuBare() {
     const auto& popups = PopupsManager::Instance;
-    return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup());
+    // The rating prompt's first step comes a frame after it is asked for.
+    return CoreGameController::IsInState(gameState::onEndMenu) && !(popups && popups->IsDisplayingPopup()) &&
+           !engagement::RateMeController::IsPromptOpen();
 }
 
 /// The order of the menu's popups: the ended event's second try, then its board's result, then the coming and the
@@ -104,6 +106,36 @@ void GlobalGameController::AddMenuPopups() {
                      [] { EventPopups()->ShowEventInfoDaily(); }});
     _menuPopups.Add({"skins of the day", Running, HasSkinsEarnedByLogin, always,
                      [] { CoreGameController::current->SetState(gameState::onUnlockedSkins); }});
+    AddPromptAndQuestion();
+}
+
+/// Before all others the rating prompt, which never competes with an event's good news, and all of the running event's
+/// skins won; after them the question of notifications.
+void GlobalGameController::AddPromptAndQuestion() {
+    using enum MenuPopupQueue::About;
+    const auto always = [] { return true; };
+    _menuPopups.Add({"rate me", Player,
+                     [] { return ShouldTryToShowRateMePopup() && engagement::RateMeController::IsPromptDue(); }, always,
+                     [] { engagement::RateMeController::TryToShowRateMe(); }});
+    _menuPopups.Add({"all event skins won", Player, &IsAllEventSkinsUnlockedPopupDue, always,
+                     &TryToShowAllEventSkinsUnlockedPopup});
+    _menuPopups.Add({"notification permission", Device,
+                     [this] {
+                         NotificationRequestPopupStep step{};
+                         return notificationCondition && !OnNotificationPermissionRequestConditionSatisfied.IsEmpty() &&
+                                notificationCondition->TryShouldShowNotificationPermissionRequest(step);
+                     },
+                     always,
+                     [this] {
+                         NotificationRequestPopupStep step{};
+                         notificationCondition->TryShouldShowNotificationPermissionRequest(step);
+                         OnNotificationPermissionRequestConditionSatisfied.Invoke(step);
+                     }});
+}
+
+void GlobalGameController::AddMenuPopup(MenuPopupQueue::Entry entry) {
+    _menuPopups.Add(std::move(entry));
+    ShowNextMenuPopupSoon();
 }
 
 void GlobalGameController::Awake() {
@@ -115,6 +147,11 @@ void GlobalGameController::Awake() {
     current = this;
     Owner().KeepAcrossScenes();
     AddMenuPopups();
+}
+
+void GlobalGameController::OnApplicationPause(bool isPaused) {
+    // What came while the game was away may have its turn.
+    if (!isPaused) ShowNextMenuPopupSoon();
 }
 
 void GlobalGameController::OnEnable() {
@@ -150,6 +187,7 @@ void GlobalGameController::Start() {
 
 void GlobalGameController::onStateChanged() {
     const gameState state = CoreGameController::CurrentState();
+    if (state != gameState::onEndMenu) _menuPopups.PutAside();
     // A popup that leads to the next, as a start popup to the tutorial, speaks of the events as the first found them.
     if (!IsEventPopupState(state)) {
         _eventOfPopup = NoEventPopup;
@@ -174,21 +212,14 @@ void GlobalGameController::OnMainMenuEntered() {
     reachedHighScore = false;
     WhatsNewManager::OnStateChanged();
     if (const auto& credits = player::RedeemCreditsPopupManager::Current) credits->TryToRewardSkins();
-
-    using engagement::RateMeController;
-    if (ShouldTryToShowRateMePopup() && RateMeController::Current && RateMeController::TryToShowRateMe()) return;
     ShowMainMenuPopups();
 }
 
+/// The board's rewards are claimed at each return to the menu; what is told of them, and every other popup, comes in
+/// the queue's order.
 void GlobalGameController::ShowMainMenuPopups() {
     if (const auto& board = leaderboards::EventLeaderboardManager::current) board->ClaimRewards();
-    TryToShowAllEventSkinsUnlockedPopup();
     ShowNextMenuPopup();
-
-    NotificationRequestPopupStep step{};
-    if (notificationCondition && notificationCondition->TryShouldShowNotificationPermissionRequest(step)) {
-        OnNotificationPermissionRequestConditionSatisfied.Invoke(step);
-    }
 }
 
 bool GlobalGameController::IsMenuStandingAlone() {
@@ -196,7 +227,8 @@ bool GlobalGameController::IsMenuStandingAlone() {
 }
 
 void GlobalGameController::ShowNextMenuPopup() {
-    if (current != this || CloseStaleEventPopup() || !IsMenuBare()) return;
+    if (current != this || CloseStaleEventPopup()) return;
+    if (!IsMenuBare()) return _menuPopups.PutAside();
     const MenuPopupQueue::Woken woken = _menuPopups.Wake();
     // An entry that stays due yet shows nothing, as one given up on, leaves the menu to the player all the same.
     _isMenuSettled = !woken.shown && !woken.waitingFor;
@@ -233,11 +265,14 @@ void GlobalGameController::OnPopupDismissed(const OnPopupDismissedEvent& /*event
     ShowNextMenuPopupSoon();
 }
 
-void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
+bool GlobalGameController::IsAllEventSkinsUnlockedPopupDue() {
     const liveevents::SnakeLiveEvent* event = LiveEventManager::RunningEvent();
-    if (!event || !ShouldShowEventSkinsUnlockPopup(*event) || !event->IsActive() || !UImanager::current) return;
+    return event && ShouldShowEventSkinsUnlockPopup(*event) && event->IsActive() && UImanager::current;
+}
 
-    UImanager::current->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(event);
+void GlobalGameController::TryToShowAllEventSkinsUnlockedPopup() {
+    if (!IsAllEventSkinsUnlockedPopupDue()) return;
+    UImanager::current->allEventSkinsUnlockedUIModel->UpdateWithSnakeLiveEvent(LiveEventManager::RunningEvent());
     CoreGameController::current->SetState(gameState::onAllEventSkinsUnlockedUI);
 }
 

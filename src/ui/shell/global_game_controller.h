@@ -33,6 +33,8 @@ public:
     void onStateChanged();
     /// The main menu stands alone: no popup shows, and none is due that the menu still waits for.
     static bool IsMenuStandingAlone();
+    /// Takes the place of an entry of the same name among the menu's popups, or joins them at the end of its kind.
+    void AddMenuPopup(MenuPopupQueue::Entry entry);
 
     /// Rating never competes with an event's own good news.
     static bool ShouldTryToShowRateMePopup();
@@ -52,6 +54,7 @@ private:
     void Awake() override;
     void Start() override;
 
+    void OnApplicationPause(bool isPaused) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -59,6 +62,7 @@ private:
     /// The main menu with no popup over it.
     static bool IsMenuBare();
     void AddMenuPopups();
+    void AddPromptAndQuestion();
     void OnMainMenuEntered();
     void ShowMainMenuPopups();
     void ShowNextMenuPopup();
@@ -69,6 +73,7 @@ private:
     bool CloseStaleEventPopup();
     /// The entry waited for too long: it holds the others back no more.
     void GiveUpWaiting();
+    static bool IsAllEventSkinsUnlockedPopupDue();
     static void TryToShowAllEventSkinsUnlockedPopup();
     static void DisableTasksAfterPlaying();
 

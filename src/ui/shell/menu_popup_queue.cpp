@@ -10,29 +10,43 @@ void MenuPopupQueue::Add(Entry entry) {
         *same = std::move(entry);
         return;
     }
-    // What ended goes before what runs.
     const auto place =
-        entry.about == About::Ended ? std::ranges::find(_entries, About::Running, &Entry::about) : _entries.end();
+        std::ranges::find_if(_entries, [about = entry.about](const Entry& other) { return other.about > about; });
     _entries.insert(place, std::move(entry));
 }
 
 MenuPopupQueue::Woken MenuPopupQueue::Wake() {
-    for (const Entry& entry : _entries) {
-        if (!_canShow()) return {};
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
+        if (!_canShow()) {
+            PutAsideFrom(index);
+            return {};
+        }
         if (!entry.isDue()) {
             // A later popup of that name waits afresh.
             _givenUp.erase(entry.name);
+            if (entry.putAside) entry.putAside();
             continue;
         }
         if (!entry.isReady()) {
             if (_givenUp.contains(entry.name)) continue;
+            PutAsideFrom(index);
             return {.waitingFor = &entry};
         }
         _givenUp.erase(entry.name);
         entry.show();
-        if (!_canShow()) return {.shown = &entry};
+        if (!_canShow()) {
+            PutAsideFrom(index + 1);
+            return {.shown = &entry};
+        }
     }
     return {};
+}
+
+void MenuPopupQueue::PutAsideFrom(std::size_t first) {
+    for (std::size_t index = first; index < _entries.size(); ++index) {
+        if (_entries[index].putAside) _entries[index].putAside();
+    }
 }
 
 }  // namespace ui

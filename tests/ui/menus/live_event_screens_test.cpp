@@ -1,11 +1,15 @@
 #include <functional>
 
+#include "app/config/shared_app_config.h"
 #include "app/time/game_time.h"
+#include "engagement/rating/rate_me_controller.h"
+#include "engine/ui/alert/alert.h"
 #include "engine/ui/graphics/text.h"
 #include "game/match/core_game_controller.h"
 #include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/live_event_manager.h"
 #include "player/profile/local_user.h"
+#include "player/stats/global_game_metric_manager.h"
 #include "skins/catalogue/skin_controller.h"
 #include "support/game_test.h"
 #include "ui/localization/localization_manager.h"
@@ -107,6 +111,37 @@ TEST_F(RunningEventScreens, TheRunningEventsStartPopupCanBeClosedAsWellAsPlayed)
     EXPECT_TRUE(popup.StartEventOkayButton->ActiveSelf());
     EXPECT_TRUE(popup.playButton->ActiveSelf());
     EXPECT_FALSE(popup.PreEventOkayButton->ActiveSelf());
+}
+
+// All three due on one return: the congratulations first, since rating never competes with an event's good news;
+// then the rating prompt; the question of notifications after every other popup.
+TEST_F(RunningEventScreens, TheLadderWonTheRatingPromptAndTheQuestionOfNotificationsComeInTheirOrder) {
+    player::LocalUser::SetHasCompletedTutorial(true);
+    player::LocalUser::SetHasPlayedFirstGame(true);
+    app::SharedAppConfig::LocalConfig()->Overwrite(
+        R"({"GameConfig": {"RateMeInitial": 1, "MinMassForRateMe": 0, "RateMeSecondsInitial": -1}})");
+    app::SharedAppConfig::LocalConfig()->OnConfigUpdated();
+    engagement::RateMeController::OnGameEnd();
+    player::GlobalGameMetricManager::Instance->IncreaseMetricTotalValue(player::MetricType::GamesAI, 10);
+    ASSERT_TRUE(RunUntil([this] { return event->IsDoneLoading(); }, 20)) << "the event's theme never came";
+    for (const int skin : event->SkinIDs) skins::SkinController::Current->UnlockSkin(skin, "test");
+    SetState(onEndMenu);
+    std::vector<std::string> order;
+    for (int tries = 0; tries < 40 && order.size() < 3; ++tries) {
+        RunSeconds(0.5f);
+        const std::vector<std::string> texts = Texts();
+        const auto shows = [&](std::string_view text) {
+            return std::ranges::any_of(texts, [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+        };
+        std::string seen = Probe("state") == "onAllEventSkinsUnlockedUI" ? "all skins won"
+                           : shows("Having fun?")                        ? "rate me"
+                           : shows("Nice run!")                          ? "notifications"
+                                                                         : "";
+        if (!seen.empty() && (order.empty() || order.back() != seen)) order.push_back(seen);
+        // The back key declines an alert and puts a screen away.
+        if (engine::Alert::IsShowing() || Probe("state") != "onEndMenu") Play("key Escape");
+    }
+    EXPECT_THAT(order, testing::ElementsAre("all skins won", "rate me", "notifications"));
 }
 
 TEST_F(RunningEventScreens, WithTheLadderWonEveryPlayStartsTheBoardsMatch) {

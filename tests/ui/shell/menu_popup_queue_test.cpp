@@ -65,6 +65,42 @@ TEST_F(MenuPopupQueueTest, WhatEndedComesFirstOneAtATimeAndOnlyOnABareMenu) {
     EXPECT_TRUE(LeavesTheMenu(Close()));
 }
 
+TEST_F(MenuPopupQueueTest, ThePlayersOwnComeFirstAndTheDevicesLast) {
+    Add("permission", About::Device);
+    Add("tutorial", About::Running);
+    Add("last chance", About::Ended);
+    Add("rate me", About::Player);
+    Add("all skins won", About::Player);
+    for (int popup = 0; popup < 5; ++popup) Close();
+    EXPECT_THAT(shown, ElementsAre("rate me", "all skins won", "last chance", "tutorial", "permission"));
+}
+
+/// The notification tray lies beside the menu: it takes a turn without covering it, and gives it back.
+TEST_F(MenuPopupQueueTest, AnEntryBesideTheMenuKeepsItsTurnOnlyWhileTheQueueReachesIt) {
+    bool trayShown = false;
+    queue.Add({"tray", About::Device, [] { return true; }, [] { return true; }, [&] { trayShown = true; },
+               [&] { trayShown = false; }});
+    Add("result", About::Ended);
+    popups["result"].ready = false;
+
+    EXPECT_EQ(queue.Wake().waitingFor->name, "result");
+    EXPECT_FALSE(trayShown) << "the tray came while a popup was on its way";
+    popups["result"].ready = true;
+    EXPECT_EQ(queue.Wake().shown->name, "result");
+    EXPECT_FALSE(trayShown);
+    EXPECT_EQ(Close().shown, nullptr) << "the tray covers nothing";
+    EXPECT_TRUE(trayShown);
+
+    // Another popup of the menu's comes before it again.
+    popups["result"].due = true;
+    queue.Wake();
+    EXPECT_FALSE(trayShown) << "the tray lies over a popup";
+    Close();
+    EXPECT_TRUE(trayShown);
+    queue.PutAside();
+    EXPECT_FALSE(trayShown) << "the tray stays as the menu is left";
+}
+
 TEST_F(MenuPopupQueueTest, AnEntryStillLoadingHoldsBackThoseBehindItUntilItsLoadEnds) {
     Add("result", About::Ended);
     Add("tutorial", About::Running);

@@ -141,7 +141,7 @@ TEST_F(RouterTest, AfterAResetTheAccessButtonIsLeftOutOnce) {
 TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
     constexpr std::int64_t Cooldown = 259'200;
     // The notification controller answers each offer, which retires the step; each check starts afresh.
-    const auto isOffered = [](const std::string& lastRequest, bool wasOfferedBefore = false) {
+    const auto isOffered = [this](const std::string& lastRequest, bool wasOfferedBefore = false) {
         engine::Preferences::DeleteKey("HasShownNormalGamesNotifConsent");
         if (wasOfferedBefore)
             app::PrefsManager::SetHasShownNotifConsentBefore(NotificationRequestPopupStep::NormalGame);
@@ -150,6 +150,8 @@ TEST_F(RouterTest, NotificationsAreOfferedAfterTenGamesAndOutsideTheCooldown) {
         const test::ScopedListener listener(GlobalGameController::OnNotificationPermissionRequestConditionSatisfied,
                                             [&](NotificationRequestPopupStep) { wasRaised = true; });
         SetState(onEndMenu);
+        // The question is put away, as the menu's popups come one at a time.
+        if (engine::Alert::IsShowing()) Play("key Escape");
         return wasRaised;
     };
     auto& metrics = *player::GlobalGameMetricManager::Instance;
