@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
 
     explicit Atlas(Window& window);
 
-    /// Changes whenever all regions become void, and never repeats.
-    int Generation() const { return _generation; }
+    /// Changes whenever all regions become void; never that of another atlas.
+    const AtlasGeneration& Generation() const { return _generation; }
     /// Only between pictures.
     void Clear();
 
@@ -128,7 +129,8 @@ private:
     std::vector<Place> _places;
     std::vector<std::uint32_t> _freePlaces;
     std::uint32_t _lastHolder = 0;
-    int _generation = 0;
+    std::shared_ptr<const int> _mark;
+    AtlasGeneration _generation;
     int _pictures = 0;
     std::size_t _pixelsAdded = 0;
     bool _isExact = false;
