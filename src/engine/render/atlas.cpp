@@ -34,8 +34,8 @@ Atlas::Atlas(Window& window) : _window(window) {
 }
 
 void Atlas::Clear() {
-    static int lastGeneration = 0;
-    _generation = ++lastGeneration;
+    _mark = std::make_shared<const int>(0);
+    _generation._mark = _mark;
     _pages.clear();
     _places.assign(1, Place{0, 0, {0, 0}, 0, 0});
     _freePlaces.clear();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,8 @@ public:
 
     explicit Atlas(Window& window);
 
-    /// Changes whenever all regions become void, and never repeats.
-    int Generation() const { return _generation; }
+    /// Changes whenever all regions become void; never that of another atlas.
+    const AtlasGeneration& Generation() const { return _generation; }
     /// Only between pictures.
     void Clear();
 
@@ -130,7 +131,8 @@ private:
     /// Which pages were drawn of late. It grows with the pages, so that looking for unused ones allocates nothing.
     std::vector<bool> _isPageDrawn;
     std::uint32_t _lastHolder = 0;
-    int _generation = 0;
+    std::shared_ptr<const int> _mark;
+    AtlasGeneration _generation;
     int _pictures = 0;
     std::size_t _pixelsAdded = 0;
     bool _isExact = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/math.h"
 
@@ -18,6 +19,21 @@ struct AtlasRegion {
 
     /// `point` goes from 0 to 1 over the picture, y up.
     Vec2 At(Vec2 point) const { return bottomLeft + (topRight - bottomLeft) * point; }
+};
+
+/// Which filling of an atlas its regions belong to: each atlas begins one, and so does each time it is cleared. One
+/// kept equals no other, even once its atlas has gone, since what it names stays while it is kept; one never given by
+/// an atlas equals none of theirs.
+class AtlasGeneration {
+public:
+    bool operator==(const AtlasGeneration& other) const {
+        return !_mark.owner_before(other._mark) && !other._mark.owner_before(_mark);
+    }
+
+private:
+    friend class Atlas;
+
+    std::weak_ptr<const void> _mark;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/atlas_region.h"
 #include "engine/render/cell_grid.h"
 #include "engine/render/drawn_picture.h"
 #include "engine/render/window.h"
@@ -23,7 +24,7 @@ struct KeptPicture {
     Texture picture;
     Vec2 origin;
     Vec2i size;
-    int atlasGeneration;
+    AtlasGeneration atlasGeneration;
     /// Of the screen's picture when it was made.
     Vec2i pictureSize;
     bool isUsed;

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_images.h"
 #include "engine/scene/frame.h"
 #include "engine/text/font_library.h"
+#include "engine/text/glyph_images.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,8 @@ struct RenderSystem::Output {
     CameraCover cover;
 
     explicit Output(const Window::Options& options) : window(options) {}
+    Output(const Output&) = delete;
+    ~Output() { ForgetGlyphImages(); }
 
     void Draw(bool exact) {
         const std::span<Camera* const> cameras = Camera::All();

@@ -99,7 +99,7 @@ private:
     enum class Opacity { Unknown, Opaque, Translucent };
 
     mutable std::vector<Image> _images;
-    mutable int _atlasGeneration = 0;
+    mutable AtlasGeneration _atlasGeneration;
     mutable Opacity _opacity = Opacity::Unknown;
     mutable std::optional<Rect2> _clearMiddle;
     mutable std::optional<Rect2> _opaqueMiddle;

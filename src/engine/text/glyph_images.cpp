@@ -34,8 +34,9 @@ struct KeyHash {
     }
 };
 
+/// Of the atlas whose generation this is.
 std::unordered_map<GlyphKey, GlyphImage, KeyHash> images;
-int imagesGeneration = 0;
+AtlasGeneration imagesGeneration;
 
 int CoverageAt(const GlyphMask& mask, int x, int y) {
     return x >= 0 && y >= 0 && x < mask.size.x && y < mask.size.y ? mask.coverage[y * mask.size.x + x] : 0;
@@ -124,6 +125,11 @@ GlyphImage FindGlyphImage(Atlas& atlas, const GlyphShape& shape, float pixelsPer
     }
     if (const GlyphImage* other = atlas.HasTimeToRefine() ? nullptr : FindInOtherSize(atlas, key)) return *other;
     return images[key] = Rasterize(atlas, key);
+}
+
+void ForgetGlyphImages() {
+    images.clear();
+    imagesGeneration = {};
 }
 
 }  // namespace engine

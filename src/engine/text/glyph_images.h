@@ -25,5 +25,7 @@ struct GlyphImage {
 
 /// A picture that is sharp at that many real pixels to the em, rasterised on first need.
 GlyphImage FindGlyphImage(Atlas& atlas, const GlyphShape& shape, float pixelsPerEm);
+/// For the atlas's owner, as the atlas goes: lets go of the pictures it held.
+void ForgetGlyphImages();
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/text/font_library.h"
+#include "engine/text/glyph_images.h"
+#include "engine/text/typeface.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -211,6 +214,54 @@ TEST_F(AtlasInUseTest, ASpriteWhosePlaceWasTakenIsDrawnAnewWhenItComesBack) {
     shown = "red";
     EXPECT_EQ(middle(), Color::FromHtml("#F00")->Bytes());
     EXPECT_EQ(pages(), 3);
+}
+
+// A sprite kept by its user across engines is drawn as itself by the next, though another picture now holds the place
+// its picture held in the first engine's atlas.
+TEST_F(AtlasInUseTest, ASpriteKeptAcrossEnginesIsDrawnAsItselfInTheNext) {
+    options.windowSize = {100, 100};
+    Restart();
+    const auto square = [](std::string name, std::string_view fill) {
+        return Sprite::FromSvg(
+            std::move(name),
+            fmt::format(R"(<svg width="20" height="20"><rect width="20" height="20" fill="{}"/></svg>)", fill));
+    };
+    const SpritePtr red = square("red", "#F00");
+    const SpritePtr blue = square("blue", "#00F");
+    SpritePtr first = red;
+    const auto draw = [&](Painter& painter) {
+        painter.DrawSprite(*first, {0, 0, 50, 100});
+        painter.DrawSprite(*red, {50, 0, 50, 100});
+    };
+    std::optional<test::ScopedListener<Painter&>> drawing;
+    drawing.emplace(OnDraw(Overlay::Interface), draw);
+    EXPECT_EQ(Screen::Capture().At(75, 50), Color::FromHtml("#F00")->Bytes());
+
+    drawing.reset();
+    Restart();
+    first = blue;
+    drawing.emplace(OnDraw(Overlay::Interface), draw);
+    const Bitmap picture = Screen::Capture();
+    EXPECT_EQ(picture.At(25, 50), Color::FromHtml("#00F")->Bytes());
+    EXPECT_EQ(picture.At(75, 50), Color::FromHtml("#F00")->Bytes()) << "drawn from the first atlas's place";
+}
+
+// Glyphs are kept for the atlas they were put in: one of an atlas that went is made anew in the next.
+TEST_F(AtlasInUseTest, AGlyphOfAnAtlasThatWentIsMadeAnewInTheNext) {
+    const test::ScopedEnvironment unseen{"SDL_VIDEODRIVER", "offscreen"};
+    Window window{{.size = {64, 64}, .offscreen = true}};
+    const GlyphShape shape{&MainTypeface(), MainTypeface().GlyphOf(U'A')};
+    AtlasRegion gone;
+    {
+        Atlas first{window};
+        gone = FindGlyphImage(first, shape, 40).region;
+    }
+    Atlas atlas{window};
+    const AtlasRegion other = atlas.Add(Bitmap(Vec2i(8)));
+    ASSERT_EQ(std::pair(other.place, other.holder), std::pair(gone.place, gone.holder));
+    const AtlasRegion glyph = FindGlyphImage(atlas, shape, 40).region;
+    EXPECT_TRUE(atlas.Holds(glyph));
+    EXPECT_NE(glyph.place, other.place) << "drawn from the place that the glyph held in the atlas that went";
 }
 
 }  // namespace
