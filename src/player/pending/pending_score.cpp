@@ -35,7 +35,7 @@ std::shared_ptr<PendingScore> ReadIfKind(const core::Json& json) {
 
 void AddTowardsSkin(const skins::Skin& skin, int score) {
     skin.UnlockCondition()->AddCurrentValue(score);
-    const bool isInGame = game::CoreGameController::current->state() == game::gameState::inGame;
+    const bool isInGame = game::CoreGameController::IsInState(game::gameState::inGame);
     LocalUser::Update(
         [&] {
             if (const auto info = skin.GetUserInfo()) LocalUser::MergeAddSkinUserInfo(*info);
@@ -104,7 +104,10 @@ bool PendingSkinQuestScore::ShouldApplyUpdate() const {
 
 void PendingSkinQuestScore::ApplyScoreUpdate() const {
     const skins::SkinPtr skin = skins::SkinController::Current->GetSkin(SkinQuestSkinId);
-    if (skin && skin->UnlockCondition() && !SkinHelper::IsSkinUnlocked(skin)) AddTowardsSkin(*skin, Score);
+    if (!skin || !skin->UnlockCondition() || SkinHelper::IsSkinUnlocked(skin)) return;
+    AddTowardsSkin(*skin, Score);
+    // The death's score wins the quest's skin as leaving the results would have.
+    if (const auto& conditions = skins::UnlockConditionController::Current) conditions->CompleteIfReached(*skin);
 }
 
 std::shared_ptr<PendingScore> PendingScoreFactory::Create(game::GameType gameType, int score) {
