@@ -76,10 +76,10 @@ bool PendingDailyChallengeScore::ShouldApplyUpdate() const {
     return SkinHelper::IsSkinReady(ActiveDcSkinId);
 }
 
+// The challenge score is one counter that carries over to the next day's skin until a skin is won, so a match played
+// for a skin still to win counts on whichever day and for whichever skin it is booked, as it did at its end.
 void PendingDailyChallengeScore::ApplyScoreUpdate() const {
-    const DailySkinChallengeManager& challenge = *DailySkinChallengeManager::Current;
-    if (ActiveDcSkinId != challenge.SkinID() || challenge.IsCurrentDCSkinUnlocked()) return;
-    if (CurrentDcEndTime < app::GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond()) return;
+    if (SkinHelper::IsSkinUnlocked(ActiveDcSkinId)) return;
     LocalUser::Update([this] { LocalUser::IncrementDailyChallengeScore(Score); });
 }
 
