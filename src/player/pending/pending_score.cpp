@@ -33,6 +33,8 @@ std::shared_ptr<PendingScore> ReadIfKind(const core::Json& json) {
     return std::make_shared<Kind>(engine::FromJson<Kind>(json.Dump()).value_or(Kind()));
 }
 
+// A stored score wins the skin whose goal it reaches, as leaving the results would have; the goal may also be
+// reached only now, on progress that came from the cloud since the death.
 void AddTowardsSkin(const skins::Skin& skin, int score) {
     skin.UnlockCondition()->AddCurrentValue(score);
     const bool isInGame = game::CoreGameController::IsInState(game::gameState::inGame);
@@ -41,6 +43,7 @@ void AddTowardsSkin(const skins::Skin& skin, int score) {
             if (const auto info = skin.GetUserInfo()) LocalUser::MergeAddSkinUserInfo(*info);
         },
         {.save = !isInGame});
+    if (const auto& conditions = skins::UnlockConditionController::Current) conditions->CompleteIfReached(skin);
 }
 
 }  // namespace
@@ -106,8 +109,6 @@ void PendingSkinQuestScore::ApplyScoreUpdate() const {
     const skins::SkinPtr skin = skins::SkinController::Current->GetSkin(SkinQuestSkinId);
     if (!skin || !skin->UnlockCondition() || SkinHelper::IsSkinUnlocked(skin)) return;
     AddTowardsSkin(*skin, Score);
-    // The death's score wins the quest's skin as leaving the results would have.
-    if (const auto& conditions = skins::UnlockConditionController::Current) conditions->CompleteIfReached(*skin);
 }
 
 std::shared_ptr<PendingScore> PendingScoreFactory::Create(game::GameType gameType, int score) {
