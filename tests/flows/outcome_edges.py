@@ -12,7 +12,10 @@ the profile, the cloud copy and the back end's rows hold afterwards must be the 
   offer stays where the clean game's end leaves it, and the offer does not come back;
 - devices: two devices of one account, the first plays an event game, waits on the menu, where the cloud copy already
   holds the game, and quits; the second, launched next, shows what the first shows, and so does the first once both
-  local copies of its save are damaged.
+  local copies of its save are damaged;
+- event skin: two devices of one account, the first's event game quit on its results 1 s after they appear or killed
+  there, then the second's, which passes the event skin's goal only with the first one's score; relaunched, the first
+  has the skin, once.
 """
 
 import base64
@@ -326,11 +329,84 @@ def check_devices(binary, backend, folder):
         print(f"devices: both show {one}, and so does the restore")
 
 
+# An event skin won over two devices
+
+# More than either device's game scores, less than both.
+EVENT_GOAL = 25
+
+
+def serve_event_goal(config):
+    """The first skin of each event's ladder wants a total of EVENT_GOAL."""
+    conditions = json.loads((SHIPPED / "UnlockConditions.json").read_text(encoding="utf-8"))
+    for row in conditions:
+        if row["Name"] == "EventScore_1500":
+            row["RequiredValue"] = EVENT_GOAL
+    (config / "main").mkdir(parents=True, exist_ok=True)
+    (config / "main/UnlockConditions.json").write_text(json.dumps(conditions))
+
+
+def event_game(game):
+    """From the menu, once the event is on, into an event game and to its death; gives the skin it plays for."""
+    settle_on_menu(game)
+    dump = game.wait_for("the event", lambda dump: dump["probes"]["eventphase"] == "Active")
+    game.reach("inGame", "Play", "Next", "Ok", "Close")
+    require(probes(game)["gametype"] == "Event", "Play started no event game")
+    die_left(game)
+    return dump["probes"]["ladderskin"]
+
+
+def play_event_skin(binary, backend, folder, ending):
+    """The first device's game goes to the menu when `ending` is None, else it is quit or killed on its results."""
+    serve_event_goal(folder / "server/config")
+    with devices_of_one_back_end(backend, folder) as devices:
+        with devices.launch("one") as game:
+            run_steps(game, "first_match")
+            settle_on_menu(game)
+        game = devices.launch("one")
+        with killed_on_failure(game):
+            skin = event_game(game)
+            profile = probes(game)["profile"]
+            if ending:
+                game.run("until state onStatsMenu", "frames 60")
+            if ending == "quit":
+                game.send("quit")
+                require(game.close() == 0, f"the game ended badly\n{game.log_tail()}")
+            else:
+                end(game, ending)
+        first = saved_profile(folder / "one", profile)["UnlockedSkins"].count(skin)
+        with devices.launch("two") as game:
+            event_game(game)
+            run_steps(game, "to_menu")
+            settle_on_menu(game)
+            alone = saved_profile(folder / "two", profile)["UnlockedSkins"].count(skin)
+        with devices.launch("one") as game:
+            settle_on_menu(game)
+            ladder = game.run("frames 300")["probes"]["ladder"]
+    granted = saved_profile(folder / "one", profile)["UnlockedSkins"].count(skin)
+    return (first, alone), {"skin": skin, "granted": granted, "ladder": ladder}
+
+
+def check_event_skin(binary, backend, folder, jobs):
+    ends = (None, "quit", "kill")
+    with ThreadPoolExecutor(jobs) as pool:
+        runs = list(pool.map(lambda ending: play_event_skin(binary, backend, folder / f"event skin {ending}", ending),
+                             ends))
+    (first, _), clean = runs[0]
+    alone = [first] + [count for short, _ in runs[1:] for count in short]
+    require(not any(alone), f"a game won the event skin without the other device's score: {alone}")
+    require(clean["granted"] == 1, f"the two clean games did not win the event skin once: {clean}")
+    losses = [f"the first game ended by a {ending} on its results: {found}, clean {clean}"
+              for ending, (_, found) in zip(ends[1:], runs[1:]) if found != clean]
+    require(not losses, "\n".join(losses))
+    print(f"event skin: the ends on the results keep {clean}")
+
+
 def check(folder):
     cases = {"daily": lambda: check_daily(arguments.binary, folder, 2),
              "quest": lambda: check_quest(arguments.binary, folder, 2),
              "last chance": lambda: check_last_chance(arguments.binary, folder, 3),
-             "devices": lambda: check_devices(arguments.binary, arguments.backend, folder)}
+             "devices": lambda: check_devices(arguments.binary, arguments.backend, folder),
+             "event skin": lambda: check_event_skin(arguments.binary, arguments.backend, folder, 3)}
     chosen = [case for name, case in cases.items() if not arguments.only or name == arguments.only]
     with ThreadPoolExecutor(len(chosen)) as pool:
         futures = [pool.submit(case) for case in chosen]
@@ -341,6 +417,6 @@ def check(folder):
 parser = Parser()
 parser.add_argument("binary")
 parser.add_argument("backend")
-parser.add_argument("--only", help="one case: daily, quest, last chance or devices")
+parser.add_argument("--only", help="one case: daily, quest, last chance, devices or event skin")
 arguments = parser.parse_args()
 main(check)
