@@ -75,6 +75,19 @@ def play_to_menu(game):
     return dump["probes"]["score"]
 
 
+def win_in_the_match(game, goal):
+    """Plays until the match's score reaches the quest's goal, where the line tells of the skin won, and on to the
+    menu."""
+    game.reach("inGame", "Play")
+    dump = game.wait_for("the goal",
+                         lambda dump: dump["probes"]["state"] != "inGame" or dump["probes"]["score"] >= goal)
+    require(dump["probes"]["state"] == "inGame", f"the match ended at {dump['probes']['score']}, short of {goal}")
+    require("Skin unlocked!" in game.run("frames 1")["texts"],
+            f"at {dump['probes']['score']} of {goal} the line does not tell of the skin won: {dump['texts']}")
+    game.run("until state onDeath 60")
+    run_steps(game, "to_menu")
+
+
 def rotate_with_time(data):
     with Game(sys.argv[1], data) as game:
         run_steps(game, "first_match")
@@ -118,8 +131,8 @@ def win_and_remind(data):
     override_tables(data, {"LimitedQuestRotation": rotation(COMPASS, SCROLL), "UnlockConditions": with_easy_compass()})
     with Game(sys.argv[1], data) as game:
         game.run("until state onEndMenu", f"until quest {COMPASS}")
-        # The match's score passes the goal: the skin is won at once, and the panel looks ahead.
-        play_to_menu(game)
+        # The first match of the launch passes the goal: the skin is won in the match, and the panel looks ahead.
+        win_in_the_match(game, 3)
         sees(game, "the next quest", lambda texts: "Up next" in texts)
         screenshot(game, "won")
         # Notifications are off on a first launch: asking to be reminded switches them on.

@@ -9,6 +9,7 @@
 #include "liveevents/events/live_events_feature.h"
 #include "liveevents/events/snake_live_event.h"
 #include "liveevents/theme/overlays.h"
+#include "player/pending/pending_metric_update.h"
 #include "player/profile/local_user.h"
 #include "player/settings/global_game_settings.h"
 #include "support/game_test.h"
@@ -268,6 +269,30 @@ TEST_F(LiveEventsFeatureTest, TheFirstSkinSetOneShortForASecondTryGetsItsProgres
     events()->OnLastChanceEnded({});
     RunFrames(2);
     EXPECT_TRUE(player::LocalUser::IsSkinUnlocked(id));
+}
+
+// A match left on its results is booked at a later launch, where the skin may have gathered more since the death, as
+// from another device's matches: a booking that reaches the goal wins the skin, as leaving the results would have.
+TEST_F(LiveEventsFeatureTest, AStoredEventScoreThatReachesTheSkinsGoalWinsItOnce) {
+    Play("until state onEndMenu");
+    const auto& events = LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events->ActiveLiveEvent() && events->Ladder().ActiveSkin(); }));
+    const skins::SkinPtr skin = events->Ladder().ActiveSkin();
+    ASSERT_EQ(skin->UnlockType(), skins::UnlockConditionType::EventScoreTotal);
+    skin->UnlockCondition()->AddCurrentValue(skin->UnlockConditionRequiredValue() - 31);
+    const auto book = [this](const std::shared_ptr<const player::PendingScore>& stored) {
+        player::PendingScoreUpdate(stored).TryApplyUpdate();
+        RunFrames(2);
+    };
+
+    book(player::PendingScoreFactory::TryCreatePendingLiveEventScore(30));
+    EXPECT_FALSE(player::LocalUser::IsSkinUnlocked(skin->ID)) << "one short";
+    const auto reaching = player::PendingScoreFactory::TryCreatePendingLiveEventScore(1);
+    for (int booking = 0; booking < 2; ++booking) {
+        book(reaching);
+        EXPECT_EQ(std::ranges::count(player::LocalUser::UnlockedSkins(), skin->ID), 1) << booking;
+        EXPECT_EQ(std::ranges::count(player::LocalUser::NewlyUnlockedSkins(), skin->ID), 1) << booking;
+    }
 }
 
 TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {

@@ -103,7 +103,9 @@ TEST_F(DailyChallenge, TheDayEndsAtLocalMidnightInAnyZone) {
     core::TimeZone::SetLocal(std::nullopt);
 }
 
-TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayWhileItsSkinIsStillOffered) {
+// The challenge score carries over from skin to skin, so a match left on its results counts whenever it is booked,
+// unless its skin was won.
+TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayUntilItsSkinIsWon) {
     constexpr std::int64_t Day = app::GameTime::SecondsInADay;
     Rotate({{Cherry, 1}});
     EXPECT_EQ(Challenge().CurrentSkinEndTime(), std::numeric_limits<std::int64_t>::max()) << "one skin, never ending";
@@ -117,7 +119,7 @@ TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayWhileItsSkinIsStillOffered
         std::int64_t pass;
         int skin;
         int score;
-    } later[] = {{Day, Cherry, 40}, {Day, Tiger, 0}, {Day, Cherry, 0}};
+    } later[] = {{Day, Cherry, 40}, {Day, Tiger, 40}, {Day, Cherry, 40}};
     for (const auto& [pass, skin, score] : later) {
         PassSeconds(pass);
         ASSERT_EQ(Challenge().SkinID(), skin);
@@ -128,6 +130,11 @@ TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayWhileItsSkinIsStillOffered
     // The rotation's second round offers its first skin for two days again, counted from where it now stands.
     EXPECT_EQ(Challenge().CurrentSkinEndTime() - app::GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond(),
               2 * Day - Day / 2);
+
+    LocalUser::Update([] { LocalUser::AddUnlockedSkin(Cherry); });
+    PassSeconds(Day);
+    pending->ApplyScoreUpdate();
+    EXPECT_EQ(LocalUser::DailyChallengeScore(), 0) << "a match that won its skin spent its score on it";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/layout/rect_transform.h"
 #include "game/match/match_events.h"
+#include "player/pending/pending_metric_update.h"
 #include "player/settings/global_game_settings.h"
 #include "player/toggles/player_toggle_settings.h"
 #include "skins/quests/skin_quest_system.h"
@@ -136,6 +137,38 @@ TEST_F(Quests, AStandInRotationNeitherTakesThePlayersQuestNorWipesItsProgress) {
     EXPECT_EQ(ProgressOf(Compass), 37);
     Pass(Slot);
     EXPECT_EQ(ProgressOf(Compass), 0) << "the player's own rotation still ends an unfinished quest";
+}
+
+// A match that won the quest and ended before its results were left: what its death stored wins the skin.
+TEST_F(Quests, AQuestWonByTheScoreStoredAtDeathGrantsItsSkinOnce) {
+    System().TryToStartAQuest();
+    Pass(Slot);
+    ASSERT_EQ(QuestSkin(), Compass);
+    const auto won = player::PendingScoreFactory::TryCreateForSkinQuest(3100);
+    ASSERT_TRUE(won);
+    for (int booking = 0; booking < 2; ++booking) {
+        player::PendingSkinQuestScoreUpdate(won).TryApplyUpdate();
+        RunFrames(2);
+        EXPECT_EQ(std::ranges::count(LocalUser::UnlockedSkins(), Compass), 1) << booking;
+        EXPECT_EQ(std::ranges::count(LocalUser::NewlyUnlockedSkins(), Compass), 1) << booking;
+        EXPECT_EQ(ProgressOf(Compass), 3000) << "full, " << booking;
+    }
+    System().TryToStartAQuest();
+    EXPECT_EQ(QuestSkin(), Compass) << "a won quest keeps its slot";
+}
+
+// What such a match left behind in earlier versions: the goal reached in the profile, the skin never granted.
+TEST_F(Quests, AQuestFoundWonAtLaunchGrantsItsSkinOnce) {
+    System().TryToStartAQuest();
+    LocalUser::Update([] { LocalUser::MergeAddSkinUserInfo({Compass, {.ID = 311, .CurrentValue = 3013}}); });
+    Relaunch(false);
+    EXPECT_TRUE(LocalUser::IsSkinUnlocked(Compass));
+    EXPECT_THAT(LocalUser::NewlyUnlockedSkins(), testing::Contains(Compass));
+
+    LocalUser::Update(LocalUser::ClearNewlyUnlockedSkins);
+    Relaunch(false);
+    EXPECT_EQ(std::ranges::count(LocalUser::UnlockedSkins(), Compass), 1);
+    EXPECT_TRUE(LocalUser::NewlyUnlockedSkins().empty()) << "granted once";
 }
 
 TEST_F(Quests, AWonRotationFallsBackToTheFirstLockedSkinWithoutALimit) {

@@ -33,14 +33,17 @@ std::shared_ptr<PendingScore> ReadIfKind(const core::Json& json) {
     return std::make_shared<Kind>(engine::FromJson<Kind>(json.Dump()).value_or(Kind()));
 }
 
+// A stored score wins the skin whose goal it reaches, as leaving the results would have; the goal may also be
+// reached only now, on progress that came from the cloud since the death.
 void AddTowardsSkin(const skins::Skin& skin, int score) {
     skin.UnlockCondition()->AddCurrentValue(score);
-    const bool isInGame = game::CoreGameController::current->state() == game::gameState::inGame;
+    const bool isInGame = game::CoreGameController::IsInState(game::gameState::inGame);
     LocalUser::Update(
         [&] {
             if (const auto info = skin.GetUserInfo()) LocalUser::MergeAddSkinUserInfo(*info);
         },
         {.save = !isInGame});
+    if (const auto& conditions = skins::UnlockConditionController::Current) conditions->CompleteIfReached(skin);
 }
 
 }  // namespace
@@ -76,10 +79,10 @@ bool PendingDailyChallengeScore::ShouldApplyUpdate() const {
     return SkinHelper::IsSkinReady(ActiveDcSkinId);
 }
 
+// The challenge score is one counter that carries over to the next day's skin until a skin is won, so a match played
+// for a skin still to win counts on whichever day and for whichever skin it is booked, as it did at its end.
 void PendingDailyChallengeScore::ApplyScoreUpdate() const {
-    const DailySkinChallengeManager& challenge = *DailySkinChallengeManager::Current;
-    if (ActiveDcSkinId != challenge.SkinID() || challenge.IsCurrentDCSkinUnlocked()) return;
-    if (CurrentDcEndTime < app::GameTime::ServerTimeNowWithTimezoneOffsetTicksInSecond()) return;
+    if (SkinHelper::IsSkinUnlocked(ActiveDcSkinId)) return;
     LocalUser::Update([this] { LocalUser::IncrementDailyChallengeScore(Score); });
 }
 
@@ -104,7 +107,8 @@ bool PendingSkinQuestScore::ShouldApplyUpdate() const {
 
 void PendingSkinQuestScore::ApplyScoreUpdate() const {
     const skins::SkinPtr skin = skins::SkinController::Current->GetSkin(SkinQuestSkinId);
-    if (skin && skin->UnlockCondition() && !SkinHelper::IsSkinUnlocked(skin)) AddTowardsSkin(*skin, Score);
+    if (!skin || !skin->UnlockCondition() || SkinHelper::IsSkinUnlocked(skin)) return;
+    AddTowardsSkin(*skin, Score);
 }
 
 std::shared_ptr<PendingScore> PendingScoreFactory::Create(game::GameType gameType, int score) {

@@ -51,7 +51,8 @@ private:
 class PendingDailyChallengeScore final : public PendingScore {
 public:
     int ActiveDcSkinId = 0;
-    /// Unix seconds of the server's clock, shifted to the device's zone.
+    /// When that skin's offer ends, in Unix seconds of the server's clock shifted to the device's zone. Only kept: the
+    /// score counts after it too.
     std::int64_t CurrentDcEndTime = 0;
 
     bool ShouldApplyUpdate() const override;

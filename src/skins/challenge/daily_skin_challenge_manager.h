@@ -102,8 +102,7 @@ public:
     bool IsAllSkinsUnlocked() const { return _SkinController.IsAllSkinsUnlocked(); }
     /// The last second of the player's day, in the shifted seconds that the banner's countdown counts in.
     std::int64_t DailyChallengeEndTime() const;
-    /// When today's skin gives way to another, in the same seconds: a score banked before then still counts for it,
-    /// whichever day it reaches the profile on.
+    /// When today's skin gives way to another, in the same seconds.
     std::int64_t CurrentSkinEndTime() const;
     static core::DateTime GetMidnightTimeNow();
     static core::DateTime GetServerTimeNow();

@@ -33,8 +33,7 @@ void SkinQuestInGameTaskTextController::OnEnable() {
     }
     if (player::IsHidden(player::PlayerToggleSettingsHelper::GetState(player::PlayerToggleId::SkinQuestSystem))) return;
     SkinQuestSystem::OnSkinQuestEndedEvent.Add(this, &SkinQuestInGameTaskTextController::OnQuestEnded);
-    const auto& match = game::CoreGameController::current;
-    player = match ? match->player.Get() : nullptr;
+    player = nullptr;
     skinToUnlock = quest->SkinToUnlock;
     if (QuestTaskText) QuestTaskText->SetupInGameText(ProgressText(CurrentValue()), skinToUnlock->ID, false);
 }
@@ -53,10 +52,21 @@ void SkinQuestInGameTaskTextController::UpdateKillTaskTextIfNeeded() {
     if (ShouldUpdateTaskText()) Update(UnlockConditionType::Kill);
 }
 
-int SkinQuestInGameTaskTextController::CurrentValue() const {
+int SkinQuestInGameTaskTextController::CurrentValue() {
     const int stored = skinToUnlock->UnlockConditionCurrentValue();
-    if (skinToUnlock->UnlockType() != UnlockConditionType::Score || !player) return stored;
-    return engine::SaturatingAdd(stored, player->AccumulatedScoreSinceSpawn());
+    if (skinToUnlock->UnlockType() != UnlockConditionType::Score) return stored;
+    const game::PlayerSnakeController* snake = PlayerSnake();
+    return snake ? engine::SaturatingAdd(stored, snake->AccumulatedScoreSinceSpawn()) : stored;
+}
+
+const game::PlayerSnakeController* SkinQuestInGameTaskTextController::PlayerSnake() {
+    // The line is set up as the match opens, before the snake spawns: after a launch the match has no snake yet, and
+    // later the one it has still holds the last life's score until the spawn.
+    if (!player) {
+        const auto& match = game::CoreGameController::current;
+        if (match && match->player && match->player->IsAlive()) player = match->player.Get();
+    }
+    return player.Get();
 }
 
 std::string SkinQuestInGameTaskTextController::ProgressText(int current) const {

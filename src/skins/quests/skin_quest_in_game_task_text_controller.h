@@ -29,7 +29,9 @@ private:
 
     void OnQuestEnded() { hasQuestExpiredWhileInGame = true; }
     void Update(UnlockConditionType type);
-    int CurrentValue() const;
+    int CurrentValue();
+    /// The player's snake once it has spawned in this match, or none before.
+    const game::PlayerSnakeController* PlayerSnake();
     std::string ProgressText(int current) const;
     void StopTracking();
 

@@ -14,6 +14,7 @@
 #include "skins/catalogue/skin_controller.h"
 #include "skins/catalogue/skin_events.h"
 #include "skins/catalogue/skin_helper.h"
+#include "skins/unlocks/unlock_condition_controller.h"
 #include "ui/settings/game_reset_confirmation_controller.h"
 #include "ui/shell/end_ui_helper.h"
 
@@ -184,10 +185,19 @@ void SkinQuestSystem::ClearQuests() {
 }
 
 void SkinQuestSystem::ReloadPool() {
+    GrantWonQuestSkins();
     if (AreQuestsHidden()) return;
     QuestShowedCount = 0;
     _availableSkinQuests.clear();
     InitQuestPool();
+}
+
+void SkinQuestSystem::GrantWonQuestSkins() {
+    const auto& conditions = UnlockConditionController::Current;
+    if (!conditions || !SkinController::Current || !LocalUser::IsSignedInProfileLoaded()) return;
+    for (const SkinPtr& skin : SkinController::Current->GetAllSkins()) {
+        if (skin->IsASkinQuest()) conditions->CompleteIfReached(*skin);
+    }
 }
 
 void SkinQuestSystem::InitQuestPool() {
@@ -329,8 +339,17 @@ void SkinQuestSystem::EndCurrentQuest() {
 
 void SkinQuestSystem::EndSkinQuest(int skinId) {
     if (_currentSkinQuest && _currentSkinQuest->SkinToUnlock && _currentSkinQuest->SkinToUnlock->ID == skinId) {
+        KeepAWonQuestInItsSlot();
         EndCurrentQuest();
     }
+}
+
+void SkinQuestSystem::KeepAWonQuestInItsSlot() {
+    if (!_currentSkinQuest || !SkinHelper::IsSkinUnlocked(_currentSkinQuest->SkinToUnlock)) return;
+    const std::int64_t wait = LocalUser::LimitedQuestWaitTime();
+    if (wait >= 0 && Now() - wait < 1) return;
+    const std::int64_t end = _currentSkinQuest->GetEndTime();
+    LocalUser::Update([end] { LocalUser::SetLimitedQuestWaitTime(end); });
 }
 
 void SkinQuestSystem::TrytoUpdateQuestAfterDelay(std::int64_t delay) {
@@ -360,18 +379,13 @@ void SkinQuestSystem::TryToStartAQuest() {
             (_nextSkinQuest && SkinHelper::IsSkinUnlocked(_nextSkinQuest))) {
             ReloadPool();
         }
-        const std::int64_t now = Now();
-        if (_currentSkinQuest && SkinHelper::IsSkinUnlocked(_currentSkinQuest->SkinToUnlock)) {
-            const std::int64_t wait = LocalUser::LimitedQuestWaitTime();
-            if (wait < 0 || now - wait >= 1) {
-                const std::int64_t end = _currentSkinQuest->GetEndTime();
-                LocalUser::Update([end] { LocalUser::SetLimitedQuestWaitTime(end); });
-            }
-        }
+        KeepAWonQuestInItsSlot();
         LoadASkinQuest();
         if (_currentSkinQuest && !_currentSkinQuest->HasQuestStarted()) {
             CancelDelayedUpdate();
             StartCurrentQuest();
+            // Now rather than on the next pass, which may not come before the app ends.
+            KeepAWonQuestInItsSlot();
             return;
         }
         if (!_currentSkinQuest || !CanEndAQuest()) return;

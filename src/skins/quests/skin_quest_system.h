@@ -116,10 +116,14 @@ private:
     void OnCloudSaveDownloaded();
 
     void ReloadPool();
+    /// A quest skin whose stored progress has reached its goal was won, however the match that reached it ended.
+    void GrantWonQuestSkins();
     void InitQuestPool();
     void LoadASkinQuest();
     void StartCurrentQuest();
     bool CanEndAQuest() const;
+    /// A won limited quest stays on offer until its slot ends, rather than making way for the next.
+    void KeepAWonQuestInItsSlot();
     void EndCurrentQuest();
     void ClearQuests();
     SkinPtr GetNextAvailableQuestFromIndex(int calculatedIndex, int& outputIndex, int nThLockedSkinAvailable) const;

@@ -2,7 +2,9 @@
 
 #include "app/util/fraction_helper.h"
 #include "engagement/achievements/achievement_manager.h"
+#include "player/profile/local_user.h"
 #include "sdk/identity/halvane_sdk_event_bridge.h"
+#include "skins/catalogue/skin.h"
 #include "skins/quests/skin_quest_system.h"
 #include "skins/unlocks/unlock_condition_feature.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
@@ -129,6 +131,13 @@ void UnlockConditionController::ForceUpdateUnlockedConditionValue(UnlockConditio
     condition->UpdateCurrentValue(value);
     if (!condition->Completed()) return;
     condition->OnCompletion();
+    std::erase(RegisteredUnlockConditions, condition);
+}
+
+void UnlockConditionController::CompleteIfReached(const Skin& skin) {
+    const UnlockConditionPtr& condition = skin.UnlockCondition();
+    if (!AreSkinsEnabled() || !condition || player::LocalUser::IsSkinUnlocked(skin.ID)) return;
+    if (!ProcessUnlockConditionProgress(*condition)) return;
     std::erase(RegisteredUnlockConditions, condition);
 }
 

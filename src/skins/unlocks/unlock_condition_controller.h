@@ -8,6 +8,7 @@
 
 namespace skins {
 
+class Skin;
 class SkinQuest;
 class UnlockConditionFeature;
 
@@ -52,6 +53,9 @@ public:
     void UpdateUnlockedConditionsIfNeeded(UnlockConditionType type, int value, bool cumulative, bool forced);
     void UpdateUnlockConditions(UnlockConditionType type, int value, bool cumulative);
     void ForceUpdateUnlockedConditionValue(UnlockConditionPtr condition, int value);
+    /// Completes a condition that reached its goal outside the reports, as from a stored result, just as a report
+    /// would have; one that has not reached it, or whose skin the profile already holds, is left alone.
+    void CompleteIfReached(const Skin& skin);
 
     void SkinQuestStarted(const SkinQuest& quest);
     void SkinQuestEnded();
