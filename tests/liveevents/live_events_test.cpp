@@ -276,8 +276,8 @@ TEST_F(LiveEventsFeatureTest, TheFirstSkinSetOneShortForASecondTryGetsItsProgres
 TEST_F(LiveEventsFeatureTest, AStoredEventScoreThatReachesTheSkinsGoalWinsItOnce) {
     Play("until state onEndMenu");
     const auto& events = LiveEventManager::Current;
-    ASSERT_TRUE(RunUntil([&] { return events->ActiveLiveEvent() && events->Ladder().ActiveSkin(); }));
-    const skins::SkinPtr skin = events->Ladder().ActiveSkin();
+    ASSERT_TRUE(RunUntil([&] { return events->ActiveLiveEvent() && events->ActiveSkin(); }));
+    const skins::SkinPtr skin = events->ActiveSkin();
     ASSERT_EQ(skin->UnlockType(), skins::UnlockConditionType::EventScoreTotal);
     skin->UnlockCondition()->AddCurrentValue(skin->UnlockConditionRequiredValue() - 31);
     const auto book = [this](const std::shared_ptr<const player::PendingScore>& stored) {
