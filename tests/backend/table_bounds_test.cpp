@@ -320,5 +320,48 @@ TEST_F(TableBoundsTest, GlobalBoardsLoseOverBoardsOfOtherAppsThenOfTheGameThenOt
     }
 }
 
+TEST_F(TableBoundsTest, EveryTableIsCountedAsAFreshStartCountsIt) {
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}}])",
+                                                          StartTime - 3600));
+    for (int player = 0; player < 12; ++player) {
+        const Json login = Login("player" + std::to_string(player));
+        const FormFields event = {{"appName", "com.orvane.snakehalvane"},
+                                  {"ovUserId", login["ovUserId"].get<std::string>()},
+                                  {"authToken", login["token"].get<std::string>()},
+                                  {"eventKey", "7"},
+                                  {"team", std::string(player, 't')},
+                                  {"score", "5"},
+                                  {"metaData", fmt::format(R"({{"playerName": "P{}"}})", std::string(player, 'x'))},
+                                  {"jsonData", fmt::format(R"({{"playerName": "Q{}"}})", player)}};
+        for (int round = 0; round < 2; ++round) {
+            WriteSave(login, round ? "p:cloudSaveData" : "extra", 100 * player + round);
+            Call("/orvaneEventLeaderboard/submitBracketScore.php", event);
+            Call("/orvaneEventLeaderboard/submitScore.php", event);
+            Call("/orvaneLeaderboard/addScore.php", {{"appName", App},
+                                                     {"uid", "u" + std::to_string(player % 5)},
+                                                     {"name", std::string(round + player, 'n')},
+                                                     {"score", std::to_string(player + round + 1)}});
+            Call("/orvaneErrorLog/submitError.php", {{"appName", App}, {"errorDescription", std::string(player, 'e')}});
+            Log("log" + std::to_string(player));
+            Send("/analytics/getBirthdate",
+                 Json{{"device_uuid", std::string(player + 1, 'd')}, {"birth_date", 5}}.dump(), "application/json");
+        }
+        if (player % 3 == 0)
+            Call("/orvaneAuthentication/deleteWithUdid.php", Account("player" + std::to_string(player)));
+    }
+    const std::vector<Row> counted = backend.Query("SELECT name, rows, bytes FROM table_sizes ORDER BY name");
+    ASSERT_EQ(counted.size(), 9u);
+    backend.Query("DELETE FROM table_sizes");
+    backend.Stop();
+    backend.Start();
+    const std::vector<Row> fresh = backend.Query("SELECT name, rows, bytes FROM table_sizes ORDER BY name");
+    ASSERT_EQ(fresh.size(), counted.size());
+    for (std::size_t table = 0; table < fresh.size(); ++table) {
+        EXPECT_EQ(counted[table].columns, fresh[table].columns) << fresh[table].Text(0);
+        EXPECT_GT(fresh[table].Integer(1), 0) << fresh[table].Text(0);
+    }
+}
+
 }  // namespace
 }  // namespace backend

@@ -27,30 +27,13 @@ constexpr int CalendarBracketMembers = 500;
 constexpr int CalendarRewardPercentile = 40;
 /// Room for every account in the running event and in the last few, whose rewards may still be claimed; those who
 /// joined first, in events long over, go first.
-constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20};
+constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20, 48, "event name uid"};
 
 constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_members (
         event TEXT NOT NULL, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         bracket INTEGER NOT NULL, score INTEGER NOT NULL, skin INTEGER NOT NULL, name TEXT NOT NULL,
         uid TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (event, account));
-    INSERT OR IGNORE INTO table_sizes SELECT 'bracket_members', COUNT(*), COALESCE(SUM(48 +
-        length(CAST(event AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(uid AS BLOB))), 0) FROM bracket_members;
-    CREATE TRIGGER IF NOT EXISTS bracket_members_added AFTER INSERT ON bracket_members BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 48 + length(CAST(NEW.event AS BLOB)) +
-            length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB))
-        WHERE name = 'bracket_members';
-    END;
-    CREATE TRIGGER IF NOT EXISTS bracket_members_changed AFTER UPDATE ON bracket_members BEGIN
-        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB)) -
-            length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'bracket_members';
-    END;
-    CREATE TRIGGER IF NOT EXISTS bracket_members_removed AFTER DELETE ON bracket_members BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
-            length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'bracket_members';
-    END;
     CREATE TABLE IF NOT EXISTS bracket_submissions (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL,
         PRIMARY KEY (account, id)))";
@@ -108,8 +91,8 @@ class Brackets {
 public:
     explicit Brackets(Site& site)
         : _site(site), _draws(BoardDraws(site)), _names(RivalNames(site.assetsPath, _draws, MaxRivals)) {
-        site.database.Script(TableSizeTables);
         site.database.Script(BracketTables);
+        CountSize<KeptMembers>(site.database);
     }
 
     /// A submission with an id already applied changes nothing and is answered with the bracket, as the first was.

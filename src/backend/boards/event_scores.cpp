@@ -16,7 +16,7 @@ constexpr std::int64_t MaxPlainPoints = 10'000'000;
 constexpr std::int64_t MaxPlainEntries = 1000;
 /// Room for every account in the running event and in the last few, whose rewards may still be claimed; the entries
 /// updated longest ago, those of events long over, go first.
-constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20};
+constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20, 48, "event team skin name uid"};
 
 /// The event boards without brackets: everyone who joined an event shares one board.
 constexpr Sql EventScoreTables = R"(
@@ -25,34 +25,13 @@ constexpr Sql EventScoreTables = R"(
         score INTEGER NOT NULL, skin TEXT NOT NULL, name TEXT NOT NULL, uid TEXT NOT NULL,
         claimed INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL, PRIMARY KEY (event, account));
     CREATE INDEX IF NOT EXISTS event_scores_by_score ON event_scores (event, score DESC);
-    CREATE INDEX IF NOT EXISTS event_scores_by_update ON event_scores (updated);
-    INSERT OR IGNORE INTO table_sizes SELECT 'event_scores', COUNT(*), COALESCE(SUM(48 + length(CAST(event AS BLOB)) +
-        length(CAST(team AS BLOB)) + length(CAST(skin AS BLOB)) + length(CAST(name AS BLOB)) +
-        length(CAST(uid AS BLOB))), 0) FROM event_scores;
-    CREATE TRIGGER IF NOT EXISTS event_scores_added AFTER INSERT ON event_scores BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 48 + length(CAST(NEW.event AS BLOB)) +
-            length(CAST(NEW.team AS BLOB)) + length(CAST(NEW.skin AS BLOB)) + length(CAST(NEW.name AS BLOB)) +
-            length(CAST(NEW.uid AS BLOB))
-        WHERE name = 'event_scores';
-    END;
-    CREATE TRIGGER IF NOT EXISTS event_scores_changed AFTER UPDATE ON event_scores BEGIN
-        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.team AS BLOB)) + length(CAST(NEW.skin AS BLOB)) +
-            length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB)) - length(CAST(OLD.team AS BLOB)) -
-            length(CAST(OLD.skin AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'event_scores';
-    END;
-    CREATE TRIGGER IF NOT EXISTS event_scores_removed AFTER DELETE ON event_scores BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
-            length(CAST(OLD.team AS BLOB)) - length(CAST(OLD.skin AS BLOB)) - length(CAST(OLD.name AS BLOB)) -
-            length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'event_scores';
-    END)";
+    CREATE INDEX IF NOT EXISTS event_scores_by_update ON event_scores (updated))";
 
 class EventScores {
 public:
     explicit EventScores(Site& site) : _site(site) {
-        site.database.Script(TableSizeTables);
         site.database.Script(EventScoreTables);
+        CountSize<KeptEntries>(site.database);
     }
 
     /// Only while the event runs: joining one that is over, or not begun, would earn nothing but a claim.

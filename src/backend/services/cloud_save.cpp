@@ -15,24 +15,12 @@ constexpr const char* GameSaveType = "p:cloudSaveData";
 constexpr std::int64_t MaxOtherSaves = 3;
 /// Some sixty accounts with every save full, thousands with the game's own alone. The saves of the accounts that go
 /// first as accounts do (never seen again, then seen longest ago) go first, the writer's own never.
-constexpr TableBound KeptSaves = {"cloud_saves", 100'000, 128 << 20};
+constexpr TableBound KeptSaves = {"cloud_saves", 100'000, 128 << 20, 16, "type data"};
 
 constexpr Sql SaveTables = R"(
     CREATE TABLE IF NOT EXISTS cloud_saves (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, type TEXT NOT NULL, data TEXT NOT NULL,
-        PRIMARY KEY (account, type));
-    INSERT OR IGNORE INTO table_sizes SELECT 'cloud_saves', COUNT(*),
-        COALESCE(SUM(16 + length(CAST(type AS BLOB)) + length(CAST(data AS BLOB))), 0) FROM cloud_saves;
-    CREATE TRIGGER IF NOT EXISTS cloud_saves_added AFTER INSERT ON cloud_saves BEGIN
-        UPDATE table_sizes SET rows = rows + 1,
-            bytes = bytes + 16 + length(CAST(NEW.type AS BLOB)) + length(CAST(NEW.data AS BLOB))
-        WHERE name = 'cloud_saves';
-    END;
-    CREATE TRIGGER IF NOT EXISTS cloud_saves_removed AFTER DELETE ON cloud_saves BEGIN
-        UPDATE table_sizes SET rows = rows - 1,
-            bytes = bytes - 16 - length(CAST(OLD.type AS BLOB)) - length(CAST(OLD.data AS BLOB))
-        WHERE name = 'cloud_saves';
-    END)";
+        PRIMARY KEY (account, type)))";
 
 std::int64_t Sender(Site& site, const Form& form) {
     return CheckToken(site, form.Required("ovUserId"), form.Required("authToken"));
@@ -75,8 +63,8 @@ Json Write(Site& site, const Form& form) {
 }  // namespace
 
 void AddCloudSaveService(Site& site) {
-    site.database.Script(TableSizeTables);
     site.database.Script(SaveTables);
+    CountSize<KeptSaves>(site.database);
     site.router.Signed("/orvaneMultiplayer/getUserShareData.php", std::bind_front(Read, std::ref(site)));
     site.router.Signed("/orvaneMultiplayer/updateUserShareDataLarge.php", std::bind_front(Write, std::ref(site)));
 }
