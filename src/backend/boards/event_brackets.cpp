@@ -25,8 +25,9 @@ constexpr std::int64_t MaxPoints = 10'000'000;
 /// Of a calendar event's board: the best 40 % of a bracket of 500, so the best 200, win.
 constexpr int CalendarBracketMembers = 500;
 constexpr int CalendarRewardPercentile = 40;
-/// Room for every account in the running event and in the last few, whose rewards may still be claimed; those who
-/// joined first, in events long over, go first.
+/// Room for every account in the running event and in the last few, whose rewards may still be claimed. To make room,
+/// those who joined first go, of the events that no longer have a board or of accounts not seen for a while; then a
+/// submission that adds to the table is refused.
 constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20, 48, "event name uid"};
 
 constexpr Sql BracketTables = R"(
@@ -111,6 +112,7 @@ public:
         };
         const int skin = static_cast<int>(
             std::clamp<std::int64_t>(engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
+        const TableSizes before = TableSize(_site.database, KeptMembers.table);
         const std::int64_t joined =
             _site.database.QueryOne("SELECT COUNT(*) FROM bracket_members WHERE event = ?", {event.key})->Integer(0);
         _site.database.Execute(
@@ -120,10 +122,13 @@ public:
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
-        KeepWithin(_site.database, KeptMembers,
-                   "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
-                   "ORDER BY rowid LIMIT 1)",
-                   {account});
+        if (IsRefused(_site.database, KeptMembers, before,
+                      "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
+                      "AND (event NOT IN (SELECT value FROM json_each(?)) OR account IN (SELECT id FROM accounts WHERE "
+                      "seen < ?)) ORDER BY rowid LIMIT 1)",
+                      {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
+            throw ServiceError(TableFull, "The event boards are full: try again later");
+        }
         if (!id.empty()) KeepApplied(account, id);
         return BracketReply(event, account);
     }
@@ -312,6 +317,12 @@ std::vector<BoardEvent> BoardEvents(const Site& site) {
         if (auto event = EventOf(row)) events.push_back(std::move(*event));
     }
     return events;
+}
+
+std::string BoardEventKeys(const Site& site) {
+    Json keys = Json::array();
+    for (const BoardEvent& event : BoardEvents(site)) keys.push_back(event.key);
+    return JsonText(keys);
 }
 
 void AddCalendarServerEvents(const Site& site, Json& table) {

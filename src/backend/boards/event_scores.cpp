@@ -14,8 +14,9 @@ namespace {
 constexpr const char* EventBoardApp = "com.orvane.snakehalvane";
 constexpr std::int64_t MaxPlainPoints = 10'000'000;
 constexpr std::int64_t MaxPlainEntries = 1000;
-/// Room for every account in the running event and in the last few, whose rewards may still be claimed; the entries
-/// updated longest ago, those of events long over, go first.
+/// Room for every account in the running event and in the last few, whose rewards may still be claimed. To make room,
+/// the entries updated longest ago go, of the events that no longer have a board or of accounts not seen for a while;
+/// then a call that adds to the table is refused.
 constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20, 48, "event team skin name uid"};
 
 /// The event boards without brackets: everyone who joined an event shares one board.
@@ -39,11 +40,12 @@ public:
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form.Required("eventKey"));
         CheckRunning(event);
+        const TableSizes before = TableSize(_site.database, KeptEntries.table);
         _site.database.Execute(
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
             "VALUES (?, ?, ?, 0, '', '', '', ?) ON CONFLICT DO NOTHING",
             {event.key, account, form.Optional("team"), _site.Now()});
-        KeepWithinBound(account);
+        MakeRoom(account, before);
         return Json::object();
     }
 
@@ -66,6 +68,7 @@ public:
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };
+        const TableSizes before = TableSize(_site.database, KeptEntries.table);
         _site.database.Execute(
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET score = MIN(score, ? - excluded.score) + "
@@ -74,7 +77,7 @@ public:
             "updated = excluded.updated",
             {event.key, account, form.Optional("team"), points, text("skinID").substr(0, 8),
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), now, MaxPlainPoints});
-        KeepWithinBound(account);
+        MakeRoom(account, before);
         return Entries(event.key, account, 0, MaxPlainEntries);
     }
 
@@ -113,12 +116,15 @@ public:
     }
 
 private:
-    /// Never the caller's own entry.
-    void KeepWithinBound(std::int64_t account) {
-        KeepWithin(_site.database, KeptEntries,
-                   "DELETE FROM event_scores WHERE rowid = (SELECT rowid FROM event_scores WHERE account <> ? "
-                   "ORDER BY updated LIMIT 1)",
-                   {account});
+    /// Never of the caller's own entries.
+    void MakeRoom(std::int64_t account, TableSizes before) {
+        if (IsRefused(_site.database, KeptEntries, before,
+                      "DELETE FROM event_scores WHERE rowid = (SELECT rowid FROM event_scores WHERE account <> ? AND "
+                      "(event NOT IN (SELECT value FROM json_each(?)) OR account IN (SELECT id FROM accounts WHERE "
+                      "seen < ?)) ORDER BY updated LIMIT 1)",
+                      {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
+            throw ServiceError(TableFull, "The event boards are full: try again later");
+        }
     }
 
     std::int64_t Sender(const Form& form) {

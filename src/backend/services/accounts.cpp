@@ -18,9 +18,9 @@ constexpr std::size_t MaxGlobalDataBytes = 4096;
 constexpr std::int64_t MaxTokensPerAccount = 8;
 /// How often the use of a login counts as a visit.
 constexpr std::int64_t SeenEverySeconds = 60;
-/// Accounts cost nothing to make, so only so many are kept. Those never seen again after their first hour go first,
-/// then those seen longest ago: the order of the index
-/// accounts_by_visit, which the cloud saves follow too.
+/// Accounts cost nothing to make, so only so many are kept. To make room for a new one, accounts not seen for a while
+/// go, those never seen again after their first hour first, then those seen longest ago: the order of the index
+/// accounts_by_visit, which the cloud saves follow too. With none such, a new account is refused.
 constexpr TableBound KeptAccounts = {"accounts", 100'000, 64 << 20, 64, "app udid name global_data"};
 /// Beyond these, the tokens that expire soonest go first: their players log in again.
 constexpr TableBound KeptTokens = {"tokens", 200'000, 32 << 20, 16, "hash"};
@@ -63,6 +63,7 @@ std::int64_t FindAccount(Site& site, const Form& form) {
 }
 
 Json Create(Site& site, const Form& form) {
+    const TableSizes before = TableSize(site.database, KeptAccounts.table);
     const int added = site.database.Execute(
         "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -70,10 +71,12 @@ Json Create(Site& site, const Form& form) {
          form.Optional("userGlobalData", MaxGlobalDataBytes), site.Now(), site.Now()});
     if (added == 0) throw ServiceError(AccountExists, "An account for this udid exists already");
     const std::int64_t account = FindAccount(site, form);
-    KeepWithin(site.database, KeptAccounts,
-               "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE id <> ? "
-               "ORDER BY seen > created + 3600, seen, id LIMIT 1)",
-               {account});
+    if (IsRefused(site.database, KeptAccounts, before,
+                  "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE id <> ? AND seen < ? "
+                  "ORDER BY seen > created + 3600, seen, id LIMIT 1)",
+                  {account, site.Now() - KeptSeenSeconds})) {
+        throw ServiceError(TableFull, "There is no room for new accounts: try again later");
+    }
     return {{"ovUserId", std::to_string(account)}};
 }
 

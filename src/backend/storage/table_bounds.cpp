@@ -28,7 +28,7 @@ void CountSize(Database& database, const TableBound& bound, const SizeStatements
 
 }  // namespace table_size_detail
 
-std::pair<std::int64_t, std::int64_t> TableSize(Database& database, const char* table) {
+TableSizes TableSize(Database& database, const char* table) {
     const auto size = database.QueryOne("SELECT rows, bytes FROM table_sizes WHERE name = ?", {std::string(table)});
     return size ? std::pair(size->Integer(0), size->Integer(1)) : std::pair<std::int64_t, std::int64_t>(0, 0);
 }
@@ -39,6 +39,13 @@ void KeepWithin(Database& database, const TableBound& bound, Sql dropOldest, con
         if (rows <= bound.rows && bytes <= bound.bytes) return;
         if (database.Execute(dropOldest, values) == 0) return;
     }
+}
+
+bool IsRefused(Database& database, const TableBound& bound, TableSizes before, Sql dropFirst,
+               const std::vector<SqlValue>& values) {
+    KeepWithin(database, bound, dropFirst, values);
+    const auto [rows, bytes] = TableSize(database, bound.table);
+    return (rows > bound.rows || bytes > bound.bytes) && (rows > before.first || bytes > before.second);
 }
 
 }  // namespace backend

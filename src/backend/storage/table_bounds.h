@@ -19,6 +19,8 @@ struct TableBound {
     std::int64_t rowBytes;
     /// The columns, separated by spaces, whose bytes a row costs.
     const char* columns;
+    /// The column that names whose a row is, where rows belong to someone.
+    const char* owner = nullptr;
 };
 
 /// The table that the triggers of each bounded table keep up to date.
@@ -26,9 +28,12 @@ inline constexpr Sql TableSizeTables = R"(
     CREATE TABLE IF NOT EXISTS table_sizes (
         name TEXT PRIMARY KEY, rows INTEGER NOT NULL, bytes INTEGER NOT NULL))";
 
-/// The statements that count a table: a fresh count, the triggers of a row that comes, changes and goes, and the
-/// removal of those triggers.
-enum class SizeStatement { Count, Added, Changed, Removed, Drop };
+/// The rows and the bytes that a table holds.
+using TableSizes = std::pair<std::int64_t, std::int64_t>;
+
+/// The statements that count a table: a fresh count, the triggers of a row that comes, changes and goes, the removal
+/// of those triggers, and the count of the rows of one owner.
+enum class SizeStatement { Count, Added, Changed, Removed, Drop, Held };
 
 /// Counts the table once and keeps the count with triggers made from `Bound`. Where the database holds triggers that
 /// differ from these (made by an older version, or before a column was added to the count), they are made again and
@@ -36,10 +41,19 @@ enum class SizeStatement { Count, Added, Changed, Removed, Drop };
 template <const TableBound& Bound>
 void CountSize(Database& database);
 
+/// The rows and the bytes of the table that belong to `owner`.
+template <const TableBound& Bound>
+TableSizes HeldBy(Database& database, std::int64_t owner);
+
 /// The rows and the bytes that the table holds now.
-std::pair<std::int64_t, std::int64_t> TableSize(Database& database, const char* table);
+TableSizes TableSize(Database& database, const char* table);
 /// Deletes with `dropOldest`, which deletes the rows to go first, until the table is within its bound.
 void KeepWithin(Database& database, const TableBound& bound, Sql dropOldest, const std::vector<SqlValue>& values = {});
+/// After a write that found the table at `before`: makes room as `KeepWithin` does, with `dropFirst` deleting only what
+/// may go to make room, and says whether the write must be undone, as one that left the table over its bound and
+/// larger, in rows or bytes, than it found it. A write that does not add to a full table is always taken.
+[[nodiscard]] bool IsRefused(Database& database, const TableBound& bound, TableSizes before, Sql dropFirst,
+                             const std::vector<SqlValue>& values = {});
 
 namespace table_size_detail {
 
@@ -123,6 +137,11 @@ constexpr StatementText Statement(const TableBound& bound, SizeStatement stateme
             trigger("_removed", "DELETE");
             count("rows = rows - 1, ", "-", "OLD.");
             break;
+        case SizeStatement::Held:
+            if (!bound.owner) return text;
+            text << "SELECT COUNT(*), COALESCE(SUM(";
+            RowBytes(text, bound, "");
+            return text << "), 0) FROM " << table << " WHERE " << bound.owner << " = ?";
         case SizeStatement::Drop:
             return text << "DROP TRIGGER IF EXISTS " << table << "_added; DROP TRIGGER IF EXISTS " << table
                         << "_changed; DROP TRIGGER IF EXISTS " << table << "_removed";
@@ -149,6 +168,13 @@ void CountSize(Database& database) {
         {Sql(Text<Bound, SizeStatement::Count>.data()), Sql(Text<Bound, SizeStatement::Added>.data()),
          Sql(Text<Bound, SizeStatement::Changed>.data()), Sql(Text<Bound, SizeStatement::Removed>.data()),
          Sql(Text<Bound, SizeStatement::Drop>.data())});
+}
+
+template <const TableBound& Bound>
+TableSizes HeldBy(Database& database, std::int64_t owner) {
+    static_assert(Bound.owner, "the table names no owner of its rows");
+    const auto held = database.QueryOne(Sql(table_size_detail::Text<Bound, SizeStatement::Held>.data()), {owner});
+    return {held->Integer(0), held->Integer(1)};
 }
 
 }  // namespace backend
