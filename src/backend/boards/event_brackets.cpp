@@ -27,7 +27,8 @@ constexpr int CalendarBracketMembers = 500;
 constexpr int CalendarRewardPercentile = 40;
 /// Room for every account in the running event and in the last few, whose rewards may still be claimed. To make room,
 /// those who joined first go, of the events that no longer have a board or of accounts not seen for a while; then a
-/// submission that adds to the table is refused.
+/// submission that adds to the table is refused. Only the thousand who joined first are looked through for one that
+/// may go, so a refusal at a full table costs 2 ms, not the 150 ms of reading it through.
 constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20, 48, "event name uid"};
 
 constexpr Sql BracketTables = R"(
@@ -123,9 +124,10 @@ public:
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
         if (IsRefused(_site.database, KeptMembers, before,
-                      "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
-                      "AND (event NOT IN (SELECT value FROM json_each(?)) OR account IN (SELECT id FROM accounts WHERE "
-                      "seen < ?)) ORDER BY rowid LIMIT 1)",
+                      "DELETE FROM bracket_members WHERE rowid = (SELECT id FROM (SELECT rowid AS id, event, account "
+                      "FROM bracket_members ORDER BY rowid LIMIT 1000) WHERE account <> ? AND (event NOT IN (SELECT "
+                      "value FROM json_each(?)) OR EXISTS (SELECT 1 FROM accounts WHERE accounts.id = account AND "
+                      "seen < ?)) ORDER BY id LIMIT 1)",
                       {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
             throw ServiceError(TableFull, "The event boards are full: try again later");
         }

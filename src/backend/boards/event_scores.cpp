@@ -16,7 +16,8 @@ constexpr std::int64_t MaxPlainPoints = 10'000'000;
 constexpr std::int64_t MaxPlainEntries = 1000;
 /// Room for every account in the running event and in the last few, whose rewards may still be claimed. To make room,
 /// the entries updated longest ago go, of the events that no longer have a board or of accounts not seen for a while;
-/// then a call that adds to the table is refused.
+/// then a call that adds to the table is refused. Only the thousand updated longest ago are looked through for one
+/// that may go, so a refusal at a full table costs 2 ms, not the 180 ms of reading it through.
 constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20, 48, "event team skin name uid"};
 
 /// The event boards without brackets: everyone who joined an event shares one board.
@@ -119,9 +120,10 @@ private:
     /// Never of the caller's own entries.
     void MakeRoom(std::int64_t account, TableSizes before) {
         if (IsRefused(_site.database, KeptEntries, before,
-                      "DELETE FROM event_scores WHERE rowid = (SELECT rowid FROM event_scores WHERE account <> ? AND "
-                      "(event NOT IN (SELECT value FROM json_each(?)) OR account IN (SELECT id FROM accounts WHERE "
-                      "seen < ?)) ORDER BY updated LIMIT 1)",
+                      "DELETE FROM event_scores WHERE rowid = (SELECT id FROM (SELECT rowid AS id, event, account, "
+                      "updated FROM event_scores ORDER BY updated LIMIT 1000) WHERE account <> ? AND (event NOT IN "
+                      "(SELECT value FROM json_each(?)) OR EXISTS (SELECT 1 FROM accounts WHERE accounts.id = account "
+                      "AND seen < ?)) ORDER BY updated LIMIT 1)",
                       {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
             throw ServiceError(TableFull, "The event boards are full: try again later");
         }

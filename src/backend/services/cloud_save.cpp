@@ -18,6 +18,7 @@ constexpr std::int64_t MaxOtherSaves = 3;
 /// adds to the table is refused. The last quarter is kept for the accounts that hold little, as a player's own save
 /// does, so that those who hold the most are refused first.
 constexpr TableBound KeptSaves = {"cloud_saves", 100'000, 128 << 20, 16, "type data", "account"};
+/// The part of the bound that the writes of the others may fill.
 constexpr TableBound KeptSavesOfLargeHolders = {"cloud_saves", KeptSaves.rows / 4 * 3, KeptSaves.bytes / 4 * 3};
 /// Many times what the game keeps in its save.
 constexpr std::int64_t SmallHoldingBytes = 64 << 10;
