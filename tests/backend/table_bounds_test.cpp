@@ -27,12 +27,15 @@ FormFields Account(const std::string& udid) {
 /// service then has to make room.
 class TableBoundsTest : public test::EngineTest {
 protected:
-    Json Send(const std::string& path, std::string body, const std::string& type) {
+    std::string SendText(const std::string& path, std::string body, const std::string& type) {
         const auto request = engine::WebRequest::Post(Settings::Get(UrlSetting) + path, std::move(body), type);
         request->SetHeader("x-ashwing-cloud-api-key", Settings::Get(AnalyticsKeySetting));
         request->Send();
         EXPECT_TRUE(RunUntil([&] { return request->IsDone(); }));
-        return Json::parse(request->Text(), nullptr, false);
+        return request->Text();
+    }
+    Json Send(const std::string& path, std::string body, const std::string& type) {
+        return Json::parse(SendText(path, std::move(body), type), nullptr, false);
     }
     Json Call(const std::string& path, const FormFields& fields) {
         return Send(path, engine::EncodeForm(Sign(fields)), "application/x-www-form-urlencoded");
@@ -52,6 +55,11 @@ protected:
         });
         return size;
     }
+    std::int64_t Bytes(const char* table) {
+        std::int64_t bytes = 0;
+        backend.server->WithSite([&](Site& site) { bytes = TableSize(site.database, table).second; });
+        return bytes;
+    }
     bool Has(Sql statement, const std::string& value) {
         bool has = false;
         backend.server->WithSite([&](Site& site) { has = site.database.QueryOne(statement, {value}).has_value(); });
@@ -60,6 +68,14 @@ protected:
     Json Login(const std::string& udid) {
         Call("/orvaneAuthentication/createWithUdid.php", Account(udid));
         return Call("/orvaneAuthentication/loginWithUdid.php", Account(udid))["result"];
+    }
+    Json ReadSave(const Json& login) {
+        return Call("/orvaneMultiplayer/getUserShareData.php",
+                    {{"appName", App},
+                     {"ovUserId", login["ovUserId"].get<std::string>()},
+                     {"authToken", login["token"].get<std::string>()},
+                     {"type", "p:cloudSaveData"},
+                     {"getDataForovUserId", login["ovUserId"].get<std::string>()}});
     }
     Json WriteSave(const Json& login, const std::string& type, std::size_t bytes) {
         return Call("/orvaneMultiplayer/updateUserShareDataLarge.php",
@@ -116,8 +132,9 @@ TEST_F(TableBoundsTest, ErrorReportsKeepTheNewestWithinTheirRowsAndBytes) {
     EXPECT_TRUE(Has("SELECT 1 FROM error_reports WHERE description = ?", "newest"));
 }
 
-TEST_F(TableBoundsTest, AccountsNeverSeenAgainGoFirstThenThoseSeenLongestAgo) {
-    // Players who came back an hour or more after they began, the oldest first, and one newer who never did.
+TEST_F(TableBoundsTest, OfAccountsNotSeenForAMonthThoseNeverSeenAgainGoFirstThenThoseSeenLongestAgo) {
+    // Players who came back an hour or more after they began, the oldest first, and one newer who never did, all long
+    // ago.
     Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
         "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
         "SELECT 'a', 'player' || i, '', '', '', i, i + 7200 FROM n");
@@ -128,37 +145,37 @@ TEST_F(TableBoundsTest, AccountsNeverSeenAgainGoFirstThenThoseSeenLongestAgo) {
     };
     EXPECT_EQ(create("first")["status"], "ok");
     EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "passing"));
+    // One who began a minute ago and has not come back yet is no account that went unseen.
     EXPECT_EQ(create("second")["status"], "ok");
-    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "first"));
-    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player1"));
-    EXPECT_EQ(Size("accounts", "SELECT COUNT(*) FROM accounts").first, 100'000);
-    // Once every other one came back, the one seen longest ago goes.
-    backend.server->ShiftClock(7200);
-    Call("/orvaneAuthentication/loginWithUdid.php", Account("second"));
-    EXPECT_EQ(create("third")["status"], "ok");
     EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player1"));
-    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "second"));
+    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "first"));
+    EXPECT_EQ(Size("accounts", "SELECT COUNT(*) FROM accounts").first, 100'000);
 
     // One that came back long ago and holds the whole bound of bytes: it goes with those seen before it.
     Run("INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
         "VALUES ('a', 'big', '', '', hex(zeroblob(32 << 20)), 0, 7204)");
-    EXPECT_EQ(create("fourth")["status"], "ok");
+    EXPECT_EQ(create("third")["status"], "ok");
     EXPECT_LE(Size("accounts", "SELECT COUNT(*) FROM accounts").second, 64 * MB);
     for (const char* gone : {"big", "player4"}) EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", gone));
-    EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "player5"));
+    for (const char* kept : {"player5", "first", "second"}) {
+        EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", kept));
+    }
 }
 
-TEST_F(TableBoundsTest, APlayerWhoKeepsPlayingOnOneLoginIsNoAccountNeverSeenAgain) {
-    // Logged in once, and saving two hours later on that login; every other account began after it and never came back.
+TEST_F(TableBoundsTest, APlayerWhoKeepsPlayingOnOneLoginIsSeen) {
+    // Logged in 31 days ago, and saving on that login two days ago; every other account was seen today.
     const Json playing = Login("playing");
-    backend.server->ShiftClock(7200);
+    backend.server->ShiftClock(29 * 86400);
     EXPECT_EQ(WriteSave(playing, "p:cloudSaveData", 10)["status"], "ok");
+    backend.server->ShiftClock(31 * 86400);
     Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
         "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
-        "SELECT 'a', 'passing' || i, '', '', '', 9000000000 + i, 9000000000 + i FROM n");
-    EXPECT_EQ(Call("/orvaneAuthentication/createWithUdid.php", Account("new"))["status"], "ok");
+        "SELECT 'a', 'recent' || i, '', '', '', ?1, ?1 FROM n",
+        {StartTime + 31 * 86400});
+    const Json refused = Call("/orvaneAuthentication/createWithUdid.php", Account("new"));
+    EXPECT_EQ(refused["error"]["code"], "507001") << refused;
     EXPECT_TRUE(Has("SELECT 1 FROM accounts WHERE udid = ?", "playing"));
-    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "passing1"));
+    EXPECT_FALSE(Has("SELECT 1 FROM accounts WHERE udid = ?", "new"));
 }
 
 TEST_F(TableBoundsTest, LoginTokensThatExpireSoonestGoFirst) {
@@ -169,15 +186,7 @@ TEST_F(TableBoundsTest, LoginTokensThatExpireSoonestGoFirst) {
         "INSERT INTO tokens SELECT 't' || i, (SELECT id FROM accounts WHERE udid = 'others'), 9000000000 + i FROM n");
     const Json second = Login("player");
     EXPECT_EQ(Size("tokens", "SELECT COUNT(*) FROM tokens").first, 200'000);
-    const auto accepted = [&](const Json& login) {
-        return Call("/orvaneMultiplayer/getUserShareData.php",
-                    {{"appName", App},
-                     {"ovUserId", login["ovUserId"].get<std::string>()},
-                     {"authToken", login["token"].get<std::string>()},
-                     {"type", "p:cloudSaveData"},
-                     {"getDataForovUserId", login["ovUserId"].get<std::string>()}})
-                   .value("status", "") == "ok";
-    };
+    const auto accepted = [&](const Json& login) { return ReadSave(login).value("status", "") == "ok"; };
     EXPECT_FALSE(accepted(first));
     EXPECT_TRUE(accepted(second));
 }
@@ -206,6 +215,125 @@ TEST_F(TableBoundsTest, CloudSavesOfAccountsNeverSeenAgainGoFirstAndTheWritersOw
         {std::stoll(returned["ovUserId"].get<std::string>())});
     EXPECT_EQ(WriteSave(writer, "p:cloudSaveData", 10)["status"], "ok");
     EXPECT_EQ(Size("cloud_saves", "SELECT COUNT(*) FROM cloud_saves").first, 1);
+}
+
+TEST_F(TableBoundsTest, AFloodOfNewAccountsIsRefusedAndTakesNoRecentPlayersAccount) {
+    // A player who began a minute ago with a save, and accounts seen today that fill the table.
+    const Json player = Login("player");
+    EXPECT_EQ(WriteSave(player, "p:cloudSaveData", 3000)["status"], "ok");
+    backend.server->ShiftClock(60);
+    Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+        "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "SELECT 'a', 'flood' || i, '', '', '', ?1, ?1 FROM n",
+        {StartTime + 60});
+    for (const char* udid : {"new", "newer"}) {
+        const Json refused = Call("/orvaneAuthentication/createWithUdid.php", Account(udid));
+        EXPECT_EQ(refused["error"]["code"], "507001") << refused;
+    }
+    EXPECT_EQ(Size("accounts", "SELECT COUNT(*) FROM accounts").first, 100'000);
+    EXPECT_EQ(ReadSave(player)["result"]["userDataS3"], std::string(3000, 's'));
+}
+
+/// Two hundred new accounts each send four saves of the largest size, a minute after a player saved.
+TEST_F(TableBoundsTest, AFloodOfLargeSavesIsRefusedAndTakesNoRecentPlayersSave) {
+    const Json player = Login("player");
+    EXPECT_EQ(WriteSave(player, "p:cloudSaveData", 3000)["status"], "ok");
+    backend.server->ShiftClock(60);
+    int taken = 0;
+    int refused = 0;
+    for (int flood = 0; flood < 200; ++flood) {
+        const Json login = Login("flood" + std::to_string(flood));
+        for (const char* type : {"p:cloudSaveData", "a", "b", "c"}) {
+            const Json reply = WriteSave(login, type, 512 << 10);
+            reply.value("status", "") == "ok" ? ++taken : ++refused;
+            if (!reply.contains("status")) {
+                EXPECT_EQ(reply["error"]["code"], "507001") << reply;
+            }
+        }
+    }
+    // Three quarters of the bound went to whoever came first, and the last is kept for those who hold little.
+    EXPECT_EQ(taken, 191);
+    EXPECT_EQ(refused, 800 - taken);
+    EXPECT_LE(Size("cloud_saves", "SELECT COUNT(*) FROM cloud_saves").second, 128 * MB);
+    EXPECT_EQ(ReadSave(player)["result"]["userDataS3"], std::string(3000, 's'));
+    // The player who holds little still saves as the game grows; those who hold the most may not.
+    EXPECT_EQ(WriteSave(player, "p:cloudSaveData", 6000)["status"], "ok");
+    EXPECT_EQ(ReadSave(player)["result"]["userDataS3"], std::string(6000, 's'));
+    EXPECT_EQ(WriteSave(Login("flood0"), "p:cloudSaveData", (512 << 10) - 1)["status"], "ok");
+
+    // Once the flood has gone unseen for a month, its saves make room again.
+    backend.server->ShiftClock(31 * 86400);
+    const Json later = Login("later");
+    for (const char* type : {"p:cloudSaveData", "a", "b", "c"}) {
+        EXPECT_EQ(WriteSave(later, type, 512 << 10)["status"], "ok") << type;
+    }
+}
+
+/// Each kind of event board, filled to its bound of bytes by players seen today, and by entries that may make room:
+/// one of an event with no board any more, one of an account not seen for a month.
+TEST_F(TableBoundsTest, FullEventBoardsRefuseNewEntriesAndKeepRecentPlayersOwn) {
+    // The filler is on a board of its own, which no reply here lists.
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {0},
+        "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}},
+        {{"eventKey": "8", "enable": true, "startTimeUnix": {0}, "durationSeconds": 86400, "bracketRewardTiers": "[]", "maxMembers": 500}}])",
+                                                          StartTime - 3600));
+    const auto submit = [&](const Json& login) {
+        const FormFields fields = {{"appName", "com.orvane.snakehalvane"},
+                                   {"ovUserId", login["ovUserId"].get<std::string>()},
+                                   {"authToken", login["token"].get<std::string>()},
+                                   {"eventKey", "7"},
+                                   {"score", "5"},
+                                   {"metaData", R"({"playerName": "Ann"})"},
+                                   {"jsonData", R"({"playerName": "Ann"})"}};
+        return std::pair(Call("/orvaneEventLeaderboard/submitBracketScore.php", fields).dump(),
+                         SendText("/orvaneEventLeaderboard/submitScore.php", engine::EncodeForm(Sign(fields)),
+                                  "application/x-www-form-urlencoded"));
+    };
+    const Json player = Login("player");
+    submit(player);
+    std::vector<Json> flood;
+    for (int account = 0; account < 3; ++account) flood.push_back(Login("flood" + std::to_string(account)));
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES ('a', 'gone', '', '', '', 0, 0), ('a', 'filler', '', '', '', ?1, ?1)",
+        {StartTime});
+    // Of each table, the filler's name takes it to its bound to the byte.
+    const std::pair<const char*, Sql> fills[] = {
+        {"event_scores",
+         Sql("INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) SELECT "
+             "?1, id, '', 1, '', substr(hex(zeroblob(?2)), 1, ?2), '', ?3 FROM accounts WHERE udid = ?4")},
+        {"bracket_members",
+         Sql("INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) SELECT "
+             "?1, id, 0, 1, 0, substr(hex(zeroblob(?2)), 1, ?2), '' FROM accounts WHERE udid = ?4")}};
+    for (const auto& [table, fill] : fills) {
+        // Each makes room for one entry.
+        Run(fill, {"over", 10, StartTime - 86400, "gone"});
+        Run(fill, {"7", 10, StartTime - 86400, "gone"});
+        Run(fill, {"8", 128 * MB - Bytes(table) - 49, StartTime, "filler"});
+        EXPECT_EQ(Bytes(table), 128 * MB) << table;
+    }
+
+    const auto ok = testing::Pair(testing::HasSubstr(R"("status":"ok")"), testing::HasSubstr(R"("status":"ok")"));
+    EXPECT_THAT(submit(flood[0]), ok);
+    EXPECT_THAT(submit(flood[1]), ok);
+    EXPECT_THAT(submit(flood[2]), testing::Pair(testing::HasSubstr(R"("code":"507001")"),
+                                                testing::StartsWith("Error::507001::The event boards are full")));
+    // An entry that is there already still takes its points.
+    EXPECT_THAT(submit(player), ok);
+    for (const auto& [table, count] : {std::pair("event_scores", Sql("SELECT COUNT(*) FROM event_scores")),
+                                       std::pair("bracket_members", Sql("SELECT COUNT(*) FROM bracket_members"))}) {
+        const auto [rows, bytes] = Size(table, count);
+        EXPECT_EQ(rows, 4) << table;
+        EXPECT_LE(bytes, 128 * MB) << table;
+    }
+    for (const Json& kept : {player, flood[0], flood[1]}) {
+        EXPECT_TRUE(Has("SELECT 1 FROM event_scores WHERE account = ?", kept["ovUserId"]));
+        EXPECT_TRUE(Has("SELECT 1 FROM bracket_members WHERE account = ?", kept["ovUserId"]));
+    }
+    EXPECT_EQ(backend
+                  .Query("SELECT score FROM bracket_members WHERE account = (SELECT id FROM accounts WHERE udid = "
+                         "'player')")[0]
+                  .Integer(0),
+              10);
 }
 
 TEST_F(TableBoundsTest, EventBoardsKeepTheirNewestEntriesAndTheCallersOwn) {
@@ -317,6 +445,49 @@ TEST_F(TableBoundsTest, GlobalBoardsLoseOverBoardsOfOtherAppsThenOfTheGameThenOt
         EXPECT_EQ(Size("global_bests", "SELECT COUNT(*) FROM global_bests").first, 100'000) << step.uid;
         for (const char* uid : step.gone) EXPECT_FALSE(Has("SELECT 1 FROM global_bests WHERE uid = ?", uid)) << uid;
         for (const char* uid : step.kept) EXPECT_TRUE(Has("SELECT 1 FROM global_bests WHERE uid = ?", uid)) << uid;
+    }
+}
+
+TEST_F(TableBoundsTest, EveryTableIsCountedAsAFreshStartCountsIt) {
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}}])",
+                                                          StartTime - 3600));
+    for (int player = 0; player < 12; ++player) {
+        const Json login = Login("player" + std::to_string(player));
+        const FormFields event = {{"appName", "com.orvane.snakehalvane"},
+                                  {"ovUserId", login["ovUserId"].get<std::string>()},
+                                  {"authToken", login["token"].get<std::string>()},
+                                  {"eventKey", "7"},
+                                  {"team", std::string(player, 't')},
+                                  {"score", "5"},
+                                  {"metaData", fmt::format(R"({{"playerName": "P{}"}})", std::string(player, 'x'))},
+                                  {"jsonData", fmt::format(R"({{"playerName": "Q{}"}})", player)}};
+        for (int round = 0; round < 2; ++round) {
+            WriteSave(login, round ? "p:cloudSaveData" : "extra", 100 * player + round);
+            Call("/orvaneEventLeaderboard/submitBracketScore.php", event);
+            Call("/orvaneEventLeaderboard/submitScore.php", event);
+            Call("/orvaneLeaderboard/addScore.php", {{"appName", App},
+                                                     {"uid", "u" + std::to_string(player % 5)},
+                                                     {"name", std::string(round + player, 'n')},
+                                                     {"score", std::to_string(player + round + 1)}});
+            Call("/orvaneErrorLog/submitError.php", {{"appName", App}, {"errorDescription", std::string(player, 'e')}});
+            Log("log" + std::to_string(player));
+            Send("/analytics/getBirthdate",
+                 Json{{"device_uuid", std::string(player + 1, 'd')}, {"birth_date", 5}}.dump(), "application/json");
+        }
+        if (player % 3 == 0)
+            Call("/orvaneAuthentication/deleteWithUdid.php", Account("player" + std::to_string(player)));
+    }
+    const std::vector<Row> counted = backend.Query("SELECT name, rows, bytes FROM table_sizes ORDER BY name");
+    ASSERT_EQ(counted.size(), 9u);
+    backend.Query("DELETE FROM table_sizes");
+    backend.Stop();
+    backend.Start();
+    const std::vector<Row> fresh = backend.Query("SELECT name, rows, bytes FROM table_sizes ORDER BY name");
+    ASSERT_EQ(fresh.size(), counted.size());
+    for (std::size_t table = 0; table < fresh.size(); ++table) {
+        EXPECT_EQ(counted[table].columns, fresh[table].columns) << fresh[table].Text(0);
+        EXPECT_GT(fresh[table].Integer(1), 0) << fresh[table].Text(0);
     }
 }
 

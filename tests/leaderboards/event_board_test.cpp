@@ -1,6 +1,7 @@
 #include "app/auth/user_identity.h"
 #include "app/context/application_info.h"
 #include "backend/services/event_calendar.h"
+#include "backend/storage/database.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "game/match/core_game_controller.h"
@@ -151,6 +152,32 @@ TEST_F(EventBoardGame, ASubmissionTheBoardNeverTakesGivesWayToThePointsBehindIt)
     ASSERT_TRUE(!answers.empty() && Own(answers.back()));
     EXPECT_EQ(Own(answers.back())->score, "9");
     EXPECT_EQ(LocalUser::EventLeaderboardFailedToSubmitScore(), 0);
+}
+
+// A board full of other recent players' entries takes no one new; the points wait in the profile until there is room.
+TEST_F(EventBoardGame, PointsThatAFullBoardRefusesWaitForRoom) {
+    backend::Database database(dataFolder / "backend" / "backend.db");
+    database.Execute("DELETE FROM bracket_members");
+    database.Execute(
+        "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES ('a', 'other', '', '', '', ?1, ?1)",
+        {StartTime});
+    // Its entry on another board takes the table to its bound to the byte.
+    const std::int64_t name = (std::int64_t{128} << 20) - 48 - std::ssize(next);
+    database.Execute(
+        "INSERT INTO bracket_members (event, account, bracket, score, skin, name, uid) "
+        "SELECT ?1, id, 0, 1, 0, substr(hex(zeroblob(?2)), 1, ?2), '' FROM accounts WHERE udid = 'other'",
+        {next, name});
+    Board().SubmitBracketScore(9);
+    RunSeconds(2);
+    ASSERT_EQ(LocalUser::EventLeaderboardPendingSubmissions().size(), 1u);
+    EXPECT_TRUE(database.Query("SELECT 1 FROM bracket_members WHERE event = ?", {current}).empty());
+
+    database.Execute("DELETE FROM bracket_members");
+    Board().SubmitBracketScore(0);
+    ASSERT_TRUE(RunUntil([&] { return LocalUser::EventLeaderboardPendingSubmissions().empty(); }));
+    ASSERT_TRUE(!answers.empty() && Own(answers.back()));
+    EXPECT_EQ(Own(answers.back())->score, "9");
 }
 
 // The cloud's copy of the profile still holds a submission that was answered since. Merged back after the back end

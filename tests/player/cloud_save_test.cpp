@@ -29,13 +29,17 @@ class CloudSaveTest : public test::PlayerTest {
 protected:
     /// Launches the game a minute later, on the device of that name.
     void Use(const std::string& device, bool isOnline = true) {
+        ChooseDevice(device, isOnline);
+        LaunchToMenu();
+    }
+    /// The options of a launch a minute later on that device.
+    void ChooseDevice(const std::string& device, bool isOnline = true) {
         Close();
         options.engine.dataPath = dataFolder / device;
         *options.engine.unixTime += 60;
         options.backend = isOnline ? std::nullopt : std::optional("off");
         const std::string settings = backend.server->GetKeys().ClientSettings(backend.server->Url());
         ASSERT_FALSE(engine::WriteFile(options.engine.dataPath / "settings.json", settings));
-        LaunchToMenu();
     }
 
     static CloudSaveManager& Cloud() { return *ui::GameManager::Current->CloudSaveManager; }
@@ -151,6 +155,35 @@ TEST_F(CloudSaveTest, ALoginInTheMiddleOfAMatchNeitherRollsItBackNorMixesInAnoth
 
     EXPECT_EQ(Metrics().GetMetricValue(MetricType::Kill), (MetricValue{.Current = 1, .Best = 40, .Total = 1}));
     EXPECT_EQ(LocalUser::DailyChallengeAttempts(), 1);
+}
+
+// A back end whose accounts are all taken by players seen lately refuses a new one; the game plays on without a login,
+// and its progress reaches the cloud once a later start finds room.
+TEST_F(CloudSaveTest, ANewPlayerThatAFullBackEndRefusesKeepsPlayingAndSavesLater) {
+    backend.server->WithSite([](backend::Site& site) {
+        site.database.Execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+            "INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+            "SELECT 'a', 'other' || i, '', '', '', ?1, ?1 FROM n",
+            {site.Now()});
+    });
+    // Before the menu, the ended event's last chance may be offered.
+    const auto launch = [&](const char* device) {
+        ChooseDevice(device);
+        Launch();
+        TapThrough("onEndMenu", {"Close"});
+    };
+    launch("one");
+    EXPECT_FALSE(app::AccessToken::CurrentAccessToken());
+    Achieve(700, 1012);
+    EXPECT_EQ(Best(), 700);
+
+    backend.server->WithSite(
+        [](backend::Site& site) { site.database.Execute("DELETE FROM accounts WHERE app = 'a'"); });
+    launch("one");
+    EXPECT_TRUE(app::AccessToken::CurrentAccessToken());
+    launch("two");
+    EXPECT_EQ(Best(), 700);
 }
 
 TEST_F(CloudSaveTest, AProfileThatIsNewOnThisDeviceNeverReplacesItsCopyUnseen) {
@@ -301,6 +334,7 @@ TEST_F(CloudSaveTest, AnUploadCountsOnlyWhenTheServerSaysItKeptTheCopy) {
         {"null", false},
         {R"({"status":"error","error":{"code":5,"message":"full"}})", false},
         {R"({"error":{"code":5,"message":"full"}})", false},
+        {R"({"error":{"code":"507001","message":"The cloud saves are full: try again later","details":""}})", false},
         {R"({"status":"ok"})", true},
         {R"({"status":"ok","result":{}})", true},
     };

@@ -25,32 +25,17 @@ constexpr std::int64_t MaxPoints = 10'000'000;
 /// Of a calendar event's board: the best 40 % of a bracket of 500, so the best 200, win.
 constexpr int CalendarBracketMembers = 500;
 constexpr int CalendarRewardPercentile = 40;
-/// Room for every account in the running event and in the last few, whose rewards may still be claimed; those who
-/// joined first, in events long over, go first.
-constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20};
+/// Room for every account in the running event and in the last few, whose rewards may still be claimed. To make room,
+/// those who joined first go, of the events that no longer have a board or of accounts not seen for a while; then a
+/// submission that adds to the table is refused. Only the thousand who joined first are looked through for one that
+/// may go, so a refusal at a full table costs 2 ms, not the 150 ms of reading it through.
+constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20, 48, "event name uid"};
 
 constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_members (
         event TEXT NOT NULL, account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
         bracket INTEGER NOT NULL, score INTEGER NOT NULL, skin INTEGER NOT NULL, name TEXT NOT NULL,
         uid TEXT NOT NULL, claimed INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (event, account));
-    INSERT OR IGNORE INTO table_sizes SELECT 'bracket_members', COUNT(*), COALESCE(SUM(48 +
-        length(CAST(event AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(uid AS BLOB))), 0) FROM bracket_members;
-    CREATE TRIGGER IF NOT EXISTS bracket_members_added AFTER INSERT ON bracket_members BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 48 + length(CAST(NEW.event AS BLOB)) +
-            length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB))
-        WHERE name = 'bracket_members';
-    END;
-    CREATE TRIGGER IF NOT EXISTS bracket_members_changed AFTER UPDATE ON bracket_members BEGIN
-        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB)) -
-            length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'bracket_members';
-    END;
-    CREATE TRIGGER IF NOT EXISTS bracket_members_removed AFTER DELETE ON bracket_members BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
-            length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'bracket_members';
-    END;
     CREATE TABLE IF NOT EXISTS bracket_submissions (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, id TEXT NOT NULL,
         PRIMARY KEY (account, id)))";
@@ -114,7 +99,6 @@ class Brackets {
 public:
     explicit Brackets(Site& site)
         : _site(site), _draws(BoardDraws(site)), _names(RivalNames(site.assetsPath, _draws, MaxRivals)) {
-        site.database.Script(TableSizeTables);
         site.database.Script(BracketTables);
         if (site.database.Query("SELECT 1 FROM pragma_table_info('bracket_submissions') WHERE name = 'kept_until'")
                 .empty()) {
@@ -125,6 +109,7 @@ public:
             site.database.Execute("UPDATE bracket_submissions SET kept_until = ?", {latest});
         }
         site.database.Script(SubmissionIndexes);
+        CountSize<KeptMembers>(site.database);
     }
 
     /// A submission with an id already applied changes nothing and is answered with the bracket, as the first was.
@@ -146,6 +131,7 @@ public:
         };
         const int skin = static_cast<int>(
             std::clamp<std::int64_t>(engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
+        const TableSizes before = TableSize(_site.database, KeptMembers.table);
         const std::int64_t joined =
             _site.database.QueryOne("SELECT COUNT(*) FROM bracket_members WHERE event = ?", {event.key})->Integer(0);
         _site.database.Execute(
@@ -155,10 +141,14 @@ public:
             "name = excluded.name, uid = excluded.uid",
             {event.key, account, joined / PlayersPerBracket, points, std::int64_t{skin},
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), MaxPoints});
-        KeepWithin(_site.database, KeptMembers,
-                   "DELETE FROM bracket_members WHERE rowid = (SELECT rowid FROM bracket_members WHERE account <> ? "
-                   "ORDER BY rowid LIMIT 1)",
-                   {account});
+        if (IsRefused(_site.database, KeptMembers, before,
+                      "DELETE FROM bracket_members WHERE rowid = (SELECT id FROM (SELECT rowid AS id, event, account "
+                      "FROM bracket_members ORDER BY rowid LIMIT 1000) WHERE account <> ? AND (event NOT IN (SELECT "
+                      "value FROM json_each(?)) OR EXISTS (SELECT 1 FROM accounts WHERE accounts.id = account AND "
+                      "seen < ?)) ORDER BY id LIMIT 1)",
+                      {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
+            throw ServiceError(TableFull, "The event boards are full: try again later");
+        }
         if (!id.empty()) KeepApplied(account, event, id);
         return BracketReply(event, account);
     }
@@ -369,6 +359,12 @@ std::vector<BoardEvent> BoardEvents(const Site& site) {
         if (auto event = EventOf(row)) events.push_back(std::move(*event));
     }
     return events;
+}
+
+std::string BoardEventKeys(const Site& site) {
+    Json keys = Json::array();
+    for (const BoardEvent& event : BoardEvents(site)) keys.push_back(event.key);
+    return JsonText(keys);
 }
 
 void AddCalendarServerEvents(const Site& site, Json& table) {

@@ -52,6 +52,8 @@ std::int64_t ScoreGraceSeconds(const Site& site);
 /// The enabled events with a board: those of the rolling calendar, and those of the served "ServerEvent" table, whose
 /// rows win over the calendar's.
 std::vector<BoardEvent> BoardEvents(const Site& site);
+/// The keys of those events, as a JSON list. The entries of any other event can be neither read nor claimed.
+std::string BoardEventKeys(const Site& site);
 
 /// Adds to the rows of a "ServerEvent" table one for each event of the calendar that it lacks: a board as long as the
 /// event, whose best 200 of a bracket of 500 win the reward.

@@ -14,9 +14,11 @@ namespace {
 constexpr const char* EventBoardApp = "com.orvane.snakehalvane";
 constexpr std::int64_t MaxPlainPoints = 10'000'000;
 constexpr std::int64_t MaxPlainEntries = 1000;
-/// Room for every account in the running event and in the last few, whose rewards may still be claimed; the entries
-/// updated longest ago, those of events long over, go first.
-constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20};
+/// Room for every account in the running event and in the last few, whose rewards may still be claimed. To make room,
+/// the entries updated longest ago go, of the events that no longer have a board or of accounts not seen for a while;
+/// then a call that adds to the table is refused. Only the thousand updated longest ago are looked through for one
+/// that may go, so a refusal at a full table costs 2 ms, not the 180 ms of reading it through.
+constexpr TableBound KeptEntries = {"event_scores", 400'000, 128 << 20, 48, "event team skin name uid"};
 
 /// The event boards without brackets: everyone who joined an event shares one board.
 constexpr Sql EventScoreTables = R"(
@@ -25,34 +27,13 @@ constexpr Sql EventScoreTables = R"(
         score INTEGER NOT NULL, skin TEXT NOT NULL, name TEXT NOT NULL, uid TEXT NOT NULL,
         claimed INTEGER NOT NULL DEFAULT 0, updated INTEGER NOT NULL, PRIMARY KEY (event, account));
     CREATE INDEX IF NOT EXISTS event_scores_by_score ON event_scores (event, score DESC);
-    CREATE INDEX IF NOT EXISTS event_scores_by_update ON event_scores (updated);
-    INSERT OR IGNORE INTO table_sizes SELECT 'event_scores', COUNT(*), COALESCE(SUM(48 + length(CAST(event AS BLOB)) +
-        length(CAST(team AS BLOB)) + length(CAST(skin AS BLOB)) + length(CAST(name AS BLOB)) +
-        length(CAST(uid AS BLOB))), 0) FROM event_scores;
-    CREATE TRIGGER IF NOT EXISTS event_scores_added AFTER INSERT ON event_scores BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 48 + length(CAST(NEW.event AS BLOB)) +
-            length(CAST(NEW.team AS BLOB)) + length(CAST(NEW.skin AS BLOB)) + length(CAST(NEW.name AS BLOB)) +
-            length(CAST(NEW.uid AS BLOB))
-        WHERE name = 'event_scores';
-    END;
-    CREATE TRIGGER IF NOT EXISTS event_scores_changed AFTER UPDATE ON event_scores BEGIN
-        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.team AS BLOB)) + length(CAST(NEW.skin AS BLOB)) +
-            length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.uid AS BLOB)) - length(CAST(OLD.team AS BLOB)) -
-            length(CAST(OLD.skin AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'event_scores';
-    END;
-    CREATE TRIGGER IF NOT EXISTS event_scores_removed AFTER DELETE ON event_scores BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 48 - length(CAST(OLD.event AS BLOB)) -
-            length(CAST(OLD.team AS BLOB)) - length(CAST(OLD.skin AS BLOB)) - length(CAST(OLD.name AS BLOB)) -
-            length(CAST(OLD.uid AS BLOB))
-        WHERE name = 'event_scores';
-    END)";
+    CREATE INDEX IF NOT EXISTS event_scores_by_update ON event_scores (updated))";
 
 class EventScores {
 public:
     explicit EventScores(Site& site) : _site(site) {
-        site.database.Script(TableSizeTables);
         site.database.Script(EventScoreTables);
+        CountSize<KeptEntries>(site.database);
     }
 
     /// Only while the event runs: joining one that is over, or not begun, would earn nothing but a claim.
@@ -60,11 +41,12 @@ public:
         const std::int64_t account = Sender(form);
         const BoardEvent event = FindEvent(form.Required("eventKey"));
         CheckRunning(event);
+        const TableSizes before = TableSize(_site.database, KeptEntries.table);
         _site.database.Execute(
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
             "VALUES (?, ?, ?, 0, '', '', '', ?) ON CONFLICT DO NOTHING",
             {event.key, account, form.Optional("team"), _site.Now()});
-        KeepWithinBound(account);
+        MakeRoom(account, before);
         return Json::object();
     }
 
@@ -87,6 +69,7 @@ public:
         const auto text = [&](const char* key) {
             return meta.is_object() && meta.contains(key) && meta[key].is_string() ? meta[key].get<std::string>() : "";
         };
+        const TableSizes before = TableSize(_site.database, KeptEntries.table);
         _site.database.Execute(
             "INSERT INTO event_scores (event, account, team, score, skin, name, uid, updated) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET score = MIN(score, ? - excluded.score) + "
@@ -95,7 +78,7 @@ public:
             "updated = excluded.updated",
             {event.key, account, form.Optional("team"), points, text("skinID").substr(0, 8),
              CleanPlayerName(text("playerName")), text("uid").substr(0, Form::ShortText), now, MaxPlainPoints});
-        KeepWithinBound(account);
+        MakeRoom(account, before);
         return Entries(event.key, account, 0, MaxPlainEntries);
     }
 
@@ -134,12 +117,16 @@ public:
     }
 
 private:
-    /// Never the caller's own entry.
-    void KeepWithinBound(std::int64_t account) {
-        KeepWithin(_site.database, KeptEntries,
-                   "DELETE FROM event_scores WHERE rowid = (SELECT rowid FROM event_scores WHERE account <> ? "
-                   "ORDER BY updated LIMIT 1)",
-                   {account});
+    /// Never of the caller's own entries.
+    void MakeRoom(std::int64_t account, TableSizes before) {
+        if (IsRefused(_site.database, KeptEntries, before,
+                      "DELETE FROM event_scores WHERE rowid = (SELECT id FROM (SELECT rowid AS id, event, account, "
+                      "updated FROM event_scores ORDER BY updated LIMIT 1000) WHERE account <> ? AND (event NOT IN "
+                      "(SELECT value FROM json_each(?)) OR EXISTS (SELECT 1 FROM accounts WHERE accounts.id = account "
+                      "AND seen < ?)) ORDER BY updated LIMIT 1)",
+                      {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
+            throw ServiceError(TableFull, "The event boards are full: try again later");
+        }
     }
 
     std::int64_t Sender(const Form& form) {

@@ -34,22 +34,8 @@ constexpr Sql GlobalBoardTables = R"(
         app = 'com.orvane.snakehalvaneandroid', period, start, score);
     CREATE TABLE IF NOT EXISTS global_board_apps (app TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS global_board_origin (day INTEGER NOT NULL);
-    INSERT OR IGNORE INTO table_sizes SELECT 'global_bests', COUNT(*), COALESCE(SUM(40 + length(CAST(app AS BLOB)) +
-        length(CAST(uid AS BLOB)) + length(CAST(name AS BLOB))), 0) FROM global_bests;
-    CREATE TRIGGER IF NOT EXISTS global_bests_added AFTER INSERT ON global_bests BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 40 + length(CAST(NEW.app AS BLOB)) +
-            length(CAST(NEW.uid AS BLOB)) + length(CAST(NEW.name AS BLOB))
-        WHERE name = 'global_bests';
-    END;
-    CREATE TRIGGER IF NOT EXISTS global_bests_renamed AFTER UPDATE OF name ON global_bests BEGIN
-        UPDATE table_sizes SET bytes = bytes + length(CAST(NEW.name AS BLOB)) - length(CAST(OLD.name AS BLOB))
-        WHERE name = 'global_bests';
-    END;
-    CREATE TRIGGER IF NOT EXISTS global_bests_removed AFTER DELETE ON global_bests BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 40 - length(CAST(OLD.app AS BLOB)) -
-            length(CAST(OLD.uid AS BLOB)) - length(CAST(OLD.name AS BLOB))
-        WHERE name = 'global_bests';
-    END)";
+    -- A change of a row is counted by global_bests_changed since.
+    DROP TRIGGER IF EXISTS global_bests_renamed)";
 
 constexpr bool NamesTheGame(Sql statement) {
     return std::string_view(statement.text).find(std::string("'") + GameApp + "'") != std::string_view::npos;
@@ -59,7 +45,7 @@ constexpr bool NamesTheGame(Sql statement) {
 constexpr std::int64_t MaxBoardRows = 1000;
 constexpr std::int64_t MaxApps = 16;
 /// All the boards together. The game's own boards of now, three in each sandbox, fit in it by themselves.
-constexpr TableBound KeptBests = {"global_bests", 100'000, 16 << 20};
+constexpr TableBound KeptBests = {"global_bests", 100'000, 16 << 20, 40, "app uid name"};
 /// What goes first beyond that: the rows of a day or a week that is over, other apps' before the game's and the oldest
 /// first, and then other apps' rows of now, the lowest score first. Its values: the game's app, today, this week.
 /// The first to go is the first of one of a few runs of `global_bests_to_go`, taken by start and score or by score
@@ -132,8 +118,8 @@ class GlobalRivals {
 public:
     GlobalRivals(Site& site, const RivalDraws& draws)
         : _draws(draws), _names(RivalNames(site.assetsPath, draws, RivalCount)) {
-        site.database.Script(TableSizeTables);
         site.database.Script(GlobalBoardTables);
+        CountSize<KeptBests>(site.database);
         FoldDayRows(site);
         const auto origin = site.database.QueryOne("SELECT day FROM global_board_origin");
         _originDay = origin ? origin->Integer(0) : site.Now() / DaySeconds - RivalHistoryDays;

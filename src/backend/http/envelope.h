@@ -18,6 +18,8 @@ enum ErrorCode {
     NotFound = 404001,
     TooLarge = 413001,
     InternalError = 500001,
+    /// A table that keeps what players send is full of what recent players sent: the same request may be taken later.
+    TableFull = 507001,
 };
 
 /// Thrown by a service to refuse a request. What the request had changed in the database is undone.

@@ -18,12 +18,12 @@ constexpr std::size_t MaxGlobalDataBytes = 4096;
 constexpr std::int64_t MaxTokensPerAccount = 8;
 /// How often the use of a login counts as a visit.
 constexpr std::int64_t SeenEverySeconds = 60;
-/// Accounts cost nothing to make, so only so many are kept. Those never seen again after their first hour go first,
-/// then those seen longest ago: the order of the index
-/// accounts_by_visit, which the cloud saves follow too.
-constexpr TableBound KeptAccounts = {"accounts", 100'000, 64 << 20};
+/// Accounts cost nothing to make, so only so many are kept. To make room for a new one, accounts not seen for a while
+/// go, those never seen again after their first hour first, then those seen longest ago: the order of the index
+/// accounts_by_visit, which the cloud saves follow too. With none such, a new account is refused.
+constexpr TableBound KeptAccounts = {"accounts", 100'000, 64 << 20, 64, "app udid name global_data"};
 /// Beyond these, the tokens that expire soonest go first: their players log in again.
-constexpr TableBound KeptTokens = {"tokens", 200'000, 32 << 20};
+constexpr TableBound KeptTokens = {"tokens", 200'000, 32 << 20, 16, "hash"};
 
 // AUTOINCREMENT, so that the id of a deleted account is never given to another.
 constexpr Sql AccountTables = R"(
@@ -43,29 +43,7 @@ constexpr Sql AccountVisits = R"(
     ALTER TABLE accounts ADD COLUMN seen INTEGER NOT NULL DEFAULT 0)";
 
 constexpr Sql AccountBounds = R"(
-    CREATE INDEX IF NOT EXISTS accounts_by_visit ON accounts (seen > created + 3600, seen);
-    INSERT OR IGNORE INTO table_sizes SELECT 'accounts', COUNT(*), COALESCE(SUM(64 + length(CAST(app AS BLOB)) +
-        length(CAST(udid AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(global_data AS BLOB))), 0) FROM accounts;
-    CREATE TRIGGER IF NOT EXISTS accounts_added AFTER INSERT ON accounts BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 64 + length(CAST(NEW.app AS BLOB)) +
-            length(CAST(NEW.udid AS BLOB)) + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.global_data AS BLOB))
-        WHERE name = 'accounts';
-    END;
-    CREATE TRIGGER IF NOT EXISTS accounts_removed AFTER DELETE ON accounts BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 64 - length(CAST(OLD.app AS BLOB)) -
-            length(CAST(OLD.udid AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.global_data AS BLOB))
-        WHERE name = 'accounts';
-    END;
-    INSERT OR IGNORE INTO table_sizes SELECT 'tokens', COUNT(*), COALESCE(SUM(16 + length(CAST(hash AS BLOB))), 0)
-        FROM tokens;
-    CREATE TRIGGER IF NOT EXISTS tokens_added AFTER INSERT ON tokens BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 16 + length(CAST(NEW.hash AS BLOB))
-        WHERE name = 'tokens';
-    END;
-    CREATE TRIGGER IF NOT EXISTS tokens_removed AFTER DELETE ON tokens BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 16 - length(CAST(OLD.hash AS BLOB))
-        WHERE name = 'tokens';
-    END)";
+    CREATE INDEX IF NOT EXISTS accounts_by_visit ON accounts (seen > created + 3600, seen))";
 
 std::string Digest(std::string_view secret) {
     return engine::ToHex(engine::Sha256(secret));
@@ -85,6 +63,7 @@ std::int64_t FindAccount(Site& site, const Form& form) {
 }
 
 Json Create(Site& site, const Form& form) {
+    const TableSizes before = TableSize(site.database, KeptAccounts.table);
     const int added = site.database.Execute(
         "INSERT OR IGNORE INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -92,10 +71,12 @@ Json Create(Site& site, const Form& form) {
          form.Optional("userGlobalData", MaxGlobalDataBytes), site.Now(), site.Now()});
     if (added == 0) throw ServiceError(AccountExists, "An account for this udid exists already");
     const std::int64_t account = FindAccount(site, form);
-    KeepWithin(site.database, KeptAccounts,
-               "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE id <> ? "
-               "ORDER BY seen > created + 3600, seen, id LIMIT 1)",
-               {account});
+    if (IsRefused(site.database, KeptAccounts, before,
+                  "DELETE FROM accounts WHERE id = (SELECT id FROM accounts WHERE id <> ? AND seen < ? "
+                  "ORDER BY seen > created + 3600, seen, id LIMIT 1)",
+                  {account, site.Now() - KeptSeenSeconds})) {
+        throw ServiceError(TableFull, "There is no room for new accounts: try again later");
+    }
     return {{"ovUserId", std::to_string(account)}};
 }
 
@@ -139,13 +120,14 @@ std::int64_t CheckToken(Site& site, std::string_view userId, std::string_view to
 }
 
 void AddAccountService(Site& site) {
-    site.database.Script(TableSizeTables);
     site.database.Script(AccountTables);
     if (site.database.Query("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'seen'").empty()) {
         site.database.Script(AccountVisits);
         site.database.Execute("UPDATE accounts SET seen = ?", {site.Now()});
     }
     site.database.Script(AccountBounds);
+    CountSize<KeptAccounts>(site.database);
+    CountSize<KeptTokens>(site.database);
     site.router.Signed("/orvaneAuthentication/createWithUdid.php", std::bind_front(Create, std::ref(site)));
     site.router.Signed("/orvaneAuthentication/loginWithUdid.php", std::bind_front(Login, std::ref(site)));
     site.router.Signed("/orvaneAuthentication/deleteWithUdid.php", std::bind_front(Delete, std::ref(site)));

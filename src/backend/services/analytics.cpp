@@ -13,9 +13,9 @@ constexpr const char* KeyHeader = "x-ashwing-cloud-api-key";
 constexpr std::size_t MaxIdBytes = 128;
 constexpr int MaxDepth = 16;
 /// The newest logs are kept, as many as fit: some days of a busy game, and far less than the disk.
-constexpr TableBound KeptLogs = {"analytics_logs", 50'000, 64 << 20};
+constexpr TableBound KeptLogs = {"analytics_logs", 50'000, 64 << 20, 32, "uuid type name log"};
 /// The devices seen first longest ago go first; such a device is given the day that it sends again.
-constexpr TableBound KeptDevices = {"analytics_devices", 100'000, 16 << 20};
+constexpr TableBound KeptDevices = {"analytics_devices", 100'000, 16 << 20, 16, "device"};
 /// Far above what the game sends at once (a handful of logs of a kilobyte or two), and small enough that storing a
 /// batch holds up nobody.
 constexpr std::size_t MaxBatchLogs = 500;
@@ -25,29 +25,7 @@ constexpr Sql AnalyticsTables = R"(
     CREATE TABLE IF NOT EXISTS analytics_logs (
         id INTEGER PRIMARY KEY, uuid TEXT NOT NULL UNIQUE, received INTEGER NOT NULL, type TEXT NOT NULL,
         name TEXT NOT NULL, log TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS analytics_devices (device TEXT PRIMARY KEY, birth_date INTEGER NOT NULL);
-    INSERT OR IGNORE INTO table_sizes SELECT 'analytics_logs', COUNT(*), COALESCE(SUM(32 + length(CAST(uuid AS BLOB)) +
-        length(CAST(type AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(log AS BLOB))), 0) FROM analytics_logs;
-    CREATE TRIGGER IF NOT EXISTS analytics_logs_added AFTER INSERT ON analytics_logs BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 32 + length(CAST(NEW.uuid AS BLOB)) +
-            length(CAST(NEW.type AS BLOB)) + length(CAST(NEW.name AS BLOB)) + length(CAST(NEW.log AS BLOB))
-        WHERE name = 'analytics_logs';
-    END;
-    CREATE TRIGGER IF NOT EXISTS analytics_logs_removed AFTER DELETE ON analytics_logs BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 32 - length(CAST(OLD.uuid AS BLOB)) -
-            length(CAST(OLD.type AS BLOB)) - length(CAST(OLD.name AS BLOB)) - length(CAST(OLD.log AS BLOB))
-        WHERE name = 'analytics_logs';
-    END;
-    INSERT OR IGNORE INTO table_sizes SELECT 'analytics_devices', COUNT(*),
-        COALESCE(SUM(16 + length(CAST(device AS BLOB))), 0) FROM analytics_devices;
-    CREATE TRIGGER IF NOT EXISTS analytics_devices_added AFTER INSERT ON analytics_devices BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 16 + length(CAST(NEW.device AS BLOB))
-        WHERE name = 'analytics_devices';
-    END;
-    CREATE TRIGGER IF NOT EXISTS analytics_devices_removed AFTER DELETE ON analytics_devices BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 16 - length(CAST(OLD.device AS BLOB))
-        WHERE name = 'analytics_devices';
-    END)";
+    CREATE TABLE IF NOT EXISTS analytics_devices (device TEXT PRIMARY KEY, birth_date INTEGER NOT NULL))";
 
 /// The client of this service reads only the status, so a refusal must show there.
 Reply Refusal(int status, ErrorCode code, const std::string& message) {
@@ -123,8 +101,9 @@ void AddPost(Site& site, const std::string& path, Reply (*answer)(Site&, const J
 }  // namespace
 
 void AddAnalyticsService(Site& site) {
-    site.database.Script(TableSizeTables);
     site.database.Script(AnalyticsTables);
+    CountSize<KeptLogs>(site.database);
+    CountSize<KeptDevices>(site.database);
     AddPost(site, "/analytics/sendRawData", ReceiveLog);
     AddPost(site, "/analytics/sendRawDataBatch", ReceiveBatch);
     AddPost(site, "/analytics/getBirthdate", GetBirthdate);

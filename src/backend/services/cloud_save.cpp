@@ -13,26 +13,24 @@ constexpr std::size_t MaxSaveBytes = 512 << 10;
 constexpr const char* GameSaveType = "p:cloudSaveData";
 /// Besides the game's own: so an account holds 2 MB at most.
 constexpr std::int64_t MaxOtherSaves = 3;
-/// Some sixty accounts with every save full, thousands with the game's own alone. The saves of the accounts that go
-/// first as accounts do (never seen again, then seen longest ago) go first, the writer's own never.
-constexpr TableBound KeptSaves = {"cloud_saves", 100'000, 128 << 20};
+/// Some sixty accounts with every save full, thousands with the game's own alone. To make room, the saves of accounts
+/// not seen for a while go, in the order that accounts go (never seen again, then seen longest ago); then a write that
+/// adds to the table is refused. The last quarter is kept for the accounts that hold little, as a player's own save
+/// does, so that those who hold the most are refused first.
+constexpr TableBound KeptSaves = {"cloud_saves", 100'000, 128 << 20, 16, "type data", "account"};
+/// The part of the bound that the writes of the others may fill.
+constexpr TableBound KeptSavesOfLargeHolders = {"cloud_saves", KeptSaves.rows / 4 * 3, KeptSaves.bytes / 4 * 3};
+/// Many times what the game keeps in its save.
+constexpr std::int64_t SmallHoldingBytes = 64 << 10;
+
+constexpr Sql DropLongUnseenSaves =
+    "DELETE FROM cloud_saves WHERE account = (SELECT id FROM accounts WHERE id <> ? AND seen < ? AND EXISTS "
+    "(SELECT 1 FROM cloud_saves WHERE account = accounts.id) ORDER BY seen > created + 3600, seen, id LIMIT 1)";
 
 constexpr Sql SaveTables = R"(
     CREATE TABLE IF NOT EXISTS cloud_saves (
         account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, type TEXT NOT NULL, data TEXT NOT NULL,
-        PRIMARY KEY (account, type));
-    INSERT OR IGNORE INTO table_sizes SELECT 'cloud_saves', COUNT(*),
-        COALESCE(SUM(16 + length(CAST(type AS BLOB)) + length(CAST(data AS BLOB))), 0) FROM cloud_saves;
-    CREATE TRIGGER IF NOT EXISTS cloud_saves_added AFTER INSERT ON cloud_saves BEGIN
-        UPDATE table_sizes SET rows = rows + 1,
-            bytes = bytes + 16 + length(CAST(NEW.type AS BLOB)) + length(CAST(NEW.data AS BLOB))
-        WHERE name = 'cloud_saves';
-    END;
-    CREATE TRIGGER IF NOT EXISTS cloud_saves_removed AFTER DELETE ON cloud_saves BEGIN
-        UPDATE table_sizes SET rows = rows - 1,
-            bytes = bytes - 16 - length(CAST(OLD.type AS BLOB)) - length(CAST(OLD.data AS BLOB))
-        WHERE name = 'cloud_saves';
-    END)";
+        PRIMARY KEY (account, type)))";
 
 std::int64_t Sender(Site& site, const Form& form) {
     return CheckToken(site, form.Required("ovUserId"), form.Required("authToken"));
@@ -62,20 +60,21 @@ Json Write(Site& site, const Form& form) {
                 ->Integer(0) >= MaxOtherSaves) {
         throw ServiceError(TooLarge, "Too many saves");
     }
+    const TableSizes before = TableSize(site.database, KeptSaves.table);
     site.database.Execute("INSERT OR REPLACE INTO cloud_saves VALUES (?, ?, ?)", {account, type, data});
-    KeepWithin(
-        site.database, KeptSaves,
-        "DELETE FROM cloud_saves WHERE account = (SELECT id FROM accounts WHERE id <> ? AND EXISTS "
-        "(SELECT 1 FROM cloud_saves WHERE account = accounts.id) ORDER BY seen > created + 3600, seen, id LIMIT 1)",
-        {account});
+    const bool holdsLittle = HeldBy<KeptSaves>(site.database, account).second <= SmallHoldingBytes;
+    if (IsRefused(site.database, holdsLittle ? KeptSaves : KeptSavesOfLargeHolders, before, DropLongUnseenSaves,
+                  {account, site.Now() - KeptSeenSeconds})) {
+        throw ServiceError(TableFull, "The cloud saves are full: try again later");
+    }
     return Json::object();
 }
 
 }  // namespace
 
 void AddCloudSaveService(Site& site) {
-    site.database.Script(TableSizeTables);
     site.database.Script(SaveTables);
+    CountSize<KeptSaves>(site.database);
     site.router.Signed("/orvaneMultiplayer/getUserShareData.php", std::bind_front(Read, std::ref(site)));
     site.router.Signed("/orvaneMultiplayer/updateUserShareDataLarge.php", std::bind_front(Write, std::ref(site)));
 }

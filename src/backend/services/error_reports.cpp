@@ -9,25 +9,12 @@ namespace {
 
 constexpr std::size_t MaxTextBytes = 256 << 10;
 /// The newest reports: each description is sent once a version, so a few hundred cover many.
-constexpr TableBound KeptReports = {"error_reports", 500, 64 << 20};
+constexpr TableBound KeptReports = {"error_reports", 500, 64 << 20, 16, "app version description details"};
 
 constexpr Sql ReportTables = R"(
     CREATE TABLE IF NOT EXISTS error_reports (
         id INTEGER PRIMARY KEY, received INTEGER NOT NULL, app TEXT NOT NULL, version TEXT NOT NULL,
-        description TEXT NOT NULL, details TEXT NOT NULL);
-    INSERT OR IGNORE INTO table_sizes SELECT 'error_reports', COUNT(*), COALESCE(SUM(16 + length(CAST(app AS BLOB)) +
-        length(CAST(version AS BLOB)) + length(CAST(description AS BLOB)) + length(CAST(details AS BLOB))), 0)
-        FROM error_reports;
-    CREATE TRIGGER IF NOT EXISTS error_reports_added AFTER INSERT ON error_reports BEGIN
-        UPDATE table_sizes SET rows = rows + 1, bytes = bytes + 16 + length(CAST(NEW.app AS BLOB)) +
-            length(CAST(NEW.version AS BLOB)) + length(CAST(NEW.description AS BLOB)) + length(CAST(NEW.details AS BLOB))
-        WHERE name = 'error_reports';
-    END;
-    CREATE TRIGGER IF NOT EXISTS error_reports_removed AFTER DELETE ON error_reports BEGIN
-        UPDATE table_sizes SET rows = rows - 1, bytes = bytes - 16 - length(CAST(OLD.app AS BLOB)) -
-            length(CAST(OLD.version AS BLOB)) - length(CAST(OLD.description AS BLOB)) - length(CAST(OLD.details AS BLOB))
-        WHERE name = 'error_reports';
-    END)";
+        description TEXT NOT NULL, details TEXT NOT NULL))";
 
 Json Submit(Site& site, const Form& form) {
     site.database.Execute(
@@ -42,8 +29,8 @@ Json Submit(Site& site, const Form& form) {
 }  // namespace
 
 void AddErrorReportService(Site& site) {
-    site.database.Script(TableSizeTables);
     site.database.Script(ReportTables);
+    CountSize<KeptReports>(site.database);
     site.router.Signed("/orvaneErrorLog/submitError.php", std::bind_front(Submit, std::ref(site)));
 }
 
