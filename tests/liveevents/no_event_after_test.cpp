@@ -9,7 +9,6 @@
 #include "player/profile/local_user.h"
 #include "skins/unlocks/unlock_condition_tracker.h"
 #include "support/game_test.h"
-#include "ui/shell/global_game_controller.h"
 #include "ui/shell/ui_manager.h"
 
 namespace liveevents {
@@ -90,6 +89,13 @@ protected:
         EXPECT_TRUE(Outcomes().HasResultToTell() && Outcomes().IsWaitingForResult()) << "no result is on its way";
     }
 
+    /// The game comes back to the front and the menu's popups look again: the day's skin comes well before a wait for a
+    /// reply would be given up on, so nothing is waited for.
+    void ExpectTheDaysSkinHeldBackByNothing() {
+        Play("event pause\n frames 2\n event resume");
+        EXPECT_TRUE(RunUntil([] { return IsInState(onUnlockedSkins); }, 3)) << "the menu's popups wait for the result";
+    }
+
     static leaderboards::EventLeaderboardCompletionManager& Outcomes() {
         return *leaderboards::EventLeaderboardCompletionManager::Current;
     }
@@ -144,14 +150,14 @@ TEST_F(NoEventAfter, ABoardResultThatNeverComesHoldsTheDaysSkinOnlyUntilTheWaitI
 TEST_F(NoEventAfter, OfflineNoResultIsOnItsWay) {
     RelaunchWithTheBackEndDown(3'700, true);
     EXPECT_FALSE(Outcomes().HasResultToTell());
-    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+    ExpectTheDaysSkinHeldBackByNothing();
 }
 
 // While late scores may still come in, the back end answers no claim: nothing is on its way, so nothing is waited for.
 TEST_F(NoEventAfter, BeforeTheBoardsRanksAreFinalItsResultHoldsNothingBack) {
     RelaunchWithTheBackEndDown(600);
     EXPECT_FALSE(Outcomes().HasResultToTell());
-    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+    ExpectTheDaysSkinHeldBackByNothing();
 }
 
 // Back in the grace, the player stays on the menu: as the grace ends, the result is asked for and told there, with no
@@ -171,7 +177,7 @@ TEST_F(NoEventAfter, InTheTutorialNoResultIsOnItsWay) {
     player::LocalUser::Update([] { player::LocalUser::SetHasCompletedTutorial(false); });
     RelaunchWithTheBackEndDown(3'700);
     EXPECT_FALSE(Outcomes().HasResultToTell());
-    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+    ExpectTheDaysSkinHeldBackByNothing();
 }
 
 // The player joined the board, then joined and played another event's, so the loss learned at one start is never
@@ -189,7 +195,7 @@ TEST_F(NoEventAfter, ALossLearnedEarlierAndNeverToldIsNotWaitedForAgain) {
 
     RelaunchWithTheBackEndDown(3'800, false, Another);
     EXPECT_FALSE(Outcomes().HasResultToTell()) << "the loss is waited for again";
-    EXPECT_TRUE(ui::GlobalGameController::IsMenuStandingAlone()) << "the menu's popups wait for the result";
+    ExpectTheDaysSkinHeldBackByNothing();
 }
 
 }  // namespace

@@ -222,16 +222,10 @@ void GlobalGameController::ShowMainMenuPopups() {
     ShowNextMenuPopup();
 }
 
-bool GlobalGameController::IsMenuStandingAlone() {
-    return IsMenuBare() && current && current->_isMenuSettled;
-}
-
 void GlobalGameController::ShowNextMenuPopup() {
     if (current != this || CloseStaleEventPopup()) return;
     if (!IsMenuBare()) return _menuPopups.PutAside();
     const MenuPopupQueue::Woken woken = _menuPopups.Wake();
-    // An entry that stays due yet shows nothing, as one given up on, leaves the menu to the player all the same.
-    _isMenuSettled = !woken.shown && !woken.waitingFor;
     // One wait runs, for the entry that holds the others back now.
     const std::string waitingFor = woken.waitingFor ? woken.waitingFor->name : std::string();
     if (waitingFor != _waitingFor) {

@@ -31,8 +31,6 @@ public:
 
     /// Runs after the router, for every setting of the state.
     void onStateChanged();
-    /// The main menu stands alone: no popup shows, and none is due that the menu still waits for.
-    static bool IsMenuStandingAlone();
     /// Takes the place of an entry of the same name among the menu's popups, or joins them at the end of its kind.
     void AddMenuPopup(MenuPopupQueue::Entry entry);
 
@@ -81,8 +79,6 @@ private:
     MenuPopupQueue _menuPopups{&IsMenuBare};
     /// The entry that holds the others back, whose wait runs.
     std::string _waitingFor;
-    /// The last look at the menu's popups showed none and waits for none.
-    bool _isMenuSettled = false;
     static constexpr int NoEventPopup = -1;
     /// The event that ran as the event popup on screen came up; none is 0.
     int _eventOfPopup = NoEventPopup;
