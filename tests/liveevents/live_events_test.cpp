@@ -170,6 +170,18 @@ TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameF
     EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
     claims.front().success = true;
     EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
+
+    // In the boss game, a length short of the score to beat gives the boss skin nothing, and reaching it adds 900,
+    // which wins it.
+    const skins::SkinPtr boss = events.LastChanceBossSkin();
+    ASSERT_TRUE(boss && boss->IsLocked());
+    ASSERT_EQ(boss->UnlockConditionCurrentValue(), 0);
+    ASSERT_EQ(boss->UnlockConditionRequiredValue(), 900);
+    events.OnLastChanceBossScoreUpdate(LiveEventManager::LastChanceStepFourDefaultScoreToBeat - 1);
+    EXPECT_TRUE(boss->IsLocked());
+    events.OnLastChanceBossScoreUpdate(LiveEventManager::LastChanceStepFourDefaultScoreToBeat);
+    EXPECT_EQ(boss->UnlockConditionCurrentValue(), 900);
+    EXPECT_FALSE(boss->IsLocked());
 }
 
 TEST_F(LiveEventsFeatureTest, AThemeThatLoadedWhileItsEventWasToComeIsAnnouncedAsTheEventStarts) {

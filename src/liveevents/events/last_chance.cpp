@@ -200,7 +200,7 @@ void LastChance::Choose() {
     }
     std::shared_ptr<SnakeLiveEvent> chosen;
     for (const auto& event : _events.PreviousLiveEvents()) {
-        if (event->EndDate <= offeredEnd || !IsQualified(event.get())) continue;
+        if (event->EndDate <= offeredEnd || !_events.IsQualifiedForLastChance(event.get())) continue;
         if (!chosen || event->EndDate >= chosen->EndDate) chosen = event;
     }
     if (chosen) _LastChanceEvent = chosen;
@@ -225,8 +225,8 @@ void LastChance::OnProfileReplaced() {
 void LastChance::OnGameStart() {
     if (!IsBossGame() || _bossScoreListener != engine::ListenerId::None) return;
     // Held by the manager, so that a manager gone takes the listener with it.
-    _bossScoreListener =
-        ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnLastChanceBossScoreUpdate(score); });
+    _bossScoreListener = ui::UImanager::onPlayerScoreUpdate.Add(
+        &_events, [this](int score) { _events.OnLastChanceBossScoreUpdate(score); });
 }
 
 void LastChance::OnGameEnd() {
@@ -319,7 +319,7 @@ LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
 void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     _IsLastChanceActive = true;
     _offeredTo = LocalUser::GetHalvaneProfileId();
-    if (!UpdatePopUp(liveEvent, step)) {
+    if (!_events.UpdateLastChancePopUp(liveEvent, step)) {
         _IsLastChanceActive = false;
         return;
     }
@@ -346,7 +346,7 @@ bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
             popup->DismissWithErrorLog(key, "firstStepSkin is null");
             return false;
         }
-        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
+        _events.TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
     } else if (step == LastChanceStep::Step4 && _cachedRewardRank) {
         rank = *_cachedRewardRank;
     }
@@ -442,7 +442,7 @@ void LastChance::StartGame() {
     if (LocalUser::TryGetLastChanceTarget(std::to_string(_LastChanceEvent->ID), target)) {
         if (const auto score = engine::ParseNumber<int>(target.Score)) _LastChanceScoreToBeat = *score;
     }
-    TrySetupFirstSkinCondition(Step(), _LastChanceSkinToUnlock);
+    _events.TrySetupFirstSkinCondition(_events.GetLastChanceStep(), _LastChanceSkinToUnlock);
 
     _hasShownCurrentLiveEventTutorialCache = LocalUser::HasShownCurrentLiveEventTutorial();
     _hasCachedTutorialFlag = true;
@@ -454,7 +454,7 @@ void LastChance::StartGame() {
     _events.StartLiveEvent(GameType::Event);
 }
 
-void LastChance::OnLastChanceBossScoreUpdate(int score) {
+void LastChance::OnBossScoreUpdate(int score) {
     if (score < _LastChanceScoreToBeat) {
         if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _LastChanceScoreToBeat);
         return;

@@ -20,7 +20,8 @@ enum class LastChancePopupShowResult { Ok, SetupInvalid, SkinIndexExceedsLiveEve
 
 /// One more event game after an event has ended: for the next skin of its ladder, or for its boss skin once the
 /// ladder is won and the board's reward was missed. The manager chooses the event as it takes the configuration in,
-/// and hands the offer, the game and its end on to this.
+/// and hands the offer, the game and its end on to this. The sequence's steps reach one another through the manager's
+/// members, which are its face to the rest of the game.
 class LastChance {
 public:
     static constexpr int StepFourDefaultScoreToBeat = 19000;
@@ -69,6 +70,8 @@ public:
     /// sign-in on waking does, leaves the offer and its game standing.
     void OnProfileReplaced();
 
+    /// In a boss game, at each score of the player: the task line follows it, and the score to beat wins the boss skin.
+    void OnBossScoreUpdate(int score);
     void OnGameStart();
     void OnGameEnd();
     void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) const;
@@ -78,8 +81,6 @@ public:
     static bool IsConfigurationCurrent();
 
 private:
-    void OnLastChanceBossScoreUpdate(int score);
-
     LiveEventManager& _events;
     std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;
     int _LastChanceScoreToBeat = StepFourDefaultScoreToBeat;

@@ -178,6 +178,8 @@ public:
     void ShowLastChanceAllSkinsUnlockedPopup() { _lastChance.ShowAllSkinsUnlockedPopup(); }
     void LoadLastChanceEvent() { _lastChance.LoadEvent(); }
     void StartLastChanceGame() { _lastChance.StartGame(); }
+    /// Heard at each score of the player in a boss game, from its start to its end.
+    void OnLastChanceBossScoreUpdate(int score) { _lastChance.OnBossScoreUpdate(score); }
     /// Also when the offer is declined.
     void OnLastChanceEnded(const std::function<void()>& saveCompletion = {}) { _lastChance.OnEnded(saveCompletion); }
     /// After a return to the front, until the back end answers, which event the second try is for is not chosen.
