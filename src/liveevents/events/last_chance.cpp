@@ -258,7 +258,7 @@ bool LastChance::IsQualified(const SnakeLiveEvent* liveEvent) const {
 }
 
 bool LastChance::IsQualifiedForBoss() {
-    _cachedRewardRank.reset();
+    _CachedReward.reset();
     if (!LiveEventManager::EventLeaderboardEnabled() || !_LastChanceEvent) return false;
     const auto& claims = leaderboards::EventLeaderboardCompletionManager::Current;
     if (!claims) return false;
@@ -266,7 +266,7 @@ bool LastChance::IsQualifiedForBoss() {
     const auto reward =
         std::ranges::find(claims->BackupRewardQueue, key, &leaderboards::EventLeaderboardReward::eventKey);
     if (reward == claims->BackupRewardQueue.end()) return false;
-    _cachedRewardRank = reward->rank;
+    _CachedReward = *reward;
     return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_LastChanceEvent.get());
 }
 
@@ -319,7 +319,7 @@ LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
 void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     _IsLastChanceActive = true;
     _offeredTo = LocalUser::GetHalvaneProfileId();
-    if (!_events.UpdateLastChancePopUp(liveEvent, step)) {
+    if (!_events.UpdateLastChancePopUp(liveEvent, step, _CachedReward)) {
         _IsLastChanceActive = false;
         return;
     }
@@ -332,7 +332,8 @@ void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     }
 }
 
-bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step,
+                             const std::optional<leaderboards::EventLeaderboardReward>& reward) {
     const auto& screens = ui::UImanager::current;
     ui::EventLastChancePopup* popup =
         screens && screens->LiveEventLastChancePopup
@@ -347,8 +348,8 @@ bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
             return false;
         }
         _events.TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
-    } else if (step == LastChanceStep::Step4 && _cachedRewardRank) {
-        rank = *_cachedRewardRank;
+    } else if (step == LastChanceStep::Step4 && reward) {
+        rank = reward->rank;
     }
     popup->SetAsParticipant(liveEvent->DidParticipate);
     popup->SetRankAndEventKey(rank, key);

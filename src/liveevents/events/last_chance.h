@@ -6,11 +6,8 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/snake_live_event.h"
-
-namespace leaderboards {
-struct OnEventLeaderboardScoresFetched;
-}
 
 namespace liveevents {
 
@@ -56,7 +53,9 @@ public:
     bool ShouldBlockForNewUser() const;
     LastChancePopupShowResult TryToSetupGame(LastChanceStep step);
     void ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
-    bool UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    /// The reward, when given, is the event's missed board reward, whose rank the boss game's offer shows.
+    bool UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step,
+                     const std::optional<leaderboards::EventLeaderboardReward>& reward);
     /// At the first step, sets the skin's progress one short of its goal, for the offer and its game. What it was
     /// before is kept, also on disk, and comes back when the offer ends with the skin still to win and no progress
     /// made: an offer declined gives nothing away to the next event that has the skin.
@@ -93,8 +92,8 @@ private:
     bool _isStartingGame = false;
     LastChanceStep _activeStep = LastChanceStep::Step1;
     bool _hasShownCurrentLiveEventTutorialCache = false;
-    /// The rank of the event's missed board reward, when the board's claim reported one.
-    std::optional<std::string> _cachedRewardRank;
+    /// The outcome of the event's board claim, when the claims hold one.
+    std::optional<leaderboards::EventLeaderboardReward> _CachedReward;
     /// Whether the game took the tutorial flag over.
     bool _hasCachedTutorialFlag = false;
     engine::ListenerId _bossScoreListener = engine::ListenerId::None;

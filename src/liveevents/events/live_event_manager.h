@@ -169,8 +169,9 @@ public:
     LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step) { return _lastChance.TryToSetupGame(step); }
     void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) { _lastChance.ShowPopup(liveEvent, step); }
     /// Fills the offer's popup for the step; false when it had to be dismissed.
-    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
-        return _lastChance.UpdatePopUp(liveEvent, step);
+    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step,
+                               const std::optional<leaderboards::EventLeaderboardReward>& reward) {
+        return _lastChance.UpdatePopUp(liveEvent, step, reward);
     }
     void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) {
         _lastChance.TrySetupFirstSkinCondition(step, firstStepSkin);
