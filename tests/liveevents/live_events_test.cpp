@@ -282,6 +282,25 @@ TEST_F(LiveEventsFeatureTest, TheFirstSkinSetOneShortForASecondTryGetsItsProgres
     EXPECT_TRUE(player::LocalUser::IsSkinUnlocked(id));
 }
 
+TEST_F(LiveEventsFeatureTest, TheLadderTellsTheSkinWorkedForAndTheOneWonLast) {
+    Play("until state onEndMenu");
+    LiveEventManager& events = *LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events.ActiveLiveEvent() && events.ActiveSkin(); }));
+    const skins::SkinList ladder = events.ActiveLiveEventSkins();
+    ASSERT_GE(ladder.size(), 3U);
+    ASSERT_EQ(events.CurrentActiveSkinIndex(), 0);
+    EXPECT_EQ(events.GetCurrentLiveEventSkin(), ladder[0]);
+    EXPECT_EQ(events.LastUnlockedSkin(), nullptr);
+    for (std::size_t won = 0; won < ladder.size(); ++won) {
+        ladder[won]->CompleteUnlockConditionWithValue(ladder[won]->UnlockConditionRequiredValue());
+        events.SetupActiveSkin();
+        // A won ladder keeps its cursor on its last skin.
+        EXPECT_EQ(events.GetCurrentLiveEventSkin(), ladder[std::min(won + 1, ladder.size() - 1)]) << won;
+        EXPECT_EQ(events.LastUnlockedSkin(), ladder[won]) << won;
+    }
+    EXPECT_TRUE(events.AllEventSkinsUnlocked());
+}
+
 TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {
     struct Case {
         int days;

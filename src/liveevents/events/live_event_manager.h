@@ -135,6 +135,8 @@ public:
     /// -1 for an empty ladder; it may equal the ladder's length.
     int CurrentActiveSkinIndex() const { return _ladder.CurrentActiveSkinIndex(); }
     skins::SkinPtr GetCurrentLiveEventSkin() const { return _ladder.CurrentSkin(); }
+    /// The ladder skin won last: the last one of a won ladder, else the one just before the cursor; none before any.
+    skins::SkinPtr LastUnlockedSkin() const { return _ladder.LastUnlockedSkin(); }
     /// The default skin's for an empty ladder; never the last ladder skin.
     int GetRandomCurrentEventSkinID() const { return _ladder.RandomSkinID(); }
     std::vector<int> GetAllLiveEventSkinIDs() const;
