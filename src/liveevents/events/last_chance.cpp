@@ -132,12 +132,12 @@ bool LiveEventHelper::TryGetActiveEventSkin(SkinPtr& skin) {
 
 int LiveEventHelper::GetBossSkin() {
     const LiveEventManager* events = LiveEventManager::Current;
-    const int settingsSkin =
-        app::SharedAppConfig::TryGetValue<int>([](const app::SharedAppConfig& c) { return c.BossConfig.SkinID; }, -1);
+    const int settingsSkin = app::SharedAppConfig::TryGetValue<int>(
+        [](const app::SharedAppConfig& c) { return c.BossConfig.SkinID; }, BOSS_ID_ERROR);
     const auto orSettings = [&](const SnakeLiveEvent* event) {
         return event && event->BossSkinID >= 0 ? event->BossSkinID : settingsSkin;
     };
-    int id = -1;
+    int id = BOSS_ID_ERROR;
     const GameType type =
         game::CoreGameController::current ? game::CoreGameController::current->GameType() : GameType::Normal;
     if (type == GameType::Event) {
@@ -149,7 +149,7 @@ int LiveEventHelper::GetBossSkin() {
     } else if (const auto& challenge = skins::DailySkinChallengeManager::Current) {
         id = challenge->BossSkinID;
     }
-    return id < 0 ? 0 : id;
+    return id < 0 ? BOSS_ID_DEFAULT : id;
 }
 
 bool LiveEventHelper::IsLiveEventActive() {

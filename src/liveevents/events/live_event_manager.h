@@ -278,6 +278,10 @@ namespace liveevents {
 /// Static answers about the Last Chance sequence and the event skin in play.
 class LiveEventHelper {
 public:
+    /// No boss skin was found for the game type, and the one worn then.
+    static constexpr int BOSS_ID_ERROR = -1;
+    static constexpr int BOSS_ID_DEFAULT = 0;
+
     static int LastChanceStep0UnlockConditionID();
     static bool DidUserParticipateInLiveEvent(const SnakeLiveEvent* liveEvent);
     static bool IsUserQualifiedForLastChance(const SnakeLiveEvent* liveEvent);
@@ -287,7 +291,7 @@ public:
     static skins::SkinPtr GetSkinForStep(LastChanceStep step);
     /// The skin that the event offers now, else its boss skin; false when there is neither.
     static bool TryGetActiveEventSkin(skins::SkinPtr& skin);
-    /// The boss skin for the game type under way; 0 when none is found.
+    /// The boss skin for the game type under way; the default boss when none is found.
     static int GetBossSkin();
     static bool IsLiveEventActive();
     /// -1 when the key is no id of an enabled event.
