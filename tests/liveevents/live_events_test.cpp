@@ -171,6 +171,18 @@ TEST_F(LiveEventsFeatureTest, TheLastChanceIsForThoseWhoWereThereAndItsBossGameF
     EXPECT_TRUE(events.IsQualifiedForLastChanceBoss());
     claims.front().success = true;
     EXPECT_FALSE(events.IsQualifiedForLastChanceBoss());
+
+    // In the boss game, a length short of the score to beat gives the boss skin nothing, and reaching it adds 900,
+    // which wins it.
+    const skins::SkinPtr boss = events.LastChanceBossSkin();
+    ASSERT_TRUE(boss && boss->IsLocked());
+    ASSERT_EQ(boss->UnlockConditionCurrentValue(), 0);
+    ASSERT_EQ(boss->UnlockConditionRequiredValue(), 900);
+    events.OnLastChanceBossScoreUpdate(LiveEventManager::LastChanceStepFourDefaultScoreToBeat - 1);
+    EXPECT_TRUE(boss->IsLocked());
+    events.OnLastChanceBossScoreUpdate(LiveEventManager::LastChanceStepFourDefaultScoreToBeat);
+    EXPECT_EQ(boss->UnlockConditionCurrentValue(), 900);
+    EXPECT_FALSE(boss->IsLocked());
 }
 
 TEST_F(LiveEventsFeatureTest, AThemeThatLoadedWhileItsEventWasToComeIsAnnouncedAsTheEventStarts) {
@@ -293,6 +305,25 @@ TEST_F(LiveEventsFeatureTest, AStoredEventScoreThatReachesTheSkinsGoalWinsItOnce
         EXPECT_EQ(std::ranges::count(player::LocalUser::UnlockedSkins(), skin->ID), 1) << booking;
         EXPECT_EQ(std::ranges::count(player::LocalUser::NewlyUnlockedSkins(), skin->ID), 1) << booking;
     }
+}
+
+TEST_F(LiveEventsFeatureTest, TheLadderTellsTheSkinWorkedForAndTheOneWonLast) {
+    Play("until state onEndMenu");
+    LiveEventManager& events = *LiveEventManager::Current;
+    ASSERT_TRUE(RunUntil([&] { return events.ActiveLiveEvent() && events.ActiveSkin(); }));
+    const skins::SkinList ladder = events.ActiveLiveEventSkins();
+    ASSERT_GE(ladder.size(), 3U);
+    ASSERT_EQ(events.CurrentActiveSkinIndex(), 0);
+    EXPECT_EQ(events.GetCurrentLiveEventSkin(), ladder[0]);
+    EXPECT_EQ(events.LastUnlockedSkin(), nullptr);
+    for (std::size_t won = 0; won < ladder.size(); ++won) {
+        ladder[won]->CompleteUnlockConditionWithValue(ladder[won]->UnlockConditionRequiredValue());
+        events.SetupActiveSkin();
+        // A won ladder keeps its cursor on its last skin.
+        EXPECT_EQ(events.GetCurrentLiveEventSkin(), ladder[std::min(won + 1, ladder.size() - 1)]) << won;
+        EXPECT_EQ(events.LastUnlockedSkin(), ladder[won]) << won;
+    }
+    EXPECT_TRUE(events.AllEventSkinsUnlocked());
 }
 
 TEST_F(LiveEventsFeatureTest, ALastChanceLastsItsDaysFromTheEnd) {

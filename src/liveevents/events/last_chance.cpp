@@ -132,12 +132,12 @@ bool LiveEventHelper::TryGetActiveEventSkin(SkinPtr& skin) {
 
 int LiveEventHelper::GetBossSkin() {
     const LiveEventManager* events = LiveEventManager::Current;
-    const int settingsSkin =
-        app::SharedAppConfig::TryGetValue<int>([](const app::SharedAppConfig& c) { return c.BossConfig.SkinID; }, -1);
+    const int settingsSkin = app::SharedAppConfig::TryGetValue<int>(
+        [](const app::SharedAppConfig& c) { return c.BossConfig.SkinID; }, BOSS_ID_ERROR);
     const auto orSettings = [&](const SnakeLiveEvent* event) {
         return event && event->BossSkinID >= 0 ? event->BossSkinID : settingsSkin;
     };
-    int id = -1;
+    int id = BOSS_ID_ERROR;
     const GameType type =
         game::CoreGameController::current ? game::CoreGameController::current->GameType() : GameType::Normal;
     if (type == GameType::Event) {
@@ -149,7 +149,7 @@ int LiveEventHelper::GetBossSkin() {
     } else if (const auto& challenge = skins::DailySkinChallengeManager::Current) {
         id = challenge->BossSkinID;
     }
-    return id < 0 ? 0 : id;
+    return id < 0 ? BOSS_ID_DEFAULT : id;
 }
 
 bool LiveEventHelper::IsLiveEventActive() {
@@ -200,7 +200,7 @@ void LastChance::Choose() {
     }
     std::shared_ptr<SnakeLiveEvent> chosen;
     for (const auto& event : _events.PreviousLiveEvents()) {
-        if (event->EndDate <= offeredEnd || !IsQualified(event.get())) continue;
+        if (event->EndDate <= offeredEnd || !_events.IsQualifiedForLastChance(event.get())) continue;
         if (!chosen || event->EndDate >= chosen->EndDate) chosen = event;
     }
     if (chosen) _LastChanceEvent = chosen;
@@ -225,8 +225,8 @@ void LastChance::OnProfileReplaced() {
 void LastChance::OnGameStart() {
     if (!IsBossGame() || _bossScoreListener != engine::ListenerId::None) return;
     // Held by the manager, so that a manager gone takes the listener with it.
-    _bossScoreListener =
-        ui::UImanager::onPlayerScoreUpdate.Add(&_events, [this](int score) { OnLastChanceBossScoreUpdate(score); });
+    _bossScoreListener = ui::UImanager::onPlayerScoreUpdate.Add(
+        &_events, [this](int score) { _events.OnLastChanceBossScoreUpdate(score); });
 }
 
 void LastChance::OnGameEnd() {
@@ -258,7 +258,7 @@ bool LastChance::IsQualified(const SnakeLiveEvent* liveEvent) const {
 }
 
 bool LastChance::IsQualifiedForBoss() {
-    _cachedRewardRank.reset();
+    _CachedReward.reset();
     if (!LiveEventManager::EventLeaderboardEnabled() || !_LastChanceEvent) return false;
     const auto& claims = leaderboards::EventLeaderboardCompletionManager::Current;
     if (!claims) return false;
@@ -266,7 +266,7 @@ bool LastChance::IsQualifiedForBoss() {
     const auto reward =
         std::ranges::find(claims->BackupRewardQueue, key, &leaderboards::EventLeaderboardReward::eventKey);
     if (reward == claims->BackupRewardQueue.end()) return false;
-    _cachedRewardRank = reward->rank;
+    _CachedReward = *reward;
     return !reward->success && LiveEventHelper::IsWithinAvailabilityDays(_LastChanceEvent.get());
 }
 
@@ -319,7 +319,7 @@ LastChancePopupShowResult LastChance::TryToSetupGame(LastChanceStep step) {
 void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     _IsLastChanceActive = true;
     _offeredTo = LocalUser::GetHalvaneProfileId();
-    if (!UpdatePopUp(liveEvent, step)) {
+    if (!_events.UpdateLastChancePopUp(liveEvent, step, _CachedReward)) {
         _IsLastChanceActive = false;
         return;
     }
@@ -332,7 +332,8 @@ void LastChance::ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step) {
     }
 }
 
-bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
+bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step,
+                             const std::optional<leaderboards::EventLeaderboardReward>& reward) {
     const auto& screens = ui::UImanager::current;
     ui::EventLastChancePopup* popup =
         screens && screens->LiveEventLastChancePopup
@@ -346,9 +347,9 @@ bool LastChance::UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
             popup->DismissWithErrorLog(key, "firstStepSkin is null");
             return false;
         }
-        TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
-    } else if (step == LastChanceStep::Step4 && _cachedRewardRank) {
-        rank = *_cachedRewardRank;
+        _events.TrySetupFirstSkinCondition(step, _LastChanceSkinToUnlock);
+    } else if (step == LastChanceStep::Step4 && reward) {
+        rank = reward->rank;
     }
     popup->SetAsParticipant(liveEvent->DidParticipate);
     popup->SetRankAndEventKey(rank, key);
@@ -442,7 +443,7 @@ void LastChance::StartGame() {
     if (LocalUser::TryGetLastChanceTarget(std::to_string(_LastChanceEvent->ID), target)) {
         if (const auto score = engine::ParseNumber<int>(target.Score)) _LastChanceScoreToBeat = *score;
     }
-    TrySetupFirstSkinCondition(Step(), _LastChanceSkinToUnlock);
+    _events.TrySetupFirstSkinCondition(_events.GetLastChanceStep(), _LastChanceSkinToUnlock);
 
     _hasShownCurrentLiveEventTutorialCache = LocalUser::HasShownCurrentLiveEventTutorial();
     _hasCachedTutorialFlag = true;
@@ -454,7 +455,7 @@ void LastChance::StartGame() {
     _events.StartLiveEvent(GameType::Event);
 }
 
-void LastChance::OnLastChanceBossScoreUpdate(int score) {
+void LastChance::OnBossScoreUpdate(int score) {
     if (score < _LastChanceScoreToBeat) {
         if (const auto& task = LiveEventInGameTask::Current) task->UpdateTaskText(score, _LastChanceScoreToBeat);
         return;

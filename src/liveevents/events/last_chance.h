@@ -6,11 +6,8 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "leaderboards/event_leaderboard_manager.h"
 #include "liveevents/events/snake_live_event.h"
-
-namespace leaderboards {
-struct OnEventLeaderboardScoresFetched;
-}
 
 namespace liveevents {
 
@@ -20,7 +17,8 @@ enum class LastChancePopupShowResult { Ok, SetupInvalid, SkinIndexExceedsLiveEve
 
 /// One more event game after an event has ended: for the next skin of its ladder, or for its boss skin once the
 /// ladder is won and the board's reward was missed. The manager chooses the event as it takes the configuration in,
-/// and hands the offer, the game and its end on to this.
+/// and hands the offer, the game and its end on to this. The sequence's steps reach one another through the manager's
+/// members, which are its face to the rest of the game.
 class LastChance {
 public:
     static constexpr int StepFourDefaultScoreToBeat = 19000;
@@ -55,7 +53,9 @@ public:
     bool ShouldBlockForNewUser() const;
     LastChancePopupShowResult TryToSetupGame(LastChanceStep step);
     void ShowPopup(SnakeLiveEvent* liveEvent, LastChanceStep step);
-    bool UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step);
+    /// The reward, when given, is the event's missed board reward, whose rank the boss game's offer shows.
+    bool UpdatePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step,
+                     const std::optional<leaderboards::EventLeaderboardReward>& reward);
     /// At the first step, sets the skin's progress one short of its goal, for the offer and its game. What it was
     /// before is kept, also on disk, and comes back when the offer ends with the skin still to win and no progress
     /// made: an offer declined gives nothing away to the next event that has the skin.
@@ -69,6 +69,8 @@ public:
     /// sign-in on waking does, leaves the offer and its game standing.
     void OnProfileReplaced();
 
+    /// In a boss game, at each score of the player: the task line follows it, and the score to beat wins the boss skin.
+    void OnBossScoreUpdate(int score);
     void OnGameStart();
     void OnGameEnd();
     void OnEventLeaderboardScoresFetched(const leaderboards::OnEventLeaderboardScoresFetched& fetched) const;
@@ -78,8 +80,6 @@ public:
     static bool IsConfigurationCurrent();
 
 private:
-    void OnLastChanceBossScoreUpdate(int score);
-
     LiveEventManager& _events;
     std::shared_ptr<SnakeLiveEvent> _LastChanceEvent;
     int _LastChanceScoreToBeat = StepFourDefaultScoreToBeat;
@@ -92,8 +92,8 @@ private:
     bool _isStartingGame = false;
     LastChanceStep _activeStep = LastChanceStep::Step1;
     bool _hasShownCurrentLiveEventTutorialCache = false;
-    /// The rank of the event's missed board reward, when the board's claim reported one.
-    std::optional<std::string> _cachedRewardRank;
+    /// The outcome of the event's board claim, when the claims hold one.
+    std::optional<leaderboards::EventLeaderboardReward> _CachedReward;
     /// Whether the game took the tutorial flag over.
     bool _hasCachedTutorialFlag = false;
     engine::ListenerId _bossScoreListener = engine::ListenerId::None;

@@ -135,6 +135,8 @@ public:
     /// -1 for an empty ladder; it may equal the ladder's length.
     int CurrentActiveSkinIndex() const { return _ladder.CurrentActiveSkinIndex(); }
     skins::SkinPtr GetCurrentLiveEventSkin() const { return _ladder.CurrentSkin(); }
+    /// The ladder skin won last: the last one of a won ladder, else the one just before the cursor; none before any.
+    skins::SkinPtr LastUnlockedSkin() const { return _ladder.LastUnlockedSkin(); }
     /// The default skin's for an empty ladder; never the last ladder skin.
     int GetRandomCurrentEventSkinID() const { return _ladder.RandomSkinID(); }
     std::vector<int> GetAllLiveEventSkinIDs() const;
@@ -169,8 +171,9 @@ public:
     LastChancePopupShowResult TryToSetupLastChanceGame(LastChanceStep step) { return _lastChance.TryToSetupGame(step); }
     void ShowLastChancePopup(SnakeLiveEvent* liveEvent, LastChanceStep step) { _lastChance.ShowPopup(liveEvent, step); }
     /// Fills the offer's popup for the step; false when it had to be dismissed.
-    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step) {
-        return _lastChance.UpdatePopUp(liveEvent, step);
+    bool UpdateLastChancePopUp(SnakeLiveEvent* liveEvent, LastChanceStep step,
+                               const std::optional<leaderboards::EventLeaderboardReward>& reward) {
+        return _lastChance.UpdatePopUp(liveEvent, step, reward);
     }
     void TrySetupFirstSkinCondition(LastChanceStep step, const skins::SkinPtr& firstStepSkin) {
         _lastChance.TrySetupFirstSkinCondition(step, firstStepSkin);
@@ -178,6 +181,8 @@ public:
     void ShowLastChanceAllSkinsUnlockedPopup() { _lastChance.ShowAllSkinsUnlockedPopup(); }
     void LoadLastChanceEvent() { _lastChance.LoadEvent(); }
     void StartLastChanceGame() { _lastChance.StartGame(); }
+    /// Heard at each score of the player in a boss game, from its start to its end.
+    void OnLastChanceBossScoreUpdate(int score) { _lastChance.OnBossScoreUpdate(score); }
     /// Also when the offer is declined.
     void OnLastChanceEnded(const std::function<void()>& saveCompletion = {}) { _lastChance.OnEnded(saveCompletion); }
     /// After a return to the front, until the back end answers, which event the second try is for is not chosen.
@@ -273,6 +278,10 @@ namespace liveevents {
 /// Static answers about the Last Chance sequence and the event skin in play.
 class LiveEventHelper {
 public:
+    /// No boss skin was found for the game type, and the one worn then.
+    static constexpr int BOSS_ID_ERROR = -1;
+    static constexpr int BOSS_ID_DEFAULT = 0;
+
     static int LastChanceStep0UnlockConditionID();
     static bool DidUserParticipateInLiveEvent(const SnakeLiveEvent* liveEvent);
     static bool IsUserQualifiedForLastChance(const SnakeLiveEvent* liveEvent);
@@ -282,7 +291,7 @@ public:
     static skins::SkinPtr GetSkinForStep(LastChanceStep step);
     /// The skin that the event offers now, else its boss skin; false when there is neither.
     static bool TryGetActiveEventSkin(skins::SkinPtr& skin);
-    /// The boss skin for the game type under way; 0 when none is found.
+    /// The boss skin for the game type under way; the default boss when none is found.
     static int GetBossSkin();
     static bool IsLiveEventActive();
     /// -1 when the key is no id of an enabled event.
