@@ -336,6 +336,57 @@ TEST_F(TableBoundsTest, FullEventBoardsRefuseNewEntriesAndKeepRecentPlayersOwn) 
               10);
 }
 
+TEST_F(TableBoundsTest, FullSubmissionIdsLetOnlyExpiredOnesGoAndRefuseANewGameBeforeItsPoints) {
+    backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
+        "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}}])",
+                                                          StartTime - 3600));
+    const auto submit = [&](const Json& login, const std::string& id) {
+        return Call("/orvaneEventLeaderboard/submitBracketScore.php",
+                    {{"appName", "com.orvane.snakehalvane"},
+                     {"ovUserId", login["ovUserId"].get<std::string>()},
+                     {"authToken", login["token"].get<std::string>()},
+                     {"eventKey", "7"},
+                     {"score", "5"},
+                     {"submissionId", id}})
+            .dump();
+    };
+    const auto score = [&](const Json& login) {
+        std::int64_t points = -1;
+        backend.server->WithSite([&](Site& site) {
+            const std::string account = login["ovUserId"].get<std::string>();
+            points =
+                site.database.QueryOne("SELECT score FROM bracket_members WHERE account = ?", {account})->Integer(0);
+        });
+        return points;
+    };
+    const Json player = Login("player");
+    EXPECT_THAT(submit(player, "game-1"), testing::HasSubstr(R"("status":"ok")"));
+    const Json flood = Login("flood");
+    Run("INSERT INTO accounts (app, udid, password_hash, name, global_data, created, seen) "
+        "VALUES ('a', 'filler', '', '', '', ?1, ?1)",
+        {StartTime});
+    const Sql fill =
+        "INSERT INTO bracket_submissions (account, id, event, kept_until) SELECT id, "
+        "substr(hex(zeroblob(?1)), 1, ?1), '7', ?2 FROM accounts WHERE udid = 'filler'";
+    // An id whose event's grace is over makes room for one; the filler's, kept a day on, takes the table to its bound.
+    Run(fill, {10, StartTime});
+    Run(fill, {128 * MB - Bytes("bracket_submissions") - 49, StartTime + 86400});
+    EXPECT_EQ(Bytes("bracket_submissions"), 128 * MB);
+
+    EXPECT_THAT(submit(flood, "flood-1"), testing::HasSubstr(R"("status":"ok")"));
+    EXPECT_THAT(submit(flood, "flood-2"), testing::HasSubstr(R"("code":"507001")"));
+    EXPECT_EQ(score(flood), 5);
+    // The player's game already taken is still known as such, and a new one keeps its points to send later.
+    EXPECT_THAT(submit(player, "game-1"), testing::HasSubstr(R"("status":"ok")"));
+    EXPECT_THAT(submit(player, "game-2"), testing::HasSubstr(R"("code":"507001")"));
+    EXPECT_EQ(score(player), 5);
+    const auto [rows, bytes] = Size("bracket_submissions", "SELECT COUNT(*) FROM bracket_submissions");
+    EXPECT_EQ(rows, 3);
+    EXPECT_LE(bytes, 128 * MB);
+    EXPECT_TRUE(Has("SELECT 1 FROM bracket_submissions WHERE id = ?", "game-1"));
+    EXPECT_TRUE(Has("SELECT 1 FROM bracket_submissions WHERE id = ?", "flood-1"));
+}
+
 TEST_F(TableBoundsTest, EventBoardsKeepTheirNewestEntriesAndTheCallersOwn) {
     backend.OverrideTable("main/ServerEvent", fmt::format(R"([{{"eventKey": "7", "enable": true, "startTimeUnix": {},
         "durationSeconds": 86400, "bracketRewardTiers": "[{{\"percentile\":40}}]", "maxMembers": 500}}])",
@@ -461,7 +512,8 @@ TEST_F(TableBoundsTest, EveryTableIsCountedAsAFreshStartCountsIt) {
                                   {"team", std::string(player, 't')},
                                   {"score", "5"},
                                   {"metaData", fmt::format(R"({{"playerName": "P{}"}})", std::string(player, 'x'))},
-                                  {"jsonData", fmt::format(R"({{"playerName": "Q{}"}})", player)}};
+                                  {"jsonData", fmt::format(R"({{"playerName": "Q{}"}})", player)},
+                                  {"submissionId", std::string(player + 1, 'g')}};
         for (int round = 0; round < 2; ++round) {
             WriteSave(login, round ? "p:cloudSaveData" : "extra", 100 * player + round);
             Call("/orvaneEventLeaderboard/submitBracketScore.php", event);
@@ -479,7 +531,7 @@ TEST_F(TableBoundsTest, EveryTableIsCountedAsAFreshStartCountsIt) {
             Call("/orvaneAuthentication/deleteWithUdid.php", Account("player" + std::to_string(player)));
     }
     const std::vector<Row> counted = backend.Query("SELECT name, rows, bytes FROM table_sizes ORDER BY name");
-    ASSERT_EQ(counted.size(), 9u);
+    ASSERT_EQ(counted.size(), 10u);
     backend.Query("DELETE FROM table_sizes");
     backend.Stop();
     backend.Start();

@@ -30,6 +30,11 @@ constexpr int CalendarRewardPercentile = 40;
 /// submission that adds to the table is refused. Only the thousand who joined first are looked through for one that
 /// may go, so a refusal at a full table costs 2 ms, not the 150 ms of reading it through.
 constexpr TableBound KeptMembers = {"bracket_members", 400'000, 128 << 20, 48, "event name uid"};
+/// Room for the ids of a million games that their events may still take, ten for each of the 100,000 accounts there
+/// may be, even at the longest ids within the 128 MB each board has (some 200 MB on disk, with the indexes). An id is
+/// never let go of while its event takes points, or a game sent again would count twice: only those whose event's
+/// grace is over make room, and then a submission with a new id is refused.
+constexpr TableBound KeptSubmissions = {"bracket_submissions", 1'000'000, 128 << 20, 48, "id event"};
 
 constexpr Sql BracketTables = R"(
     CREATE TABLE IF NOT EXISTS bracket_members (
@@ -110,6 +115,7 @@ public:
         }
         site.database.Script(SubmissionIndexes);
         CountSize<KeptMembers>(site.database);
+        CountSize<KeptSubmissions>(site.database);
     }
 
     /// A submission with an id already applied changes nothing and is answered with the bracket, as the first was.
@@ -131,6 +137,7 @@ public:
         };
         const int skin = static_cast<int>(
             std::clamp<std::int64_t>(engine::ParseNumber<std::int64_t>(text("skinID")).value_or(0), 0, 100'000));
+        if (!id.empty()) KeepApplied(account, event, id);
         const TableSizes before = TableSize(_site.database, KeptMembers.table);
         const std::int64_t joined =
             _site.database.QueryOne("SELECT COUNT(*) FROM bracket_members WHERE event = ?", {event.key})->Integer(0);
@@ -149,7 +156,6 @@ public:
                       {account, BoardEventKeys(_site), _site.Now() - KeptSeenSeconds})) {
             throw ServiceError(TableFull, "The event boards are full: try again later");
         }
-        if (!id.empty()) KeepApplied(account, event, id);
         return BracketReply(event, account);
     }
 
@@ -208,11 +214,17 @@ private:
             ->Integer(0);
     }
 
-    /// Until no submission under the id can be taken any more; those of events whose grace is over go now.
+    /// Until no submission under the id can be taken any more; those of events whose grace is over go now. Where the
+    /// table is full of ids still kept, the submission is refused before its points are applied.
     void KeepApplied(std::int64_t account, const BoardEvent& event, const std::string& id) {
-        _site.database.Execute("DELETE FROM bracket_submissions WHERE kept_until <= ?", {_site.Now()});
+        constexpr Sql DropExpired = "DELETE FROM bracket_submissions WHERE kept_until <= ?";
+        const TableSizes before = TableSize(_site.database, KeptSubmissions.table);
+        _site.database.Execute(DropExpired, {_site.Now()});
         _site.database.Execute("INSERT INTO bracket_submissions (account, id, event, kept_until) VALUES (?, ?, ?, ?)",
                                {account, id, event.key, GraceEnd(event)});
+        if (IsRefused(_site.database, KeptSubmissions, before, DropExpired, {_site.Now()})) {
+            throw ServiceError(TableFull, "The event boards are full: try again later");
+        }
     }
 
     std::string BracketReply(const BoardEvent& event, std::int64_t account) const {
