@@ -137,5 +137,15 @@ TEST_F(DailyChallenge, AScoreLeftPendingCountsOnAnyDayUntilItsSkinIsWon) {
     EXPECT_EQ(LocalUser::DailyChallengeScore(), 0) << "a match that won its skin spent its score on it";
 }
 
+TEST_F(DailyChallenge, AScoreLeftPendingAddsNothingOnceTodaysSkinIsWon) {
+    Rotate({{Cherry, 1}, {Tiger, 2}});
+    const auto pending = player::PendingScoreFactory::CreateForGameTypeDaily(40);
+    PassSeconds(app::GameTime::SecondsInADay);
+    ASSERT_EQ(Challenge().SkinID(), Tiger);
+    Challenge().CompleteTask();
+    pending->ApplyScoreUpdate();
+    EXPECT_EQ(LocalUser::DailyChallengeScore(), 0) << "the win spent the counter the match would have added to";
+}
+
 }  // namespace
 }  // namespace skins

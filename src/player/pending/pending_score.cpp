@@ -80,9 +80,11 @@ bool PendingDailyChallengeScore::ShouldApplyUpdate() const {
 }
 
 // The challenge score is one counter that carries over to the next day's skin until a skin is won, so a match played
-// for a skin still to win counts on whichever day and for whichever skin it is booked, as it did at its end.
+// for a skin still to win counts on whichever day and for whichever skin it is booked, as it did at its end. A skin won
+// since then, its own or today's, spent the counter, and a match ended then would have added nothing.
 void PendingDailyChallengeScore::ApplyScoreUpdate() const {
-    if (SkinHelper::IsSkinUnlocked(ActiveDcSkinId)) return;
+    const DailySkinChallengeManager* challenge = DailySkinChallengeManager::Current;
+    if (SkinHelper::IsSkinUnlocked(ActiveDcSkinId) || (challenge && challenge->IsCurrentDCSkinUnlocked())) return;
     LocalUser::Update([this] { LocalUser::IncrementDailyChallengeScore(Score); });
 }
 
